@@ -37,13 +37,24 @@ void takeOff(Player& player, uint64_t guid) {
     announce(player, *wearer);
 }
 
-/// A unit that its full bag sends to the temporary bag is shown as won all the same, by a record of its own.
+/// How a unit that waits in the temporary bag is shown: as it will come, without a guid of its own yet.
+template <class Record>
+Record parkedUnit(uint16_t id) {
+    return {.id = id};
+}
+template <>
+cs_hero parkedUnit<cs_hero>(uint16_t id) {
+    return recruit(0, g_hero_k.at(id));
+}
+
+/// A unit that its full bag sends to the temporary bag is shown as won all the same.
 template <auto add, auto shownList>
 void giveEach(Player& player, const Goods& goods, cs_rewards& shown) {
+    using Record = typename std::remove_cvref_t<decltype(shown.*shownList)>::value_type;
     const auto id = static_cast<uint16_t>(goods.id);
     for (uint32_t i = 0; i < goods.count; ++i) {
         if (parkWhenFull(player, goods.type, id)) {
-            (shown.*shownList).push_back({.id = id});
+            (shown.*shownList).push_back(parkedUnit<Record>(id));
         } else {
             (shown.*shownList).push_back(add(player, id));
         }
