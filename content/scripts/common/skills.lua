@@ -63,11 +63,12 @@ local function playShow(kind, skill, targets)
     act("wait", 0.5)
     if shows then act("cam_move_to_targets_center", WIDE_VIEW, 0.25) end
     if kind.stage then kind.stage(skill, targets) end
-    act("wait", 0.3)
+    act("wait", kind.flight or 0.3)
     if shows then
         for _, target in ipairs(targets) do
             act("bl_add_vfx", target, kind.vfx, 1, 0, false, "center", "")
             if kind.losses then act("bl_clusters_die", caster, target, kind.losses, false) end
+            if kind.landing then kind.landing(skill, target) end
         end
         act("hero_audio", targets[1], kind.sound)
         if kind.losses then act("cam_shake", 0.6, 0.25) end
@@ -82,6 +83,8 @@ end
 --   kind.vfx, kind.sound        the effect on each target, and the sound, when the skill lands
 --   kind.losses                 optional: the share of each target's soldiers who are seen to fall
 --   kind.stage(skill, targets)  optional: adds dialogue actions between the wind-up and the landing
+--   kind.flight                 optional: the seconds from the stage to the landing, 0.3 when not given
+--   kind.landing(skill, target) optional: adds dialogue actions where the skill lands on each target
 function skills.active(kind)
     return function(...)
         local skill = describe(...)

@@ -4,6 +4,9 @@ local skills = require("common.skills")
 
 sys_loadVFX("proj_fireball")
 
+local FLIGHT = 0.6 -- seconds
+local RIDDEN = "blaze"
+
 return skills.active({
     vfx = "skill_fire",
     sound = "blast",
@@ -14,9 +17,13 @@ return skills.active({
             combat.hit(skill.legion, target, skill.n2, StatID.fire_resist)
         end)
     end,
+    flight = FLIGHT,
     stage = function(skill, targets)
-        for _, target in ipairs(targets) do
-            skills.act("create_proj_to_bl", "proj_fireball", skill.legion, target, 0.3, 400, true, "")
+        for i, target in ipairs(targets) do
+            skills.act("create_proj_to_bl", "proj_fireball", skill.legion, target, FLIGHT, 400, true,
+                i == 1 and RIDDEN or "")
         end
+        -- The camera rides behind the first fireball down onto its target.
+        skills.act("cam_follow_lable_new", RIDDEN, 0, 30, 80)
     end,
 })

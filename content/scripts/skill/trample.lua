@@ -10,4 +10,8 @@ return skills.active({
         bl_push(skill.legion, target)
         combat.hit(skill.legion, target, skill.n1, StatID.tread_resist)
     end,
+    -- The riders turn towards the first of those they ride down.
+    stage = function(skill, targets)
+        skills.act("bl_look_at_bl", skill.legion, targets[1], "all")
+    end,
 })
