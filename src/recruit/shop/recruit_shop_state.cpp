@@ -72,6 +72,7 @@ void RecruitShopState::update(const cs_recruit_shop_item& record) {
     for (const auto& item : std::vector(goods_)) {
         if (item->guid() != record.guid) continue;
         item->update(record);
+        eventSevenDayRecruitShopUpdate.raise();
         break;
     }
     eventUpdate.raise();

@@ -59,6 +59,8 @@ public:
     void update(const cs_recruit_shop_item& record);
     /// After every change of the goods, new stock or one good.
     Event<> eventUpdate;
+    /// After one good changed, for the seven-day tasks that count the shop's purchases.
+    Event<> eventSevenDayRecruitShopUpdate;
 
     /// Only once the timer has run out.
     void getGoods(Answer answered) const;
