@@ -313,6 +313,16 @@ const Feature maze("alliance maze", [](Feature& feature) {
 
 }  // namespace
 
+void leaveMaze(World& world, ServerAlliance& alliance, uint32_t playerId) {
+    ServerMaze& maze = alliance.data<ServerMaze>();
+    const auto found =
+        std::ranges::find(maze.members, playerId, [](const auto& member) { return member.player_id.id; });
+    if (found == maze.members.end()) return;
+    const cs_alliance_maze_player gone = *found;
+    maze.members.erase(found);
+    tellMaze<Push::maze_player_delete>(world, alliance, gone);
+}
+
 cs_alliance_maze_state mazeRecord(World& world, ServerAlliance& alliance) {
     ServerMaze& maze = mazeOf(world, alliance);
     cs_alliance_maze_state record{.score = maze.cleared,

@@ -83,6 +83,9 @@ void winOnMazePoint(World& world, ServerAlliance& alliance, Player& fighter, uin
 /// does not fight.
 void botFightsOnMazePoint(World& world, ServerAlliance& alliance, Player& bot, uint32_t point, uint8_t nd);
 
+/// A member who leaves the alliance leaves the table of its maze's round too, and the members online are told.
+void leaveMaze(World& world, ServerAlliance& alliance, uint32_t playerId);
+
 /// Sends the push to every member online.
 template <cs_s_push_type Type>
 void tellMaze(World& world, const ServerAlliance& alliance, const PushBody<Type>& record) {

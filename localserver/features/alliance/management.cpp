@@ -3,6 +3,7 @@
 
 #include "localserver/feature.h"
 #include "localserver/features/alliance/alliance.h"
+#include "localserver/features/alliance/alliance_maze.h"
 #include "localserver/features/heroes/possessions.h"
 #include "localserver/world/bots.h"
 #include "tables/rows.h"
@@ -56,6 +57,7 @@ void partFromAlliance(World& world, ServerAlliance& alliance, uint32_t playerId)
     const cs_alliance_mb record = memberRecord(world, *found);
     alliance.members.erase(found);
     pushToMembers<Push::alliance_mb_leave>(world, alliance, record);
+    leaveMaze(world, alliance, playerId);
     if (Player* player = world.findPlayerById(playerId)) {
         player->push<Push::alliance_destroy>({});
         player->state.alliance_rejoin_timer =

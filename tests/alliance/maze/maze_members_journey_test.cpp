@@ -43,5 +43,30 @@ TEST_F(MazeJourney, TheMembersShowTheirSharesAndTheSwitchKeepsThoseWithEntriesLe
     EXPECT_TRUE(isShown("member_" + std::to_string(bots[1]->id())));
 }
 
+TEST_F(MazeJourney, AMemberWhoLeavesTheAllianceLeavesTheMazesTable) {
+    const std::vector<localserver::Player*> bots =
+        localserver::botsOf(server.world(), *localserver::allianceOf(server.player()));
+    const cs_timer day{.ts = server.world().now(), .dur = 86400};
+    served().members = {{.player_id = bots[0]->state.player_info, .reset_timer = day, .score = 60},
+                        {.player_id = bots[1]->state.player_info, .reset_timer = day, .score = 30}};
+    logInHavingSeenTheGuide();
+    openTheMazeFromTheActivities();
+    tapText("Members");
+    waitFor("UI_Alliance_Maze_Members");
+    settle();
+    const std::string leaver = "member_" + std::to_string(bots[0]->id());
+    ASSERT_TRUE(isShown(leaver));
+
+    localserver::partFromAlliance(server.world(), *localserver::allianceOf(server.player()), bots[0]->id());
+    settle();
+    closeWindow();
+    tapText("Members");
+    waitFor("UI_Alliance_Maze_Members");
+    settle();
+    EXPECT_FALSE(isShown(leaver));
+    EXPECT_EQ(textOf("member_" + std::to_string(bots[1]->id()) + "/m_PlayerContributeText"), "100%");
+    EXPECT_EQ(served().members.size(), 1u);
+}
+
 }  // namespace
 }  // namespace legions
