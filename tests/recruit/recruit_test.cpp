@@ -9,6 +9,7 @@
 #include "engine/ui/canvas/image.h"
 #include "goods/goods_targets.h"
 #include "guide/forced/step_info.h"
+#include "heroes/collections/card_book.h"
 #include "heroes/collections/hero_roster.h"
 #include "localserver/features/activities/activities.h"
 #include "localserver/features/heroes/possessions.h"
@@ -322,10 +323,14 @@ TEST_F(GeneralsJourney, PutsEveryUntouchedHeroIntoTheCardBookOnceAndTakesOneOut)
     EXPECT_GT(heroCount(), stored);
 }
 
-TEST_F(GeneralsJourney, AFurtherCopyOfAStoredHeroIsToldAsANewCard) {
+TEST_F(GeneralsJourney, OnlyAHeroNewToTheCardBookIsToldAsANewCard) {
     server.player().state.cards = {{14001, 1}};
     logIn();
     server.player().push<cs_s_push_type::card_update>({14001, 2});
+    settle();
+    EXPECT_FALSE(showsText("A new hero has entered the card book."));
+    EXPECT_EQ(player().feature<CardBook>().cardStates().at(14001)->count(), 2u);
+    server.player().push<cs_s_push_type::card_update>({14002, 1});
     waitForText("A new hero has entered the card book.");
 }
 

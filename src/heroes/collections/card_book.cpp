@@ -51,13 +51,8 @@ void CardBook::cardUpdate(const cs_card& record) {
         return newCardTips();
     }
     const Card card = cards_.at(record.template_id);
-    if (record.count != 0) {
-        // A further copy of a hero is told as a new card too; a copy taken out is not.
-        const bool added = record.count > card->count();
-        card->update(record);
-        if (added) newCardTips();
-        return;
-    }
+    // Only a hero new to the book is told: the words say a new hero has entered it.
+    if (record.count != 0) return card->update(record);
     cards_.erase(record.template_id);
     eventCardDelete.raise(card);
 }
