@@ -236,6 +236,16 @@ TEST_F(SkillArchive, ANumberThatImprovesLaterIsHiddenUntilItsLevel) {
     g_hero_skill_k.put(usual);
 }
 
+TEST_F(SkillArchive, EveryPassiveSkillHeadsTheNumbersOfItsLevels) {
+    for (const g_hero_skill& skill : g_hero_skill_k) {
+        if (skill.is_passitively_skill != 1) continue;
+        ItemHooks::openPassiveSkill(skill.id);
+        waitFor("UI_HeroPassivelySkillDesc");
+        EXPECT_THAT(visibleTexts(*findAll("skillName").front()), testing::Contains("Bonus")) << "skill " << skill.id;
+        closeWindow();
+    }
+}
+
 TEST_F(SkillArchive, AnItemsSkillOpensAtItsFirstLevel) {
     ItemHooks::openPassiveSkill(3011);
     waitFor("UI_HeroPassivelySkillDesc");
