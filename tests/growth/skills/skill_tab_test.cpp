@@ -67,6 +67,7 @@ TEST_F(SkillTab, ARefusedPageChangeSaysNothingAndGoesBackToTheHerosPage) {
 TEST_F(SkillTab, AHeroOfAnotherPlayerChangesNoPage) {
     openTab(std::make_shared<HeroState>(g_hero_k.at(kLearner)));
     EXPECT_FALSE(isShown("PassivelySkillArea")) << "only an owner's passive skills show";
+    EXPECT_FALSE(showsText("Passive Skills")) << "nor a heading with nothing under it";
 }
 
 TEST_F(SkillTab, IconsOpenTheirPopupsAtTheirLevels) {
