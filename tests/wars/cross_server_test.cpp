@@ -478,6 +478,30 @@ TEST_F(CrossServerJourney, APlayerComesBeforeTheBotsAndAFullCityIsToldFull) {
     EXPECT_EQ(textOf("UI_GABPrepare/BtnJoinOrLeaveText"), "Join");
 }
 
+/// A member who joins the alliance once its field is made comes onto the field when he enters it, and may fight.
+TEST_F(CrossServerJourney, AMemberWhoJoinsLateComesOntoTheFieldAndIntoItsCities) {
+    ours().info.is_registered_battle = true;
+    moveSeasonTo("ready");
+    logIn();
+    openTheEntry();
+    tap("UI_GABEntry/ButtonMainButton");
+    waitFor("UI_GABCitys");
+    tapText("Iron Pass");
+    waitFor("UI_GABPrepare");
+    settle();
+    const std::string before = textOf("UI_GABPrepare/PlayerCountText");
+
+    ours().members.push_back({.playerId = server.player("latecomer").id()});
+    BareClient latecomer(server, "latecomer");
+    latecomer.logIn();
+    latecomer.ask<cs_request_type::enter_gab>();
+    latecomer.ask<cs_request_type::enter_gab_field>();
+    EXPECT_EQ(latecomer.ask(cs_request_type::gab_join_city, codec::encode(cs_uint8{1})), cs_error::ok);
+    settle();
+    EXPECT_NE(textOf("UI_GABPrepare/PlayerCountText"), before);
+    EXPECT_TRUE(showsText(server.player("latecomer").state.player_info.name));
+}
+
 TEST_F(CrossServerJourney, APlainMemberMayNotRegisterAndAnUnregisteredAllianceMayNotEnter) {
     ours().membership(server.player().id())->rank = 3;
     logIn();

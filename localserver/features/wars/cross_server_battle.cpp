@@ -214,6 +214,19 @@ void registerAlliance(Player& player) {
     pushToMembers<Push::alliance_register_global_battle_update>(world, alliance, cs_bool{.b = true});
 }
 
+void tellTheField(World& world, const cs_gab_field& field, const std::function<void(Player&)>& tell);
+
+/// A member who joined the alliance after its field was made comes onto it when he first enters; those who look at
+/// the field are told.
+void comeOntoTheField(World& world, cs_gab_field& field, const Player& player) {
+    if (std::ranges::find(field.players, player.id(), &cs_gab_field_player::guid) != field.players.end()) return;
+    const cs_gab_field_player& newcomer =
+        field.players.emplace_back(atFullHealth(world, fighterOf(player, field.self_alliance_guid)));
+    tellTheField(world, field, [&](Player& each) {
+        if (&each != &player) each.push<Push::GAB_field_new_player>(newcomer);
+    });
+}
+
 void enterField(Player& player) {
     World& world = player.world();
     ServerAlliance& alliance = requireAlliance(player);
@@ -223,7 +236,10 @@ void enterField(Player& player) {
     CrossServerBattle& battle = battleOf(world);
     battle.onTheField.insert(player.id());
     auto [field, made] = battle.fields.try_emplace(globalIdOf(alliance));
-    if (made) field->second = fieldFor(world, alliance);
+    if (made)
+        field->second = fieldFor(world, alliance);
+    else
+        comeOntoTheField(world, field->second, player);
     player.push<Push::GAB_field_init>(field->second);
 }
 
