@@ -1,12 +1,14 @@
 // The bots of the hegemony war: each joins a side when a season opens, keeps a garrison in its side's cities, and
 // every little while occupies a free cell of a neighbouring city or attacks one held by another side, a player's
-// first, so that a player always meets them.
+// first, so that a player always meets them. Now and then a bot that has won a cell cries it on the war's channel.
 
 #include <algorithm>
+#include <array>
 #include <utility>
 #include <vector>
 
 #include "localserver/features/hegemony/hegemony_war.h"
+#include "localserver/features/social/chat.h"
 #include "localserver/world/bots.h"
 #include "tables/rows.h"
 
@@ -29,6 +31,15 @@ constexpr int kDefenceWound = 40;
 constexpr size_t kLeftFree = 2;
 /// One time in so many, a bot with nothing to attack occupies a cell abroad.
 constexpr int kOccupyChance = 3;
+/// One won attack in so many is cried on the war's channel.
+constexpr int kCryChance = 4;
+constexpr std::array kCries = {"The cell is ours, hold it!", "Forward, for our banner!", "Their garrison breaks!",
+                               "Send the reserves to the border."};
+
+/// The draws of the cries, apart from the bots' own so that they change none of their moves.
+struct WarCries {
+    Random random{2903};
+};
 
 struct Place {
     uint8_t cityId = 0;
@@ -108,6 +119,9 @@ void attack(Player& bot, const Place& place) {
     Player* defender = world.findPlayerById(cell.record.player.id);
     if (won && defender) wound(*defender, cell.teamId, kDefenceWound);
     strike({.attacker = &bot, .teamId = kFieldTeam, .cityId = place.cityId, .cellId = place.cellId, .won = won});
+    Random& random = world.data<WarCries>().random;
+    if (won && random.range(0, kCryChance) == 0)
+        sayOnHegemony(bot, kCries[static_cast<size_t>(random.range(0, static_cast<int>(kCries.size())))]);
 }
 
 /// The map stands still while no player looks at it, so that a long move of the clock costs nothing.

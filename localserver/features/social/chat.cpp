@@ -144,7 +144,7 @@ void broadcast(World& world, const cs_chat_cast_msg& msg) {
 }
 
 /// Whoever has taken a side in the open season hears it, on any side; nobody else may speak there.
-void sayOnHegemony(Player& player, const cs_chat_cast_msg& msg) {
+void castOnHegemony(Player& player, const cs_chat_cast_msg& msg) {
     require(seasonIsOpen(player.world()) && factionOf(player) != 0, cs_error::function_not_open);
     keep(hegemonyMessages(player.world()), msg);
     for (Player* other : player.world().players())
@@ -174,7 +174,7 @@ void sendGroupChat(Player& player, const cs_chat_msg& msg) {
         require(alliance != nullptr, cs_error::alliance_not_in);
         return pushToMembers<Push::groupchat_msg>(player.world(), *alliance, castOf(player, msg));
     }
-    if (channel == cs_groupchat_channel::hegemony) return sayOnHegemony(player, castOf(player, msg));
+    if (channel == cs_groupchat_channel::hegemony) return castOnHegemony(player, castOf(player, msg));
     require(channel == cs_groupchat_channel::world, cs_error::function_not_open);
     broadcast(player.world(), castOf(player, msg));
 }
@@ -255,6 +255,11 @@ void sayOnWorld(Player& speaker, const std::string& text) {
     const uint32_t channel = static_cast<uint32_t>(cs_groupchat_channel::world);
     broadcast(speaker.world(),
               castOf(speaker, {.msg_type = cs_chat_msg_type::text, .content = text, .param = channel}));
+}
+
+void sayOnHegemony(Player& speaker, const std::string& text) {
+    const uint32_t channel = static_cast<uint32_t>(cs_groupchat_channel::hegemony);
+    castOnHegemony(speaker, castOf(speaker, {.msg_type = cs_chat_msg_type::text, .content = text, .param = channel}));
 }
 
 void whisper(Player& from, Player& to, const std::string& text) {

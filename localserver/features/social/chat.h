@@ -10,6 +10,10 @@ namespace legions::localserver {
 /// The player says this on the world channel, as if his client had sent it: everybody online hears it.
 void sayOnWorld(Player& speaker, const std::string& text);
 
+/// The player, of a side in the open season, says this on the hegemony's channel: every side's members online hear it,
+/// and it is kept for their next login.
+void sayOnHegemony(Player& speaker, const std::string& text);
+
 /// The player shares a battle on the world channel, where anyone may watch it again; its guid.
 uint64_t shareReplay(Player& sharer, cs_battle_replay_info replay);
 

@@ -299,6 +299,37 @@ TEST_F(GroupChatJourney, ALoginHearsWhatTheHegemonysChannelSaidInItsSeason) {
     EXPECT_TRUE(again.heard<cs_s_push_type::hegemony_msgs_init>().empty()) << "a new season forgets the last";
 }
 
+/// The bots at war now and then cry a won cell on the channel, which a member then finds there and at his next login.
+TEST_F(GroupChatJourney, TheWarsBotsCryTheirWinsOnTheHegemonysChannel) {
+    localserver::World& world = server.world();
+    const uint8_t season = localserver::warOf(world).season;
+    ASSERT_NE(season, 0) << "the sample world's season is open";
+    server.player().state.hegemony_info = {.season_id = season, .faction_id = 1, .current_season_id = season};
+    server.player("veteran2").state.hegemony_info = {.season_id = season, .faction_id = 2, .current_season_id = season};
+    logIn();
+    // The bots move while somebody looks at the map.
+    localserver::warOf(world).present.insert(server.player().id());
+    const auto cried = [&] {
+        return std::ranges::any_of(social().CacheManager->GetGroupCacheMsgs(),
+                                   [](const auto& msg) { return msg->Channel() == cs_groupchat_channel::hegemony; });
+    };
+    for (int round = 0; round < 180 && !cried(); ++round) {
+        world.advance(20);
+        settle();
+    }
+    ASSERT_TRUE(cried());
+    openFromTheBrief();
+    tapText("Hegemony");
+    settle();
+    EXPECT_FALSE(findAll("UI_GroupChat/hegemonyMsgs/content/OtherMsgPrefab").empty());
+
+    BareClient late(server, "veteran2");
+    late.logIn();
+    const auto greeting = late.heard<cs_s_push_type::hegemony_msgs_init>();
+    ASSERT_EQ(greeting.size(), 1u);
+    EXPECT_FALSE(greeting[0].msgs.empty());
+}
+
 TEST_F(GroupChatJourney, AStrollersWordsOnTheWorldClockReachTheChannelAndALateLoginHearsTheLast) {
     logIn();
     wait(1900);
