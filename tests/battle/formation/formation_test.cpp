@@ -4,6 +4,7 @@
 #include "battle/formation/screen/battle_embattle.h"
 #include "battle/formation/screen/battle_embattle_hero.h"
 #include "battle/runtime/battle_mgr.h"
+#include "core/text/string_util.h"
 #include "heroes/collections/hero_roster.h"
 #include "heroes/heroes_targets.h"
 #include "localserver/features/heroes/possessions.h"
@@ -12,6 +13,7 @@
 #include "modes/study/study_launch.h"
 #include "support/base/expected_error.h"
 #include "support/engine/missing_texts.h"
+#include "support/engine/text_check.h"
 #include "support/game/battle_guide_steps.h"
 #include "support/game/battle_journey.h"
 #include "support/game/formation_steps.h"
@@ -208,6 +210,32 @@ TEST_F(FormationJourney, AnEditedLineUpIsHandedBackWithoutABattle) {
     startBattle(*this);
     EXPECT_EQ(edited, BattleArrays::current().BAOffensive());
     EXPECT_TRUE(server.requests<cs_request_type::story_battle_start>().empty());
+}
+
+// With no enemy beside them, an edit's rules take the room of the enemy's power, and each edit's words fit in it.
+TEST_F(FormationJourney, EveryEditsRulesAreReadWhole) {
+    logIn();
+    const std::pair<const char*, const char*> edits[] = {
+        {"battle_embattle_prepare_title_jjc_emBattle", "battle_embattle_prepare_desc_jjc_emBattle"},
+        {"ui_hegemony_embattle_title", "ui_hegemony_embattle_desc"},
+        {"battle_embattle_prepare_title_competition_emBattle", "battle_embattle_prepare_desc_competition_emBattle"},
+        {"ui_gab_prepare_embattle_title", "ui_gab_prepare_embattle_title_desc"}};
+    for (const auto& [title, description] : edits) {
+        EmbattleInfo::CustomEmbattle edit;
+        edit.CustomEmbattleStartText = "ui_embattle_start";
+        edit.CustomEmbattleTitle = title;
+        edit.CustomEmbattleTitleDesc = description;
+        edit.CustomEmbattleHeros = BattleArrays::current().lineUp(cs_ba_type::offensive);
+        std::make_shared<EmbattleInfo>(edit)->enter();
+        waitForFormation(*this);
+        settle();
+        EXPECT_EQ(textOf("m_TitleDescText"), StringUtil::ToLocal(description));
+        for (const TextFault& fault : findTextFaults()) ADD_FAILURE() << description << ": " << fault.describe();
+        pressBack();
+        tapText("Yes");
+        waitUntil([] { return !BattleMgr::inst(); }, "the way out");
+        settle();
+    }
 }
 
 TEST_F(FormationJourney, ALentHeroFightsInThePlaceHeIsDraggedTo) {

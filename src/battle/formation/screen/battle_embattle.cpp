@@ -21,6 +21,7 @@
 #include "engine/runtime/time.h"
 #include "engine/services/preferences.h"
 #include "engine/ui/canvas/alpha_group.h"
+#include "engine/ui/layout/ui_rect.h"
 #include "flow/back_key.h"
 #include "flow/game_sound.h"
 #include "heroes/collections/hero_roster.h"
@@ -74,6 +75,8 @@ void Battle_Embattle::describe(Fields& f) {
     f.field("m_Btn_Explain", m_Btn_Explain_);
     f.field("m_HeroIconGrid", m_HeroIconGrid_);
     f.field("m_EmBattleObjs", m_EmBattleObjs_);
+    f.field("m_EmBattleRTs", m_EmBattleRTs_);
+    f.field("m_EmBattleInfos", m_EmBattleInfos_);
     f.field("m_Btn_Start_Desc", m_Btn_Start_Desc_);
     f.field("m_Cost", m_Cost_);
     f.field("m_HeroCost", m_HeroCost_);
@@ -184,6 +187,7 @@ void Battle_Embattle::showControls() {
     const auto player = GameMgr::findPlayerState();
     const bool duel = isBanPick();
     for (const Ref<Node>& part : m_EmBattleObjs_) part->setActive(!custom);
+    if (custom) useEditingLayout();
     m_BarGo_->setActive(info().type != Type::study && !duel);
     m_PowerObj_->setActive(info().type != Type::study && !duel);
     m_Btn_AutoLegion_->setActive(!CheckFirstAndLastLineLock() && (!custom || custom->CustomEmbattleAutoLegion) &&
@@ -205,6 +209,18 @@ void Battle_Embattle::showControls() {
     setTimer(0);
     m_Btn_Start_->setName(forceGuide::getName_BattlePrepare_StartBtn());
     m_Btn_Explain_->setName(forceGuide::getName_Embattle_Explain());
+}
+
+void Battle_Embattle::useEditingLayout() {
+    for (size_t i = 0; i < std::min(m_EmBattleRTs_.size(), m_EmBattleInfos_.size()); ++i) {
+        UiRect& rect = UiRect::of(*m_EmBattleRTs_[i]);
+        RectPlacement placement = rect.placement();
+
+        placement.offset = m_EmBattleInfos_[i].min();
+        for (const Axis axis : {AxisX, AxisY})
+            placement.length[axis] = {Sizing::Fixed, m_EmBattleInfos_[i].size()[axis]};
+        rect.setPlacement(placement);
+    }
 }
 
 Routine Battle_Embattle::playMusic() {

@@ -7,6 +7,7 @@
 #include "battle/formation/pvp/pvp_ban_pick.h"
 #include "battle/formation/screen/battle_embattle_box_info.h"
 #include "engine/input/pointer_events.h"
+#include "engine/math/rect.h"
 #include "engine/object/component.h"
 #include "engine/tween/tween.h"
 
@@ -141,6 +142,7 @@ private:
     void fillLineUps();
     void InitializeLine();
     void showControls();
+    void useEditingLayout();
     void playIntro(std::function<void()> opened);
     Routine doAlpha(std::function<void()> opened);
     Routine playMusic();
@@ -189,6 +191,9 @@ private:
     Ref<Node> m_Btn_Explain_;
     Ref<Node> m_HeroIconGrid_;
     std::vector<Ref<Node>> m_EmBattleObjs_;
+    /// Moved and resized while a line-up is edited: each to the place ("x y", anchored) and size of its entry.
+    std::vector<Ref<Node>> m_EmBattleRTs_;
+    std::vector<Rect> m_EmBattleInfos_;
     Ref<UIText> m_Btn_Start_Desc_;
     Ref<UIText> m_Cost_;
     Ref<UIText> m_HeroCost_;
