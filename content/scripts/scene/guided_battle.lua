@@ -16,6 +16,9 @@ end
 
 local function talkBeforeTheFight()
     dlg_create(TALK, "0.5", "")
+    -- The legions' bars come up as they set off, just after this begins; the talk is held over a clear field.
+    say("wait", "0.1")
+    say("hide_HUD_of_all_legions")
     line("False", "portrait_12", "hero_name_14001", "battle_dlg_drill_1")
     line("True", "_player_", "_player_", "battle_dlg_drill_2")
     say("hit_card_anim", "False")
@@ -23,6 +26,7 @@ local function talkBeforeTheFight()
     say("text_hide")
     say("card_hide", "True")
     say("card_hide", "False")
+    say("display_HUD_of_all_legions")
     dlg_start(TALK, false)
 end
 

@@ -79,6 +79,7 @@ TEST_F(InBattleGuides, TheCameraButtonIsTaughtAndThenTheSkillOfTheLentGuide) {
     waitForText("The drillmaster sends me");
     EXPECT_EQ(textOf("rightNameText"), "Qiao Yun");
     EXPECT_TRUE(isShown("rightCard") && !isShown("leftTextObj"));
+    EXPECT_FALSE(isShown("LocalLegion(Clone)/body")) << "the legions' bars are held back while they speak";
     wait(2);
     EXPECT_TRUE(isSpeaking(*this)) << "a line waits for the player";
     tapAt(Screen::size() * Vec2(0.5f, 0.4f));
@@ -87,6 +88,7 @@ TEST_F(InBattleGuides, TheCameraButtonIsTaughtAndThenTheSkillOfTheLentGuide) {
     EXPECT_FALSE(isGuiding());
     talkThrough(*this);
     EXPECT_FALSE(isShown("dlgText") || isShown("leftCard") || isShown("rightCard"));
+    EXPECT_TRUE(isShown("LocalLegion(Clone)/body"));
     waitForText("how near you watch");
     EXPECT_TRUE(field.isPause());
     // The button steps middle, far, near and back: each tip tells the view that it is shown over.
@@ -110,6 +112,13 @@ TEST_F(InBattleGuides, TheCameraButtonIsTaughtAndThenTheSkillOfTheLentGuide) {
     step(3);
     EXPECT_FALSE(isGuiding());
     waitUntil([&] { return !field.isPause(); }, "the cast and its show");
+
+    // The last bandit's fall is stamped on his card before the result comes up.
+    const int usual = std::exchange(patience, 30 * 300);
+    waitUntil([this] { return isShown("ZhanSha"); }, "the card of the last bandit");
+    patience = usual;
+    EXPECT_FALSE(isShown("m_CotinueBtn"));
+    awaitTheResult(*this, field);
 }
 
 TEST_F(InBattleGuides, WithoutTheCameraLessonTheSkillIsTaughtAtOnce) {
