@@ -59,7 +59,8 @@ std::optional<Goods> botsWin(Player& bot) {
     const cs_hero* best = nullptr;
     for (const cs_hero& hero : bot.state.heros) {
         const g_hero* row = g_hero_k.find(hero.id);
-        if (row && row->type == 1 && !row->isNPC && (!best || hero.stage > best->stage)) best = &hero;
+        if (row && row->type == E_g_hero_type::normal && !row->isNPC && (!best || hero.stage > best->stage))
+            best = &hero;
     }
     if (!best) return std::nullopt;
     return Goods::item(best->id, rewardNumOf(best->stage));
