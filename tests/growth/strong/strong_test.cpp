@@ -104,20 +104,30 @@ namespace {
 
 class StrongOpenPage : public Journey {
 protected:
-    StrongOpenPage() {
-        server.player().state.player_info.level = 3;
+    void openAtLevel(uint8_t level) {
+        server.player().state.player_info.level = level;
         logIn();
+        open("UI_Strong");
+        tapText("To Come");
     }
 };
 
-TEST_F(StrongOpenPage, ALockedRowLeadsToTheNextStoryBattleAndAnOpenOneNowhere) {
-    open("UI_Strong");
-    tapText("To Come");
+TEST_F(StrongOpenPage, ALockedRowLeadsToTheNextStoryBattle) {
+    openAtLevel(3);
     EXPECT_EQ(textOf("StrongWay(Clone)#0/Name"), "Auto battle") << "locked rows come first, by id";
     EXPECT_EQ(textOf("StrongWay(Clone)#0/LevelText"), "Opens at level 4");
     EXPECT_EQ(textOf("StrongWay(Clone)#0/BtnText"), "Level Up");
     tap("StrongWay(Clone)#0/Btn");
     waitFor("UI_Story_Battle");
+}
+
+TEST_F(StrongOpenPage, ARowThatIsOpenSaysSoAndLeadsNowhere) {
+    openAtLevel(80);
+    EXPECT_EQ(textOf("StrongWay(Clone)#0/Name"), "Auto battle") << "with nothing locked, by id";
+    EXPECT_EQ(textOf("StrongWay(Clone)#0/BtnText"), "Opened");
+    tap("StrongWay(Clone)#0/Btn");
+    settle();
+    EXPECT_FALSE(isShown("UI_Story_Battle"));
 }
 
 }  // namespace
