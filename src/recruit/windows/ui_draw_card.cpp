@@ -9,6 +9,7 @@
 #include "engine/graphics/texture.h"
 #include "engine/routines/routine.h"
 #include "engine/ui/canvas/image.h"
+#include "platform/sdk/for_sdk.h"
 #include "player/activities/activity_state.h"
 #include "player/functions/func_util.h"
 #include "player/rewards/loots.h"
@@ -160,7 +161,7 @@ private:
         if (!bagSta_) return;
         const Pool type = bagSta_->Type();
         const auto call = HintMgr::Instance() ? HintMgr::Instance()->GetHintSystem<TalentHint>() : nullptr;
-        redDot_->setActive(type == Pool::diamond_real && call && call->drawCardCall->IsHint);
+        redDot_->setActive(paysInSummons() && call && call->drawCardCall->IsHint);
         timesPrice_->InitByRes(bagSta_->NeedResType_Zehnmal(), bagSta_->NeedResValue_Zehnmal());
         showGuarantee(type == Pool::diamond_real);
         const bool running = type == Pool::activity && bagSta_->IsStart();
@@ -170,6 +171,12 @@ private:
         const auto activity = ps().feature<Activities>().find(E_g_activity_type::card_set);
         activeTime_->setText(StringUtil::ToLocal("ui_drawCard_activity_remain", activity->EndTimer()->remainDayStr()));
         halfText_->setText(std::to_string(bagSta_->Stat().zehnmal_need_res_value));
+    }
+
+    /// Whether the ten-draw is paid in the royal pool's summons, whose stock the red dot tells.
+    bool paysInSummons() const {
+        const CardSet& royal = ps().feature<CardSetState>().at(Pool::diamond_real);
+        return bagSta_->NeedResType_Zehnmal() == royal.NeedResType_Once();
     }
 
     void showGuarantee(bool shown) {
@@ -199,6 +206,7 @@ private:
     }
 
     void OneApply() {
+        ForSDK::extendInfoSubmit(SDKTrackEvent::DrawCard, {1});
         bagSta_->Draw(whileWaiting(onSuccess(
                           [self = keep(this)](const cs_rewards& rewards) { self->DrawCardCallBack(rewards); })),
                       false, false);
