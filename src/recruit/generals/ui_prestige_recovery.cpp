@@ -90,7 +90,7 @@ private:
     void Recruit() {
         UIWindowMgr::close();
         cs_rewards hero;
-        hero.heros.push_back({.id = piece_->id()});
+        hero.heros.push_back({.id = piece_->id(), .is_lock = true});
         RwdUtil::LootRwds(hero);
     }
 
