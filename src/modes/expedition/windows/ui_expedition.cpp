@@ -15,6 +15,7 @@
 #include "player/activities/ui_double.h"
 #include "player/functions/func_util.h"
 #include "player/rewards/loots.h"
+#include "player/widgets/ui_player_state.h"
 #include "tables/rows.h"
 #include "tables/table_util.h"
 #include "ui/dialogs/while_waiting.h"
@@ -76,6 +77,7 @@ std::vector<const g_expedition_battle*> rowsOf(E_g_expedition_battle_type kind) 
 class UI_Expedition final : public Component {
 public:
     void describe(Fields& f) override {
+        f.field("m_Resources", resources_);
         f.field("_curExpeditionCount", curExpeditionCount_);
         f.field("m_ScrollRect", scrollRect_);
         f.field("m_LargeLevel", largeLevel_);
@@ -100,6 +102,10 @@ public:
 
 private:
     void onCreate() override {
+        resources_->Add(E_g_res_type::money, true);
+        resources_->Add(E_g_res_type::diamond, false);
+        resources_->Add(E_g_res_type::diamond_real, true);
+        resources_->Show();
         resetTime_->setText(StringUtil::ToLocal("ui_expedition_reset_time",
                                                 TableUtil::GetGlobalVarInt(E_g_global_var::expedition_reset_time)));
         ExpeditionState& state = ExpeditionState::current();
@@ -218,6 +224,7 @@ private:
         UIWindowMgr::open("UI_Expedition_FinalBox", ExpeditionFinalBoxData());
     }
 
+    Ref<UI_PlayerState> resources_;
     Ref<UIText> curExpeditionCount_, resetTime_;
     Ref<ScrollView> scrollRect_;
     Ref<Level> largeLevel_, smallLevel_;
