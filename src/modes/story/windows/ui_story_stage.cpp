@@ -10,6 +10,7 @@
 #include "player/functions/func_util.h"
 #include "player/functions/ui_func_button.h"
 #include "player/guide_line/guide_line.h"
+#include "player/widgets/ui_player_state.h"
 #include "tables/rows/story.h"
 #include "ui/dialogs/ui_dlg_mgr.h"
 #include "ui/text/ui_text.h"
@@ -70,6 +71,7 @@ std::string pageLockText(Kind kind, uint8_t stageId) {
 class UI_Story_Stage final : public Component {
 public:
     void describe(Fields& f) override {
+        f.field("m_PlayerState", resources_);
         f.field("m_FuncButton", funcButton_);
         f.field("m_BattleCellParent", strip_);
         f.field("ToggleContainer", toggleContainer_);
@@ -94,6 +96,11 @@ private:
         funcButton_->Initialize(E_g_function::battle_array);
         funcButton_->setActive(FuncUtil::GetFuncUnlocked(E_g_function::battle_array));
         strip_->eventBattleChanged.subscribe(this, &UI_Story_Stage::UpdateBoxSlider);
+        resources_->Add(E_g_energy_type::pve, true);
+        resources_->Add(E_g_res_type::money, false);
+        resources_->Add(E_g_res_type::diamond, false);
+        resources_->Add(E_g_res_type::diamond_real, true);
+        resources_->Show();
     }
 
     void onDisable() override { isDisable_ = true; }
@@ -194,6 +201,7 @@ private:
         Init();
     }
 
+    Ref<UI_PlayerState> resources_;
     Ref<UI_FuncButton> funcButton_;
     Ref<StoryStrip> strip_;
     Ref<UIFuncToggleContainer> toggleContainer_;
