@@ -117,6 +117,26 @@ TEST_F(FormationJourney, AKeptFormationLeftLeadsToATownThatTheNextBattleKeeps) {
     enterTheBattle(*this);
 }
 
+TEST_F(FormationJourney, TheKindsOfTroopsAreMarkedNewUntilTheyAreFirstRead) {
+    logIn();
+    openStoryFormation(*this);
+    ASSERT_TRUE(canTap("legionDescription"));
+    EXPECT_TRUE(isShown("m_NewIcon"));
+    tap("legionDescription");
+    waitFor("UI_LegionDescription");
+    closeWindow();
+    settle();
+    EXPECT_FALSE(isShown("m_NewIcon")) << "read once";
+    pressBack();
+    tapText("Yes");
+    waitUntil([] { return !BattleMgr::inst(); }, "the way out");
+    settle();
+    closeWindow();
+    openStoryFormation(*this);
+    EXPECT_TRUE(canTap("legionDescription"));
+    EXPECT_FALSE(isShown("m_NewIcon")) << "and kept for the player";
+}
+
 TEST_F(FormationJourney, TheBackKeyAsksBeforeLeavingABattleNotYetBegun) {
     logIn();
     openStoryFormation(*this);

@@ -17,9 +17,11 @@
 #include "core/game_mgr.h"
 #include "core/session/session_identity.h"
 #include "core/text/string_util.h"
+#include "engine/assets/assets.h"
 #include "engine/audio/sound_source.h"
 #include "engine/runtime/time.h"
 #include "engine/services/preferences.h"
+#include "engine/templates/template.h"
 #include "engine/ui/canvas/alpha_group.h"
 #include "engine/ui/layout/ui_rect.h"
 #include "flow/back_key.h"
@@ -32,6 +34,7 @@
 #include "ui/popups/ui_explain.h"
 #include "ui/sound/ui_sound_mgr.h"
 #include "ui/text/ui_text.h"
+#include "ui/widgets/buttons/leads_somewhere.h"
 #include "ui/windows/ui_window_mgr.h"
 
 namespace legions {
@@ -70,6 +73,7 @@ void Battle_Embattle::describe(Fields& f) {
     f.field("m_BarGo", m_BarGo_);
     f.field("m_PowerObj", m_PowerObj_);
     f.field("m_NewIcon", m_NewIcon_);
+    f.field("legionDescription", legionDescription_);
     f.field("m_Btn_AutoLegion", m_Btn_AutoLegion_);
     f.field("m_Btn_Start", m_Btn_Start_);
     f.field("m_Btn_Explain", m_Btn_Explain_);
@@ -193,6 +197,7 @@ void Battle_Embattle::showControls() {
     m_Btn_AutoLegion_->setActive(!CheckFirstAndLastLineLock() && (!custom || custom->CustomEmbattleAutoLegion) &&
                                  !duel && player &&
                                  player->level() >= TableUtil::GetGlobalVarInt(E_g_global_var::auto_embattle));
+    showIfItLeads(*legionDescription_, Assets::find<Template>("UI_LegionDescription") != nullptr);
     m_NewIcon_->setActive(Preferences::getInt(OpenLegionDescriptionKey()) != 1);
     m_Btn_Start_Desc_->setText(custom ? custom->CustomEmbattleStartText
                                       : std::string(duel ? "ui_embattle_pvp_start" : "ui_embattle_start"));

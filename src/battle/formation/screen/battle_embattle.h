@@ -186,6 +186,8 @@ private:
     Ref<Node> m_BarGo_;
     Ref<Node> m_PowerObj_;
     Ref<Node> m_NewIcon_;
+    /// Opens the kinds of troops; shown while that window is built.
+    Ref<Node> legionDescription_;
     Ref<Node> m_Btn_AutoLegion_;
     Ref<Node> m_Btn_Start_;
     Ref<Node> m_Btn_Explain_;
