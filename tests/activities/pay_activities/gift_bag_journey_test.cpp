@@ -74,6 +74,22 @@ TEST_P(GiftBagJourney, ARefusalIsToldAndACancelledOrLostPurchaseLowersTheWaiting
 INSTANTIATE_TEST_SUITE_P(Kinds, GiftBagJourney, testing::Values(Type::micropayments, Type::new_micropayments),
                          [](const auto& info) { return std::string(enumName(info.param)); });
 
+/// Both gift-bag activities running, each with bags to buy, so that each tab lights its dot at login.
+class GiftBagDotJourney : public ActivityJourney<PurchaseJourney> {};
+
+TEST_F(GiftBagDotJourney, EachTabsDotGoesOutAsItsPageOpensWithoutWaitingForAMessage) {
+    startManager();
+    runAlone(Type::micropayments);
+    localserver::openActivity(server.world(), Type::new_micropayments, {.seconds = 3 * 86400});
+    logInAtTheEvents();
+    waitFor("tab_new_micropayments/Redot");
+    EXPECT_FALSE(isShown("tab_micropayments/Redot")) << "the events open at the first bags' page";
+
+    tap("tab_new_micropayments");
+    wait(2);
+    EXPECT_FALSE(isShown("tab_new_micropayments/Redot")) << "opening a page sends nothing, so no message asks again";
+}
+
 /// The page shows the variant of the player's month card, and follows it when the card comes.
 class GiftBagCardJourney : public Journey {};
 

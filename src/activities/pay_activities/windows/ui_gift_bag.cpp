@@ -1,5 +1,6 @@
 // The pages of the two gift-bag activities: a cell for each bag of the player's month-card variant, its fixed
 // rewards, what it may give besides, its price and whether it is sold out.
+#include "activities/hub/hub_hints.h"
 #include "activities/hub/hub_page.h"
 #include "activities/pay_activities/micropayments.h"
 #include "activities/pay_activities/new_micropayments.h"
@@ -13,6 +14,7 @@
 #include "player/rewards/rwd_util.h"
 #include "player/state/util_behaviour.h"
 #include "ui/dialogs/while_waiting.h"
+#include "ui/hints/hint_mgr.h"
 #include "ui/text/ui_text.h"
 #include "ui/util/ui_tools.h"
 #include "ui/widgets/buttons/ui_clickable.h"
@@ -172,7 +174,14 @@ public:
 private:
     static const State& state() { return ps().template feature<State>(); }
 
-    void onStart() override { Preferences::remove(giftBagMark(markPrefix())); }
+    void onStart() override {
+        Preferences::remove(giftBagMark(markPrefix()));
+        // Opening the page sends nothing, so the tab's dot is asked again now rather than at the next message.
+        if (const Ref<HintMgr> hints = HintMgr::Instance()) {
+            if (const auto events = hints->GetHintSystem<ActivitiesHint>())
+                hints->ForceCheckHintSystemOnce(events->child(activityType()));
+        }
+    }
 
     void onEnable() override {
         if (cell_) build();
@@ -197,6 +206,10 @@ private:
                 if (item->IsShow()) shown.push_back(std::make_shared<NewBag>(item));
         }
         return shown;
+    }
+
+    static E_g_activity_type activityType() {
+        return std::is_same_v<State, Old> ? E_g_activity_type::micropayments : E_g_activity_type::new_micropayments;
     }
 
     static std::string_view markPrefix() {
