@@ -22,12 +22,8 @@ const PlayerFeature<DailyTaskState> dailyTaskState;
 const FeaturePush<cs_s_push_type::update_daliy_task_activity> handle_update_daliy_task_activity(
     &DailyTaskState::update_data);
 
-/// Lit while the run is on and a task waits to be claimed; a task's day ends by the clock, so it is asked on every
-/// pass.
+/// Lit while the run is on and a task waits to be claimed.
 class DailyTaskHint final : public HintSystem {
-public:
-    DailyTaskHint() : HintSystem(CheckMode::Anyway) {}
-
 private:
     std::optional<bool> Check() override { return PlayerState::current().feature<DailyTaskState>().AnyCanGet(); }
 };

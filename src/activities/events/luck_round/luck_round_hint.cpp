@@ -6,10 +6,6 @@ namespace legions {
 namespace {
 
 class LuckRoundHint final : public HintSystem {
-public:
-    // The free draw comes due when its timer runs out, which no push announces.
-    LuckRoundHint() : HintSystem(CheckMode::Anyway) {}
-
 private:
     std::optional<bool> Check() override { return PlayerState::current().feature<ActivityLuckRound>().IsFree(); }
 };

@@ -6,10 +6,6 @@ namespace legions {
 namespace {
 
 class OpenBoxHint final : public HintSystem {
-public:
-    // The free opening comes due when its timer runs out, which no push announces.
-    OpenBoxHint() : HintSystem(CheckMode::Anyway) {}
-
 private:
     std::optional<bool> Check() override {
         const OpenPayBoxState& box = PlayerState::current().feature<OpenPayBoxState>();
