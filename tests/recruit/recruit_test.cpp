@@ -448,6 +448,53 @@ TEST_F(RecruitJourney, TheRecruitShopsGuideBuysItsFirstGood) {
     EXPECT_EQ(player().feature<HeroRoster>().heroStates().Count(), heroes + 1);
 }
 
+// The guide taps the single royal draw: a player with neither a summons nor the real diamonds for one was led to the
+// offer to pay, then to a refusal, under a guide that waited for the rewards for good.
+TEST_F(RecruitJourney, TheRoyalPoolsGuideDrawsOnceOnlyForAPlayerWhoCanPay) {
+    const struct {
+        uint32_t summons, realDiamonds;
+        bool guided;
+    } cases[] = {{0, 0, false}, {0, 149, false}, {0, 150, true}, {1, 0, true}};
+    for (const auto& when : cases) {
+        cs_player_state& state = server.player().state;
+        state.diamondReal_draw_coin = when.summons;
+        state.diamond_real = when.realDiamonds;
+        logIn();
+        EXPECT_EQ(!forceGuide::StepList::find("Talent_DarwCard")().empty(), when.guided)
+            << when.summons << " summons, " << when.realDiamonds << " real diamonds";
+    }
+}
+
+TEST_F(RecruitJourney, TheRoyalPoolsGuideLeadsToItsFirstDrawWhenItOpens) {
+    cs_player_state& state = server.player().state;
+    state.player_info.level = 10;
+    state.diamondReal_draw_coin = 1;
+    state.draw_guarante_value = 10;  // so that the draw brings a hero, whose page the guide taps past too
+    logIn();
+    const size_t heroes = player().feature<HeroRoster>().heroStates().Count();
+    open("UI_Talent");
+    localserver::gainExp(server.player(), g_player_level_k.at(10).need_exp);
+    settle();
+    closeWindow();
+    waitUntil(
+        [this] {
+            if (showsText("Tap to continue")) tapText("Tap to continue");
+            return showsText("The royal pool is open.");
+        },
+        "the royal pool's guide");
+    tapAt({5, 5});
+    for (const std::string& target :
+         {forceGuide::getName_MainButton_Button(E_g_function::talent),
+          forceGuide::getName_MainButton_Button(E_g_function::draw_diamondReal), forceGuide::getName_Draw_OnceBtn(),
+          forceGuide::getName_Loot_OKBtn(), forceGuide::getName_Loot_OKBtn()})
+        guideSteps::follow(*this, target);
+    guideSteps::listen(*this, "Within every ten royal draws comes a gold hero.");
+    guideSteps::closeToTheTown(*this, 2);
+    waitUntil([] { return !UIWindowMgr::inst()->isForceGuiding(); }, "the end of the guide");
+    EXPECT_EQ(held(Res::diamondReal_draw_coin), 0u);
+    EXPECT_EQ(player().feature<HeroRoster>().heroStates().Count(), heroes + 1);
+}
+
 TEST_F(RecruitJourney, AFullRosterHasNoRecruitmentGuides) {
     for (const char* name : {"RecruitHero", "Talent_DarwCard"}) {
         logIn();

@@ -4,6 +4,7 @@
 #include "guide/forced/step_info.h"
 #include "heroes/collections/hero_roster.h"
 #include "player/player_targets.h"
+#include "recruit/pools/card_set.h"
 #include "recruit/recruit_targets.h"
 #include "recruit/shop/recruit_shop_state.h"
 #include "tables/rows.h"
@@ -22,6 +23,15 @@ bool rosterIsFull() {
 bool canBuyTheFirstOffer() {
     const auto& goods = PlayerState::current().feature<RecruitShopState>().goods();
     return !goods.empty() && goods.front()->canBuy() == ShopItemCanBuy::Ok;
+}
+
+/// The guide draws once from the royal pool, with a summons or the real diamonds that stand in for one: a player
+/// with neither would be led to a refusal, under a guide that waits for the draw's rewards for good.
+bool canPayTheFirstDraw() {
+    const PlayerState& player = PlayerState::current();
+    const CardSet& royal = player.feature<CardSetState>().at(E_g_card_set::diamond_real);
+    return royal.CanDraw(false, false) == CardSet::E_CanDraw::OK ||
+           player.isEnoughResource(E_g_res_type::diamond_real, CardSet::drawCoinOneNeedDiamondReal());
 }
 
 StepInfo openRecruitment() {
@@ -43,7 +53,7 @@ Steps RecruitHero() {
 }
 
 Steps Talent_DarwCard() {
-    if (rosterIsFull()) return {};
+    if (rosterIsFull() || !canPayTheFirstDraw()) return {};
     return {tip("fguide_dialog_0304f_01"),
             openRecruitment(),
             {TopWindow, getName_MainButton_Button(E_g_function::draw_diamondReal)},
