@@ -35,5 +35,20 @@ TEST_F(AllianceChatJourney, TheAlliancesChannelReachesItsMembersAlone) {
               cs_error::alliance_not_in);
 }
 
+TEST_F(AllianceChatJourney, LeavingTheAllianceHidesItsChannelsInputAtOnce) {
+    logIn();
+    tap("ChatBrief");
+    waitUntil([] { return GroupChat::IsShowing(); }, "the group chat");
+    wait(1);
+    tapText("Alliance");
+    settle();
+    EXPECT_TRUE(isShown("UI_GroupChat/RichInput"));
+    localserver::ServerAlliance& alliance = *localserver::allianceOf(server.player());
+    localserver::partFromAlliance(server.world(), alliance, server.player().id());
+    settle();
+    EXPECT_FALSE(isShown("UI_GroupChat/RichInput"));
+    EXPECT_TRUE(showsText("Join an alliance to talk with its members here."));
+}
+
 }  // namespace
 }  // namespace legions

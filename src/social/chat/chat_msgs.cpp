@@ -1,5 +1,6 @@
 #include "social/chat/chat_msgs.h"
 
+#include "base/text/date_time.h"
 #include "core/text/color_util.h"
 #include "core/text/string_util.h"
 #include "engine/object/node.h"
@@ -148,6 +149,22 @@ void UI_Chat_Msg::EventClickLink(const std::string& linkId) {
     }
     const Bytes& link = _msg->LinkBytes();
     ChatLinkKind::open(linkId, LinkPayload(link.data(), link.size()), node());
+}
+
+LEGIONS_COMPONENT(UI_Chat_TimeStamp);
+
+void UI_Chat_TimeStamp::describe(Fields& f) {
+    f.field("TimeStampText", TimeStampText);
+}
+
+void UI_Chat_TimeStamp::Initialize(uint64_t seconds) {
+    const DateTime local = DateTime::localFromUnix(static_cast<int64_t>(seconds));
+    TimeStampText->setText(clockText(local.hour, local.minute));
+}
+
+std::string UI_Chat_TimeStamp::clockText(int hour, int minute) {
+    const std::string minutes = (minute < 10 ? "0" : "") + std::to_string(minute);
+    return hour >= 1 ? std::to_string(hour) + ":" + minutes : minutes;
 }
 
 void UI_ChatMsgs::describe(Fields& f) {

@@ -1,6 +1,7 @@
 #pragma once
 
 #include <memory>
+#include <string>
 #include <vector>
 
 #include "engine/object/component.h"
@@ -49,6 +50,19 @@ private:
     Ref<Node> WhisperPne;
     ChatType _chatType = ChatType::Group;
     CastMsgPtr _msg;
+};
+
+/// A small clock of a moment on this device's wall: the hour as it is, and the minute in two digits; in the first hour
+/// of the day the minute alone.
+class UI_Chat_TimeStamp final : public Component {
+public:
+    void describe(Fields& f) override;
+    /// Seconds since 1970, UTC.
+    void Initialize(uint64_t seconds);
+    static std::string clockText(int hour, int minute);
+
+private:
+    Ref<UIText> TimeStampText;
 };
 
 /// A list of messages, oldest on top, of at most so many; the newest is scrolled to while the list shows and is not

@@ -37,6 +37,10 @@ SocialState& social() {
     return PlayerState::current().feature<SocialState>();
 }
 
+bool hasAlliance() {
+    return SocialHooks::hasAlliance.filled() && SocialHooks::hasAlliance();
+}
+
 /// A player channel: the player's own messages on the right. A lock keeps the view where it is, and counts what
 /// arrives meanwhile.
 class UI_GroupChat_NormalMsgs final : public UI_ChatMsgs {
@@ -232,6 +236,11 @@ private:
     }
 
     void lateUpdate() override {
+        // An alliance founded, joined or left while the panel lives shows or hides the union channel's input at once.
+        if (const bool inAlliance = hasAlliance(); inAlliance != inAlliance_) {
+            inAlliance_ = inAlliance;
+            RefreshTips();
+        }
         const bool hegemony = SocialHooks::inHegemony();
         if (UIToggle* tab = toggleContainer->GetOne(static_cast<int>(Channel::hegemony)))
             if (tab->node().activeSelf() != hegemony) tab->node().setActive(hegemony);
@@ -248,7 +257,7 @@ private:
     void RefreshTips() {
         const bool system = curChannel == Channel::system;
         const bool union_ = curChannel == Channel::union_;
-        const bool inAlliance = SocialHooks::hasAlliance();
+        const bool inAlliance = inAlliance_ = hasAlliance();
         ChatInput->node().setActive(!system && (!union_ || inAlliance));
         NoUnionTips->setActive(union_ && !inAlliance);
         SettingsPne->setActive(system);
@@ -274,6 +283,7 @@ private:
     Tween slide_;
     bool isNoneChannel = true;
     Channel curChannel = Channel::world;
+    bool inAlliance_ = false;
 };
 LEGIONS_COMPONENT(UI_GroupChat);
 
