@@ -66,6 +66,12 @@ Bot& botOf(Player& bot) {
     return bot.data<Bot>();
 }
 
+Player* botByRank(World& world, int rank) {
+    for (Player* player : world.players())
+        if (player->isBot() && botOf(*player).rank == rank) return player;
+    return nullptr;
+}
+
 void actEvery(Player& bot, double seconds, std::function<void(Player&)> action) {
     const double first = botOf(bot).random.range(0.0f, static_cast<float>(seconds));
     bot.world().every(first, seconds, [&bot, action = std::move(action)] { action(bot); });

@@ -25,6 +25,9 @@ void populate(World& world, uint64_t seed, int count = kPopulationSize);
 
 Bot& botOf(Player& bot);
 
+/// The bot of that place in the population; none when there are fewer.
+Player* botByRank(World& world, int rank);
+
 /// Runs `action` for the bot every `seconds` of the world's clock, from a first wait drawn from its seed, so that
 /// bots do not all act in the same instant.
 void actEvery(Player& bot, double seconds, std::function<void(Player&)> action);

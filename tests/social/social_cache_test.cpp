@@ -2,6 +2,7 @@
 
 #include "base/system/files.h"
 #include "localserver/features/social/chat.h"
+#include "localserver/features/social/relations.h"
 #include "localserver/world/bots.h"
 #include "protocol/codec/streams.h"
 #include "social/contacts/social_state.h"
@@ -60,6 +61,12 @@ TEST(SocialCacheFileTest, ADamagedRecordIsLeftOutAndTheRestOfTheFileStillRead) {
 
 class SocialCacheJourney : public Journey {
 protected:
+    SocialCacheJourney() {
+        // A server where nobody has spoken yet, and a veteran who knows nobody.
+        localserver::forgetWhatWasSaid(server.player());
+        localserver::forgetContacts(server.player());
+    }
+
     static SocialState& social() { return player().feature<SocialState>(); }
     static SocialCacheManager& cache() { return *social().CacheManager; }
     localserver::Player& stroller(int rank = 0) { return *server.world().bots()[rank]; }

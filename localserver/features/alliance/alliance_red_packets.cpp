@@ -1,6 +1,7 @@
 // Red packets: a member pays to send one to the alliance, and the members take its shares while it is open. It closes
 // when its shares are gone, times out when its life is over, and is gone a while later. The bots of a player's
-// alliance take a share of his packets, one every few seconds, and send packets of their own.
+// alliance take a share of his packets, one every few seconds, and send packets of their own. Each new packet is told
+// on the alliance's channel.
 #include <algorithm>
 
 #include "localserver/feature.h"
@@ -109,6 +110,15 @@ void botsTake(Player& sender, uint32_t guid) {
     }
 }
 
+/// The alliance's channel tells its members of a new packet: a notice that names no more than the kind of link.
+void announce(Player& sender, ServerAlliance& alliance) {
+    const cs_chat_msg notice{.msg_type = cs_chat_msg_type::text,
+                             .param = static_cast<uint32_t>(cs_groupchat_channel::union_),
+                             .link_obj = {static_cast<uint8_t>(cs_chat_link_type::union_redpacket)}};
+    pushToMembers<Push::groupchat_msg>(sender.world(), alliance,
+                                       {.msg = notice, .sender = sender.state.player_info, .timestamp = sender.now()});
+}
+
 ServedPacket& launch(Player& sender, ServerAlliance& alliance, const g_alliance_red_packet& row) {
     const auto guid = static_cast<uint32_t>(sender.newGuid());
     packetsOf(alliance).push_back({.record = {.guid = guid,
@@ -120,6 +130,7 @@ ServedPacket& launch(Player& sender, ServerAlliance& alliance, const g_alliance_
     pushToMembers<Push::alliance_red_packet_add>(sender.world(), alliance, packetsOf(alliance).back().record);
     addAllianceLog(sender.world(), alliance, E_g_alliance_log_type::red_packet,
                    {sender.state.player_info.name, std::to_string(row.id)});
+    announce(sender, alliance);
     // The packet is the alliance's: it times out also when its sender has left.
     sender.world().after(packetLife(), [&sender, allianceGuid = alliance.info.guid, guid] {
         ServerAlliance* own = findAlliance(sender.world(), allianceGuid);

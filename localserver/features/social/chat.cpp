@@ -28,6 +28,8 @@ constexpr uint8_t kGroupChatLevel = 10;
 constexpr std::size_t kKeptMessages = 50;
 constexpr double kBotAnswerSeconds = 2;
 constexpr double kBotChatterSeconds = 1800;
+/// How long before the server's start the strollers' last words on the world channel were said, one after another.
+constexpr uint32_t kEarlierChatterSeconds = 420;
 
 constexpr std::array kAnswers = {"Well met, commander.", "The roads are quiet today.", "I am drilling my archers.",
                                  "Good hunting on the border!", "Come by the market later."};
@@ -198,6 +200,26 @@ void sendWorldMsg(Player& player, const cs_send_world_msg& msg) {
         if (other->online()) other->push<Push::new_world_msg>(barrage);
 }
 
+/// What the channel heard before the server started: a line of each stroller, the first stroller's the oldest. They
+/// draw nothing for it, so that when they speak next stays as it was.
+void sayEarlier(Player& stroller) {
+    const int rank = botOf(stroller).rank;
+    const uint32_t ago = (kStrollers - rank) * kEarlierChatterSeconds;
+    const uint32_t channel = static_cast<uint32_t>(cs_groupchat_channel::world);
+    cs_chat_cast_msg said = castOf(
+        stroller, {.msg_type = cs_chat_msg_type::text, .content = kChatter[rank % kChatter.size()], .param = channel});
+    said.timestamp = said.timestamp > ago ? said.timestamp - ago : 0;
+    keep(stroller.world().data<WorldChannel>().last, said);
+}
+
+/// A friend of a long-time player has written to him while he was away.
+void writeToVeteran(Player& player) {
+    Player* friend_ = botByRank(player.world(), kStrollers);
+    if (!friend_) return;
+    whisper(*friend_, player, "Are you coming to the tower tonight?");
+    whisper(*friend_, player, "Bring your best spears.");
+}
+
 void greet(Player& player) {
     auto& waiting = player.data<WaitingWhispers>().msgs;
     if (!waiting.empty()) player.push<Push::whisper_msgs_init>({std::exchange(waiting, {})});
@@ -214,9 +236,11 @@ const Feature chat("chat", [](Feature& feature) {
     feature.serve<Request::send_world_msg>(sendWorldMsg);
     feature.serve<Request::lookup_replay>(lookUpReplay);
     feature.afterLogin(greet);
+    feature.seedVeteran(writeToVeteran);
     // The strollers of the town chat, so that the channel is alive but a long wait does not flood it.
     feature.seedBot([](Player& bot) {
         if (botOf(bot).rank >= kStrollers) return;
+        sayEarlier(bot);
         actEvery(bot, kBotChatterSeconds, [](Player& self) {
             Random& random = botOf(self).random;
             sayOnWorld(self, kChatter[random.range(0, static_cast<int>(kChatter.size()))]);
@@ -264,6 +288,11 @@ void sayOnHegemony(Player& speaker, const std::string& text) {
 
 void whisper(Player& from, Player& to, const std::string& text) {
     deliver(to, castOf(from, {.msg_type = cs_chat_msg_type::text, .content = text, .param = to.id()}));
+}
+
+void forgetWhatWasSaid(Player& player) {
+    player.data<WaitingWhispers>().msgs.clear();
+    player.world().data<WorldChannel>().last.clear();
 }
 
 }  // namespace legions::localserver

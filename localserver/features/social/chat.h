@@ -26,4 +26,8 @@ const cs_battle_replay_info* keptReplay(World& world, uint64_t guid);
 /// The player whispers this to another: he hears it now, or at his next login.
 void whisper(Player& from, Player& to, const std::string& text);
 
+/// Forgets the whispers that wait for the player and what the world channel said before, as for a server where
+/// nobody has spoken yet.
+void forgetWhatWasSaid(Player& player);
+
 }  // namespace legions::localserver

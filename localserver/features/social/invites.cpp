@@ -4,6 +4,7 @@
 #include <map>
 
 #include "localserver/feature.h"
+#include "localserver/world/bots.h"
 #include "localserver/world/goods.h"
 #include "localserver/world/world.h"
 #include "tables/rows.h"
@@ -94,11 +95,29 @@ std::string codeOf(const Player& player) {
     return code;
 }
 
+/// Players invited by a long-time player, beyond the bots that he knows otherwise.
+constexpr int kFirstInvited = kStrollers + 4;
+constexpr int kInvitedByTheVeteran = 3;
+
+/// A long-time player has brought a few others in, and has collected the first tier of their count already.
+void seedVeteran(Player& player) {
+    Invitations& invitations = player.data<Invitations>();
+    for (int rank = kFirstInvited; rank < kFirstInvited + kInvitedByTheVeteran; ++rank)
+        if (const Player* bot = botByRank(player.world(), rank)) invitations.invited.push_back(bot->id());
+    for (const g_invite_rewards& tier : g_invite_rewards_k) {
+        if (tier.type != uint8_t(E_g_invite_rewards_type::count)) continue;
+        if (tier.need_value <= invitations.invited.size())
+            invitations.gotTimes[{tier.type, tier.index}] = tier.max_times;
+        return;
+    }
+}
+
 const Feature invites("invitations", [](Feature& feature) {
     feature.seed([](Player& player) {
         player.state.invite_code.code = codeOf(player);
         player.world().data<Codes>().owners[player.state.invite_code.code] = player.id();
     });
+    feature.seedVeteran(seedVeteran);
     feature.serve<Request::invite_get_info>(info);
     feature.serve<Request::invite_invited>(enterCode);
     feature.serve<Request::invite_get_rewards>(collectTier);

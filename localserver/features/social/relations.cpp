@@ -1,8 +1,11 @@
 // Contacts: whom a player follows and whom he shields. Two players who follow each other are friends, which only the
 // server grants, and tells both of.
+#include "localserver/features/social/relations.h"
+
 #include <algorithm>
 
 #include "localserver/feature.h"
+#include "localserver/world/bots.h"
 #include "localserver/world/world.h"
 
 namespace legions::localserver {
@@ -75,11 +78,42 @@ void refreshContacts(Player& player) {
     }
 }
 
+void relate(Player& player, Player& other, cs_relation relation) {
+    cs_related_player* contact = contactOf(player, other.id());
+    if (!contact)
+        contact = &player.state.relations.emplace_back(cs_related_player{.player_info = other.state.player_info});
+    if (!holds(contact, relation)) contact->relations.push_back(relation);
+}
+
+/// A long-time player knows a few others: a friend, one he follows who does not follow him back, one who follows him
+/// without being followed, and one he has blocked.
+void seedVeteran(Player& player) {
+    const auto bot = [&player](int rank) { return botByRank(player.world(), kStrollers + rank); };
+    if (Player* friend_ = bot(0)) {
+        relate(player, *friend_, cs_relation::followed);
+        relate(*friend_, player, cs_relation::followed);
+        relate(player, *friend_, cs_relation::friend_);
+        relate(*friend_, player, cs_relation::friend_);
+    }
+    if (Player* followed = bot(1)) relate(player, *followed, cs_relation::followed);
+    if (Player* follower = bot(2)) relate(*follower, player, cs_relation::followed);
+    if (Player* blocked = bot(3)) relate(player, *blocked, cs_relation::shielded);
+}
+
 const Feature relations("relations", [](Feature& feature) {
     feature.serve<Request::add_relation>(addRelation);
     feature.serve<Request::del_relation>(delRelation);
     feature.beforeLogin(refreshContacts);
+    feature.seedVeteran(seedVeteran);
 });
 
 }  // namespace
+
+void forgetContacts(Player& player) {
+    player.state.relations.clear();
+    for (Player* other : player.world().players())
+        std::erase_if(other->state.relations,
+                      [&player](const cs_related_player& one) { return one.player_info.id == player.id(); });
+}
+
 }  // namespace legions::localserver

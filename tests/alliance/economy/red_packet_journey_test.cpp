@@ -3,7 +3,9 @@
 #include "engine/ui/layout/ui_rect.h"
 #include "localserver/features/alliance/alliance.h"
 #include "player/functions/func_util.h"
+#include "social/chat/ui_group_chat.h"
 #include "social/social_hooks.h"
+#include "support/game/chat_links.h"
 #include "support/game/journey.h"
 
 namespace legions {
@@ -31,6 +33,19 @@ TEST_F(RedPacketJourney, EachSendButtonSaysItsWordOnceBesideThePrice) {
     waitFor("UI_AllianceRedPacket_handsel");
     settle();
     EXPECT_EQ(textOf("handsel_1/m_handselBtn"), "Send 100");
+}
+
+TEST_F(RedPacketJourney, ABotsPacketIsToldOnTheAlliancesChannelAndItsLinkOpensThePackets) {
+    logIn();
+    passTime(1801);
+    tap("ChatBrief");
+    waitUntil([] { return GroupChat::IsShowing(); }, "the group chat");
+    wait(1);
+    tapText("Alliance");
+    settle();
+    EXPECT_TRUE(showsText("A red packet waits for the alliance!"));
+    tapChatLink(*this, "unionMsgs", "union_redpacket");
+    waitFor("UI_AllianceRedPacket");
 }
 
 TEST_F(RedPacketJourney, ASentPacketIsTakenByTheBotsAndItsDetailsRankThem) {

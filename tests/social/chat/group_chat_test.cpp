@@ -1,6 +1,7 @@
 #include "core/config/setting_util.h"
 #include "localserver/features/hegemony/hegemony_war.h"
 #include "localserver/features/social/chat.h"
+#include "localserver/features/social/relations.h"
 #include "localserver/world/bots.h"
 #include "social/chat/ui_group_chat.h"
 #include "social/contacts/social_cache.h"
@@ -17,6 +18,12 @@ using Request = cs_request_type;
 
 class GroupChatJourney : public Journey {
 protected:
+    GroupChatJourney() {
+        // A server where nobody has spoken yet, and a veteran who knows nobody.
+        localserver::forgetWhatWasSaid(server.player());
+        localserver::forgetContacts(server.player());
+    }
+
     static SocialState& social() { return player().feature<SocialState>(); }
 
     void openFromTheBrief() {

@@ -1,5 +1,6 @@
 #include "engine/world/camera.h"
 #include "localserver/features/social/chat.h"
+#include "localserver/features/social/relations.h"
 #include "localserver/world/bots.h"
 #include "social/contacts/social_state.h"
 #include "social/hints/interactive_hint.h"
@@ -18,6 +19,12 @@ using Request = cs_request_type;
 
 class WhisperJourney : public Journey {
 protected:
+    WhisperJourney() {
+        // A server where nobody has spoken yet, and a veteran who knows nobody.
+        localserver::forgetWhatWasSaid(server.player());
+        localserver::forgetContacts(server.player());
+    }
+
     static SocialState& social() { return player().feature<SocialState>(); }
     static WhisperHint& hint() {
         return *HintMgr::Instance()->GetHintSystem<InteractiveHint>()->SocialSystem->WhisperSys;

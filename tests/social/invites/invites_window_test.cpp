@@ -51,6 +51,7 @@ TEST_F(InviteWindowJourney, APlayerBelowTheLevelOfCodesEntersAnotherPlayersCodeB
     EXPECT_FALSE(isShown("UI_FriendInvite/input"));
 }
 
+/// The veteran has brought three players in already and collected the tier of the first.
 TEST_F(InviteWindowJourney, TheInviterCopiesHisCodeAndCollectsATierReached) {
     logIn();
     BareClient newcomer(server, "newcomer");
@@ -59,21 +60,25 @@ TEST_F(InviteWindowJourney, TheInviterCopiesHisCodeAndCollectsATierReached) {
     openFromTheTown();
     tapText("Invite friends");
     settle();
-    EXPECT_EQ(textOf("UI_FriendInvite/InviteNumber"), "1");
+    EXPECT_EQ(textOf("UI_FriendInvite/InviteNumber"), "4");
+    EXPECT_EQ(invites().invites().front()->CanGetRewards(), InviteRewards::E_CanGetRewards::MaxTimes);
     tapText("Copy");
     waitForText("Your code has been copied.");
     EXPECT_EQ(Input::clipboard(), invites().inviteCode());
 
     const uint32_t before = diamonds();
-    tapText("Collect");
+    Node* threePlayers = nullptr;
+    for (Node* cell : find("UI_FriendInvite/Grid_AwardCell")->children())
+        if (cell->activeSelf() && visibleTexts(*cell).front() == "Players invited: 3") threePlayers = cell;
+    ASSERT_NE(threePlayers, nullptr);
+    tap(*threePlayers->findDescendant("Get"));
     waitFor("UI_Loot");
-    EXPECT_EQ(diamonds(), before + 50);
-    EXPECT_EQ(invites().invites().front()->curTimes(), 1);
+    EXPECT_EQ(diamonds(), before + 150);
+    EXPECT_EQ(invites().invites()[1]->CanGetRewards(), InviteRewards::E_CanGetRewards::MaxTimes);
     tap(forceGuide::getName_Loot_OKBtn());
     waitUntilGone("UI_Loot");
     settle();
-
-    EXPECT_TRUE(showsText("Collected"));
+    EXPECT_EQ(threePlayers->siblingIndex(), threePlayers->parent()->childCount() - 1) << "a tier done goes last";
 }
 
 }  // namespace

@@ -149,7 +149,7 @@ TEST_F(PlayerListJourney, AListHoldsNoMorePlayersThanTheLimitButEveryNpc) {
     waitFor("UI_PlayerList");
     settle();
     EXPECT_EQ(cells(), 2 + static_cast<int>(room().npcs().size()));
-    EXPECT_FALSE(showsText("Plum Rain"));
+    EXPECT_EQ(textOf("UI_PlayerList").find("Plum Rain"), std::string::npos);
     EXPECT_EQ(server.requests<Request::get_player_id>().back().playerL.size(), 2u);
 }
 
