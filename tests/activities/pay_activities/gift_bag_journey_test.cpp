@@ -54,13 +54,26 @@ TEST_P(GiftBagJourney, ABagBoughtWithMoneyGoesThroughThePlatform) {
 }
 
 TEST_P(GiftBagJourney, ARefusalIsToldAndACancelledOrLostPurchaseLowersTheWaitingScreen) {
-    server.refuseNext(buyRequest(), GetParam() == Type::micropayments ? cs_error::micropayments_not_open
-                                                                      : cs_error::new_micropayments_not_open);
-    tap("bag_2/PayButton");
-    waitFor("UI_BuyTips");
-    tap("UI_BuyTips/money");
-    waitForText("The gift bags are not on sale now.");
-    EXPECT_FALSE(UIDlgMgr::isWaiting());
+    const bool old = GetParam() == Type::micropayments;
+    const struct {
+        cs_error error;
+        const char* words;
+    } refusals[] = {
+        {old ? cs_error::micropayments_not_open : cs_error::new_micropayments_not_open,
+         "The gift bags are not on sale now."},
+        {old ? cs_error::micropayments_not_meet_times : cs_error::new_micropayments_not_meet_times,
+         "You have bought this bag as often as it can be bought for now."},
+    };
+    for (const auto& refusal : refusals) {
+        server.refuseNext(buyRequest(), refusal.error);
+        tap("bag_2/PayButton");
+        waitFor("UI_BuyTips");
+        tap("UI_BuyTips/money");
+        waitForText(refusal.words);
+        EXPECT_FALSE(UIDlgMgr::isWaiting());
+        tapText("OK");
+        settle();
+    }
 
     tap("bag_2/PayButton");
     waitFor("UI_BuyTips");

@@ -34,6 +34,30 @@ const HubPage newPage(Hub::activity, E_g_activity_type::new_micropayments, "UI_N
 /// Both kinds' fixed rewards and previews fill four slots each, with blanks where there are fewer.
 constexpr size_t kSlots = 4;
 
+/// The bags' own words for why one cannot be bought, whether the check or the server says it.
+constexpr RefusalWords bagWords{"ui_giftbag_"};
+
+Verdict inBagWords(const Verdict& verdict) {
+    if (verdict.done()) return verdict;
+    static constexpr std::pair<std::string_view, std::string_view> kOwnCodes[] = {
+        {"Not_times", "time"},
+        {"Not_open", "notopen"},
+        {"Not_canPay", "canpay"},
+        {"micropayments_not_meet_times", "time"},
+        {"micropayments_not_open", "notopen"},
+        {"new_micropayments_not_meet_times", "time"},
+        {"new_micropayments_not_open", "notopen"},
+    };
+    for (const auto& [code, own] : kOwnCodes)
+        if (verdict.refusal().code() == code) return Refusal(bagWords, std::string(own));
+    return verdict;
+}
+
+/// A bag's refusal in a box, in the bags' words where they have some.
+bool bagAllowed(const Verdict& verdict) {
+    return allowed(inBagWords(verdict), FailureAs::Box);
+}
+
 /// One bag as the cell shows and buys it.
 class GiftBagOffer {
 public:
@@ -77,6 +101,7 @@ public:
         const auto result = item_->can_buy_reward();
         if (result == Item::can_buy_reward_type::Not_moth_card || result == Item::can_buy_reward_type::Unknown_error)
             return {};
+        if (result == Item::can_buy_reward_type::NeedRes) return Refusal::lacking(E_g_res_type::voucher);
         return Verdict::of(result, Item::can_buy_reward_type::ok, payActivityWords);
     }
     void buy(bool withVouchers, Answer answered) const override {
@@ -145,10 +170,10 @@ private:
     }
 
     void Get() {
-        if (!offer_ || !allowed(offer_->check())) return;
+        if (!offer_ || !bagAllowed(offer_->check())) return;
         const GiftBagRow& row = offer_->row();
         confirmThenBuy(row.currencySymbol, row.price, row.useVoucher, [offer = offer_](bool withVouchers) {
-            offer->buy(withVouchers, [](const Verdict& verdict) { allowed(verdict); });
+            offer->buy(withVouchers, [](const Verdict& verdict) { bagAllowed(verdict); });
         });
     }
 
