@@ -80,8 +80,15 @@ void Gift::GetFreeGift(VerdictWith<cs_rewards> answered) const {
     request<cs_request_type::get_pay_return_money_free_gift>({Id()}, std::move(answered), payActivityWords);
 }
 
-void Gift::GetReturnReward(VerdictWith<cs_rewards> answered) const {
-    request<cs_request_type::get_pay_return_money_return_reward>({Id()}, std::move(answered), payActivityWords);
+void Gift::GetReturnReward(VerdictWith<cs_rewards> answered) {
+    request<cs_request_type::get_pay_return_money_return_reward>(
+        {Id()},
+        [gift = weak_from_this(), answered = std::move(answered)](const Verdict& verdict, const cs_rewards& rewards) {
+            const auto claimed = gift.lock();
+            if (verdict.done() && claimed && claimed->record_) claimed->record_->is_get = true;
+            answered(verdict, rewards);
+        },
+        payActivityWords);
 }
 
 void Gift::InitState(const cs_pay_return_money_gift& record) {

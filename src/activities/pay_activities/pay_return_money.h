@@ -16,7 +16,7 @@ class PayReturnMoneyState;
 
 /// A gift that pays back: bought for money or, when free, taken after enough time online; so many days later, at
 /// 05:00, its return reward can be claimed.
-class PayReturnMoneyGift {
+class PayReturnMoneyGift : public std::enable_shared_from_this<PayReturnMoneyGift> {
 public:
     PayReturnMoneyGift(const g_pay_return_money_gift& row, const PayReturnMoneyState& state);
 
@@ -42,7 +42,8 @@ public:
     /// The order goes to the platform once `done` has heard of it.
     void Buy(Answer answered) const;
     void GetFreeGift(VerdictWith<cs_rewards> answered) const;
-    void GetReturnReward(VerdictWith<cs_rewards> answered) const;
+    /// Claimed once the server grants it, before `answered` hears of it.
+    void GetReturnReward(VerdictWith<cs_rewards> answered);
 
     void InitState(const cs_pay_return_money_gift& record);
 
