@@ -37,7 +37,10 @@ void start(EmbattleInfo& info, bool) {
     const std::shared_ptr<AllianceMazeState> maze = mazeOf(PlayerState::current());
     if (!maze) return EmbattleInfo::showMessageBox("ui_failTips_common_alliance_maze_not_alliance");
     const MazePointPtr point = launch ? maze->getPoint(launch->mazeIndex) : nullptr;
-    if (!point) return EmbattleInfo::showMessageBox("UI_Alliance_Maze_Point_Missing");
+    if (!point) {
+        if (launch) logError("mazeIndex:{} mazeNd:{}", launch->mazeIndex, launch->mazeNd);
+        return EmbattleInfo::showMessageBox("ui_failTips_common_invalid");
+    }
     point->request_start_battle(info.battleArray(), launch->mazeNd,
                                 [result = info.resultCB](const Verdict& verdict, const cs_battle_field_info& field) {
                                     if (verdict.refused()) return EmbattleInfo::refuse(verdict.refusal());
