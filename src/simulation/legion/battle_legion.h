@@ -299,6 +299,7 @@ private:
     void refreshHpBar(float legionFraction, float armyFraction);
     void presentOnPanelWhenWatched(CacheKind kind, std::function<void(ILegionHud&)> call);
     void refreshFury();
+    void speak(BattleSpeech occasion);
     void refreshTenacity();
     void doDie();
 

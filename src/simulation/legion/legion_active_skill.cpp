@@ -101,6 +101,7 @@ ScriptArguments BattleLegion::castArguments(const List& targets) {
 void BattleLegion::castActiveSkill_logicLayer(const List& targets) {
     currentFury_ = Number::N0;
     updateFury(Number::N0);
+    speak(BattleSpeech::activeSkill);
     if (isDebugBuild()) logCast(*this, targets);
     bf().showCache().setCastingActiveSkill(true);
     triggerEvent(BattleEventType::CastActiveSkill, castArguments(targets));

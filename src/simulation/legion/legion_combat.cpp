@@ -53,8 +53,11 @@ float BattleLegion::getCurrentTenacityPercent() const {
 }
 
 void BattleLegion::updateFury(Number amount) {
+    const bool wasFull = currentFury_ >= maxFury();
     currentFury_ = Number::clamp(currentFury_ + amount, Number::N0, maxFury());
     refreshFury();
+    // A full bar readies the active skill, which the hero announces.
+    if (!wasFull && activeSkill() && currentFury_ >= maxFury()) speak(BattleSpeech::prepareSkill);
 }
 
 void BattleLegion::normalAttackAddFury() {
@@ -104,6 +107,8 @@ void BattleLegion::onKilledBy(BattleObject& attacker) {
     bf().onKillEvent(attacker, *this);
     bf().addBattleEvent_death(*this);
     bf().showCache().present(CacheKind::hudJoins, [this] { hudMgr().legionDie(*this); });
+    if (BattleLegion* killer = attacker.asLegion(); killer && !killer->isDead()) killer->speak(BattleSpeech::kill);
+    speak(BattleSpeech::killed);
 }
 
 void BattleLegion::showLayerTakeDamage(DamageType type, Number amount, bool isCritical) {

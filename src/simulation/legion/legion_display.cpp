@@ -43,6 +43,11 @@ void BattleLegion::addIcon(const std::string& icon) {
     presentOnPanel(CacheKind::addIcon, [icon](ILegionHud& hud) { hud.addIcon(icon); });
 }
 
+/// A script may silence a hero's talk while it tells the story itself.
+void BattleLegion::speak(BattleSpeech occasion) {
+    if (isDisplayTalkBubble_) presentOnPanel(CacheKind::speech, [occasion](ILegionHud& hud) { hud.speak(occasion); });
+}
+
 void BattleLegion::removeIcon(const std::string& icon) {
     presentOnPanel(CacheKind::removeIcon, [icon](ILegionHud& hud) { hud.removeIcon(icon); });
 }

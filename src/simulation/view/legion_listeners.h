@@ -16,6 +16,9 @@ namespace legions {
 
 struct g_hero_skill;
 
+/// The occasions on which a hero speaks in battle, numbered as the pool of random lines groups them.
+enum class BattleSpeech : std::uint8_t { kill = 1, killed = 2, activeSkill = 3, prepareSkill = 4 };
+
 /// A group of models of a legion: its hero, or a few soldiers.
 class ILegionCluster {
 public:
@@ -93,6 +96,8 @@ public:
 
     virtual void showText(const std::string& /*textKey*/, const std::string& /*color*/) {}
     virtual void showSkillName(const g_hero_skill& /*skill*/) {}
+    /// The hero says his line for the occasion, if he has one.
+    virtual void speak(BattleSpeech /*occasion*/) {}
     virtual void addIcon(const std::string& /*icon*/) {}
     virtual void removeIcon(const std::string& /*icon*/) {}
     /// A buff or debuff came or went.

@@ -21,6 +21,7 @@ enum class CacheKind {
     addIcon,
     removeIcon,
     showShieldText,
+    speech,
     Count
 };
 

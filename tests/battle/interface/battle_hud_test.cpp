@@ -1,6 +1,7 @@
 #include "battle/interface/hud/battle_hud_gauges.h"
 #include "battle/interface/hud/battle_hud_legion_buff.h"
 #include "battle/interface/hud/battle_hud_mgr.h"
+#include "battle/interface/hud/battle_speech.h"
 #include "battle/interface/texts/battle_hud_image_text.h"
 #include "battle/interface/texts/battle_hud_text.h"
 #include "battle/interface/texts/battle_image_text.h"
@@ -10,12 +11,16 @@
 #include "engine/templates/template.h"
 #include "engine/ui/layout/ui_rect.h"
 #include "support/engine/text_check.h"
+#include "tables/rows/hero.h"
 #include "ui/text/colorful_text.h"
 
 namespace legions {
 namespace {
 
+using testing::AnyOfArray;
+using testing::Contains;
 using testing::ElementsAre;
+using testing::Not;
 
 /// The battle stands still, so that only what the test does is shown.
 class BattleHud : public BattleInterface {
@@ -180,6 +185,46 @@ TEST_F(BattleHud, NumbersAreSpeltWithSprites) {
     EXPECT_THAT(spritesUnder(row), ElementsAre("digit_5", "digit_0", "digit_2", "digit_1"));
     row.get<BattleImageNumber>().init(47, false);
     EXPECT_THAT(spritesUnder(row), ElementsAre("digit_4", "digit_7"));
+}
+
+TEST_F(BattleHud, HeroesSpeakTheirLinesAsTheyRoutFallAndReadyTheirSkills) {
+    const std::vector<std::string> routs{"Who is next?", "One banner fewer!", "They break before us!"};
+    const std::vector<std::string> falls{"Fall back... hold the line...", "Avenge me, brothers!",
+                                         "The field is yours... for now."};
+    const std::vector<std::string> readied{"Ready on my word!", "Hold... hold...", "The moment comes!"};
+    BattleLegion& killer = hero(archer);
+    enemy().takeDamage(killer, enemy().hp(), false, DamageType::Normal);
+    wait(0.2f);
+    EXPECT_THAT(visibleTexts(*barOf(killer).m_TextNode), Contains(AnyOfArray(routs)));
+    wait(3);
+    EXPECT_THAT(visibleTexts(*barOf(killer).m_TextNode), Not(Contains(AnyOfArray(routs)))) << "said, then gone";
+
+    BattleLegion& victim = hero(alchemist);
+    const Ref<Node> fallen = barOf(victim).m_TextNode;
+    victim.takeDamage(enemy(), victim.hp(), false, DamageType::Normal);
+    wait(0.2f);
+    EXPECT_THAT(visibleTexts(*fallen), Contains(AnyOfArray(falls)));
+    EXPECT_THAT(visibleTexts(*barOf(enemy()).m_TextNode), Not(Contains(AnyOfArray(routs))))
+        << "the computer's heroes have no lines of their own";
+
+    BattleLegion& rider_ = hero(rider);
+    rider_.updateFury(BattleLegion::maxFury());
+    wait(0.2f);
+    EXPECT_THAT(visibleTexts(*barOf(rider_).m_TextNode), Contains(AnyOfArray(readied)));
+
+    BattleLegion& silenced = hero(infantry);
+    silenced.setDisplaySettings("DisplayTalkBubble", false);
+    silenced.updateFury(BattleLegion::maxFury());
+    wait(0.2f);
+    EXPECT_THAT(visibleTexts(*barOf(silenced).m_TextNode), Not(Contains(AnyOfArray(readied))))
+        << "a script may silence him";
+}
+
+TEST_F(BattleHud, AHeroSaysHisOwnLineOrNone) {
+    g_hero hero;
+    hero.battle_kill_bubble = "battle_skill_auto";
+    EXPECT_EQ(battleSpeech(hero, BattleSpeech::kill), "Auto");
+    EXPECT_EQ(battleSpeech(hero, BattleSpeech::killed), "");
 }
 
 }  // namespace

@@ -66,6 +66,10 @@ void BattleHUD::showSkillName(const g_hero_skill& skill) {
     legion_->showSkillName(skill);
 }
 
+void BattleHUD::speak(BattleSpeech occasion) {
+    legion_->speak(occasion);
+}
+
 void BattleHUD::addIcon(const std::string& icon) {
     legion_->m_Buff->addIcon(icon);
 }

@@ -30,6 +30,7 @@ public:
 
     void showText(const std::string& textKey, const std::string& color) override;
     void showSkillName(const g_hero_skill& skill) override;
+    void speak(BattleSpeech occasion) override;
     void addIcon(const std::string& icon) override;
     void removeIcon(const std::string& icon) override;
     void changeBattleState(bool isAdd, BattleStateID id, bool isBenefic, const std::string& textKey) override;

@@ -10,6 +10,7 @@
 #include "battle/interface/hud/battle_hud_legion_buff.h"
 #include "battle/interface/hud/battle_hud_legion_show_skill.h"
 #include "battle/interface/hud/battle_hud_mgr.h"
+#include "battle/interface/hud/battle_speech.h"
 #include "battle/interface/hud/hud_placement.h"
 #include "battle/interface/panels/battle_panel_bottom.h"
 #include "battle/interface/skills/legions_skill_bar.h"
@@ -27,7 +28,9 @@
 #include "engine/tween/tween.h"
 #include "engine/ui/canvas/alpha_group.h"
 #include "engine/ui/canvas/image.h"
+#include "engine/ui/layout/ui_rect.h"
 #include "engine/ui/screen.h"
+#include "engine/ui/ui_tweens.h"
 #include "engine/world/camera.h"
 #include "simulation/field/battle_player.h"
 #include "simulation/legion/battle_legion.h"
@@ -40,6 +43,12 @@ namespace {
 constexpr int longNameLength = 4;
 constexpr float fadeSeconds = 0.5f;
 constexpr Vec3 textStart{0, 5, 0};
+/// Long enough for a line of a few words to be read in a running battle.
+constexpr float speechSeconds = 2.5f;
+constexpr float speechFadeSeconds = 0.3f;
+constexpr float speechPauseSeconds = 4;
+/// Above the bar's top edge.
+constexpr Vec2 speechPlace{0, 8};
 
 std::string soldierIconOf(const cs_battle_legion_info& record) {
     if (const g_soldiers_type* row = g_soldiers_type_k.find(record.soldier_type)) return row->icon;
@@ -87,6 +96,8 @@ void BattleHUDLegion::describe(Fields& f) {
     f.field("m_cg", m_cg_);
     f.field("m_EffectDieAnim", m_EffectDieAnim_);
     f.field("m_Ka_touxiang", m_Ka_touxiang_);
+    f.field("m_Speech", m_Speech_);
+    f.field("m_SpeechText", m_SpeechText_);
     f.required("jiedisu_off", jiedisu_off_);
     f.required("jiedisu_on", jiedisu_on_);
     f.required("hudHeroNameColorAsset", hudHeroNameColorAsset_);
@@ -201,6 +212,27 @@ void BattleHUDLegion::showText(const std::string& textKey, const std::string& co
     tweenLocalPosition(text.node(), {0, 50, 0}, 2).onComplete([mgr = hudMgr_, &text] { mgr->returnText(text); });
 }
 
+/// A hero has his say and then holds his tongue a while, so that a melee does not drown in words; only his fall
+/// speaks over a line still shown.
+void BattleHUDLegion::speak(BattleSpeech occasion) {
+    if (occasion != BattleSpeech::killed && (speechQuiet_ > 0 || m_Speech_->node().activeSelf())) return;
+    const std::string line = battleSpeech(g_hero_k.at(bl_->info().template_id), occasion);
+    if (line.empty()) return;
+    speechQuiet_ = speechSeconds + speechPauseSeconds;
+    m_SpeechText_->setText(line);
+    killTweens(*m_Speech_);
+    m_Speech_->setAlpha(1);
+    m_Speech_->setActive(true);
+    speaking_.stop();
+    speaking_ = start(hideSpeechLater());
+}
+
+Routine BattleHUDLegion::hideSpeechLater() {
+    co_await seconds(speechSeconds);
+    co_await tweenAlpha(*m_Speech_, 0, speechFadeSeconds);
+    m_Speech_->setActive(false);
+}
+
 void BattleHUDLegion::showSkillName(const g_hero_skill& skill) {
     BattleHUDLegionShowSkill& plate = hudMgr_->getOneSkowSkillName();
     plate.node().setParent(m_ImageNode.get());
@@ -227,8 +259,19 @@ void BattleHUDLegion::removeInfos() {
 
 void BattleHUDLegion::lateUpdate() {
     if (!bl_) return;
+    speechQuiet_ -= Time::delta();
     if (isDestroyedHero_) fadeAway();
     if (!hudMgr_->isLegionInJoin(*bl_)) setPos(bl_->topPos() + Vec3(0, hudClearance, 0));
+    keepSpeechInView();
+}
+
+/// A line over a bar at an edge of the screen, or under a panel, is drawn inward, so that it is read whole.
+void BattleHUDLegion::keepSpeechInView() {
+    if (!m_Speech_->node().activeSelf()) return;
+    UiRect& bubble = UiRect::of(m_Speech_->node());
+    bubble.setAnchoredPosition(speechPlace);
+    const Vec2 shift = shiftIntoView(bubble.worldBounds(), Screen::size(), hudMgr_->coveredAreas());
+    bubble.setAnchoredPosition(speechPlace + shift);
 }
 
 void BattleHUDLegion::setPos(Vec3 worldPoint) {
@@ -265,24 +308,10 @@ Rect BattleHUDLegion::shownBounds() const {
     return {kept.x + own.x, kept.y + own.y, own.width, own.height};
 }
 
-/// Off the sides and the top, and out from under the panels: above those in the lower half of the screen, below the
-/// others.
 Vec2 BattleHUDLegion::keptInView(Vec2 point) const {
     const Rect own = ownBounds();
-    const Vec2 low = point + own.min();
-    const Vec2 high = point + own.max();
-    const Vec2 screen = Screen::size();
-    Vec2 shift(0);
-    if (low.x < 0) shift.x = -low.x;
-    if (high.x > screen.x) shift.x = screen.x - high.x;
-    if (high.y > screen.y) shift.y = screen.y - high.y;
-    for (const Rect& area : hudMgr_->coveredAreas()) {
-        const Vec2 from = low + shift;
-        const Vec2 to = high + shift;
-        if (from.x >= area.xMax() || to.x <= area.x || from.y >= area.yMax() || to.y <= area.y) continue;
-        shift.y += area.center().y > screen.y / 2 ? area.y - to.y : area.yMax() - from.y;
-    }
-    return shift;
+    return shiftIntoView({point.x + own.x, point.y + own.y, own.width, own.height}, Screen::size(),
+                         hudMgr_->coveredAreas());
 }
 
 void BattleHUDLegion::place() {

@@ -5,6 +5,7 @@
 #include "engine/object/component.h"
 #include "engine/ui/layout/making_room.h"
 #include "simulation/simulation_fwd.h"
+#include "simulation/view/legion_listeners.h"
 
 namespace legions {
 
@@ -17,6 +18,7 @@ class BattleHUDMgr;
 class BattleInputPanel_LegionsSkill_Cell;
 class Image;
 class Sprite;
+class UIText;
 struct BattleHeroNameColorAsset;
 struct g_hero_skill;
 
@@ -48,6 +50,8 @@ public:
     void skillTipsEffect(const std::string& script);
     void showText(const std::string& textKey, const std::string& color);
     void showSkillName(const g_hero_skill& skill);
+    /// A bubble over the bar with the hero's line for the occasion, for a few seconds; a new line takes its place.
+    void speak(BattleSpeech occasion);
     /// Floating texts and image words enter themselves, so that they outlive the bar in their pools.
     void saveInfo(BattleHUDAttachment& attachment);
     void removeInfo(const BattleHUDAttachment& attachment);
@@ -88,6 +92,8 @@ private:
     Vec2 keptInView(Vec2 point) const;
     void remove();
     void removeInfos();
+    Routine hideSpeechLater();
+    void keepSpeechInView();
 
     Ref<Node> body_;
     Ref<BattleHUDGauges> shortLayout_;
@@ -100,6 +106,9 @@ private:
     Ref<AlphaGroup> m_cg_;
     Ref<Animator> m_EffectDieAnim_;
     Ref<Image> m_Ka_touxiang_;
+    Ref<AlphaGroup> m_Speech_;
+    Ref<UIText> m_SpeechText_;
+    RoutineHandle speaking_;
     std::shared_ptr<Sprite> jiedisu_off_;
     std::shared_ptr<Sprite> jiedisu_on_;
     std::shared_ptr<BattleHeroNameColorAsset> hudHeroNameColorAsset_;
@@ -120,6 +129,8 @@ private:
     float graduallyMoveTimer_ = 0;
     float graduallyMoveSpeed_ = 0;
     float destroyedTimer_ = 1.5f;
+    /// Until the hero may speak again.
+    float speechQuiet_ = 0;
     bool isDestroyedHero_ = false;
     bool isDoKillHeroEffect_ = false;
 };

@@ -53,4 +53,20 @@ Vec3 joinSlot(Vec3 anchor, int index, bool isOffensive) {
     return anchor + Vec3(isOffensive ? -1 : 1, index, 0) * (barPitch * Screen::scale());
 }
 
+Vec2 shiftIntoView(const Rect& shown, Vec2 screen, const std::vector<Rect>& covered) {
+    const Vec2 low = shown.min();
+    const Vec2 high = shown.max();
+    Vec2 shift(0);
+    if (low.x < 0) shift.x = -low.x;
+    if (high.x > screen.x) shift.x = screen.x - high.x;
+    if (high.y > screen.y) shift.y = screen.y - high.y;
+    for (const Rect& area : covered) {
+        const Vec2 from = low + shift;
+        const Vec2 to = high + shift;
+        if (from.x >= area.xMax() || to.x <= area.x || from.y >= area.yMax() || to.y <= area.y) continue;
+        shift.y += area.center().y > screen.y / 2 ? area.y - to.y : area.yMax() - from.y;
+    }
+    return shift;
+}
+
 }  // namespace legions

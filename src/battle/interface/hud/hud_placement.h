@@ -3,7 +3,9 @@
 // Where head-up bars go on the screen. Points are pixels, with the distance ahead of the camera as z.
 
 #include <optional>
+#include <vector>
 
+#include "engine/math/rect.h"
 #include "engine/math/vectors.h"
 
 namespace legions {
@@ -19,5 +21,8 @@ std::optional<Vec3> barScreenPoint(const Camera& camera, Vec3 worldPoint);
 std::optional<Vec3> joinScreenPoint(const Camera& camera, Vec3 worldPoint);
 /// The attackers' bars are stacked on the left of the anchor, the defenders' on the right.
 Vec3 joinSlot(Vec3 anchor, int index, bool isOffensive);
+/// The shift that keeps `shown` off the sides and the top of the screen, and out from under the panels: above those
+/// in the lower half of the screen, below the others.
+Vec2 shiftIntoView(const Rect& shown, Vec2 screen, const std::vector<Rect>& covered);
 
 }  // namespace legions
