@@ -80,24 +80,36 @@ cs_expansion_record_list envelopeRecords(Player& player) {
 
 const Payable envelopes(cs_pay_type::expansion_red_envelope, orderOfEnvelope);
 
-/// Now and then one of the bots opens an envelope, so that the record has company. The world draws which, so that the
-/// bots' own draws stay as the other features expect them.
+/// One of the bots opens an envelope. The world draws which, so that the bots' own draws stay as the other features
+/// expect them.
+void botOpensEnvelope(World& world) {
+    const std::vector<Player*> bots = world.bots();
+    auto& envelopes = world.data<EnvelopeRecords>();
+    if (bots.empty() || g_expansion_red_envelope_k.empty()) return;
+    Player& bot = *bots[static_cast<size_t>(envelopes.random.range(0, static_cast<int>(bots.size())))];
+    const auto& rows = g_expansion_red_envelope_k;
+    const auto& row = *std::next(rows.begin(), envelopes.random.range(0, static_cast<int>(rows.size())));
+    noteEnvelope(world, bot.state.player_info.name, drawEnvelope(envelopes.random, row));
+}
+
+/// Now and then one of the bots opens an envelope, so that the record has company.
 void botsOpenEnvelopes(World& world) {
     world.after(kBotEnvelopeSeconds, [&world] {
-        const std::vector<Player*> bots = world.bots();
-        auto& envelopes = world.data<EnvelopeRecords>();
-        if (!bots.empty() && !g_expansion_red_envelope_k.empty()) {
-            Player& bot = *bots[static_cast<size_t>(envelopes.random.range(0, static_cast<int>(bots.size())))];
-            const auto& rows = g_expansion_red_envelope_k;
-            const auto& row = *std::next(rows.begin(), envelopes.random.range(0, static_cast<int>(rows.size())));
-            noteEnvelope(world, bot.state.player_info.name, drawEnvelope(envelopes.random, row));
-        }
+        botOpensEnvelope(world);
         botsOpenEnvelopes(world);
     });
 }
 
+/// A server that has run a while has a record already.
+constexpr int kEnvelopesOpenedBefore = 3;
+
+void startTheRecord(World& world) {
+    for (int i = 0; i < kEnvelopesOpenedBefore; ++i) botOpensEnvelope(world);
+    botsOpenEnvelopes(world);
+}
+
 const Feature redEnvelopes("red envelopes", [](Feature& feature) {
-    feature.atStart(botsOpenEnvelopes);
+    feature.atStart(startTheRecord);
     feature.serve<Request::buy_expansion_red_envelope>(buyEnvelope);
     feature.serve<Request::get_expansion_red_envelope_record>(envelopeRecords);
 });

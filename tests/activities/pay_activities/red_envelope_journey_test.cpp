@@ -34,6 +34,15 @@ TEST_F(RedEnvelopeJourney, OneEnvelopeADayIsBoughtAndJoinsTheRecord) {
     EXPECT_EQ(server.requestCount(cs_request_type::buy_expansion_red_envelope), 1);
 }
 
+TEST_F(RedEnvelopeJourney, TheRecordHoldsTheServersEarlierEnvelopesTheNewestFirst) {
+    const auto record = [this] { return visibleTexts(*find("m_RecordCellGroup")); };
+    ASSERT_EQ(record().size(), 3u) << "the bots have opened some";
+    tap("envelope_1/m_UIClickable");
+    dismissLoot();
+    ASSERT_EQ(record().size(), 4u);
+    EXPECT_THAT(record().front(), testing::StartsWith("Veteran opened an envelope of"));
+}
+
 TEST_F(RedEnvelopeJourney, TheRecordShowsANameAsItStands) {
     server.player().state.player_info.name = "<b>Bold</b> [C]";
     tap("envelope_1/m_UIClickable");
