@@ -68,8 +68,10 @@ TEST_F(BossLootJourney, ABidIsHeldUntilABotOutbidsIt) {
     tap(cell + "/m_BidImage");
     waitFor("UI_AllianceAuction_Bid");
     tap("m_ConfirmBtn");
-    waitUntilGone("UI_AllianceAuction_Bid");
     settle();
+    EXPECT_TRUE(isShown("UI_AllianceAuction_Bid")) << "a bid leaves the dialog open";
+    tapText("Cancel");
+    waitUntilGone("UI_AllianceAuction_Bid");
     EXPECT_EQ(textOf(cell + "/m_BidText"), "Highest bid is yours") << "the refetch shows the bid";
     EXPECT_EQ(server.player().state.diamond_real, real - (highest + 1)) << "the least bid, held";
     tap(cell + "/m_BidImage");
@@ -213,7 +215,7 @@ TEST_F(BossLootJourney, TheBidsAmountStaysBetweenAStepAboveTheHighestAndTheBuyOu
     tapText("Yes");
     dismissLoot();
     EXPECT_EQ(server.requests<cs_request_type::alliance_boss_auction_buy>().back().buy_type, BuyType::fix);
-    EXPECT_FALSE(isShown("UI_AllianceAuction_Bid")) << "the dialog goes with its stale lot";
+    EXPECT_TRUE(isShown("UI_AllianceAuction_Bid")) << "a buy-out leaves the dialog open too";
 }
 
 TEST_F(BossLootJourney, ALostAnswerToABuyOutLowersTheWaitingScreen) {

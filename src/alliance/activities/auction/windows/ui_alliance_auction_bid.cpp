@@ -1,5 +1,5 @@
-// Choosing the amount of a bid on one lot, stepped by the table's share or typed, or confirming its buy-out. A bid
-// that is sent closes the dialog, whose lot would be stale after it.
+// Choosing the amount of a bid on one lot, stepped by the table's share or typed, or confirming its buy-out. The
+// dialog stays after a bid: its prices are those it opened with, and the server judges a further bid by the current.
 #include <string>
 #include <vector>
 
@@ -168,7 +168,6 @@ private:
         data_.g->buy(type, amount,
                      whileWaiting(onSuccess([self = keep(this), refresh = data_.refreshAction](
                                                 const cs_alliance_boss_auction_buy_resp& reply) {
-                         if (self && UIWindowMgr::isSelfTop(self->node())) UIWindowMgr::close();
                          if (!RwdUtil::IsEmpty(reply.rewards)) RwdUtil::LootRwds(reply.rewards, true, false);
                          if (refresh) refresh();
                      })));
