@@ -120,6 +120,16 @@ TEST_F(BossLootJourney, TheLockedWorldTabNamesTheNextOpening) {
     EXPECT_EQ(server.requestCount(cs_request_type::alliance_boss_auction_goods), 1);
 }
 
+TEST_F(BossLootJourney, TheClosedWorldAuctionOpensNotAndNamesItsHour) {
+    at(15);
+    logIn();
+    FuncUtil::OpenWindowByFunctionType(E_g_function::worldAuction);
+    waitForText("The world auction opens at 20:00.");
+    EXPECT_FALSE(isShown("UI_AllianceAuction"));
+    EXPECT_FALSE(UIDlgMgr::isWaiting());
+    EXPECT_EQ(server.requestCount(cs_request_type::alliance_boss_auction_goods), 0);
+}
+
 TEST_F(BossLootJourney, AFailedFetchKeepsTheTabAndItsLotsAndSaysSo) {
     at(12);
     logIn();

@@ -91,8 +91,13 @@ Verdict AllianceBossAuctionState::mayGet(Type type) const {
 }
 
 void AllianceBossAuctionState::get(Type type, uint32_t page, Answer answered, cs_alliance_auction_goods_type kind) {
-    requestIf<cs_request_type::alliance_boss_auction_goods>(
-        mayGet(type), {.type = type, .look_type = kind, .page = page},
+    // A refused check keeps its own words: the player is told when the world's auction opens, not that it failed.
+    if (const Verdict check = mayGet(type); check.refused()) {
+        if (answered) answered(check);
+        return;
+    }
+    request<cs_request_type::alliance_boss_auction_goods>(
+        {.type = type, .look_type = kind, .page = page},
         [self = weak_from_this(), type, answered = std::move(answered)](
             const Verdict& verdict, const cs_alliance_boss_auction_goods_list& list) {
             if (const auto state = self.lock(); state && verdict.done()) state->take(type, list);
