@@ -13,6 +13,7 @@
 #include "player/pay/price_text.h"
 #include "player/rewards/rwd_util.h"
 #include "player/state/util_behaviour.h"
+#include "ui/dialogs/ui_dlg_mgr.h"
 #include "ui/dialogs/while_waiting.h"
 #include "ui/hints/hint_mgr.h"
 #include "ui/text/ui_text.h"
@@ -34,28 +35,29 @@ const HubPage newPage(Hub::activity, E_g_activity_type::new_micropayments, "UI_N
 /// Both kinds' fixed rewards and previews fill four slots each, with blanks where there are fewer.
 constexpr size_t kSlots = 4;
 
-/// The bags' own words for why one cannot be bought, whether the check or the server says it.
-constexpr RefusalWords bagWords{"ui_giftbag_"};
-
-Verdict inBagWords(const Verdict& verdict) {
-    if (verdict.done()) return verdict;
-    static constexpr std::pair<std::string_view, std::string_view> kOwnCodes[] = {
-        {"Not_times", "time"},
-        {"Not_open", "notopen"},
-        {"Not_canPay", "canpay"},
-        {"micropayments_not_meet_times", "time"},
-        {"micropayments_not_open", "notopen"},
-        {"new_micropayments_not_meet_times", "time"},
-        {"new_micropayments_not_open", "notopen"},
+/// The bags' own words for why one cannot be bought, whether the page's check or the server says it.
+std::optional<std::string_view> bagWords(std::string_view code) {
+    static constexpr std::pair<std::string_view, std::string_view> kWords[] = {
+        {"Not_times", "ui_giftbag_time"},
+        {"Not_open", "ui_giftbag_notopen"},
+        {"Not_canPay", "ui_giftbag_canpay"},
+        {"micropayments_not_meet_times", "ui_giftbag_time"},
+        {"micropayments_not_open", "ui_giftbag_notopen"},
+        {"new_micropayments_not_meet_times", "ui_giftbag_time"},
+        {"new_micropayments_not_open", "ui_giftbag_notopen"},
     };
-    for (const auto& [code, own] : kOwnCodes)
-        if (verdict.refusal().code() == code) return Refusal(bagWords, std::string(own));
-    return verdict;
+    for (const auto& [known, words] : kWords)
+        if (code == known) return words;
+    return std::nullopt;
 }
 
-/// A bag's refusal in a box, in the bags' words where they have some.
+/// A bag's refusal is told in a box, in the bags' words where they have some.
 bool bagAllowed(const Verdict& verdict) {
-    return allowed(inBagWords(verdict), FailureAs::Box);
+    if (verdict.done()) return true;
+    const auto words = bagWords(verdict.refusal().code());
+    if (!words) return allowed(verdict, FailureAs::Box);
+    UIDlgMgr::messageBox(nullptr, *words);
+    return false;
 }
 
 /// One bag as the cell shows and buys it.
