@@ -68,7 +68,12 @@ ActivityOncePayDiamondState::ActivityOncePayDiamondState(PlayerState& player, co
     Activities& activities = player.feature<Activities>();
     activities.eventStateActivityNew.subscribe(this, &State::resetActivity);
     activities.eventActivityNew.subscribe(this, &State::runBegan);
-    if (!run_.isStart()) return;
+    // A run that the snapshot lists has its packages, whether it is on or yet to begin: one that begins later does so
+    // without a word from the server.
+    const bool listed = std::ranges::any_of(snapshot.activities, [&](const cs_activity& listedRun) {
+        return listedRun.type == static_cast<uint16_t>(run_.type());
+    });
+    if (!listed) return;
     build();
     for (const auto& record : snapshot.once_pay_diamond.iteml) update(record);
 }

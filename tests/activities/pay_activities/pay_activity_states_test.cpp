@@ -3,6 +3,7 @@
 #include "activities/pay_activities/once_pay_diamond.h"
 #include "activities/pay_activities/pay_return_money.h"
 #include "activities/pay_activities/today_first_pay.h"
+#include "core/session/session_hooks.h"
 #include "localserver/features/activities/activities.h"
 #include "support/game/journey.h"
 #include "tables/rows.h"
@@ -72,6 +73,29 @@ TEST_F(PayActivityStates, APackageCountedPastItsMostHasNoClaimsLeftAndIsDone) {
     ASSERT_FALSE(items.empty());
     EXPECT_EQ(items.front()->RemainingTimes(), 0u);
     EXPECT_EQ(items.front()->canGet(), ActivityOncePayDiamondItem::canGetRewards::not_times);
+}
+
+// The server tells of a run to come at the login, and nothing more when it begins.
+TEST_F(PayActivityStates, APackageRunListedBeforeItBeginsHasItsPackagesOnceItIs) {
+    const uint32_t begins = server.world().now() + 60;
+    const auto scheduled = SessionHooks::makePlayerState.fill([begins](cs_player_state& snapshot) {
+        std::erase_if(snapshot.activities, [](const cs_activity& listed) {
+            return listed.type == static_cast<uint16_t>(Type::activity_once_pay_diamond);
+        });
+        snapshot.activities.push_back({.type = static_cast<uint16_t>(Type::activity_once_pay_diamond),
+                                       .start_timer = {begins - 86400, 86400, false},
+                                       .end_timer = {begins - 86400, 4 * 86400, false},
+                                       .set_id = 1});
+        snapshot.once_pay_diamond.iteml = {{.pay_id = 1, .set_id = 1, .times = 0, .can_get_times = 1}};
+        return std::make_shared<PlayerState>(snapshot);
+    });
+    logIn();
+    const auto& state = player().feature<ActivityOncePayDiamondState>();
+    EXPECT_FALSE(state.Run().isStart());
+    wait(61);
+    ASSERT_TRUE(state.Run().isStart());
+    ASSERT_FALSE(state.ItemL().empty());
+    EXPECT_EQ(state.ItemL().front()->canGet(), ActivityOncePayDiamondItem::canGetRewards::ok);
 }
 
 struct ReturnCase {
