@@ -186,6 +186,46 @@ TEST_F(HeroGearJourney, TreasuresAreCompoundedWornFedAndRefined) {
     EXPECT_EQ(hero->property(E_g_battle_prop::damage), 150 + 80) << "its relation and its stage";
 }
 
+// The guide counts a treasure's level as reachable one player level early, and its stage only once it may be taken.
+TEST_F(HeroGearJourney, ATreasureLevelIsInReachALevelBeforeItsStage) {
+    using Reach = std::pair<uint8_t, uint8_t>;
+    const TreasurePtr horn = giveTreasure(3401);
+    const auto reachAt = [&](uint8_t playerLevel) {
+        account().state.player_info.level = playerLevel;
+        account().push<cs_s_push_type::player_info_update>(account().state.player_info);
+        deliver();
+        return Reach{horn->CurMaxMagicWeaponLevel(), horn->CurMaxMagicWeaponStageLevel()};
+    };
+    EXPECT_EQ(reachAt(27), Reach(14, 0)) << "level 14 asks 28, stage 1 as well";
+    EXPECT_EQ(reachAt(28), Reach(14, 1));
+    EXPECT_EQ(reachAt(1), Reach(1, 0));
+}
+
+TEST_F(HeroGearJourney, AnUnwornTreasureTakesItsPushButTellsNobody) {
+    const HeroPtr hero = giveHero(kFighter);
+    const TreasurePtr horn = giveTreasure(3401);
+    Owner listening;
+    int updates = 0;
+    horn->eventUpdate.subscribe(&listening, [&] { ++updates; });
+
+    cs_hero_magic_weapon raised = horn->magicWeapon();
+    raised.level = 4;
+    account().push<cs_s_push_type::hero_magic_weapon_update>(raised);
+    deliver();
+    EXPECT_EQ(horn->level(), 4);
+    EXPECT_EQ(updates, 0);
+
+    EXPECT_TRUE(accepted([&](auto done) {
+        hero->growth<HeroWearing>().wearHeroMagicWeapon(horn->guid(), E_g_hero_magic_weapon_slot::slot1, done);
+    }));
+    const uint32_t power = hero->power();
+    raised.level = 9;
+    account().push<cs_s_push_type::hero_magic_weapon_update>(raised);
+    deliver();
+    EXPECT_EQ(updates, 1);
+    EXPECT_GT(hero->power(), power) << "the wearer is summed again";
+}
+
 TEST_F(HeroGearJourney, JadeHolesOpenInTurnAndTakeEachTypeOnce) {
     const HeroPtr hero = giveHero(kFighter, 30, 3);
     const auto wearing = hero->growth<HeroWearing>();
