@@ -1,6 +1,8 @@
 // The war's own windows: the choice of a side, the main window and the battlefields.
 
+#include "core/text/string_util.h"
 #include "hegemony/hegemony_journey.h"
+#include "tables/table_util.h"
 
 namespace legions {
 namespace {
@@ -148,6 +150,33 @@ TEST_F(HegemonyJourney, ARefusedJoinIsToldAndLeavesTheChoiceOpen) {
     EXPECT_EQ(state().JoinFactionId(), 0);
     EXPECT_TRUE(isShown("UI_Hegemony_SelectFaction"));
     EXPECT_FALSE(isShown("UI_Hegemony_Main"));
+}
+
+TEST_F(HegemonyJourney, TheBuffWindowGoesWhenItsLastBuffRunsOutUnlessTheWarStrengthensTheSide) {
+    joinWei(server);
+    const auto slap = g_hegemony_punish_type_k.at(E_g_hegemony_punish_type::slap);
+    localserver::memberOf(server.player()).buffs = {{.type = slap.id, .end_ts = server.world().now() + 1800}};
+    logIn();
+    openFromTheWorldMap(E_g_function::hegemony, "UI_Hegemony_Main");
+    const auto runOut = [this, &slap] {
+        server.player().push<cs_s_push_type::hegemony_buff_update>({.type = slap.id, .end_ts = server.world().now()});
+        settle();
+    };
+
+    tap("BtnBuff");
+    waitFor("UI_Hegemony_Buff");
+    EXPECT_TRUE(showsText(StringUtil::ToLocal(slap.name)));
+    runOut();
+    EXPECT_FALSE(isShown("UI_Hegemony_Buff")) << "nothing is left to show";
+
+    server.player().push<cs_s_push_type::hegemony_update_enemy_buff>({.faction_id = kWei, .times = 3});
+    settle();
+    tap("BtnBuff");
+    waitFor("UI_Hegemony_Buff");
+    const float share = TableUtil::GetGlobalVarFloat(E_g_global_var::hegemony_enemy_buff_coef) * 3;
+    EXPECT_TRUE(showsText(StringUtil::ToPercent(share, 2)));
+    runOut();
+    EXPECT_TRUE(isShown("UI_Hegemony_Buff")) << "the side is still strengthened";
 }
 
 }  // namespace

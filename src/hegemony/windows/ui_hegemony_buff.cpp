@@ -1,6 +1,8 @@
 // The buffs of the player's side: those that his punishments gave, with the time they still last, and the strength
 // that the war grants a side that fights a stronger one.
 
+#include <algorithm>
+
 #include "core/game_mgr.h"
 #include "core/text/string_util.h"
 #include "hegemony/model/hegemony_state.h"
@@ -9,6 +11,7 @@
 #include "tables/texts/localization.h"
 #include "ui/text/ui_text.h"
 #include "ui/widgets/lists/cells.h"
+#include "ui/windows/ui_window_mgr.h"
 
 namespace legions {
 namespace {
@@ -53,7 +56,6 @@ public:
         f.field("BuffCell", buffTemplate_);
         f.field("EnemyBuffPne", enemyPanel_);
         f.field("EnemyBuffText", enemyText_);
-        f.field("NoBuff", none_);
         f.method("OnOpen", &UI_Hegemony_Buff::OnOpen);
     }
 
@@ -64,21 +66,22 @@ private:
         refresh();
     }
 
+    /// The window goes once nothing is left to show; a buff that has just run out stays listed until then.
     void refresh() {
-        const std::vector<Buff> running =
-            hegemony().Buffs().FindAllValues([](const Buff& buff) { return !buff->isTimeout(); });
-        fillCells(*buffs_, *buffTemplate_, running, &UI_Hegemony_BuffCell::Initialize);
+        const auto all = hegemony().Buffs().Values();
+        const bool lasting = std::ranges::any_of(all, [](const Buff& buff) { return !buff->isTimeout(); });
         const std::optional<HegemonyEnemyBuff>& enemy = hegemony().EnemyBuff();
         const bool strengthened = enemy && enemy->Enable();
+        if (!lasting && !strengthened) UIWindowMgr::closeSelf(node());
         enemyPanel_->setActive(strengthened);
         if (strengthened) {
             const float share = TableUtil::GetGlobalVarFloat(E_g_global_var::hegemony_enemy_buff_coef) * enemy->Times();
-            enemyText_->formatWith("ui_hegemony_buff_enemy", {StringUtil::ToPercent(share, 2)});
+            enemyText_->formatWith("ui_hegemony_enemy_buff_desc", {StringUtil::ToPercent(share, 2)});
         }
-        none_->setActive(running.empty() && !strengthened);
+        fillCells(*buffs_, *buffTemplate_, all, &UI_Hegemony_BuffCell::Initialize);
     }
 
-    Ref<Node> buffs_, enemyPanel_, none_;
+    Ref<Node> buffs_, enemyPanel_;
     Ref<UI_Hegemony_BuffCell> buffTemplate_;
     Ref<UIText> enemyText_;
 };
