@@ -5,11 +5,9 @@
 namespace legions {
 namespace {
 
-/// Checked at every pass, not only after a message: a free gift opens with the time online, and a return at 05:00,
-/// with nothing from the server to tell of it.
 class PayReturnMoneyHint final : public HintSystem {
 public:
-    PayReturnMoneyHint() : HintSystem(CheckMode::Anyway) { SetFunction(E_g_function::pay_return_money, true); }
+    PayReturnMoneyHint() { SetFunction(E_g_function::pay_return_money, true); }
 
 private:
     std::optional<bool> Check() override {

@@ -28,14 +28,17 @@ protected:
     }
 };
 
-TEST_F(PayReturnMoneyJourney, TheDotLightsOnceTheFreeGiftCanBeTakenWithNoWordFromTheServer) {
+TEST_F(PayReturnMoneyJourney, AFreeGiftDueByTheClockLightsTheDotWithTheNextMessage) {
     logIn();
     const auto dot = [] { return HintMgr::Instance()->GetHintSystem(E_g_function::pay_return_money); };
     ASSERT_TRUE(dot());
     wait(5);
     EXPECT_FALSE(dot()->IsHint);
     wait(60);
-    EXPECT_TRUE(dot()->IsHint);
+    EXPECT_FALSE(dot()->IsHint) << "no message has come since the gift came due";
+
+    server.player().push<cs_s_push_type::explore_global_luck_rank>({.player_name = "Ada", .event_guid = 5});
+    waitUntil([&] { return dot()->IsHint; }, "the dot of a free gift that is due");
 }
 
 TEST_F(PayReturnMoneyJourney, TheFreeGiftComesAfterAMinuteOnlineAndPaysBackADayLater) {
