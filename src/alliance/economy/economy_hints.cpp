@@ -123,10 +123,7 @@ std::optional<bool> ActivityTaskHint::Check() {
 }
 
 std::optional<bool> ActivityWishingHint::Check() {
-    const AllianceWishes& wishes = allianceState->part<AllianceWishes>();
-    return wishes.CanWishing(0) || std::ranges::any_of(wishes.wishingList(), [&](const auto& wish) {
-               return wishes.CanDonateWishing(wish->guid());
-           });
+    return allianceState->part<AllianceWishes>().CanWishing(0);
 }
 
 }  // namespace legions

@@ -1,6 +1,7 @@
 #include <set>
 
 #include "alliance/economy/alliance_wishes.h"
+#include "alliance/economy/economy_hints.h"
 #include "alliance/state/alliance_home.h"
 #include "engine/text/label.h"
 #include "heroes/collections/hero_roster.h"
@@ -53,6 +54,23 @@ TEST_F(WishingJourney, AWishTopsTheListABotGrantsItAndItIsTakenDownOnceWhileTheW
     EXPECT_EQ(server.requestCount(cs_request_type::alliance_wishing_cancel), 1) << "taken down once";
     tap("m_OpenPatchWindowBtn");
     waitForText("You cannot make a wish now.");
+}
+
+TEST_F(WishingJourney, TheWishingDotTellsOfAWishToMakeNotOfTheBotsWishesToFill) {
+    g_function_k.put({.id = idOf(E_g_function::alliance_activity)});
+    logIn();
+    wait(2);
+    const auto dot = ActivityHint::current()->wishingHint;
+    ASSERT_TRUE(std::ranges::any_of(wishes().wishingList(),
+                                    [](const auto& wish) { return wishes().CanDonateWishing(wish->guid()); }));
+    EXPECT_TRUE(dot->IsHint) << "no wish of his own yet";
+
+    openWishing();
+    tap("m_OpenPatchWindowBtn");
+    tap("piece_15001");
+    waitUntilGone("piece_15001");
+    wait(2);
+    EXPECT_FALSE(dot->IsHint) << "he may fill the bots' wishes, but may make none now";
 }
 
 TEST_F(WishingJourney, TheListsScrollBarShowsOnceMoreWishesThanFitStandInIt) {
