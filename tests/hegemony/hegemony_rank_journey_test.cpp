@@ -22,6 +22,18 @@ TEST_F(HegemonyJourney, TheMembersRankingsHeadingsStandOverTheirColumns) {
         EXPECT_NEAR(left(heading), left(std::string("PersonRanklist/") + column), 1.0f) << heading;
 }
 
+TEST_F(HegemonyJourney, EachSidesBonusIsItsPlacesShareOfTheScoreAsAPercentage) {
+    joinWei(server);
+    logIn();
+    openFromTheWorldMap(E_g_function::hegemony, "UI_Hegemony_Main");
+    tapText("Rankings");
+    waitFor("UI_Hegemony_Rank");
+    settle();
+    for (const auto& [row, bonus] : {std::pair{"GroupPref(Clone)#0", "0%"}, {"GroupPref(Clone)#1", "-20%"},
+                                     {"GroupPref(Clone)#2", "-40%"}})
+        EXPECT_EQ(find(std::string(row) + "/ScoreUpText")->get<UIText>().text(), bonus) << row;
+}
+
 TEST_F(HegemonyJourney, TheMembersRankingFetchesItsNextPageAtTheEndOfTheListAndAgainAfterARefusal) {
     joinWei(server);
     logIn();

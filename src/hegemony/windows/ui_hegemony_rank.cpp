@@ -1,12 +1,11 @@
 // The season's rankings: the sides by their place, and the members page by page as the list is dragged to its end,
 // each with the player's own place and the rewards of the places.
 
-#include <fmt/format.h>
-
 #include <algorithm>
 
 #include "base/log.h"
 #include "base/text/enum_names.h"
+#include "core/text/string_util.h"
 #include "engine/ui/controls/scroll_view.h"
 #include "hegemony/model/hegemony_state.h"
 #include "modes/pvp/windows/pvp_rank_open_data.h"
@@ -54,7 +53,8 @@ public:
         power_->setPlainText(std::to_string(entry.power));
         teams_->setPlainText(std::to_string(entry.team_num));
         const g_hegemony_faction_rank* place = g_hegemony_faction_rank_k.find(static_cast<uint8_t>(entry.rank));
-        bonus_->setPlainText(place ? fmt::format("x{:.1f}", place->score_coef) : std::string());
+        // The place's share of the score, as a gain (or loss) against the first place's whole score.
+        bonus_->setPlainText(place ? StringUtil::ToPercent(place->score_coef - 1, 2) : std::string());
     }
 
 private:
