@@ -29,8 +29,8 @@ TEST_F(HegemonyJourney, EachSidesBonusIsItsPlacesShareOfTheScoreAsAPercentage) {
     tapText("Rankings");
     waitFor("UI_Hegemony_Rank");
     settle();
-    for (const auto& [row, bonus] : {std::pair{"GroupPref(Clone)#0", "0%"}, {"GroupPref(Clone)#1", "-20%"},
-                                     {"GroupPref(Clone)#2", "-40%"}})
+    for (const auto& [row, bonus] :
+         {std::pair{"GroupPref(Clone)#0", "0%"}, {"GroupPref(Clone)#1", "-20%"}, {"GroupPref(Clone)#2", "-40%"}})
         EXPECT_EQ(find(std::string(row) + "/ScoreUpText")->get<UIText>().text(), bonus) << row;
 }
 
