@@ -1,8 +1,10 @@
 #include "guide/forced/step_info.h"
 #include "modes/modes_targets.h"
 #include "player/player_targets.h"
+#include "support/game/guide_steps.h"
 #include "support/game/journey.h"
 #include "tables/rows.h"
+#include "ui/windows/ui_window_mgr.h"
 
 namespace legions {
 namespace {
@@ -21,6 +23,14 @@ TEST_F(RobGuide, LeadsToTheFirstRivalOfAMissingPieceAndNotWithoutVigour) {
                                                      forceGuide::getName_MainButton_Button(E_g_function::rob),
                                                      forceGuide::getName_RobList(), forceGuide::getName_RobPiece(),
                                                      forceGuide::getName_RobChallenger()));
+}
+
+TEST_F(RobGuide, FindsTheRobButtonOnTheWorldMapAndOpensTheTreasures) {
+    logIn();
+    UIWindowMgr::forceGuide("Rob");
+    guideSteps::follow(*this, forceGuide::getName_MainButton_Button(E_g_function::worldMap));
+    guideSteps::follow(*this, forceGuide::getName_MainButton_Button(E_g_function::rob));
+    waitFor("UI_Rob_Treasure");
 }
 
 TEST_F(RobGuide, StopsAtTheListWhenTheFirstTreasureIsWhole) {

@@ -18,7 +18,7 @@ Steps Rob() {
     const int price = TableUtil::GetGlobalVarInt(E_g_global_var::rob_need_energy_num);
     if (player.feature<EnergyManager>().pvpEnergy().energy() < price) return {};
     Steps steps{{MainBtn, getName_MainButton_Button(E_g_function::worldMap)},
-                {WorldMapBtn, getName_MainButton_Button(E_g_function::rob)}};
+                {ForceGuideRoot::WorldMap, getName_MainButton_Button(E_g_function::rob)}};
     const RobState& rob = player.feature<RobState>();
     if (rob.list_show().empty()) return steps;
     steps.push_back({TopWindow, getName_RobList()});
