@@ -1,6 +1,7 @@
 // The base camp and the team panel.
 
 #include "hegemony/hegemony_journey.h"
+#include "ui/text/rich_text_util.h"
 
 namespace legions {
 namespace {
@@ -146,6 +147,26 @@ TEST_F(HegemonyJourney, ARefusedLineUpSaveIsToldAndTheTeamStaysAsItWas) {
     tap(forceGuide::getName_HeroSelect_Hero((*found)->hero_id()));
     waitForText("No season of the war is open");
     EXPECT_EQ(state().Teams().Item(1)->Heros().size(), 2u);
+}
+
+TEST_F(HegemonyJourney, TheCuresConfirmationsPriceTheCureInGrainAndItsFinishInDiamondsWithTheirIcons) {
+    joinWei(server);
+    localserver::wound(server.player(), 1, 40);
+    localserver::grant(server.player(), {{E_g_reward_type::hegemony_res, 2, 5000}});
+    logIn();
+    toTheBaseCamp();
+    const auto asked = [this] { return waitFor("NormalBox/Content").get<UIText>().text(); };
+    tapText("Cure");
+    const uint32_t cereal = state().Teams().GetValueOrDefault(1)->CureNeedCereal();
+    EXPECT_THAT(asked(), testing::HasSubstr(std::to_string(cereal) +
+                                            RichTextUtil::GenerateCoinIconTag(E_g_res_type::hegemony_cereal)));
+    tap("ButtonYes");
+    settle();
+    ASSERT_EQ(state().Teams().GetValueOrDefault(1)->CurrentState(), HegemonyTeam::State::cure);
+
+    tapText("Finish cure");
+    EXPECT_THAT(asked(), testing::HasSubstr(std::to_string(HegemonyTeam::CureFinishNeedDiamond()) +
+                                            RichTextUtil::GenerateCoinIconTag(E_g_res_type::diamond)));
 }
 
 }  // namespace

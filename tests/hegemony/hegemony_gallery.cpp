@@ -168,6 +168,10 @@ void showBaseCamp(Gallery& g) {
     wound(g.server.player(), 1, 100);
     g.settle();
     g.picture("down");
+    // The cure's price, with the icon of the war's grain.
+    g.tapText("Cure");
+    g.wait(0.3f);
+    g.picture("cure");
 }
 
 void showPrison(Gallery& g) {

@@ -18,6 +18,7 @@
 #include "ui/dialogs/dlg_type_with_ignore.h"
 #include "ui/dialogs/ui_dlg_mgr.h"
 #include "ui/dialogs/while_waiting.h"
+#include "ui/text/rich_text_util.h"
 #include "ui/text/ui_text.h"
 #include "ui/util/ui_tools.h"
 #include "ui/widgets/lists/cells.h"
@@ -44,6 +45,11 @@ std::string stateText(const HegemonyTeam& team) {
         return city ? Localization::findLocText(city->Stat().name) : std::string();
     }
     return Localization::findLocText("ui_hegemony_teamState_" + std::string(enumName(state)));
+}
+
+/// An amount as the confirmations show it: the figure, then its currency's icon.
+std::string priceWithIcon(uint32_t amount, E_g_res_type currency) {
+    return std::to_string(amount) + RichTextUtil::GenerateCoinIconTag(currency);
 }
 
 /// The team's saved line-up, place by place, as the player's heroes.
@@ -230,7 +236,7 @@ void UI_Hegemony_Team::OnButtonCure() {
             UIUtil::TryCostRes(E_g_res_type::hegemony_cereal, cereal, E_g_res_type::diamond, team->CureNeedDiamond(),
                                [team] { team->Cure(whileWaiting(onSuccess([] {}))); });
         },
-        "ui_hegemony_tips_sure_cure", true, {cereal});
+        "ui_hegemony_tips_sure_cure", true, {priceWithIcon(cereal, E_g_res_type::hegemony_cereal)});
 }
 
 void UI_Hegemony_Team::OnButtonFinishCure() {
@@ -246,7 +252,7 @@ void UI_Hegemony_Team::OnButtonFinishCure() {
                                                      E_g_res_type::diamond, diamonds);
             send();
         },
-        "ui_hegemony_tips_sure_finishcure", true, {diamonds});
+        "ui_hegemony_tips_sure_finishcure", true, {priceWithIcon(diamonds, E_g_res_type::diamond)});
 }
 
 void UI_Hegemony_Team::OnButtonRetreat() {
