@@ -22,6 +22,7 @@
 #include "tables/rows.h"
 #include "ui/dialogs/ui_dlg_mgr.h"
 #include "ui/text/ui_text.h"
+#include "ui/windows/ui_window_mgr.h"
 
 namespace legions {
 namespace {
@@ -342,6 +343,35 @@ TEST_F(PvpJourney, TheSalaryIsClaimedOnceADay) {
     waitFor("UI_Loot");
     EXPECT_EQ(player().getResourceValue(E_g_res_type::money), money + 5000);
     EXPECT_FALSE(canTap("m_Claim"));
+}
+
+TEST_F(PvpJourney, TheRankQueriesAndTheSalaryShowTheWaitingAtOnce) {
+    const struct {
+        const char* button;
+        std::vector<const char*> before;
+        cs_request_type request;
+        const char* opens;
+    } queries[] = {
+        {"m_Ranks", {}, cs_request_type::pvp_rank, "UI_Rank_PVP"},
+        {"m_RankRewards", {}, cs_request_type::rtspvp_player_global_rank, "UI_RealTimeFight_RankReward"},
+        {"m_Claim", {"m_Salary"}, cs_request_type::pvp_daily_rewards, "UI_Loot"},
+    };
+    openTheDuels();
+    for (const auto& query : queries) {
+        SCOPED_TRACE(query.button);
+        for (const char* step : query.before) {
+            tap(step);
+            settle();
+        }
+        server.delayNext(query.request, 2);
+        tap(query.button);
+        wait(0.3f);
+        EXPECT_TRUE(showsText("Loading")) << "before the answer, without the usual delay";
+        waitFor(query.opens);
+        EXPECT_FALSE(UIDlgMgr::isWaiting());
+        UIWindowMgr::close();
+        settle();
+    }
 }
 
 /// The rows of a list of the ranking, in their order.

@@ -173,19 +173,23 @@ private:
             return addRows(0, first.players, first.rank);
         }
         pvp().request_look_ranks(static_cast<uint8_t>(page),
-                                 whileWaiting([self = keep(this)](const Verdict& verdict, const cs_pvp_rank& ranks) {
-                                     if (self->failed(0, verdict)) return;
-                                     self->addRows(0, ranks.players, ranks.rank);
-                                 }));
+                                 whileWaiting(
+                                     [self = keep(this)](const Verdict& verdict, const cs_pvp_rank& ranks) {
+                                         if (self->failed(0, verdict)) return;
+                                         self->addRows(0, ranks.players, ranks.rank);
+                                     },
+                                     false));
     }
 
     void askGlobal(int page) {
         pvp().request_look_global_ranks(
             static_cast<uint8_t>(page),
-            whileWaiting([self = keep(this)](const Verdict& verdict, const cs_global_pvp_rank& ranks) {
-                if (self->failed(1, verdict)) return;
-                self->addRows(1, ranks.players, ranks.rank);
-            }));
+            whileWaiting(
+                [self = keep(this)](const Verdict& verdict, const cs_global_pvp_rank& ranks) {
+                    if (self->failed(1, verdict)) return;
+                    self->addRows(1, ranks.players, ranks.rank);
+                },
+                false));
     }
 
     /// A refused page is told, and asked for again when the list comes to it next.

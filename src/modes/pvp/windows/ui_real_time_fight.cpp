@@ -254,9 +254,11 @@ private:
         if (!pvp().isSeasonOpen()) return rank_->setPlainText(StringUtil::ToLocal("ui_realtimefight_rankdefault"));
         pvp().request_look_global_ranks(
             1, whileWaiting(onSuccess([self = keep(this)](const cs_global_pvp_rank& ranks) {
-                if (ranks.rank == 0) return self->rank_->setPlainText(StringUtil::ToLocal("ui_rank_bottom_notOnRank"));
-                self->rank_->setPlainText(std::to_string(ranks.rank));
-            })));
+                                if (ranks.rank == 0)
+                                    return self->rank_->setPlainText(StringUtil::ToLocal("ui_rank_bottom_notOnRank"));
+                                self->rank_->setPlainText(std::to_string(ranks.rank));
+                            }),
+                            false));
     }
 
     void update() override {
@@ -319,19 +321,21 @@ private:
 
     void OnClickRankRewards() {
         pvp().request_look_player_global_ranks(whileWaiting(onSuccess([](const cs_uint32& rank) {
-            auto param = std::make_shared<RankRewardOpenParam>();
-            param->currentrank = rank.value;
-            UIWindowMgr::open("UI_RealTimeFight_RankReward", param);
-        })));
+                                                                auto param = std::make_shared<RankRewardOpenParam>();
+                                                                param->currentrank = rank.value;
+                                                                UIWindowMgr::open("UI_RealTimeFight_RankReward", param);
+                                                            }),
+                                                            false));
     }
     void OnClickRankLevels() { UIWindowMgr::open("UI_MilitaryRanks"); }
 
     void OnClickRanks() {
         pvp().request_look_ranks(1, whileWaiting(onSuccess([](const cs_pvp_rank& ranks) {
-                                     auto param = std::make_shared<PvpRankOpenParam>();
-                                     param->firstPage = ranks;
-                                     UIWindowMgr::open("UI_Rank_PVP", param);
-                                 })));
+                                                     auto param = std::make_shared<PvpRankOpenParam>();
+                                                     param->firstPage = ranks;
+                                                     UIWindowMgr::open("UI_Rank_PVP", param);
+                                                 }),
+                                                 false));
     }
 
     void playVersusAnimation() {
@@ -403,7 +407,7 @@ private:
 
     void OnClickClaim() {
         pvp().request_daily_rewards(
-            whileWaiting(onSuccess([](const cs_rewards& rewards) { RwdUtil::LootRwds(rewards); })));
+            whileWaiting(onSuccess([](const cs_rewards& rewards) { RwdUtil::LootRwds(rewards); }), false));
     }
 
     Ref<Node> rewards_;
