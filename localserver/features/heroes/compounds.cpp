@@ -79,6 +79,7 @@ cs_rewards makeSoldiersGear(Player& player, const cs_uint16& id) {
 }
 
 cs_rewards makeAll(Player& player) {
+    const MountsFromPieces ofPieces(player);
     std::vector<Goods> made;
     const auto makeUpTo = [&](const Recipe& recipe, uint32_t times) {
         for (const Goods& cost : recipe.costs)
@@ -119,6 +120,7 @@ const Feature compounds("compounds", [](Feature& feature) {
         return make(player, madeOf(Type::hero_equip, g_hero_equip_k, piece.value));
     });
     feature.serve<Request::mount_compound>([](Player& player, const cs_uint16& piece) {
+        const MountsFromPieces ofPieces(player);
         return make(player, madeOf(Type::mount, g_mount_k, piece.value));
     });
     feature.serve<Request::hero_magic_weapon_compound>(makeTreasures);

@@ -10,6 +10,11 @@ namespace {
 using Push = cs_s_push_type;
 using Request = cs_request_type;
 
+/// Whether the mounts given now are made from their pieces.
+struct MountSource {
+    bool fromPieces = false;
+};
+
 cs_mount* findMount(Player& player, uint32_t id) {
     const auto found = std::ranges::find(player.state.mounts, id, &cs_mount::id);
     return found == player.state.mounts.end() ? nullptr : &*found;
@@ -23,7 +28,7 @@ void giveMount(Player& player, const Goods& goods, cs_rewards& shown) {
         return;
     }
     shown.mounts.push_back(player.state.mounts.emplace_back(row.id));
-    player.push<Push::mount_update>({shown.mounts.back()});
+    player.push<Push::mount_update>({shown.mounts.back(), player.data<MountSource>().fromPieces});
 }
 
 void ride(Player& player, const cs_mount& wanted) {
@@ -112,6 +117,18 @@ cs_riding_levelup_resp practise(Player& player, const cs_riding_levelup& order) 
     player.push<Push::riding_update>(riding);
     return {isCritical};
 }
+
+}  // namespace
+
+MountsFromPieces::MountsFromPieces(Player& player) : player_(player) {
+    player_.data<MountSource>().fromPieces = true;
+}
+
+MountsFromPieces::~MountsFromPieces() {
+    player_.data<MountSource>().fromPieces = false;
+}
+
+namespace {
 
 const Feature mounts("mounts", [](Feature& feature) {
     feature.goods(E_g_reward_type::mount, {giveMount});

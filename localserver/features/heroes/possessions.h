@@ -37,6 +37,19 @@ private:
     Listener listener_;
 };
 cs_hero_equip& addEquip(Player& player, uint16_t id);
+
+/// While one lives, the mounts that the player gets are pushed as made from their pieces: the client leads to the
+/// mount window after a first mount that comes to him, not after one that he made there himself.
+class MountsFromPieces {
+public:
+    explicit MountsFromPieces(Player& player);
+    ~MountsFromPieces();
+    MountsFromPieces(const MountsFromPieces&) = delete;
+    MountsFromPieces& operator=(const MountsFromPieces&) = delete;
+
+private:
+    Player& player_;
+};
 cs_hero_magic_weapon& addTreasure(Player& player, uint16_t id);
 
 /// Refuses a list that names a guid twice: a step that pays before it removes what it uses checks first.

@@ -227,6 +227,21 @@ TEST_F(MountJourney, TheFirstMountGivenLeadsThroughTheProfileToItsWindow) {
     waitForText("Your mounts are stabled here.");
 }
 
+TEST_F(MountJourney, AFirstMountMadeFromItsPiecesLeadsToNoLesson) {
+    account().mounts.clear();
+    logIn();
+    openFromTheProfile();
+    tapText("Compound");
+    waitFor("UI_Loot");
+    UIWindowMgr::close();
+    closeWindow();
+    closeWindow();
+    ASSERT_EQ(mounts().MountNumHad(), 1);
+    UIWindowMgr::inst()->townScene()->playEvents();
+    settle();
+    EXPECT_FALSE(UIWindowMgr::inst()->isForceGuiding()) << "the player has just made it in the mount window";
+}
+
 }  // namespace
 }  // namespace legions
 
