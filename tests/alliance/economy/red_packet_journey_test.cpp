@@ -1,5 +1,7 @@
 #include "alliance/economy/alliance_red_packets.h"
 #include "alliance/state/alliance_home.h"
+#include "engine/graphics/sprite.h"
+#include "engine/ui/canvas/image.h"
 #include "engine/ui/layout/ui_rect.h"
 #include "localserver/features/alliance/alliance.h"
 #include "player/functions/func_util.h"
@@ -7,6 +9,8 @@
 #include "social/social_hooks.h"
 #include "support/game/chat_links.h"
 #include "support/game/journey.h"
+#include "tables/rows.h"
+#include "ui/text/ui_text.h"
 
 namespace legions {
 namespace {
@@ -33,6 +37,19 @@ TEST_F(RedPacketJourney, EachSendButtonSaysItsWordOnceBesideThePrice) {
     waitFor("UI_AllianceRedPacket_handsel");
     settle();
     EXPECT_EQ(textOf("handsel_1/m_handselBtn"), "Send 100");
+}
+
+TEST_F(RedPacketJourney, TheDaysCountStandsInGreenBesideThePictureOfRealDiamonds) {
+    logIn();
+    FuncUtil::OpenWindowByFunctionType(E_g_function::alliance_red_packet);
+    waitFor("UI_AllianceRedPacket");
+    settle();
+    EXPECT_EQ(find("m_haveGotDesText")->get<UIText>().text(), "<color=#34F332FF>0</color><size=14>/</size>10");
+    Node* picture = find("m_haveGotDesComres");
+    ASSERT_NE(picture, nullptr);
+    const std::shared_ptr<Sprite> icon = picture->get<Image>().sprite();
+    ASSERT_NE(icon, nullptr);
+    EXPECT_EQ(icon->name(), g_res_type_k.at(static_cast<uint8_t>(E_g_res_type::diamond_real)).icon);
 }
 
 TEST_F(RedPacketJourney, ABotsPacketIsToldOnTheAlliancesChannelAndItsLinkOpensThePackets) {

@@ -119,6 +119,7 @@ public:
         f.field("m_packetListPanel", list_);
         f.field("m_packetItem", item_);
         f.field("m_haveGotDesText", today_);
+        f.field("m_haveGotDesComres", todayIcon_);
         f.method("OpenHandselWindow", &UI_AllianceRedPacket::OpenHandselWindow);
     }
 
@@ -126,6 +127,8 @@ private:
     void onStart() override {
         const auto alliance = allianceOf(ps());
         if (!alliance) return;
+        // Packets pay in real diamonds: the day's count stands beside their picture.
+        todayIcon_->setSprite(currencyIcon(static_cast<uint8_t>(E_g_res_type::diamond_real)));
         rebuild();
         AllianceRedPackets& packets = alliance->part<AllianceRedPackets>();
         packets.eventRedPacketAdd.subscribe(this, [this](const Packet& added) { showAdded(*added); });
@@ -172,6 +175,7 @@ private:
     Ref<Node> list_;
     Ref<UI_AllianceRedPacket_Item> item_;
     Ref<UIText> today_;
+    Ref<Image> todayIcon_;
     std::set<uint32_t> shownGrabbable_;
 };
 LEGIONS_COMPONENT(UI_AllianceRedPacket);
