@@ -1,7 +1,10 @@
 #include <gmock/gmock.h>
 
+#include <map>
+
 #include "battle/runtime/battle_mgr.h"
 #include "core/time/device_clock.h"
+#include "engine/ui/layout/ui_rect.h"
 #include "localserver/features/player/progress.h"
 #include "modes/modes_targets.h"
 #include "modes/trial/trial_open_data.h"
@@ -101,6 +104,31 @@ TEST_F(TrialJourney, AClosedDayShowsTheOpenDaysAndNoAttemptLeftIsTold) {
     tap(forceGuide::getName_Trial_BattleStartBtn(1));
     waitForText("You have no fights left here today.");
     EXPECT_TRUE(server.requests<cs_request_type::battle_sweep_trial>().empty());
+}
+
+// On this day the treasure door shows its open days, the others their difficulties; every panel lies on its door and
+// leaves the strips of the other doors free to be tapped.
+TEST_F(TrialJourney, EachDoorsPanelStandsOnTheOpenDoorAndLeavesTheOthersFree) {
+    logIn();
+    enterTheTrials();
+    const std::string moneyDoor = forceGuide::getName_Trial_OpenBtn("money");
+    const std::map<Type, std::pair<std::string, std::string>> doors{{Type::hero, {"m_HeroDoor", "m_ClosedPanel"}},
+                                                                    {Type::money, {moneyDoor, "m_Panel"}},
+                                                                    {Type::exp, {"m_ExpDoor", "m_Panel"}}};
+    for (const auto& [type, names] : doors) {
+        SCOPED_TRACE(names.first);
+        openTheDoor(type);
+        wait(1);
+        const Rect door = UiRect::of(waitFor(names.first)).worldBounds();
+        const Rect panel = UiRect::of(waitFor(names.second)).worldBounds();
+        EXPECT_GE(panel.x, door.x);
+        EXPECT_LE(panel.xMax(), door.xMax());
+        for (const auto& [other, otherNames] : doors) {
+            if (other == type) continue;
+            const Rect strip = UiRect::of(waitFor(otherNames.first)).worldBounds();
+            EXPECT_FALSE(strip.overlaps(panel)) << otherNames.first << " lies under the panel";
+        }
+    }
 }
 
 TEST_F(TrialJourney, ALockedDoorTellsItsLevelAndLeadsBackToTheOverviewOnlyFromAnOpenDoor) {

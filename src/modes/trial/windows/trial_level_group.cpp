@@ -9,6 +9,7 @@
 #include "engine/tween/tween.h"
 #include "engine/ui/canvas/image.h"
 #include "engine/ui/controls/control.h"
+#include "engine/ui/layout/layout.h"
 #include "engine/ui/layout/ui_rect.h"
 #include "engine/ui/ui_tweens.h"
 #include "modes/modes_targets.h"
@@ -33,20 +34,23 @@ using StringUtil::ToLocal;
 /// Where a panel waits, above the screen, before it drops into its place.
 constexpr float kOffScreen = 1500;
 
+/// The height of the closed-day panel on its door.
+constexpr float kClosedHeight = -59.2f;
+
 struct Look {
     const char* key;
     const char* icon;
-    Vec2 place;
-    float closedX;
+    /// The panel's height on its door.
+    float height;
 };
 
 Look lookOf(Type type) {
     switch (type) {
-        case Type::hero: return {"ui_trial_hero", "itm_hero_equip_icon_102", {312.3f, -35.7f}, 284.4f};
-        case Type::money: return {"ui_trial_money", "res_money", {-304.8f, -35}, 201.7f};
+        case Type::hero: return {"ui_trial_hero", "itm_hero_equip_icon_102", -35.7f};
+        case Type::money: return {"ui_trial_money", "res_money", -35};
         case Type::exp: break;
     }
-    return {"ui_trial_exp", "expIcon", {0, -28}, 201.7f};
+    return {"ui_trial_exp", "expIcon", -28};
 }
 
 std::string redZero() {
@@ -110,7 +114,7 @@ void UI_Trial_LevelGroup::HideAll() {
     closedPanel_->setActive(false);
 }
 
-void UI_Trial_LevelGroup::Init(Type type) {
+void UI_Trial_LevelGroup::Init(Type type, Node& door) {
     type_ = type;
     HideAll();
     const Look look = lookOf(type);
@@ -123,9 +127,21 @@ void UI_Trial_LevelGroup::Init(Type type) {
     fillCells();
     reorder();
     if (std::exchange(isFirstRun_, false)) double_->Initialized(E_g_activity_type::trial_double_activity);
-    if (trialSta_->isOpenDay()) return arrive(*panel_, look.place);
+    // The doors of this art stand side by side, so a panel stands on the middle of its open door; the other doors keep
+    // their strips free to be tapped.
+    const float x = centreOf(door);
+    if (trialSta_->isOpenDay()) return arrive(*panel_, {x, look.height});
     showClosedDays();
-    arrive(*closedPanel_, {look.closedX, -59.2f});
+    arrive(*closedPanel_, {x, kClosedHeight});
+}
+
+float UI_Trial_LevelGroup::centreOf(Node& door) {
+    const UiRect& doorRect = UiRect::of(door);
+    Layout::settle(doorRect);
+    const Vec2 centre = doorRect.localToScreen(doorRect.rect().center());
+    const UiRect& area = UiRect::of(node());
+    const std::optional<Vec2> local = area.screenToLocal(centre);
+    return local ? local->x - area.rect().center().x : 0;
 }
 
 void UI_Trial_LevelGroup::fillCells() {

@@ -22,7 +22,8 @@ class UI_Trial_LevelGroup final : public Component {
 public:
     void describe(Fields& f) override;
 
-    void Init(E_g_trial_type type);
+    /// Drops the panel of the type onto its open door.
+    void Init(E_g_trial_type type, Node& door);
     /// Both panels leave the screen.
     void HideAll();
 
@@ -32,6 +33,7 @@ private:
     void fillCells();
     void reorder();
     void arrive(Node& panel, Vec2 place);
+    float centreOf(Node& door);
     void showClosedDays();
 
     Ref<Node> panel_, closedPanel_, grid_;

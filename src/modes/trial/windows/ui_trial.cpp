@@ -233,26 +233,33 @@ private:
 
     /// The open door takes the room of the others, which keep a strip; in the overview all share it.
     void widen() {
-        const bool overview = !exp_ && !money_ && !bao_;
         for (const auto& view : views_) {
-            const bool open = view->type() == type_;
-            const float width = overview ? doorWidth_ : open ? doorWidth_ * 3 - narrowWidth_ * 2 : narrowWidth_;
-            tweenSize(UiRect::of(view->node()), {width, UiRect::of(view->node()).height()}, kDoorSeconds)
+            tweenSize(UiRect::of(view->node()), {widthOf(*view), UiRect::of(view->node()).height()}, kDoorSeconds)
                 .ease(Ease::InQuad);
         }
+    }
+
+    float widthOf(const UI_Trial_View& view) const {
+        if (!exp_ && !money_ && !bao_) return doorWidth_;
+        return view.type() == type_ ? doorWidth_ * 3 - narrowWidth_ * 2 : narrowWidth_;
     }
 
     void unlock() {
         dang_->setActive(false);
         const bool overview = !exp_ && !money_ && !bao_;
+        Node* opened = nullptr;
         for (const auto& view : views_) {
+            // The doors stand at their new widths before the difficulties drop onto the open one.
+            killTweens(UiRect::of(view->node()), true);
+            UiRect::of(view->node()).setWidth(widthOf(*view));
+            if (view->type() == type_) opened = &view->node();
             tweenAlpha(*view->icon_, overview ? 1 : 0, kDoorSeconds);
             if (overview) {
                 view->lock_->show(view->isLocked());
                 tweenAlpha(*view->info_, 1, kPanelFade);
             }
         }
-        if (!overview) levelGroup_->Init(Type(type_));
+        if (!overview && opened) levelGroup_->Init(Type(type_), *opened);
     }
 
     Ref<Node> dang_;
