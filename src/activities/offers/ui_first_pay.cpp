@@ -60,23 +60,27 @@ bool canClaimFirst(const PlayerState& player) {
 }
 
 const TopButtonKind button(
-    55, {.icon = "icon_pay",
-         .CheckShow = [](const PlayerState& player) { return !followsUp(player) || followUp(player) != nullptr; },
-         .name = [](const PlayerState& player) -> std::string {
-             if (!followsUp(player)) return StringUtil::FuncName(E_g_function::firstPay);
-             const g_sub_pay* offer = followUp(player);
-             return offer ? offer->name : "ui_firstPay_title_sub_pay";
+    55,
+    {.function = E_g_function::firstPay,
+     .functionOf =
+         [](const PlayerState& player) { return followsUp(player) ? E_g_function::secondpay : E_g_function::firstPay; },
+     .icon = "icon_pay",
+     .CheckShow = [](const PlayerState& player) { return !followsUp(player) || followUp(player) != nullptr; },
+     .name = [](const PlayerState& player) -> std::string {
+         if (!followsUp(player)) return StringUtil::FuncName(E_g_function::firstPay);
+         const g_sub_pay* offer = followUp(player);
+         return offer ? offer->name : "ui_firstPay_title_sub_pay";
+     },
+     .OnClick =
+         [] {
+             FuncUtil::OpenWindowByFunctionType(followsUp(PlayerState::current()) ? E_g_function::secondpay
+                                                                                  : E_g_function::firstPay);
          },
-         .OnClick =
-             [] {
-                 FuncUtil::OpenWindowByFunctionType(followsUp(PlayerState::current()) ? E_g_function::secondpay
-                                                                                      : E_g_function::firstPay);
-             },
-         .look = "UI_TopButton_FirstPay",
-         .parts = {{"m_RedDot_FirstPay", TopButtonPart::Way::shows, canClaimFirst},
-                   {"m_Effect_Pay", TopButtonPart::Way::plays, followsUp},
-                   {"m_Effect_FristPay", TopButtonPart::Way::shows,
-                    [](const PlayerState& player) { return !followsUp(player); }}}});
+     .look = "UI_TopButton_FirstPay",
+     .parts = {{"m_RedDot_FirstPay", TopButtonPart::Way::shows, canClaimFirst},
+               {"m_Effect_Pay", TopButtonPart::Way::plays, followsUp},
+               {"m_Effect_FristPay", TopButtonPart::Way::shows,
+                [](const PlayerState& player) { return !followsUp(player); }}}});
 
 uint32_t firstRewardId() {
     return static_cast<uint32_t>(TableUtil::GetGlobalVarInt(E_g_global_var::payRwd_first_rewards_id));

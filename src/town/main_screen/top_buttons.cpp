@@ -48,6 +48,7 @@ public:
         setActive(shown);
         if (!shown && kind_.isOneOff) node().destroy();
         if (!shown) return;
+        if (kind_.functionOf && kind_.functionOf(player) != func()) Initialize(kind_.functionOf(player));
         if (kind_.name) setTextOnce(*Name, kind_.name(player));
         if (kind_.caption) showCountDown(kind_.caption(player));
         if (kind_.iconOf) showIcon(kind_.iconOf(player));

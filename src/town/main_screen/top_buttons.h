@@ -34,6 +34,8 @@ struct TopButton {
     /// Gives the name, icon, red dot and click, unless those below do. Without a click of its own, the button stays
     /// hidden while the function has no route.
     E_g_function function{};
+    /// The function that it stands for where that follows the player's situation; `function` is the first one.
+    Question<E_g_function> functionOf{};
     std::string icon{};
     Question<bool> CheckShow{};
 

@@ -205,9 +205,14 @@ protected:
             ->second;
     }
 
+    /// The first payment's top button goes by the name of the function it stands for, as forced guides find it.
+    static std::string topButtonOf(E_g_function function) { return forceGuide::getName_MainButton_Button(function); }
+
     /// Whether the first payment's top button beats for the offer that follows.
     bool firstPayBeats() const {
-        return find(forceGuide::getName_MainButton_Button(E_g_function{}) + "/m_Effect_Pay")->get<Animator>().enabled();
+        const bool followsUp = isShown(topButtonOf(E_g_function::secondpay));
+        const E_g_function standsFor = followsUp ? E_g_function::secondpay : E_g_function::firstPay;
+        return find(topButtonOf(standsFor) + "/m_Effect_Pay")->get<Animator>().enabled();
     }
 };
 
@@ -216,6 +221,7 @@ TEST_F(FollowUpJourney, TheFirstRewardsClaimReopensTheWindowOnTheNextOffersPrice
     logIn();
     EXPECT_TRUE(isShown("m_RedDot_FirstPay")) << "the first reward can be claimed";
     EXPECT_TRUE(isShown("m_Effect_FristPay"));
+    EXPECT_TRUE(isShown(topButtonOf(E_g_function::firstPay)));
     EXPECT_FALSE(firstPayBeats());
     tapText("First Top-up");
     waitFor("UI_FirstPay");
@@ -227,6 +233,8 @@ TEST_F(FollowUpJourney, TheFirstRewardsClaimReopensTheWindowOnTheNextOffersPrice
     settle();
     EXPECT_FALSE(isShown("m_RedDot_FirstPay"));
     EXPECT_FALSE(isShown("m_Effect_FristPay")) << "the first reward is taken";
+    EXPECT_TRUE(isShown(topButtonOf(E_g_function::secondpay))) << "the button now stands for the offer that follows";
+    EXPECT_FALSE(isShown(topButtonOf(E_g_function::firstPay)));
     EXPECT_TRUE(firstPayBeats()) << "for the offer that follows";
     EXPECT_EQ(textOf("UI_FirstPay/BtnDesc"), "$2.99");
     EXPECT_EQ(textOf("UI_FirstPay/title"), "Second Top-up Offer");
