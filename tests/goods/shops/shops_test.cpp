@@ -115,6 +115,18 @@ TEST_F(ShopJourney, StopsAtTheDailyLimitAndOpensNothingMore) {
     EXPECT_FALSE(isShown("UI_ShopItemSale"));
 }
 
+TEST_F(ShopJourney, AMallGoodsLimitStandsUnderWhatItDemands) {
+    cs_player_state& state = server.player().state;
+    state.player_info.level = 20;
+    state.player_info.vip = 5;
+    visit(E_g_function::mall, 0);
+    tapText("Treasures");
+    settle();
+    EXPECT_EQ(textOf("goodsID_11/limit"), "2 left today") << "a limit alone";
+    EXPECT_EQ(textOf("goodsID_13/limit"), "From level 30") << "a demand alone";
+    EXPECT_EQ(textOf("goodsID_14/limit"), "From VIP 8\n1 left today") << "both, the limit under the demand";
+}
+
 TEST_F(ShopJourney, SellsNothingForTooLittleMoney) {
     visit(E_g_function::mall, 49);
     EXPECT_FALSE(buyButton(0).interactable());

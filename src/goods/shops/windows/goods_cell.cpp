@@ -14,13 +14,24 @@
 namespace legions {
 namespace {
 
-std::string limitText(const ShopGoods& goods, bool inStore) {
-    if (goods.isSold()) return {};
+std::string storeLimitText(const ShopGoods& goods) {
     if (std::string demand = goods.demand(); !demand.empty()) return demand;
     if (!goods.remaining()) return {};
-    if (inStore) return StringUtil::ToLocal("ui_store_canBuyCount", *goods.remaining());
-    return *goods.remaining() > 0 ? StringUtil::ToLocal("ui_mall_canBuyCnt", "#ffffff", *goods.remaining())
-                                  : StringUtil::ToLocal("ui_mall_unEnoughCnt");
+    return StringUtil::ToLocal("ui_store_canBuyCount", *goods.remaining());
+}
+
+/// In the mall what is left of a good's limit stands under what the good demands, for both hold.
+std::string mallLimitText(const ShopGoods& goods) {
+    std::string text = goods.demand();
+    if (!goods.remaining()) return text;
+    if (!text.empty()) text += '\n';
+    return text + (*goods.remaining() > 0 ? StringUtil::ToLocal("ui_mall_canBuyCnt", "#ffffff", *goods.remaining())
+                                          : StringUtil::ToLocal("ui_mall_unEnoughCnt"));
+}
+
+std::string limitText(const ShopGoods& goods, bool inStore) {
+    if (goods.isSold()) return {};
+    return inStore ? storeLimitText(goods) : mallLimitText(goods);
 }
 
 }  // namespace
