@@ -49,6 +49,23 @@ TEST_F(Intensify, OneLevelAtATimeUntilTheLastWhereTheButtonsGo) {
     EXPECT_FALSE(isShown("ButtonOnce") || isShown(kOneTap) || isShown("NextAttrPne"));
 }
 
+TEST_F(Intensify, APressWhileTheLastIsOnItsWayIsIgnored) {
+    const EquipPtr sword = give(2201, 30);
+    openOn("weapon");
+    server.delayNext(cs_request_type::hero_equip_levelup, 2);
+    tap("ButtonOnce");
+    step();
+    // As when another answer lowers the waiting screen while this one is on its way.
+    UIDlgMgr::hideWaiting();
+    tap("ButtonOnce");
+    settle();
+    EXPECT_EQ(server.requests<cs_request_type::hero_equip_levelup>().size(), 1u);
+    EXPECT_GT(sword->level(), 30);
+    tap("ButtonOnce");
+    settle();
+    EXPECT_EQ(server.requests<cs_request_type::hero_equip_levelup>().size(), 2u) << "the answer let the page go on";
+}
+
 TEST_F(Intensify, WithoutMoneyTheButtonsLookOffAndAPressTellsOfMoney) {
     const EquipPtr sword = give(2201, 3);
     setResource(E_g_res_type::money, 0);

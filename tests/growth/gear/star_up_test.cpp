@@ -62,5 +62,47 @@ TEST_F(StarUp, AFreeCopyChosenByPlusGivesAStarThatFliesToThePiece) {
     EXPECT_FALSE(StarFlight::isFlying(sword->guid()));
 }
 
+/// What the next star adds, each property only while the one before it rises too, and at the last star what the stars
+/// have given; a piece that takes no stars says so alone.
+TEST_F(StarUp, ThePropertiesShowWhileEachInTurnRisesAndAtTheLastStarAsTheirMost) {
+    struct Case {
+        const char* what;
+        uint16_t equip;
+        uint8_t stars;
+        float firstHealth;
+        size_t rows;
+        bool next;
+    };
+    const Case cases[] = {
+        {"both rise", 2401, 0, 200, 2, true},
+        {"health stays, so the attack that rises is not shown either", 2401, 0, 0, 0, true},
+        {"the last star", 2401, 5, 200, 2, false},
+    };
+    const g_hero_equip_add_star firstStar = g_hero_equip_add_star_k.at(2401, 1);
+    for (const Case& each : cases) {
+        SCOPED_TRACE(each.what);
+        g_hero_equip_add_star row = firstStar;
+        row.prop0_value = each.firstHealth;
+        g_hero_equip_add_star_k.put(row);
+        giveEquip({.id = each.equip, .star_value = each.stars}, hero_);
+        open("UI_HeroEquipEducate",
+             UI_HeroEquipEducate::Data(hero_, E_g_hero_equip_type::weapon, E_g_function::hero_equip_star_up));
+        waitFor("StarUpBtn");
+        EXPECT_EQ(findAll("AttrContainer/AttrCell(Clone)").size(), each.rows);
+        EXPECT_EQ(isShown("NextAttrPne"), each.next);
+        EXPECT_EQ(isShown("NextStarLevel"), each.next);
+        EXPECT_TRUE(isShown("AttrCells/AttrCell")) << "the most inlay levels that the stars allow";
+        EXPECT_FALSE(isShown("CanNotUpStarTips"));
+        closeWindow();
+    }
+    g_hero_equip_add_star_k.put(firstStar);
+
+    giveEquip({.id = 2201}, hero_);
+    open("UI_HeroEquipEducate",
+         UI_HeroEquipEducate::Data(hero_, E_g_hero_equip_type::weapon, E_g_function::hero_equip_star_up));
+    waitFor("CanNotUpStarTips");
+    EXPECT_FALSE(isShown("DisplayRoot"));
+}
+
 }  // namespace
 }  // namespace legions
