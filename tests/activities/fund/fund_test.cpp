@@ -3,6 +3,7 @@
 #include "activities/fund/fund_state.h"
 #include "activities/hub/hub_hints.h"
 #include "activities/hub/hub_records.h"
+#include "engine/ui/layout/ui_rect.h"
 #include "player/player_targets.h"
 #include "support/game/purchase_journey.h"
 #include "ui/dialogs/ui_dlg_mgr.h"
@@ -78,6 +79,29 @@ TEST_F(FundJourney, TheBenefitsButtonBuysTheFundAndACellClaimsItsLevel) {
     EXPECT_TRUE(isShown("fund_level_10/AlreadyGet"));
     EXPECT_TRUE(isShown("fund_level_30/Btn"));
     EXPECT_FALSE(isShown("fund_level_40/Btn")) << "level 40 is not reached";
+}
+
+TEST_F(FundJourney, AClaimableCellClaimsWhereverItIsTappedAndAnotherShowsItsReward) {
+    server.player().state.is_buy_fund = true;
+    logIn();
+    openFund();
+    settle();
+    tap("fund_level_40/ItemCell");
+    settle();
+    EXPECT_EQ(server.requestCount(Request::fund_reward), 0) << "level 40 is not reached: its reward shows its details";
+    EXPECT_TRUE(isShown("TipsBlockPanel"));
+    tap("TipsBlockPanel");
+
+    // The player taps the reward's icon; the cell behind it takes the tap.
+    const uint32_t diamonds = player().diamond();
+    const UiRect& reward = UiRect::of(*find("fund_level_10/ItemCell"));
+    tapAt(reward.localToScreen(reward.rect().center()));
+    dismissLoot();
+    EXPECT_EQ(player().diamond(), diamonds + 200);
+    tap("fund_level_20/Bg");
+    dismissLoot();
+    EXPECT_EQ(server.requestCount(Request::fund_reward), 2);
+    EXPECT_TRUE(fund().isFundClaimed(20));
 }
 
 TEST_F(FundJourney, ABuyConfirmedAfterTheLevelLimitIsToldTheLimitAndSendsNothing) {

@@ -20,6 +20,7 @@
 #include "ui/dialogs/ui_dlg_mgr.h"
 #include "ui/dialogs/while_waiting.h"
 #include "ui/text/ui_text.h"
+#include "ui/widgets/buttons/tap_filters.h"
 #include "ui/widgets/buttons/ui_clickable.h"
 #include "ui/widgets/lists/cells.h"
 #include "ui/widgets/toggles/ui_toggle.h"
@@ -57,6 +58,7 @@ class UI_Fund_Cell final : public UtilBehaviour {
 public:
     void describe(Fields& f) override {
         f.field("ItemCell", itemCell_);
+        f.field("uiitemParent", uiitemParent_);
         f.field("Title", title_);
         f.field("NeedValue", needValue_);
         f.field("Btn", btn_);
@@ -107,6 +109,8 @@ private:
         needValue_->setActive(!done && !open);
         btn_->setActive(open);
         bg_->setColor(open ? kClaimable : kGrey);
+        // While the cell can be claimed, a tap on its reward is a claim; otherwise it shows the reward's details.
+        uiitemParent_->get<UI_GraphicIgnoreRaycast>().setEnabled(open);
     }
 
     /// Only a claimable cell acts; the pushes that come before the answer mark it claimed.
@@ -128,7 +132,7 @@ private:
 
     Ref<UIItem> itemCell_;
     Ref<UIText> title_, needValue_;
-    Ref<Node> btn_, shadow_, alreadyGet_;
+    Ref<Node> uiitemParent_, btn_, shadow_, alreadyGet_;
     Ref<Image> bg_;
     FundType type_ = FundType::fund;
     const g_player_level* level_ = nullptr;
