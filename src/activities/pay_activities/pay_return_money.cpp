@@ -4,7 +4,6 @@
 
 #include <algorithm>
 
-#include "activities/pay_activities/pay_activity_words.h"
 #include "activities/pay_activities/platform_order.h"
 #include "core/text/string_util.h"
 #include "platform/sdk/for_sdk.h"
@@ -73,11 +72,11 @@ void Gift::Buy(Answer answered) const {
             handToThePlatform({order.ul, cs_pay_type::pay_return_money, row.currency, row.id, row.item_id,
                                StringUtil::ToLocal(row.name), StringUtil::ToLocal(row.desc)});
         },
-        payActivityWords);
+        commonWords);
 }
 
 void Gift::GetFreeGift(VerdictWith<cs_rewards> answered) const {
-    request<cs_request_type::get_pay_return_money_free_gift>({Id()}, std::move(answered), payActivityWords);
+    request<cs_request_type::get_pay_return_money_free_gift>({Id()}, std::move(answered), commonWords);
 }
 
 void Gift::GetReturnReward(VerdictWith<cs_rewards> answered) {
@@ -88,7 +87,7 @@ void Gift::GetReturnReward(VerdictWith<cs_rewards> answered) {
             if (verdict.done() && claimed && claimed->record_) claimed->record_->is_get = true;
             answered(verdict, rewards);
         },
-        payActivityWords);
+        commonWords);
 }
 
 void Gift::InitState(const cs_pay_return_money_gift& record) {

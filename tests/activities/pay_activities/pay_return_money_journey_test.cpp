@@ -1,3 +1,4 @@
+#include "engine/ui/canvas/alpha_group.h"
 #include "player/state/player_state.h"
 #include "support/game/purchase_journey.h"
 #include "ui/hints/hint_mgr.h"
@@ -26,6 +27,17 @@ protected:
         waitFor("UI_PayReturnMoney");
         settle();
     }
+
+    /// The gifts as listed, top down.
+    std::vector<std::string> gifts() const {
+        std::vector<std::string> names;
+        for (Node* cell : find("recycleScroller")->children()) {
+            if (cell->activeSelf()) names.push_back(cell->name());
+        }
+        return names;
+    }
+
+    float fadeOf(std::string_view group) const { return find(group)->get<AlphaGroup>().alpha(); }
 };
 
 TEST_F(PayReturnMoneyJourney, AFreeGiftDueByTheClockLightsTheDotWithTheNextMessage) {
@@ -66,6 +78,10 @@ TEST_F(PayReturnMoneyJourney, ABoughtGiftPaysBackAtFiveInTheMorningOfItsDay) {
     EXPECT_EQ(player().getResourceValue(E_g_res_type::diamond), diamonds + 400);
     EXPECT_FALSE(isShown("gift_2/butttonObj")) << "bought and paid back";
     EXPECT_FALSE(isShown("gift_2/timerText"));
+    EXPECT_EQ(gifts(), (std::vector<std::string>{"gift_1", "gift_3", "gift_2"})) << "a gift paid back goes last";
+    EXPECT_FLOAT_EQ(fadeOf("gift_2/rewardsGroup1"), 0.75f);
+    EXPECT_FLOAT_EQ(fadeOf("gift_2/rewardsGroup2"), 0.75f);
+    EXPECT_FLOAT_EQ(fadeOf("gift_1/rewardsGroup1"), 1);
 }
 
 TEST_F(PayReturnMoneyJourney, AGiftIsBoughtThroughThePlatformAndACancelledOrLostPurchaseLowersTheWaiting) {

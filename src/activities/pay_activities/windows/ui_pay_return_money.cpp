@@ -1,6 +1,5 @@
 // The pay-back gifts' window: each gift's content and its return reward, the days to the return, and a button that
 // buys, takes or claims, or the time left while there is nothing to do; the gifts still to claim first.
-#include "activities/pay_activities/pay_activity_words.h"
 #include "activities/pay_activities/pay_return_money.h"
 #include "base/containers/sort.h"
 #include "core/text/string_util.h"
@@ -19,6 +18,9 @@ namespace legions {
 namespace {
 
 using Gift = PayReturnMoneyGift;
+
+/// A bought gift's content, and a claimed gift's return, are drawn faded; fainter, their counts could not be read.
+constexpr float kDoneOpacity = 0.75f;
 
 std::string countdown(uint32_t seconds) {
     return ServerTimer(PlayerState::current().curServerTS(), seconds).remainStr();
@@ -39,14 +41,15 @@ public:
         f.method("OnClick", &UI_PayReturnMoney_Cell::OnClick);
     }
 
-    void Init(std::shared_ptr<Gift> gift) {
+    void Init(std::shared_ptr<Gift> gift, std::function<void()> reload) {
         gift_ = std::move(gift);
+        call_ = std::move(reload);
         const auto& row = gift_->gData();
         node().setName("gift_" + std::to_string(row.id));
         fill(*content_, row.reward_id);
         fill(*returned_, row.return_reward_id);
-        AlphaGroup::of(*content_).setAlpha(gift_->IsBuy() ? 0.75f : 1);
-        AlphaGroup::of(*returned_).setAlpha(gift_->IsGet() ? 0.75f : 1);
+        AlphaGroup::of(*content_).setAlpha(gift_->IsBuy() ? kDoneOpacity : 1);
+        AlphaGroup::of(*returned_).setAlpha(gift_->IsGet() ? kDoneOpacity : 1);
         rebate_->setText(StringUtil::ToLocal(
             row.days_to_return == 1 ? "ui_pay_return_money_timer_1" : "ui_pay_return_money_timer", row.days_to_return));
         conditionObj_->setActive(gift_->IsFreeGift() && !gift_->IsBuy());
@@ -83,9 +86,14 @@ private:
     }
 
     void OnClick() {
-        if (gift_->IsBuyGift()) return gift_->Buy(whileWaiting(onSuccess([] {}, payActivityWords)));
-        const auto claimed = whileWaiting(
-            onSuccess([](const cs_rewards& rewards) { RwdUtil::LootRwds(rewards, true, false); }, payActivityWords));
+        if (gift_->IsBuyGift()) return gift_->Buy(whileWaiting(onSuccess([] {}, commonWords)));
+        // The window sorts its gifts again whether or not a push has come before the answer.
+        const auto claimed = whileWaiting(onSuccess(
+            [reload = call_](const cs_rewards& rewards) {
+                if (reload) reload();
+                RwdUtil::LootRwds(rewards, true, false);
+            },
+            commonWords));
         if (gift_->IsFreeGift() && !gift_->IsBuy()) {
             if (gift_->IsGetFreeGift()) gift_->GetFreeGift(claimed);
             return;
@@ -97,6 +105,7 @@ private:
     Ref<Node> content_, returned_, conditionObj_, button_;
     Ref<UIText> rebate_, condition_, btnText_, timer_;
     std::shared_ptr<Gift> gift_;
+    std::function<void()> call_;
 };
 LEGIONS_COMPONENT(UI_PayReturnMoney_Cell);
 
@@ -119,7 +128,11 @@ private:
         std::vector<std::shared_ptr<Gift>> gifts;
         for (const auto& [id, gift] : state().GiftList()) gifts.push_back(gift);
         stableSort(gifts, [](const auto& a, const auto& b) { return !a->IsGet() && b->IsGet(); });
-        fillCells(*list_, *cell_, gifts, &UI_PayReturnMoney_Cell::Init);
+        fillCells(*list_, *cell_, gifts, [this](UI_PayReturnMoney_Cell& cell, const std::shared_ptr<Gift>& gift) {
+            cell.Init(gift, [self = keep(this)] {
+                if (self) self->reload();
+            });
+        });
     }
 
     Ref<UI_PayReturnMoney_Cell> cell_;
