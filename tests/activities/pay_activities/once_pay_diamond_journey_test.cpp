@@ -17,6 +17,15 @@ protected:
         server.player().state.once_pay_diamond = {};
         logInAtTheEvents();
     }
+
+    /// The packages as listed, top down.
+    std::vector<std::string> tiers() const {
+        std::vector<std::string> names;
+        for (Node* cell : find("TierList")->children()) {
+            if (cell->activeSelf()) names.push_back(cell->name());
+        }
+        return names;
+    }
 };
 
 TEST_F(OncePayDiamondJourney, EachPurchaseOfAPackageBringsOneClaim) {
@@ -37,9 +46,15 @@ TEST_F(OncePayDiamondJourney, EachPurchaseOfAPackageBringsOneClaim) {
     buyFromTheBar("pack_1");
     tap("OneKey");
     dismissLoot();
-    EXPECT_EQ(textOf("tier_3/BtnDesc"), "All claimed");
+    EXPECT_EQ(textOf("tier_3/BtnDesc"), "Claimed");
+    EXPECT_EQ(textOf("tier_3/PayNumber"), "0");
     EXPECT_EQ(textOf("tier_1/PayNumber"), "1");
     EXPECT_EQ(server.requestCount(cs_request_type::request_one_key_activity_once_pay_diamond_reward), 1);
+    EXPECT_EQ(tiers(), (std::vector<std::string>{"tier_1", "tier_2", "tier_3"}))
+        << "those with claims left before the one claimed as often as it gives";
+    tap("tier_3/Btn");
+    waitForText("You have claimed this package's rewards as often as it gives them.");
+    EXPECT_EQ(server.requestCount(cs_request_type::request_get_activity_once_pay_diamond_reward), 1);
 }
 
 }  // namespace

@@ -34,8 +34,10 @@ public:
     std::string progress() const override { return std::to_string(value()); }
     bool canGet() const override { return item_->canGet() == Item::canGetRewards::ok; }
     bool isGet() const override { return item_->canGet() == Item::canGetRewards::not_times; }
-    Verdict check(RefusalWords words) const override {
-        return Verdict::of(item_->canGet(), Item::canGetRewards::ok, words);
+    Verdict check(RefusalWords) const override {
+        const Item::canGetRewards answer = item_->canGet();
+        if (answer == Item::canGetRewards::ok) return {};
+        return Refusal(oncePayDiamondWords, answer == Item::canGetRewards::not_times ? "finish" : "notget");
     }
     uint32_t order() const override { return item_->PayId(); }
     void send(VerdictWith<cs_rewards> answered) const override { item_->GetRewards(std::move(answered)); }
@@ -74,8 +76,14 @@ private:
     }
 
     void OneKeyGetRwd() {
-        state().GetOneKeyRewards(whileWaiting(
-            onSuccess([](const cs_rewards& rewards) { RwdUtil::LootRwds(rewards, true, false); }, payActivityWords)));
+        if (state().can_one_key_reward() != State::canOneKeyReward::ok)
+            return tell(Refusal(oncePayDiamondWords, "notonekeyget"));
+        state().GetOneKeyRewards(whileWaiting(onSuccess(
+            [self = keep(this)](const cs_rewards& rewards) {
+                RwdUtil::LootRwds(rewards, true, false);
+                if (self) self->reSort();
+            },
+            payActivityWords)));
     }
 
     Ref<UIText> desc_, timer_;
