@@ -102,6 +102,24 @@ TEST_F(ActivityHubJourney, ListsTheRunsHeaviestFirstAndFollowsTheirEnds) {
     EXPECT_FALSE(isShown("UI_Activity"));
 }
 
+TEST_F(ActivityHubJourney, ARunAnnouncedBeforeItBeginsGetsNoTabUntilItHas) {
+    run(Type::hero_rmb_gift, 30);
+    logIn();
+    open("UI_Activity", ActivityData());
+    const uint32_t now = server.world().now();
+    server.player().push<cs_s_push_type::activity_new>({.type = idOf(Type::recall_activity),
+                                                        .start_timer = {now, 60, false},
+                                                        .end_timer = {now, 3600, false},
+                                                        .weight = 20});
+    settle();
+    EXPECT_THAT(tabs("UI_Activity"), ElementsAre("[hero_rmb_gift]")) << "the run has not begun";
+
+    wait(61);
+    pressBack();
+    open("UI_Activity", ActivityData());
+    EXPECT_THAT(tabs("UI_Activity"), ElementsAre("[hero_rmb_gift]", "recall_activity"));
+}
+
 TEST_F(ActivityHubJourney, OpensAtTheActivityAskedForWhileItRunsAndTheButtonOpensAtTheFirst) {
     run(Type::story_normal_double_activity, 10);
     run(Type::hero_rmb_gift, 30);

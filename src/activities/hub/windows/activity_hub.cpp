@@ -217,7 +217,11 @@ public:
 private:
     void OnOpen(const ActivityData& data) {
         Activities& activities = ps().feature<Activities>();
-        activities.eventActivityNew.replace(this, [this](Type type) { showTab(type, true); });
+        // A run may be announced before it begins: its tab shows once it has, when the window opens again.
+        activities.eventActivityNew.replace(this, [this](Type type) {
+            const auto state = ps().feature<Activities>().find(type);
+            if (state && state->IsStart()) showTab(type, true);
+        });
         activities.eventActivityClose.replace(this, &UI_Activity::onClose);
         fill(data.type);
     }
