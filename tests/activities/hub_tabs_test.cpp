@@ -41,6 +41,9 @@ INSTANTIATE_TEST_SUITE_P(Cases, DotsOutOfViewTest,
                              // A tab scrolled out by more than half counts as out only where that rounds up.
                              OutOfViewCase{{true, false, false, false, false, false}, 60, true, {true, false}},
                              OutOfViewCase{{true, false, false, false, false, false}, 60, false, {false, false}},
+                             // Half a tab and a little more is more than half, however little.
+                             OutOfViewCase{{true, false, false, false, false, false}, 50.5f, true, {true, false}},
+                             OutOfViewCase{{true, false, false, false, false, false}, 50, true, {false, false}},
                              // A lit tab in view marks nothing; one below the view does.
                              OutOfViewCase{{false, true, false, false, false, false}, 100, false, {false, false}},
                              OutOfViewCase{{false, true, false, false, false, true}, 0, false, {false, true}}));

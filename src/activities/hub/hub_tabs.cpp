@@ -1,6 +1,7 @@
 #include "activities/hub/hub_tabs.h"
 
 #include <algorithm>
+#include <cmath>
 
 #include "base/containers/sort.h"
 #include "player/activities/activity_state.h"
@@ -65,9 +66,9 @@ std::optional<size_t> chosenTab(const std::vector<HubTab>& tabs, E_g_activity_ty
 DotsOutOfView dotsOutOfView(const std::vector<bool>& lit, float offset, int tabHeight, int inView, bool roundUp) {
     const int total = static_cast<int>(lit.size());
     if (total <= inView || tabHeight <= 0) return {};
-    const int scrolled = std::max(0, static_cast<int>(offset));
-    int above = scrolled / tabHeight;
-    if (roundUp && scrolled % tabHeight > tabHeight / 2) ++above;
+    const float scrolled = std::max(0.f, offset);
+    int above = static_cast<int>(scrolled / static_cast<float>(tabHeight));
+    if (roundUp && std::fmod(scrolled, static_cast<float>(tabHeight)) > static_cast<float>(tabHeight / 2)) ++above;
     above = std::clamp(above, 0, total - inView);
     DotsOutOfView dots;
     for (int i = 0; i < total; ++i) {
