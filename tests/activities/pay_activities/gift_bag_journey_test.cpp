@@ -99,8 +99,9 @@ TEST_F(GiftBagDotJourney, EachTabsDotGoesOutAsItsPageOpensWithoutWaitingForAMess
     EXPECT_FALSE(isShown("tab_micropayments/Redot")) << "the events open at the first bags' page";
 
     tap("tab_new_micropayments");
-    wait(2);
-    EXPECT_FALSE(isShown("tab_new_micropayments/Redot")) << "opening a page sends nothing, so no message asks again";
+    step(2);
+    EXPECT_FALSE(isShown("tab_new_micropayments/Redot"))
+        << "opening a page sends nothing, so no message asks again, and the dot goes out with the page's first frame";
 }
 
 /// The page shows the variant of the player's month card, and follows it when the card comes.

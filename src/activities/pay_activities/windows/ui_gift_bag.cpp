@@ -203,10 +203,14 @@ private:
 
     void onStart() override {
         Preferences::remove(giftBagMark(markPrefix()));
-        // Opening the page sends nothing, so the tab's dot is asked again now rather than at the next message.
+        // Opening the page sends nothing, so the tab's dot is asked again now, not at the next message nor at the hint
+        // manager's next round, which may come seconds later.
         if (const Ref<HintMgr> hints = HintMgr::Instance()) {
-            if (const auto events = hints->GetHintSystem<ActivitiesHint>())
-                hints->ForceCheckHintSystemOnce(events->child(activityType()));
+            const auto events = hints->GetHintSystem<ActivitiesHint>();
+            if (const auto dot = events ? events->child(activityType()) : nullptr) {
+                hints->ForceCheckHintSystemOnce(dot);
+                dot->TryCheck();
+            }
         }
     }
 
