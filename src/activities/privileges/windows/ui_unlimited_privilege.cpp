@@ -3,6 +3,7 @@
 #include "engine/graphics/sprite.h"
 #include "engine/ui/canvas/alpha_group.h"
 #include "engine/ui/canvas/image.h"
+#include "engine/ui/layout/layout_group.h"
 #include "platform/sdk/for_sdk.h"
 #include "player/cells/ui_item.h"
 #include "player/functions/func_util.h"
@@ -157,6 +158,8 @@ private:
         } else {
             lines = {{"ui_up_bought_daily_get", row_->daily_reward_id}, {"ui_up_buy_get", row_->reward_id}};
         }
+        // The one line of a privilege held stands in the middle of the panel; the two of one offered, at its top.
+        m_RwdPanel->get<Column>().setAlignment(owned ? Vec2{0.5f, 0.5f} : Vec2{0, 1});
         fillCells(*m_RwdPanel, *m_RwdItem, lines,
                   [this](UI_Unlimited_Privilege_Grand_Child& line, const std::pair<const char*, uint32_t>& entry) {
                       line.Initialize(entry.first, entry.second, privilege_);
@@ -236,7 +239,7 @@ private:
     void showHero() {
         const auto heroId = static_cast<uint16_t>(TableUtil::GetGlobalVarInt(E_g_global_var::launch_benefits_hero_id));
         if (const g_hero* hero = g_hero_k.find(heroId))
-            m_Hero->setSprite(Sprite::loadAsset("UI/HeroPortrait_337424/" + hero->icon));
+            m_Hero->setSprite(Sprite::loadAsset("UI/HeroPortrait_7201013/" + hero->icon));
     }
 
     void InitBtnActive() {
