@@ -127,10 +127,16 @@ void TestBattleED::fillRows(bool isMine) {
     }
 }
 
+/// Only the hero, his level and his stage: what else the editor holds for a place stays as it is.
 void TestBattleED::takeRows(bool isMine) {
     std::vector<BattleEDHero>& slots = isMine ? edInst->mine : edInst->enemy;
     if (slots.size() < rowCount) slots.resize(rowCount);
-    for (int i = 0; i < rowCount; ++i) slots[i] = GetEDHeros(isMine)[i]->GetEDHero().value_or(BattleEDHero{});
+    for (int i = 0; i < rowCount; ++i) {
+        const TestBattleEDHero& row = *GetEDHeros(isMine)[i];
+        slots[i].id = row.GetId();
+        slots[i].level = row.GetLevel();
+        slots[i].stage = row.GetStage();
+    }
 }
 
 void TestBattleED::ReadyOK() {

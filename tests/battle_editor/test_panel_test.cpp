@@ -68,12 +68,17 @@ TEST_F(TestPanel, BadTextIsIgnoredAndAnEmptyIdIsNoHero) {
 }
 
 TEST_F(TestPanel, ReadyWritesNineRowsASideIntoTheEditorWhateverItsListsHeld) {
-    panel->edInst->mine = {BattleEDHero{.id = 15003, .level = 30}};
+    panel->edInst->mine = {BattleEDHero{.id = 15003, .level = 30, .actively_level = 5, .soldier_type = 2}};
     panel->edInst->enemy.clear();
     panel->SetDefault(true);
+    panel->GetEDHeros(true)[0]->SetLevel(40);
     panel->ReadyOK();
     EXPECT_EQ(panel->edInst->mine.size(), 9u);
-    EXPECT_EQ(panel->edInst->mine[0].id, 15001);
+    const BattleEDHero& first = panel->edInst->mine[0];
+    EXPECT_EQ(first.id, 15001);
+    EXPECT_EQ(first.level, 40);
+    EXPECT_EQ(first.actively_level, 5) << "the rows hold the hero, his level and his stage, and nothing else";
+    EXPECT_EQ(first.soldier_type, 2);
     EXPECT_EQ(panel->edInst->enemy.size(), 9u);
     EXPECT_TRUE(panel->edInst->node().activeSelf());
 }
