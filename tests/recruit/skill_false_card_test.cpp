@@ -100,6 +100,7 @@ TEST_F(SkillCardPicker, AMonsterTemplateIsOfferedToGoAndGet) {
     open("UI_HeroSelect", picker(nullptr, kMonsterSkill));
     EXPECT_TRUE(isShown(cardOf(kMonsterCard) + "/GoGet"));
     EXPECT_FALSE(isShown(cardOf(kMonsterCard) + "/hang"));
+    EXPECT_FALSE(isShown("EmptyTips")) << "a monster card is shown, though it counts as no card";
     closeWindow();
 
     open("UI_HeroSelect", picker());

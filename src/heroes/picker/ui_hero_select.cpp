@@ -144,7 +144,7 @@ void UI_HeroSelect::takeOut(uint16_t templateId) {
 }
 
 void UI_HeroSelect::OnListRefreshed() {
-    emptyTips_->setActive(GetItemCount() == 0);
+    emptyTips_->setActive(showsNothing());
 }
 
 void UI_HeroSelect::finish(const std::vector<HeroPtr>& chosen) {

@@ -18,6 +18,8 @@ protected:
     void describeParts(Fields& f);
     void OnOpen(const SelectOptions& options);
     virtual bool ShowCardBook() const { return true; }
+    /// Whether the grid shows nothing to choose, so that the empty notice stands over it.
+    virtual bool showsNothing() { return GetItemCount() == 0; }
 
     int RowNum() const override { return 3; }
     int ColNum() const override { return 10; }

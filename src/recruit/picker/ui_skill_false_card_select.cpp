@@ -45,6 +45,11 @@ private:
         return data.Type == Kind::Skill || data.Type == Kind::SkillFalse;
     }
 
+    // Monster cards do not count among the cards, but they are there to be chosen.
+    bool showsNothing() override {
+        return std::ranges::all_of(datas, [](const Record& entry) { return entry->Type == Kind::Empty; });
+    }
+
     bool FilterPredicate(const HeroPtr& hero) override {
         if (onNormalPage() && record_.Filter && !record_.Filter(hero)) return false;
         return UI_HeroSeRSList::FilterPredicate(hero);

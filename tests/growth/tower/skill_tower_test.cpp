@@ -342,6 +342,7 @@ TEST_F(SkillTowerJourney, ABeastsSkillIsRaisedWithTheCardOfItsOwnBeastOrTheCommo
     openTransfer(IEType::LevelUp, kMonster);
     tap("sourcePne");
     waitFor("UI_HeroSelect");
+    EXPECT_FALSE(isShown("EmptyTips")) << "the beasts' cards are cards to choose";
     EXPECT_TRUE(isShown(forceGuide::getName_HeroSelect_Hero(common->hero_id())));
     EXPECT_FALSE(isShown(forceGuide::getName_HeroSelect_Hero(bird->hero_id()))) << "another beast's card";
     tap(forceGuide::getName_HeroSelect_Hero(tortoise->hero_id()));
