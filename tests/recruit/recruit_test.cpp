@@ -411,6 +411,11 @@ TEST_F(RecruitJourney, TheManualVeilsTheHeroesNeverGatheredAndCountsByFaction) {
     size_t veiled = 0;
     for (Node* mask : findAll("Mask")) veiled += mask->activeInTree() ? 1 : 0;
     EXPECT_EQ(veiled, wei.size() - 1);
+    EXPECT_FALSE(isShown("BuffDesc")) << "what gathering brings stays folded until asked for";
+    tap("RewardsBtn");
+    waitForText(StringUtil::ToLocal(g_battle_global_buff_k.at(g_hero_manual_k.at(E_g_faction::wei).buff_id).desc));
+    tap("RewardsBtn");
+    EXPECT_FALSE(isShown("BuffDesc"));
     tap(*findAll("ToggleContainer/ListItem").at(1));
     settle();
     EXPECT_EQ(textOf("CurCount"), "0");

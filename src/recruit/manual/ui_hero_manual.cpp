@@ -124,8 +124,10 @@ public:
         f.field("HeroGrid", heroGrid_);
         f.field("BuffGrid", buffGrid_);
         f.field("BuffCell", buffCell_);
+        f.field("RewardsBtn", rewardsBtn_);
         f.field("MaxNum", maxNum_);
         f.field("CurNum", curNum_);
+        f.method("ToggleRewards", &UI_HeroManual_Group::ToggleRewards);
     }
 
     /// Takes its hero cells from the pool, from `next` on, and returns how many it took.
@@ -133,8 +135,11 @@ public:
                       UI_HeroManual_HeroCell& cellTemplate, size_t next);
 
 private:
+    /// The rewards for gathering stay folded away until the player asks for them.
+    void ToggleRewards() { buffGrid_->setActive(!buffGrid_->activeSelf()); }
+
     Ref<UIText> groupName_, maxNum_, curNum_;
-    Ref<Node> heroGrid_, buffGrid_;
+    Ref<Node> heroGrid_, buffGrid_, rewardsBtn_;
     Ref<UI_HeroManual_BuffCell> buffCell_;
 };
 LEGIONS_COMPONENT(UI_HeroManual_Group);
@@ -160,11 +165,14 @@ size_t UI_HeroManual_Group::Initialize(uint8_t faction, const g_hero_rarity& rar
     }
     maxNum_->setText(std::to_string(heroes.size()));
     curNum_->setText(std::to_string(collected));
+    bool rewarded = false;
     for (const g_hero_manual& reward : g_hero_manual_k) {
-        if (reward.faction == faction && reward.rarity == rarity.rarity && reward.buff_id != 0)
-            addCell(*buffGrid_, *buffCell_).Initialize(reward, collected);
+        if (reward.faction != faction || reward.rarity != rarity.rarity || reward.buff_id == 0) continue;
+        addCell(*buffGrid_, *buffCell_).Initialize(reward, collected);
+        rewarded = true;
     }
     buffGrid_->setActive(false);
+    rewardsBtn_->setActive(rewarded);
     return heroes.size();
 }
 
