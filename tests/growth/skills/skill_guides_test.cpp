@@ -45,7 +45,7 @@ TEST_F(SkillGuides, TheFirstInheritedSkillTakesAPracticeHeroAsItsMaterial) {
     readTip("Here are the skills that the material brings");
     readTip("And here the slot");
     readTip("Diamonds give the better chance");
-    readTip("Silver costs less");
+    readTip("Coins cost less");
     for (int close = 0; close < 3; ++close) follow(forceGuide::getName_Window_CloseBtn());
     settle();
     EXPECT_FALSE(UIWindowMgr::inst()->isForceGuiding());
