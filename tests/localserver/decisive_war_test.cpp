@@ -34,10 +34,10 @@ public:
     BareClient client{server};
 };
 
-TEST_F(DecisiveWar, TheSnapshotListsTheCampaignAndItsInfoHasBothCampsOnEveryField) {
+TEST_F(DecisiveWar, TheSnapshotListsTheCampaignsAndTheFirstsInfoHasBothCampsOnEveryField) {
     client.logIn();
-    EXPECT_THAT(client.snapshot().jueZhan_list.id_list, testing::ElementsAre(1));
-    EXPECT_EQ(client.snapshot().jueZhan_info.jueZhan_id, 1) << "every player is in the one campaign";
+    EXPECT_THAT(client.snapshot().jueZhan_list.id_list, testing::ElementsAre(1, 2));
+    EXPECT_EQ(client.snapshot().jueZhan_info.jueZhan_id, 1) << "every player is in the first campaign";
 
     const cs_jueZhan campaign = client.ask<Request::jueZhan_info>({1});
     EXPECT_EQ(campaign.id, 1);

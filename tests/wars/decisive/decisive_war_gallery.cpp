@@ -1,5 +1,4 @@
 #include "support/game/gallery.h"
-#include "support/game/random_taps.h"
 #include "wars/decisive/decisive_war_steps.h"
 #include "wars/decisive/model/juezhan_mgr_state.h"
 #include "wars/decisive/model/juezhan_player_state.h"
@@ -167,9 +166,6 @@ void showReports(Gallery& g) {
 void showCampaigns(Gallery& g) {
     decisiveWarSteps::openTheWar(g.server);
     g.logIn();
-    g.server.player().push<Push::jueZhan_mgr_update>(
-        {.state = cs_jueZhan_state::open, .cur_day = 1, .id_list = {1, 2}});
-    g.settle();
     g.open("UI_JueZhan_WorldMap");
 }
 
@@ -178,10 +174,6 @@ const GalleryEntry windows[] = {
     {"UI_JueZhan_ChooseCamp", showChoice},  {"UI_JueZhan_BattleFieldInfo", showFieldInfo},
     {"UI_JueZhan_Rank", showRanks},         {"UI_JueZhan_BattleReport", showSettlement},
     {"UI_JueZhan_Report", showReports},
-};
-
-const randomTaps::BeyondTheTown beyondTheTown = {
-    {"UI_JueZhan_WorldMap", "the local server fights one campaign, and the map of campaigns opens only for several"},
 };
 
 }  // namespace

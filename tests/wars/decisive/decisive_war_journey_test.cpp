@@ -33,7 +33,15 @@ protected:
             .audit_ts = server.world().now(), .audit_val = 10, .max_val = 20, .inc_speed = 0};
     }
 
-    void toTheMap() { openFromTheWorldMap(E_g_function::jueZhan, "UI_JueZhan"); }
+    /// The war's button shows its campaigns; the player's own, the first, leads to its map.
+    void toTheMap() {
+        toTheCampaigns();
+        tap("map1");
+        waitFor("UI_JueZhan");
+        settle();
+    }
+
+    void toTheCampaigns() { openFromTheWorldMap(E_g_function::jueZhan, "UI_JueZhan_WorldMap"); }
 
     /// After a battle the world map comes back with the war's map open, as the player left it.
     void backOnTheMap() {
@@ -98,6 +106,9 @@ TEST_F(DecisiveWarJourney, AVeteranChoosesACampTakesPartWatchesHisBattleAndColle
     waitFor("leaveReplay");
     patience = usual;
     EXPECT_EQ(server.requestCount(Request::jueZhan_battle_start), 1);
+    // The map kept under the battle follows the fields at its refreshes only; with the bots still, a new opening of it
+    // sees the same fields.
+    decisiveWarSteps::stopTheBots(server);
     tap("leaveReplay");
     backOnTheMap();
     auto campaign = std::make_shared<DecisiveWarOpenParam>();
@@ -239,6 +250,31 @@ TEST_F(DecisiveWarJourney, AFieldsRanksWithoutADayLockEveryTabAndACampWithoutRan
     waitForText("Nobody has fought here on this day yet.");
 }
 
+TEST_F(DecisiveWarJourney, TheServersCampaignsAreShownAndOnlyThePlayersOwnOpensWhileTheWarIsOn) {
+    server.moveTo(localserver::kDecisiveWarSchedule, "close");
+    logIn();
+    toTheCampaigns();
+    EXPECT_EQ(textOf("map1Name"), "The Decisive Battle");
+    EXPECT_EQ(textOf("map2Name"), "The Northern Front");
+    EXPECT_FALSE(isShown("map3")) << "the server runs two";
+    EXPECT_TRUE(isShown("map1Join")) << "his own campaign";
+    EXPECT_FALSE(isShown("map2Join"));
+    tap("map1");
+    waitForText("未开启");
+    EXPECT_FALSE(isShown("UI_JueZhan"));
+    settle();
+
+    server.moveTo(localserver::kDecisiveWarSchedule, "fight");
+    settle();
+    tap("map2");
+    waitForText("不是加入的战场");
+    EXPECT_FALSE(isShown("UI_JueZhan"));
+    EXPECT_EQ(server.requestCount(Request::jueZhan_info), 0);
+    settle();
+    tap("map1");
+    waitFor("UI_JueZhan");
+}
+
 TEST_F(DecisiveWarJourney, AWarOfSeveralCampaignsShowsThreeAndLeadsOnlyIntoThePlayersOwn) {
     decisiveWarSteps::openTheWar(server);
     logIn();
@@ -266,8 +302,10 @@ TEST_F(DecisiveWarJourney, TheTownsTaskAreaCallsToTheOpenWarAndLeadsThroughTheWo
     logIn();
     waitForText("Decisive War");
     tapText("Decisive War");
-    waitFor("UI_JueZhan");
+    waitFor("UI_JueZhan_WorldMap");
     EXPECT_TRUE(static_cast<bool>(WorldMap::inst()));
+    tap("map1");
+    waitFor("UI_JueZhan");
 }
 
 TEST_F(DecisiveWarJourney, TheTaskAreaIsQuietWhileTheWarIsClosed) {
@@ -298,10 +336,12 @@ TEST_F(DecisiveWarJourney, TheWarsRefusalsAreToldAndSendNothing) {
     EXPECT_EQ(server.requestCount(Request::jueZhan_participate), 0);
 }
 
-TEST_F(DecisiveWarJourney, AClosedWarSaysWhenItOpens) {
-    server.moveTo(localserver::kDecisiveWarSchedule, "close");
+TEST_F(DecisiveWarJourney, AWarThatClosesUnderHisEyesSaysWhenItOpens) {
+    decisiveWarSteps::openTheWar(server);
     logIn();
     toTheMap();
+    server.moveTo(localserver::kDecisiveWarSchedule, "close");
+    settle();
     tapText("Provoke");
     waitForText("The decisive war is closed now. It opens in");
     settle();
@@ -312,10 +352,11 @@ TEST_F(DecisiveWarJourney, AClosedWarSaysWhenItOpens) {
 }
 
 TEST_F(DecisiveWarJourney, ARefusedLookAtTheWarSaysItIsClosedAndOpensNoMap) {
+    decisiveWarSteps::openTheWar(server);
     server.refuseNext(Request::jueZhan_info, cs_error::battle_timeout);
     logIn();
-    goToTheWorldMap();
-    tap(forceGuide::getName_MainButton_Button(E_g_function::jueZhan));
+    toTheCampaigns();
+    tap("map1");
     waitForText("The decisive war is closed now.");
     EXPECT_FALSE(isShown("UI_JueZhan"));
     EXPECT_FALSE(UIDlgMgr::isWaiting());

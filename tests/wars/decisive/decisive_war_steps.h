@@ -13,6 +13,11 @@ inline void openTheWar(TestServer& server) {
     server.world().advance(60);
 }
 
+/// The bots leave their camps, and so fight no more.
+inline void stopTheBots(TestServer& server) {
+    for (localserver::Player* bot : server.world().bots()) bot->state.jueZhan_info.camp_id = 0;
+}
+
 /// The player in the camp before he logs in.
 inline void joinCamp(TestServer& server, uint8_t campId = 1) {
     cs_jueZhan_player_info& part = server.player().state.jueZhan_info;

@@ -28,10 +28,13 @@ void foughtOnTheLongFord(Journey& game) {
 }
 
 const randomTaps::Places places = {
-    {"the decisive war's map", randomTaps::byItsButton(E_g_function::jueZhan), {"<text>Long Ford"}, inTheOpenWar},
+    {"the decisive war's map",
+     randomTaps::byItsButton(E_g_function::jueZhan),
+     {"map1", "<wait>UI_JueZhan", "<text>Long Ford"},
+     inTheOpenWar},
     {"the decisive war's settlement",
      randomTaps::byItsButton(E_g_function::jueZhan),
-     {"<text>Long Ford"},
+     {"map1", "<wait>UI_JueZhan", "<text>Long Ford"},
      foughtOnTheLongFord},
 };
 
