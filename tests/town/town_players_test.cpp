@@ -5,6 +5,7 @@
 #include "support/server/bare_client.h"
 #include "town/characters/room_du.h"
 #include "town/room/room.h"
+#include "ui/previews/character_previews.h"
 
 namespace legions {
 namespace {
@@ -34,6 +35,9 @@ TEST_F(TownPlayersJourney, AStrollersProfileOpensWithHisLineUp) {
     EXPECT_TRUE(showsText("Red Crane"));
     EXPECT_EQ(textOf("Level"), std::to_string(crane.state.player_info.level));
     EXPECT_FALSE(isShown("ChangeName"));
+    EXPECT_TRUE(
+        PlayerShowRenderTexture::inst().playerParent->findChild("ForRendertexture" + std::to_string(crane.id())))
+        << "his figure stands beside his profile, in his own look";
 
     tap("Line_up");
     waitFor("UI_Lineup");

@@ -35,6 +35,12 @@ Ref<Node> showOwnFigure() {
     return model ? &model->node() : nullptr;
 }
 
+/// Another player's figure wears the look that his record gives.
+Ref<Node> showFigureOf(const cs_player_show& shown) {
+    const Ref<Component> model = PlayerShowRenderTexture::inst().show(shown.du_info);
+    return model ? &model->node() : nullptr;
+}
+
 const FunctionRoute route(E_g_function::player_info, [] {
     PlayerRoleData data;
     data.humanModel = showOwnFigure();
@@ -123,7 +129,7 @@ public:
 private:
     void OnOpen(const PlayerRoleData& data) {
         other_ = data.otherPlayerInfo;
-        showFigure(data.humanModel);
+        showFigure(data.humanModel || !other_ ? data.humanModel : showFigureOf(*other_));
         for (const Ref<Node>& part : ownParts_) part->setActive(!other_);
         lineUp_->setActive(other_.has_value());
         if (other_) {
