@@ -75,6 +75,9 @@ protected:
         for (int frame = 0; frame < 30 * 60; ++frame) {
             if (battleGuideSteps::isWaitingForThePlayer()) {
                 answerTheBattleGuide();
+            } else if (canTap("UI_Talk")) {
+                tap("UI_Talk");  // what is said once the armies have marched in
+                step(10);
             } else if (!battleGuideSteps::isGuiding() && canTap(forceGuide::getName_BattlePrepare_StartBtn())) {
                 return formationSteps::startBattle(*this);
             } else {

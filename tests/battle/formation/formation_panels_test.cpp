@@ -122,6 +122,35 @@ TEST_F(FormationPanels, TheIntroWaitsForItsTalk) {
     EXPECT_TRUE(hasEnded);
 }
 
+TEST_F(FormationPanels, TheFerrymanHasHisSayOnceTheArmiesHaveMarchedInAndOnlyTheFirstTime) {
+    logIn();
+    const auto openTheFerryHouse = [this] {
+        open("UI_Story_Battle", StoryStageParam(2));
+        tap(forceGuide::getName_Story_Index(2));
+        settle();
+        tapText("Fight");
+    };
+    openTheFerryHouse();
+    waitForText("Nobody crosses my river");
+    EXPECT_FALSE(canTap(forceGuide::getName_BattlePrepare_StartBtn())) << "the line-up waits for the talk";
+    EXPECT_TRUE(showsText("The Ferryman"));
+    for (const char* line : {"the spears are the fare", "take their fare out of your hide"}) {
+        tap("UI_Talk");
+        waitForText(line);
+    }
+    tap("UI_Talk");
+    waitForFormation(*this);
+    EXPECT_FALSE(showsText("take their fare"));
+
+    tap("m_Btn_Close");
+    tapText("Yes");
+    waitUntil([] { return !Battle_Embattle::inst(); }, "the formation left");
+    settle();
+    openTheFerryHouse();
+    waitForFormation(*this);
+    EXPECT_FALSE(isShown("UI_Talk")) << "a battle's march and talk come once";
+}
+
 TEST_F(FormationPanels, HeraldsSpeakWhileTheMarchHalts) {
     logIn();
     openStoryFormation(*this);
