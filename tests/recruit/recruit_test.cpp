@@ -365,6 +365,31 @@ TEST_F(GeneralsJourney, TakingOutMoreCardsThanTheRosterHoldsIsRefused) {
     EXPECT_TRUE(isShown("UI_Generalis_CardBook_Takeout"));
 }
 
+TEST_F(GeneralsJourney, EachTokensNameStandsUnderItsOwnCellAlone) {
+    auto& items = server.player().state.items;
+    for (const uint16_t id : {14004, 13045, 13052, 12055, 13048}) items.push_back({id, 1});
+    logIn();
+    openGenerals();
+    tap(forceGuide::getName_CardBag_TogglePiece());
+    settle();
+    std::vector<Node*> cells;
+    for (Node* cell : findAll("PieceList/ListItem")) {
+        if (cell->activeInTree()) cells.push_back(cell);
+    }
+    size_t named = 0;
+    for (Node* cell : cells) {
+        Node* name = cell->findChild("InfoPanel/ItemCell/item_mark_name(Clone)").get();
+        if (!name || !name->activeInTree()) continue;
+        ++named;
+        const std::optional<Rect> ink = inkOf(name->get<Label>());
+        ASSERT_TRUE(ink) << name->get<Label>().text();
+        for (Node* other : cells) {
+            if (other != cell) EXPECT_FALSE(ink->overlaps(extentOf(*other))) << name->get<Label>().text();
+        }
+    }
+    EXPECT_GE(named, 5u);
+}
+
 TEST_F(GeneralsJourney, PiecesEnoughForTheHeroCombineAfterARefusalAndTooFewLeadToTheirSources) {
     auto& items = server.player().state.items;
     std::erase_if(items, [](const cs_item& item) { return g_item_k.at(item.id).type == E_g_item_type::hero_piece; });
