@@ -71,6 +71,31 @@ TEST(Steering, AgentsGatherRoundALockedOneWithoutEnteringIt) {
     EXPECT_NEAR(glm::length(soldier.position), 10, 1.5f);
 }
 
+TEST(Steering, ACrowdPushesByItsSumTimesItsCountAndTwoOnOnePointBothGoUp) {
+    Steering::Simulator sim(256, 256, {-320, -320}, 5);
+    const auto add = [&](Vec2 at, bool locked) -> Steering::Agent& {
+        Steering::Agent& agent = sim.addAgent(nullptr, nullptr);
+        agent.position = agent.target = at;
+        agent.radius = agent.neighbourRadius = 2.5f;
+        agent.maxSpeed = agent.maxForce = 1000;
+        agent.locked = locked;
+        return agent;
+    };
+    Steering::Agent& crowded = add({0, 0}, false);
+    for (const float y : {1.f, 2.f, 4.f}) add({0, y}, true);
+    Steering::Agent& first = add({50, 50}, false);
+    Steering::Agent& second = add({50, 50}, false);
+    constexpr float step = 0.001f;
+    sim.doStep(step);
+    // Each neighbour pushes by how deep it stands inside the reach of 5: 0.8 + 0.6 + 0.2, tripled by the three of them.
+    EXPECT_NEAR(crowded.velocity.x, 0, 1e-6f);
+    EXPECT_NEAR(crowded.velocity.y, -1.6f * 3 * 50 * step, 1e-4f);
+    for (const Steering::Agent* agent : {&first, &second}) {
+        EXPECT_NEAR(agent->velocity.x, 0, 1e-6f);
+        EXPECT_NEAR(agent->velocity.y, 50 * step, 1e-6f);
+    }
+}
+
 TEST(Steering, ADestroyedAgentIsVisitedUntilTheNextStepAndTheEdgesClamp) {
     Steering::Simulator sim(4, 4, {0, 0}, 5);
     const auto countAround = [&](Vec2 point) {
