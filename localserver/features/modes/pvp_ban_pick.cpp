@@ -1,6 +1,6 @@
 // The ban and pick of a real-time duel: once both players stand on the formation screen, a fixed plan of timed turns,
 // each pick, drop, swap and ban checked and told to the rival, the quick chat between the two, and a bot that acts a
-// moment after its turn opens.
+// moment after its turn opens and answers an emoticon.
 
 #include "localserver/features/modes/pvp_ban_pick.h"
 
@@ -344,10 +344,38 @@ void skip(Player& player, const cs_pvp_bp_skip& record) {
     nextTurn(player.world(), match);
 }
 
+/// The emoticon that follows this one in the list, or the first after the last.
+uint8_t nextEmoticon(uint8_t emoticon) {
+    std::optional<uint8_t> first;
+    bool isNext = false;
+    for (const g_pvp_phiz& row : g_pvp_phiz_k) {
+        if (isNext) return row.id;
+        if (!first) first = row.id;
+        isNext = row.id == emoticon;
+    }
+    return first.value_or(emoticon);
+}
+
+/// A bot answers an emoticon with the next one of the list a moment later, while the turns go on: a rival who never
+/// says anything back would leave his panel's bubble unseen.
+void answerAsBot(Player& player, uint8_t emoticon) {
+    const Match* match = matchOf(player);
+    if (!match || !match->turn) return;
+    const uint32_t attacker = match->ids[0];
+    const uint32_t serial = match->serial;
+    player.after(player.world().data<BanPickRooms>().botSeconds, [attacker, serial, emoticon](Player& self) {
+        const auto& matches = self.world().data<BanPickRooms>().matches;
+        const auto found = matches.find(attacker);
+        if (found == matches.end() || found->second.serial != serial || !isOn(self.world(), found->second)) return;
+        if (*found->second.turn < kPlan.size()) self.push<Push::pvp_chat>({nextEmoticon(emoticon)});
+    });
+}
+
 void chat(Player& player, const cs_uint8& emoticon) {
     Player* rival = pvpRivalOf(player);
     require(rival != nullptr);
     rival->push<Push::pvp_chat>(emoticon);
+    if (rival->isBot()) answerAsBot(player, emoticon.value);
 }
 
 /// The heroes a bot may bring: its own, then the public ones.

@@ -233,6 +233,20 @@ TEST_F(PvpBanPickJourney, APickerLeftOpenWhenTheTurnsRunOutMakesWayForTheBattle)
     EXPECT_FALSE(isShown("UI_HeroSelect"));
 }
 
+TEST_F(PvpBanPickJourney, TheBotAnswersAnEmoticonWithTheNextOnAtItsOwnPanel) {
+    openTheDuels();
+    fightUntilTheFormation();
+    waitForMyTurn("Pick your heroes");
+    for (const auto& [sent, answer] : {std::pair("3", "Ha!"), std::pair("1", "Grr!")}) {
+        tap("m_OffPlayerInfo/m_Mask");
+        waitFor("m_Phiz");
+        tap(std::string("m_Phiz/m_Grid/") + sent);
+        waitUntil([this] { return isShown("m_DefPlayerInfo/m_PhizGo"); }, "the bot's answer");
+        EXPECT_EQ(textOf("m_DefPlayerInfo/m_PhizText"), answer) << "after " << sent;
+        wait(3.5f);
+    }
+}
+
 TEST_F(PvpBanPickJourney, AnEmoticonShowsAtHomeAtOnceAndAtTheRivalThroughTheRoom) {
     BareClient rival(server, "veteran2");
     rival.logIn();
