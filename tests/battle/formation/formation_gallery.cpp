@@ -35,22 +35,6 @@ const GalleryEntry bonds("Battle_Embattle_bonds", [](Gallery& g) {
     g.picture();
 });
 
-// The Ferry House: once the armies have marched in, its ferryman and then the player have their say.
-const GalleryEntry ferryTalk("Battle_EmBattleAnim_talk", [](Gallery& g) {
-    g.logIn();
-    g.open("UI_Story_Battle", StoryStageParam(2));
-    g.tap(forceGuide::getName_Story_Index(2));
-    g.settle();
-    g.tapText("Fight");
-    g.waitForText("Nobody crosses my river");
-    g.wait(1);
-    g.picture();
-    g.tap("UI_Talk");
-    g.waitForText("the spears are the fare");
-    g.wait(1);
-    g.picture("player");
-});
-
 /// A duel against the server's bot: the player's first pick is placed and the bot's two stand against it; then
 /// the ban turn with a rival marked, and the emoticons open.
 const GalleryEntry duel("Battle_Embattle_pvp", [](Gallery& g) {

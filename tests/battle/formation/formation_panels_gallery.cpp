@@ -40,5 +40,21 @@ const GalleryEntry intro("Battle_EmBattleAnim", [](Gallery& g) {
     g.picture("parley");
 });
 
+// The Ferry House: once the armies have marched in, its ferryman and then the player have their say.
+const GalleryEntry ferryTalk("Battle_EmBattleAnim_talk", [](Gallery& g) {
+    g.logIn();
+    g.open("UI_Story_Battle", StoryStageParam(2));
+    g.tap(forceGuide::getName_Story_Index(2));
+    g.settle();
+    g.tapText("Fight");
+    g.waitForText("Nobody crosses my river");
+    g.wait(1);
+    g.picture();
+    g.tap("UI_Talk");
+    g.waitForText("the spears are the fare");
+    g.wait(1);
+    g.picture("player");
+});
+
 }  // namespace
 }  // namespace legions
