@@ -1,4 +1,5 @@
 #include "engine/input/input.h"
+#include "engine/ui/layout/ui_rect.h"
 #include "support/base/recorded_log.h"
 #include "support/game/journey.h"
 #include "wars/decisive/decisive_war_steps.h"
@@ -111,6 +112,31 @@ TEST_F(DecisiveWarFeed, TheDevelopersKeysMakeUpAWinAndAdvancesInTheirBuildOnly) 
     EXPECT_TRUE(log.contains("手动，发送消息！"));
     press(Key::F11);
     EXPECT_EQ(pool("MarkerPool").useCount(), 1u) << "five advances in one frame start one marker";
+}
+
+// The first camp's marker set out from the feed's corner and crossed its rows on its way.
+TEST_F(DecisiveWarFeed, AnAdvanceMarkerOfEitherCampKeepsOffTheFeedAllTheWay) {
+    decisiveWarSteps::stopTheBots(server);
+    waitUntil([&] { return pool("MarkerPool").useCount() == 0; }, "the bots' markers home");
+    const Rect feedWindow = UiRect::of(*find("m_msgScroll")).worldBounds();
+    for (const uint8_t camp : {1, 2}) {
+        for (const uint8_t field : {1, 2, 3}) {
+            server.player().push<Push::jueZhan_msg>({.juezhanId = 1,
+                                                     .battlefield_id = field,
+                                                     .type = static_cast<uint8_t>(Msg::juezhan_msg_jinJun),
+                                                     .player_id = {.id = 77, .name = "Lady Wen"},
+                                                     .camp_id = camp});
+            waitUntil([&] { return pool("MarkerPool").useCount() == 1; }, "the marker");
+            for (int frame = 0; frame < 600 && pool("MarkerPool").useCount() != 0; ++frame) {
+                for (Node* marker : find("m_jinJunPare")->children()) {
+                    ASSERT_FALSE(UiRect::of(*marker).worldBounds().overlaps(feedWindow))
+                        << "camp " << int(camp) << " to field " << int(field) << ", frame " << frame;
+                }
+                step();
+            }
+            EXPECT_EQ(pool("MarkerPool").useCount(), 0u) << "camp " << int(camp) << " to field " << int(field);
+        }
+    }
 }
 
 }  // namespace

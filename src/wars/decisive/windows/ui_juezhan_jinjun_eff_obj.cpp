@@ -10,18 +10,19 @@
 namespace legions {
 namespace {
 
-/// The legs of each camp's way to each battle field, on the campaign's map, whose middle is (0, 0).
+/// The legs of each camp's way to each battle field, on the campaign's map, whose middle is (0, 0). Each camp sets out
+/// from its own side, above the feed of messages in the map's lower left corner, and keeps above it on its way.
 constexpr std::array<std::array<std::array<Vec2, 3>, 3>, 2> kPaths = {{
-    {{{Vec2(-420, -60), Vec2(-360, 20), Vec2(-300, 95)},
-      {Vec2(-360, -150), Vec2(-180, -120), Vec2(0, -95)},
-      {Vec2(-300, -170), Vec2(60, -40), Vec2(300, 95)}}},
-    {{{Vec2(300, -170), Vec2(-60, -40), Vec2(-300, 95)},
-      {Vec2(360, -150), Vec2(180, -120), Vec2(0, -95)},
-      {Vec2(420, -60), Vec2(360, 20), Vec2(300, 95)}}},
+    {{{Vec2(-420, 60), Vec2(-370, 80), Vec2(-300, 95)},
+      {Vec2(-360, 0), Vec2(-20, -10), Vec2(0, -95)},
+      {Vec2(-360, 0), Vec2(60, 0), Vec2(300, 95)}}},
+    {{{Vec2(360, 0), Vec2(-60, 0), Vec2(-300, 95)},
+      {Vec2(360, 0), Vec2(20, -10), Vec2(0, -95)},
+      {Vec2(420, 60), Vec2(370, 80), Vec2(300, 95)}}},
 }};
 
-constexpr Vec2 kCamp1Start(-520, -200);
-constexpr Vec2 kCamp2Start(520, -200);
+constexpr Vec2 kCamp1Start(-480, 40);
+constexpr Vec2 kCamp2Start(480, 40);
 
 }  // namespace
 
