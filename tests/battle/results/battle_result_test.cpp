@@ -5,6 +5,7 @@
 #include "engine/object/easy_caller.h"
 #include "engine/services/preferences.h"
 #include "engine/templates/tree_builder.h"
+#include "engine/ui/layout/ui_rect.h"
 #include "flow/game_flow.h"
 #include "goods/shops/mystic_shop_state.h"
 #include "player/identity/player_info.h"
@@ -263,6 +264,28 @@ TEST_F(ModeResultJourney, TheAllianceBossEndsInItsStarsWhoeverIsLeftStanding) {
     EXPECT_TRUE(isShown("m_WinGo/=Battle Over"));
     EXPECT_FALSE(isShown("m_LoseGo"));
     EXPECT_TRUE(isShown("m_BiographyGo_Cell_Top"));
+}
+
+// A boss that brings nothing left the panel empty below its "Time taken"; a win with rewards keeps its title on top.
+TEST_F(ModeResultJourney, AWinWithoutRewardsStandsInTheMiddleOfItsPanel) {
+    const auto middleOf = [&](const char* name) { return UiRect::of(*find(name)).worldBounds().center().y; };
+    const auto topOf = [&](const char* name) { return UiRect::of(*find(name)).worldBounds().yMax(); };
+
+    server.serve<cs_request_type::alliance_boss_battle_result>([](localserver::Player&, const cs_battle_result&) {});
+    fight(recordOf(E_g_battle_type::alliance_boss, oneSidedBattleRecord(false)));
+    waitFor("m_CotinueBtn");
+    const float block = (topOf("m_WinGo/title") + UiRect::of(*find("m_BiographyGo_Cell_Grid")).worldBounds().y) / 2;
+    EXPECT_NEAR(block, middleOf("m_WinGo"), 8);
+    EXPECT_FALSE(isShown("m_ScrollRect"));
+    tap("m_CotinueBtn");
+    settle();
+
+    server.serve<cs_request_type::story_battle_result>(
+        [](localserver::Player&) { return RwdUtil::RwdId2CSRwds(910001); });
+    fight(oneSidedBattleRecord(true));
+    waitFor("m_CotinueBtn");
+    EXPECT_TRUE(isShown("m_ScrollRect"));
+    EXPECT_GT(topOf("m_WinGo/title"), topOf("m_WinGo") - 40) << "the title stands at the top";
 }
 
 TEST_F(ModeResultJourney, AModeMayShowTheResultInItsOwnWay) {

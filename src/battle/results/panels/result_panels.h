@@ -40,6 +40,8 @@ public:
 
 private:
     ResultLines lines();
+    /// The reward list at the foot, or its room shared above and below the lines when the battle lists none.
+    void roomForRewards(bool listsRewards);
     static void addTimeLine(ResultLines& lines, const BattleField& field);
     static void addKillLine(ResultLines& lines, const BattleField& field, bool ofOffensive);
     /// The line of the battle's type when its mode adds none: the kills, or what the score line collected.
@@ -49,6 +51,7 @@ private:
     Ref<Animator> animator_;
     Ref<UIText> title_;
     Ref<Node> m_BiographyGo_Cell_Top_, m_BiographyGo_Cell_Grid_, m_InfoCell_, m_ModePanel_;
+    Ref<Node> roomAbove_;
     std::vector<Ref<UIText>> m_BiographyGo_Condition_;
     std::vector<Ref<Node>> m_BiographyGo_star_;
     Color m_BiographyGo_Condition_reach_, m_BiographyGo_Condition_unreached_;

@@ -14,6 +14,12 @@ namespace {
 constexpr size_t kEntriesInView = 6;
 constexpr float kAppearSeconds = 0.25f;
 
+std::vector<ListingRwd> entriesOf(const cs_rewards& rewards) {
+    std::vector<ListingRwd> entries = RwdUtil::ToListingRwd(rewards, true, true);
+    std::erase_if(entries, [](const ListingRwd& entry) { return entry.RwdType == E_g_reward_type::player_exp; });
+    return entries;
+}
+
 }  // namespace
 
 LEGIONS_COMPONENT(BattleStopping_ScrollRect);
@@ -27,9 +33,12 @@ void BattleStopping_ScrollRect::describe(Fields& f) {
     f.field("shine", shine_);
 }
 
+bool BattleStopping_ScrollRect::Lists(const cs_rewards& rewards) {
+    return !entriesOf(rewards).empty();
+}
+
 Routine BattleStopping_ScrollRect::Initialize(cs_rewards rewards) {
-    std::vector<ListingRwd> entries = RwdUtil::ToListingRwd(rewards, true, true);
-    std::erase_if(entries, [](const ListingRwd& entry) { return entry.RwdType == E_g_reward_type::player_exp; });
+    const std::vector<ListingRwd> entries = entriesOf(rewards);
     count_ = entries.size();
     setActive(count_ > 0);
     const auto cells = fillCells(*m_Grid_, *ui_item_, entries, [](UIItem& cell, const ListingRwd& entry) {

@@ -16,6 +16,8 @@ public:
     void describe(Fields& f) override;
     /// Ends when the last has appeared. Experience is not listed, and a list without entries stays hidden.
     Routine Initialize(cs_rewards rewards);
+    /// Whether the rewards give the list an entry: experience alone does not.
+    static bool Lists(const cs_rewards& rewards);
 
 private:
     void update() override;

@@ -47,6 +47,7 @@ void BattleWinPanel::describe(Fields& f) {
     f.field("m_BiographyGo_Condition_reach", m_BiographyGo_Condition_reach_);
     f.field("m_BiographyGo_Condition_unreached", m_BiographyGo_Condition_unreached_);
     f.field("m_ScrollRect", m_ScrollRect_);
+    f.field("roomAbove", roomAbove_);
     f.field("m_RightGo", m_RightGo_);
     f.field("m_ModePanel", m_ModePanel_);
 }
@@ -72,6 +73,7 @@ Routine BattleWinPanel::show(const BattleField& field, const cs_battle_result& r
     }
     m_ModePanel_->setActive(static_cast<bool>(report.panel));
     if (report.panel) report.panel(*m_ModePanel_, field);
+    roomForRewards(BattleStopping_ScrollRect::Lists(rewards));
 
     co_await seconds(0.98f * animator_->length());
     co_await m_ScrollRect_->Initialize(rewards);
@@ -86,10 +88,16 @@ void BattleWinPanel::None(const BattleField& field, const cs_battle_result& resu
     m_BiographyGo_Cell_Top_->setActive(true);
     showStars(field, result.star);
     m_ModePanel_->setActive(false);
+    roomForRewards(false);
     ResultLines lines = this->lines();
     addTimeLine(lines, field);
     addKillLine(lines, field, !field.info().isPlayerOff);
     animator_->play("showMVP");
+}
+
+void BattleWinPanel::roomForRewards(bool listsRewards) {
+    if (!listsRewards) m_ScrollRect_->setActive(false);
+    roomAbove_->setActive(!listsRewards);
 }
 
 ResultLines BattleWinPanel::lines() {
