@@ -81,6 +81,11 @@ TEST_F(ActivityHubJourney, ListsTheRunsHeaviestFirstAndFollowsTheirEnds) {
     logIn();
     open("UI_Activity", ActivityData());
     EXPECT_THAT(tabs("UI_Activity"), ElementsAre("[hero_rmb_gift]", "recall_activity", "story_normal_double_activity"));
+    // The bar: energy and ingots with their buttons to add, coins and diamonds without.
+    EXPECT_TRUE(isShown("UI_Activity/pve/add"));
+    EXPECT_TRUE(isShown("UI_Activity/money"));
+    EXPECT_FALSE(isShown("UI_Activity/diamond/add"));
+    EXPECT_TRUE(isShown("UI_Activity/diamond_real/add"));
 
     tap("tab_story_normal_double_activity");
     settle();

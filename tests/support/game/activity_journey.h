@@ -31,7 +31,7 @@ protected:
 
     /// Buys a package of ingots in the store, from the events' own bar, and comes back.
     void buyFromTheBar(const std::string& pack = "pack_1") {
-        this->tap("UI_Activity/add");
+        this->tap("UI_Activity/diamond_real/add");
         this->waitFor("UI_Pay");
         this->tap(pack + "/m_Pay");
         this->waitFor("UI_BuyTips");
