@@ -45,6 +45,8 @@ protected:
         localserver::closeActivity(server.world(), E_g_activity_type::card_set);
     }
 
+    void followTheRoyalPoolsGuide(uint8_t guarantee, bool bringsAHero);
+
     void openPools(E_g_function function) {
         FuncUtil::OpenWindowByFunctionType(function);
         waitFor("UI_DrawCard");
@@ -495,11 +497,13 @@ TEST_F(RecruitJourney, TheRoyalPoolsGuideDrawsOnceOnlyForAPlayerWhoCanPay) {
     }
 }
 
-TEST_F(RecruitJourney, TheRoyalPoolsGuideLeadsToItsFirstDrawWhenItOpens) {
+/// The veteran at the level before the royal pool opens, with a summons for the guide's draw: the experience that
+/// opens the pool starts the guide, followed by the hand to the town. A hero's card comes before the draw's grid.
+void RecruitJourney::followTheRoyalPoolsGuide(uint8_t guarantee, bool bringsAHero) {
     cs_player_state& state = server.player().state;
     state.player_info.level = 10;
     state.diamondReal_draw_coin = 1;
-    state.draw_guarante_value = 10;  // so that the draw brings a hero, whose page the guide taps past too
+    state.draw_guarante_value = guarantee;
     logIn();
     const size_t heroes = player().feature<HeroRoster>().heroStates().Count();
     open("UI_Talent");
@@ -513,16 +517,24 @@ TEST_F(RecruitJourney, TheRoyalPoolsGuideLeadsToItsFirstDrawWhenItOpens) {
         },
         "the royal pool's guide");
     tapAt({5, 5});
-    for (const std::string& target :
-         {forceGuide::getName_MainButton_Button(E_g_function::talent),
-          forceGuide::getName_MainButton_Button(E_g_function::draw_diamondReal), forceGuide::getName_Draw_OnceBtn(),
-          forceGuide::getName_Loot_OKBtn(), forceGuide::getName_Loot_OKBtn()})
+    for (const std::string& target : {forceGuide::getName_MainButton_Button(E_g_function::talent),
+                                      forceGuide::getName_MainButton_Button(E_g_function::draw_diamondReal),
+                                      forceGuide::getName_Draw_OnceBtn(), forceGuide::getName_Loot_OKBtn()})
         guideSteps::follow(*this, target);
+    if (bringsAHero) guideSteps::follow(*this, forceGuide::getName_Loot_OKBtn());
     guideSteps::listen(*this, "Within every ten royal draws comes a gold hero.");
     guideSteps::closeToTheTown(*this, 2);
     waitUntil([] { return !UIWindowMgr::inst()->isForceGuiding(); }, "the end of the guide");
     EXPECT_EQ(held(Res::diamondReal_draw_coin), 0u);
-    EXPECT_EQ(player().feature<HeroRoster>().heroStates().Count(), heroes + 1);
+    EXPECT_EQ(player().feature<HeroRoster>().heroStates().Count(), heroes + (bringsAHero ? 1 : 0));
+}
+
+TEST_F(RecruitJourney, TheRoyalPoolsGuideLeadsToAFirstDrawThatBringsAHero) {
+    followTheRoyalPoolsGuide(10, true);
+}
+
+TEST_F(RecruitJourney, TheRoyalPoolsGuideLeadsToAFirstDrawThatBringsPieces) {
+    followTheRoyalPoolsGuide(0, false);
 }
 
 TEST_F(RecruitJourney, AFullRosterHasNoRecruitmentGuides) {

@@ -4,6 +4,7 @@
 #include "guide/forced/step_info.h"
 #include "heroes/collections/hero_roster.h"
 #include "player/player_targets.h"
+#include "player/rewards/loots.h"
 #include "recruit/pools/card_set.h"
 #include "recruit/recruit_targets.h"
 #include "recruit/shop/recruit_shop_state.h"
@@ -26,7 +27,7 @@ bool canBuyTheFirstOffer() {
 }
 
 /// The guide draws once from the royal pool, with a summons or the real diamonds that stand in for one: a player
-/// with neither would be led to a refusal, under a guide that waits for the draw's rewards for good.
+/// with neither would be led to a refusal, under a guide that would wait in vain for the draw's rewards.
 bool canPayTheFirstDraw() {
     const PlayerState& player = PlayerState::current();
     const CardSet& royal = player.feature<CardSetState>().at(E_g_card_set::diamond_real);
@@ -36,6 +37,13 @@ bool canPayTheFirstDraw() {
 
 StepInfo openRecruitment() {
     return {MainBtn, getName_MainButton_Button(E_g_function::talent)};
+}
+
+/// A hero drawn has a card of his own before the draw's grid; a draw of pieces has the grid alone.
+StepInfo lootsSecondPage() {
+    StepInfo next{TopWindow, getName_Loot_OKBtn()};
+    next.onlyIf = RwdUtil::IsLootShowing;
+    return next;
 }
 
 Steps RecruitHero() {
@@ -59,7 +67,7 @@ Steps Talent_DarwCard() {
             {TopWindow, getName_MainButton_Button(E_g_function::draw_diamondReal)},
             {TopWindow, getName_Draw_OnceBtn()},
             {TopWindow, getName_Loot_OKBtn()},
-            {TopWindow, getName_Loot_OKBtn()},
+            lootsSecondPage(),
             tip("fguide_dialog_0304f_02"),
             {TopWindow, getName_Window_CloseBtn()},
             {TopWindow, getName_Window_CloseBtn()}};

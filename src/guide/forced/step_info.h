@@ -1,5 +1,6 @@
 #pragma once
 
+#include <functional>
 #include <optional>
 #include <string>
 #include <vector>
@@ -35,6 +36,9 @@ struct StepInfo {
     std::optional<TipsInfo> tipsInfo;
     /// The target gets only the tap, not the press and the release.
     bool ShieldDownUp;
+    /// Asked when the step comes up; a step that is not wanted then is passed over. For a step whose need shows only
+    /// once the player has gone so far, such as a page of a result not known when the list was built.
+    std::function<bool()> onlyIf;
 };
 
 using Steps = std::vector<StepInfo>;

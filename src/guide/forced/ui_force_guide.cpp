@@ -119,6 +119,7 @@ Routine UIForceGuide::processSteps(forceGuide::Steps steps) {
     try {
         for (const StepInfo& step : steps) {
             ++stepNumber_;
+            if (step.onlyIf && !step.onlyIf()) continue;
             stepTarget_ = step.FocusRectName;
             co_await processStep(step);
             if (!isCurrentFinished_) break;

@@ -93,6 +93,8 @@ namespace RwdUtil {
 void LootRwds(const cs_rewards& csRewards, std::function<void()> callback = {});
 void LootRwds(const cs_rewards& csRewards, bool overlap, bool sceneEvent, std::function<void()> callback = {});
 void LootRwds(Loots loots, bool sceneEvent = false);
+/// Whether a window of received things is open and not yet closing.
+bool IsLootShowing();
 
 }  // namespace RwdUtil
 

@@ -228,4 +228,9 @@ private:
 LEGIONS_COMPONENT(UI_Loot);
 
 }  // namespace
+
+bool RwdUtil::IsLootShowing() {
+    return shown != nullptr;
+}
+
 }  // namespace legions
