@@ -18,6 +18,7 @@ void UI_HeroPassivelySkillAnimation::describe(Fields& f) {
     f.field("Attend", attend_);
     f.field("Main", main_);
     f.field("EctCard", ectCard_);
+    f.field("Arrow", arrow_);
     f.field("animator", animator_);
 }
 
@@ -31,6 +32,7 @@ void UI_HeroPassivelySkillAnimation::OnOpen(Play play) {
     if (play_.main) main_->Initialize(play_.main);
     ectCard_->node().setActive(play_.other != nullptr);
     if (play_.other) ectCard_->Initialize(play_.other);
+    arrow_->setActive(play_.main && play_.other);
     animator_->play(shown->name());
     running_.stop();
     running_ = start(waitForTheEnd());
@@ -59,15 +61,16 @@ void UI_HeroPassivelySkillAnimation::ended() {
 namespace {
 
 /// The tower's transfer window plays its outcome through an overlay made on its first attempt.
-const auto towerOutcome = tower_windows::playOutcome.fill([](Node& window, bool pass, bool guaranteeForm) {
-    Ref<UI_HeroPassivelySkillAnimation> overlay = window.findDown<UI_HeroPassivelySkillAnimation>(Among::All);
-    if (!overlay) {
-        overlay = &Assets::load<Template>("UI_HeroPassivelySkillAnimation")
-                       ->instantiate(&window)
-                       .get<UI_HeroPassivelySkillAnimation>();
-    }
-    overlay->OnOpen({.fail = guaranteeForm, .pass = pass});
-});
+const auto towerOutcome =
+    tower_windows::playOutcome.fill([](Node& window, bool pass, bool guaranteeForm, HeroPtr receiver, HeroPtr giver) {
+        Ref<UI_HeroPassivelySkillAnimation> overlay = window.findDown<UI_HeroPassivelySkillAnimation>(Among::All);
+        if (!overlay) {
+            overlay = &Assets::load<Template>("UI_HeroPassivelySkillAnimation")
+                           ->instantiate(&window)
+                           .get<UI_HeroPassivelySkillAnimation>();
+        }
+        overlay->OnOpen({.main = std::move(receiver), .other = std::move(giver), .fail = guaranteeForm, .pass = pass});
+    });
 
 }  // namespace
 }  // namespace legions

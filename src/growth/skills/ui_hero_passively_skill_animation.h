@@ -41,6 +41,8 @@ private:
 
     Ref<Node> success_, skillExp_, attend_;
     Ref<UI_HeroSmallCard> main_, ectCard_;
+    /// From the card that gives to the one that receives; only between two cards.
+    Ref<Node> arrow_;
     Ref<Animator> animator_;
     Play play_;
     RoutineHandle running_;

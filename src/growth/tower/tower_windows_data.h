@@ -36,6 +36,10 @@ struct ResolveOption : OpenData {
 /// The hero id of the monster card of a class of monster skills (2 to 5); 0 for another class.
 uint16_t monsterCardId(uint8_t skillClassify);
 
+/// The tower's skill shown as a hero in an outcome: a beast's skill as its beast's card, another as the first skill
+/// card that carries it. Null when the tables have no such card.
+HeroPtr towerAsHero(uint32_t skillId);
+
 /// Opens the tower's popup of a skill, "UI_HeroPassivelySkill_SkillTower_Desc": with the buttons that raise it and pass
 /// it on, or with the formula that unlocks it.
 LEGIONS_HOOK(openTowerSkillDesc, void(const g_hero_skill& skill, bool showButtons, bool showFormula));
@@ -45,7 +49,8 @@ LEGIONS_HOOK(openTowerSkillDesc, void(const g_hero_skill& skill, bool showButton
 LEGIONS_HOOK(openStones,
              void(uint8_t count, uint16_t most, uint16_t item, std::function<void(uint32_t, float)> chosen));
 
-/// Plays the outcome of an attempt over the window, with the guarantee's form for a failure paid in dust.
-LEGIONS_HOOK(playOutcome, void(Node& window, bool pass, bool guaranteeForm));
+/// Plays the outcome of an attempt over the window, with the guarantee's form for a failure paid in dust: the card
+/// that receives the skill stands first, the one that gives it beside it. Either card may be null.
+LEGIONS_HOOK(playOutcome, void(Node& window, bool pass, bool guaranteeForm, HeroPtr receiver, HeroPtr giver));
 
 }  // namespace legions::tower_windows

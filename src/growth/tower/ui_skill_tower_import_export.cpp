@@ -686,8 +686,13 @@ private:
         RefreshSkillDetails();
     }
 
-    /// The outcome over the window, once the passive skills' animation is there.
-    void OnPlay(bool pass, bool guaranteeForm) { tower_windows::playOutcome(node(), pass, guaranteeForm); }
+    /// The outcome over the window, the card that receives the skill beside the one that gives it.
+    void OnPlay(bool pass, bool guaranteeForm) {
+        const HeroPtr towerHS = tower_windows::towerAsHero(_towerSkillID);
+        const bool towerReceives = IsImportOrLevelUp();
+        tower_windows::playOutcome(node(), pass, guaranteeForm, towerReceives ? towerHS : _selectHeroState,
+                                   towerReceives ? _selectHeroState : towerHS);
+    }
 
     SideParts source_, target_;
     Ref<Node> brokenLine_, straightLine_, extra_, desc1_, desc2_, pencentObj_, guaranteeObj_, addStoneBtn_;

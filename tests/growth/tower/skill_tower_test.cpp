@@ -373,6 +373,33 @@ TEST_F(SkillTowerJourney, PassedOnBesideAnotherGradeOfItsKindOnlyThatSlotTakesIt
     EXPECT_EQ(sent[0].hero_skill_slot, 1) << "the slot of the other grade";
 }
 
+// The overlay's first card receives the skill, the second gives it. 3011 has a skill card of its own that stands for
+// the tower; 3004 has none, so the tower shows no card of its own.
+TEST_F(SkillTowerJourney, TheOutcomeShowsTheCardThatReceivesTheSkillBesideTheOneThatGivesIt) {
+    setTowerLevel(kHigherGrade, 1);
+    const HeroPtr target = giveHero(kGold, 50, 6);
+    openTransfer(IEType::Export, kHigherGrade);
+    chooseHero("targetPne", target);
+    tapText(StringUtil::ToLocal("ui_skill_tower_btn_dust"));
+    waitFor("Cards/EctCard");
+    EXPECT_EQ(textOf("Cards/Main/HeroName"), target->name());
+    const HeroPtr skillCard = tower_windows::towerAsHero(kHigherGrade);
+    ASSERT_TRUE(skillCard);
+    EXPECT_EQ(textOf("Cards/EctCard/HeroName"), skillCard->name());
+    EXPECT_TRUE(isShown("Cards/Arrow"));
+    waitUntilGone("Cards");
+    closeWindow();
+
+    const HeroPtr teacher = giveHero(kHolderOfOther);
+    openTransfer(IEType::Import, kOther);
+    chooseHero("sourcePne", teacher);
+    tapText(StringUtil::ToLocal("ui_skill_tower_btn_dust"));
+    waitFor("Cards/EctCard");
+    EXPECT_FALSE(isShown("Cards/Main"));
+    EXPECT_FALSE(isShown("Cards/Arrow")) << "an arrow from the teacher to no card";
+    EXPECT_EQ(textOf("Cards/EctCard/HeroName"), teacher->name());
+}
+
 TEST_F(SkillTowerJourney, TheRouteAndTheMonsterTipsOpen) {
     FuncUtil::OpenWindowByFunctionType(E_g_function::skill_tower);
     waitFor("UI_Skill_Tower");
