@@ -48,6 +48,44 @@ TEST_F(HeroWindows, AnOpenSourceLeadsToItsBattleAndALockedOneNowhere) {
     EXPECT_FALSE(isShown("UI_SourceTrace"));
 }
 
+std::vector<E_g_trace_target> recruitSourcesOf(const SourceTraceData& thing) {
+    std::vector<E_g_trace_target> targets;
+    for (const TraceData& source : findSources(thing)) {
+        const auto target = E_g_trace_target{source.Target->id};
+        if (!source.battle && target != E_g_trace_target::auction) targets.push_back(target);
+    }
+    std::ranges::sort(targets);
+    return targets;
+}
+
+TEST_F(HeroWindows, AHeroIsFoundInThePoolsThatListHimAndHisPiecesInTheHeroList) {
+    using enum E_g_trace_target;
+    using Targets = std::vector<E_g_trace_target>;
+    const struct {
+        SourceTraceData thing;
+        Targets targets;
+    } cases[] = {
+        {SourceTraceData(E_g_trace_type::hero), {drawCard_diamond_search, drawCard_diamondReal_search}},
+        {SourceTraceData(E_g_trace_type::hero_special, 14001), {generals_piece, drawCard_diamond_search}},
+        {SourceTraceData(E_g_trace_type::hero_special, 15001), {generals_piece, drawCard_diamondReal_search}},
+        {SourceTraceData(E_g_trace_type::hero_piece, 15001), {generals_piece}},
+    };
+    for (const auto& [thing, targets] : cases)
+        EXPECT_EQ(recruitSourcesOf(thing), targets) << int(thing.TraceType) << " " << thing.argument;
+}
+
+TEST_F(HeroWindows, APoolOrThePiecesPageOpensFromTheSources) {
+    ItemHooks::openSourceTrace(E_g_trace_type::hero_special, 15001);
+    tapText("Royal Pool: draw with royal summons");
+    waitFor("UI_DrawCard");
+    waitUntilGone("UI_SourceTrace");
+    closeWindow();
+
+    ItemHooks::openSourceTrace(E_g_trace_type::hero_piece, 15001);
+    tapText("Heroes: gather pieces to recruit");
+    waitFor("UI_Generals");
+}
+
 TEST_F(HeroWindows, AHerosInformationLeadsToItsSources) {
     ItemHooks::openHeroInfo(15001, true);
     EXPECT_EQ(textOf("ForceValue"), "92");
