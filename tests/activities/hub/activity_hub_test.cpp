@@ -198,6 +198,11 @@ TEST_F(ActivityHubJourney, TheLoginRewardsTabOffersItsRulesWhileChecked) {
     const Rect name = UiRect::of(*find("tab_login_bonus/Text")).worldBounds();
     const Rect help = UiRect::of(*find("tab_login_bonus/HelpButton")).worldBounds();
     EXPECT_LE(name.xMax(), help.x) << "the tab's name is centred clear of its rules' button";
+    const Rect tab = UiRect::of(*find("tab_login_bonus")).worldBounds();
+    EXPECT_TRUE(tab.contains({help.x, help.y}) && tab.contains({help.xMax() - 1, help.yMax() - 1}))
+        << "the button stands within the tab, off its edge";
+    ASSERT_TRUE(isShown("tab_login_bonus/Redot"));
+    EXPECT_FALSE(help.overlaps(UiRect::of(*find("tab_login_bonus/Redot")).worldBounds())) << "nor on its red dot";
     tap("tab_login_bonus/HelpButton");
     waitForText("Login Rewards");
     closeWindow();
