@@ -8,6 +8,7 @@
 #include "localserver/feature.h"
 #include "localserver/features/battle/line_ups.h"
 #include "localserver/features/player/progress.h"
+#include "localserver/features/servers/home_server.h"
 #include "localserver/features/social/chat.h"
 #include "localserver/features/town/room.h"
 #include "localserver/world/bots.h"
@@ -86,7 +87,8 @@ cs_competition_player_info entrantOf(Player& player) {
                                     .vip = id.vip,
                                     .role_id = id.role_id,
                                     .icon_index = id.icon_index,
-                                    .show_info = {.player_id = id, .exp = player.state.player_exp}};
+                                    .show_info = {.player_id = id, .exp = player.state.player_exp},
+                                    .server_name = kServerName};
     info.show_info.du_info = displayOf(player);
     return info;
 }

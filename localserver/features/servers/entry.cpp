@@ -6,6 +6,7 @@
 #include <algorithm>
 
 #include "localserver/feature.h"
+#include "localserver/features/servers/home_server.h"
 #include "localserver/net/tcp_listener.h"
 #include "tables/rows/role.h"
 
@@ -35,8 +36,9 @@ constexpr int kBusy = 1;
 
 // All of them lead to the one world: the three of today, and the twenty that opened before them, so that the list
 // comes in tabs of twenty as a real one does.
+// clang-format off
 constexpr ServerEntry kServers[] = {
-    {kServerId, 21, "Home Province", kBusy},
+    {kServerId, 21, kServerName, kBusy},
     {2, 22, "Eastern Marches", 0},
     {3, 23, "Northern Frontier", 2},
     {4, 1, "Old Capital", kBusy},
@@ -60,6 +62,7 @@ constexpr ServerEntry kServers[] = {
     {22, 19, "Moon Harbour", kBusy},
     {23, 20, "Plum Garden", kBusy},
 };
+// clang-format on
 
 HttpReply serverList(World& world, const HttpCall& call) {
     Json servers = Json::array();

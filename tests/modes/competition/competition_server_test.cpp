@@ -103,6 +103,8 @@ TEST_F(CompetitionServerTest, ACreatedTournamentIsPushedBeforeTheAnswerAndFillsW
     EXPECT_TRUE(started);
     EXPECT_GT(competition.Players().size(), 1u);
     EXPECT_EQ(competition.Status(), cs_competition_status::play);
+    // The hall's summary and the ranks name where each entrant comes from.
+    for (const auto& [id, entrant] : competition.Players()) EXPECT_EQ(entrant->ServerName(), "Home Province");
 }
 
 TEST_F(CompetitionServerTest, LeavingRefundsTheTicketAndHoldsTheNextRegistrationBack) {

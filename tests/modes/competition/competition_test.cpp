@@ -118,6 +118,17 @@ TEST_F(CompetitionJourney, AMadeTournamentFillsStartsIsFoughtAndEnds) {
     EXPECT_EQ(competitions().CompetitionState(), nullptr);
 }
 
+// An unfolded tournament names where its creator and its best come from.
+TEST_F(CompetitionJourney, AnUnfoldedTournamentNamesItsCreatorsServer) {
+    logIn();
+    enterTheTournaments(*this);
+    settle();
+    tap(*findAll("m_Time").front());
+    settle();
+    EXPECT_EQ(textOf("m_CreatorServer"), "Home Province");
+    EXPECT_EQ(textOf("m_Server"), "Home Province");
+}
+
 // The commander's sword, which the profile stands beside him, floated at his hand in the tournaments' window.
 TEST_F(CompetitionJourney, TheCommanderStandsAloneWithoutTheProfilesMountAndWeapon) {
     logIn();
