@@ -28,6 +28,28 @@ TEST_F(LegionLayout, RanksStandBehindTheHeroMirroredForTheDefender) {
     EXPECT_EQ(Hexagon::sample(2).size(), 19U);
 }
 
+TEST_F(LegionLayout, SoldiersOfTheImmovableKindStayWhereTheyStandWhenPushed) {
+    logIn();
+    g_soldiers_type immovable = g_soldiers_type_k.at(2);
+    immovable.type = 18;
+    g_soldiers_type_k.put(immovable);
+    cs_battle_field_info record = sampleBattleRecord();
+    for (cs_battle_legion_info& legion : record.off_player.legions) {
+        if (legion.template_id == 15005) legion.soldier_type = immovable.type;
+    }
+    BattleField& field = enterBattle(*this, record);
+    BattleLegion& spearmen = *field.getLocalPlayer(true).findLegion(15005);
+    BattleLegion& attacker = *field.getLocalPlayer(false).legions().front();
+    BattleLegionShow& show = *spearmen.showAs<BattleLegionShow>();
+    const size_t all = show.soldierClusters().size();
+    ASSERT_GT(all, 0U);
+
+    show.soldierClusterDie(Vec3(0), *show.soldierClusters().front(), true);
+    show.pushed(attacker);
+    EXPECT_EQ(show.soldierClusters().size(), all);
+    EXPECT_TRUE(std::ranges::none_of(show.soldierClusters(), [](const auto& cluster) { return cluster->isPushed(); }));
+}
+
 class LegionShow : public DrawnBattle {
 public:
     void wound(BattleLegion& legion, int percent) {
