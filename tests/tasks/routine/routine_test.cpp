@@ -35,6 +35,17 @@ protected:
     }
 };
 
+// The lasting activities' window carries the purse of coins and both diamonds; its ingots lead to the store.
+TEST_F(RoutineJourney, TheWindowsPurseLeadsToTheStore) {
+    logIn();
+    openFromTown();
+    EXPECT_TRUE(isShown("UI_Routine/money"));
+    EXPECT_TRUE(isShown("UI_Routine/diamond"));
+    EXPECT_FALSE(isShown("UI_Routine/diamond/add"));
+    tap("UI_Routine/diamond_real/add");
+    waitFor("UI_Pay");
+}
+
 TEST_F(RoutineJourney, ATaskDoneIsClaimedAndItsPointsOpenTheFirstBox) {
     logIn();
     const std::string dot = forceGuide::getName_MainButton_Button(E_g_function::activity_routine) + "/HintIcon";

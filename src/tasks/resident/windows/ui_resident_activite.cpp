@@ -1,6 +1,7 @@
 #include "engine/templates/template.h"
 #include "engine/ui/controls/scroll_view.h"
 #include "player/functions/func_util.h"
+#include "player/widgets/ui_player_state.h"
 #include "tables/rows.h"
 #include "tasks/resident/resident_page.h"
 #include "tasks/resident/windows/ui_routine_tag.h"
@@ -21,10 +22,18 @@ public:
         f.field("downArrow", downArrow);
         f.field("upRedDot", upRedDot);
         f.field("downRedDOt", downRedDOt);
+        f.field("resourceState", resources_);
         f.method("OnOpen", &UI_ResidentActivite::OnOpen);
     }
 
 private:
+    void onCreate() override {
+        resources_->Add(E_g_res_type::money, true);
+        resources_->Add(E_g_res_type::diamond, false);
+        resources_->Add(E_g_res_type::diamond_real, true);
+        resources_->Show();
+    }
+
     void OnOpen(const ResidentData& data) {
         std::vector<UIToggleContainer::Tab> tabs;
         std::vector<E_g_activity_type> types;
@@ -81,6 +90,7 @@ private:
     Ref<UIToggleContainer> tabs_;
     Ref<ScrollView> tabScroll_;
     Ref<Node> pages_, upArrow, downArrow, upRedDot, downRedDOt;
+    Ref<UI_PlayerState> resources_;
 };
 LEGIONS_COMPONENT(UI_ResidentActivite);
 
