@@ -94,6 +94,7 @@ private:
 
     void drawEquip(E_g_hero_equip_type slot, UI_HeroEquipCell& cell) {
         const EquipPtr& equip = heroState->equipStates().at(slot);
+        cell.SetOwned(heroState->haveOwned());
         if (equip) {
             cell.Initialize(equip, false);
         } else {
@@ -106,6 +107,7 @@ private:
 
     void drawTreasure(E_g_hero_magic_weapon_slot slot, UI_HeroEquipCell& cell) {
         const TreasurePtr& treasure = heroState->weaponStates().at(slot);
+        cell.SetOwned(heroState->haveOwned());
         if (treasure) {
             cell.Initialize(treasure, false);
         } else {

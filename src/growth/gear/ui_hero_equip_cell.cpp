@@ -104,8 +104,8 @@ void UI_HeroEquipCell::RemoveHint() {
 void UI_HeroEquipCell::OnShowEquipCellUpdate() {
     const bool canWear = hint_ && hint_->WearHint && hint_->WearHint->IsHint;
     WearHintIcon->node().setActive(hint_ && isEmpty_ && canWear);
-    // An empty slot that nothing fits says where to get something.
-    GetHintIcon->node().setActive(isEmpty_ && !canWear);
+    // An empty slot of the player's own hero that nothing fits says where to get something.
+    GetHintIcon->node().setActive(owned_ && isEmpty_ && !canWear);
     EducateHintIcon->node().setActive(hint_ && !isEmpty_ && hint_->IsHint);
     for (UI_Breathe* dot : {WearHintIcon.get(), GetHintIcon.get()}) {
         if (dot->node().activeSelf()) dot->StartBreathe(false);

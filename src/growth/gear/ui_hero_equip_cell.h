@@ -22,6 +22,8 @@ public:
     void Initialize(const TreasurePtr& treasure, bool showEquipedText);
     void InitEmpty(E_g_hero_equip_type slot, E_g_hero_atk_type attackType);
     void InitEmpty(E_g_hero_magic_weapon_slot slot);
+    /// Another player's hero is only looked at: its empty slots then show no "+", which would offer to fill them.
+    void SetOwned(bool owned) { owned_ = owned; }
 
     void ListenHint(std::shared_ptr<HeroEquipmentHintBase> hint);
     void RemoveHint();
@@ -51,6 +53,7 @@ private:
     std::shared_ptr<HeroEquipmentHintBase> hint_;
     Owner hintListening_;
     bool isEmpty_ = true;
+    bool owned_ = true;
     EquipPtr equip_;
 };
 

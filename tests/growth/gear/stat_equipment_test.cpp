@@ -141,6 +141,9 @@ TEST_F(StatEquipment, AnotherTacticiansEmptyWeaponSlotShowsAFanAndNoButtons) {
     Node& backdrop = *find(slot("weapon") + "/EquipCellBackdrop");
     EXPECT_EQ(backdrop.get<Image>().sprite()->name(), "equipement_weapon_s_atk");
     EXPECT_EQ(find(slot("armour") + "/EquipCellBackdrop")->get<Image>().sprite()->name(), "equipement_armour");
+    for (const char* name : {"weapon", "armet", "armour", "shoes"})
+        EXPECT_FALSE(isShown(slot(name) + "/GetHintIcon")) << name << ": no \"+\" offers to fill a slot of his";
+    EXPECT_FALSE(isShown("TreasureContainer/HeroEquipCell(Clone)#0/GetHintIcon"));
     tap(slot("weapon"));
     settle();
     EXPECT_FALSE(isShown("UI_HeroEquipWear")) << "a hero that is not the player's own takes no taps";
