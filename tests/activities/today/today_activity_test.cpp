@@ -10,6 +10,7 @@
 #include "localserver/features/activities/activities.h"
 #include "localserver/features/activities/activity_pictures.h"
 #include "localserver/world/player.h"
+#include "player/functions/func_util.h"
 #include "support/base/expected_error.h"
 #include "support/game/journey.h"
 #include "support/server/raw_http.h"
@@ -126,6 +127,18 @@ TEST_F(TodayJourney, PagingFetchesEachPictureAsItComesAndAShowingIsBuiltAnew) {
     settle();
     EXPECT_EQ(cellsShown(), cells) << "a second showing replaces the cells";
     EXPECT_FALSE(isShown("m_Top")) << "and starts again at the first";
+}
+
+TEST_F(TodayJourney, ItsFunctionShowsItAgainAsEnteringTheTownDoes) {
+    enterTheTown();
+    waitForThePicture();
+    tap("UIDlgMgr_TodayActivity/close");
+    settle();
+    ASSERT_FALSE(popupShown());
+    FuncUtil::OpenWindowByFunctionType(E_g_function::today_activity);
+    settle();
+    EXPECT_TRUE(popupShown());
+    EXPECT_TRUE(isShown("m_GoBtn"));
 }
 
 TEST_F(TodayJourney, TheTickKeepsItShutUntilTheNextDay) {

@@ -33,6 +33,8 @@ namespace {
 using Type = E_g_activity_type;
 
 const InterfacePanel panel(InterfacePanel::Host::Dialogs, "UIDlgMgr_TodayActivity");
+// Led to by the function, the popup shows as on entering the town: with no event running it does not show.
+const FunctionRoute route(E_g_function::today_activity, [] { UIDlgMgr::ShowTodayActivity(false); });
 
 /// A picture larger than this is not taken.
 constexpr size_t kMostPictureBytes = 4 * 1024 * 1024;
