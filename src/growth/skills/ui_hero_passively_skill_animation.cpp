@@ -61,16 +61,17 @@ void UI_HeroPassivelySkillAnimation::ended() {
 namespace {
 
 /// The tower's transfer window plays its outcome through an overlay made on its first attempt.
-const auto towerOutcome =
-    tower_windows::playOutcome.fill([](Node& window, bool pass, bool guaranteeForm, HeroPtr receiver, HeroPtr giver) {
-        Ref<UI_HeroPassivelySkillAnimation> overlay = window.findDown<UI_HeroPassivelySkillAnimation>(Among::All);
-        if (!overlay) {
-            overlay = &Assets::load<Template>("UI_HeroPassivelySkillAnimation")
-                           ->instantiate(&window)
-                           .get<UI_HeroPassivelySkillAnimation>();
-        }
-        overlay->OnOpen({.main = std::move(receiver), .other = std::move(giver), .fail = guaranteeForm, .pass = pass});
-    });
+const auto towerOutcome = tower_windows::playOutcome.fill([](Node& window, bool pass, bool close, bool guaranteeForm,
+                                                             HeroPtr receiver, HeroPtr giver) {
+    Ref<UI_HeroPassivelySkillAnimation> overlay = window.findDown<UI_HeroPassivelySkillAnimation>(Among::All);
+    if (!overlay) {
+        overlay = &Assets::load<Template>("UI_HeroPassivelySkillAnimation")
+                       ->instantiate(&window)
+                       .get<UI_HeroPassivelySkillAnimation>();
+    }
+    overlay->OnOpen(
+        {.main = std::move(receiver), .other = std::move(giver), .fail = guaranteeForm, .pass = pass, .close = close});
+});
 
 }  // namespace
 }  // namespace legions

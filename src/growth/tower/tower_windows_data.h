@@ -50,7 +50,9 @@ LEGIONS_HOOK(openStones,
              void(uint8_t count, uint16_t most, uint16_t item, std::function<void(uint32_t, float)> chosen));
 
 /// Plays the outcome of an attempt over the window, with the guarantee's form for a failure paid in dust: the card
-/// that receives the skill stands first, the one that gives it beside it. Either card may be null.
-LEGIONS_HOOK(playOutcome, void(Node& window, bool pass, bool guaranteeForm, HeroPtr receiver, HeroPtr giver));
+/// that receives the skill stands first, the one that gives it beside it. Either card may be null. With `close` the
+/// window closes when the outcome ends.
+LEGIONS_HOOK(playOutcome,
+             void(Node& window, bool pass, bool close, bool guaranteeForm, HeroPtr receiver, HeroPtr giver));
 
 }  // namespace legions::tower_windows

@@ -686,11 +686,12 @@ private:
         RefreshSkillDetails();
     }
 
-    /// The outcome over the window, the card that receives the skill beside the one that gives it.
+    /// The outcome over the window, the card that receives the skill beside the one that gives it. A success closes
+    /// the window when it ends, back to the tower's grid.
     void OnPlay(bool pass, bool guaranteeForm) {
         const HeroPtr towerHS = tower_windows::towerAsHero(_towerSkillID);
         const bool towerReceives = IsImportOrLevelUp();
-        tower_windows::playOutcome(node(), pass, guaranteeForm, towerReceives ? towerHS : _selectHeroState,
+        tower_windows::playOutcome(node(), pass, pass, guaranteeForm, towerReceives ? towerHS : _selectHeroState,
                                    towerReceives ? _selectHeroState : towerHS);
     }
 

@@ -134,7 +134,7 @@ TEST_F(SkillTowerJourney, APlusCellLearnsTheSkillFromAHeroForDust) {
     waitForText(StringUtil::ToLocal("ui_skill_tower_import_success"));
     EXPECT_TRUE(tower().SkillIsTaught(kOther));
     EXPECT_FALSE(roster().find(teacher->hero_guid()));
-    closeWindow();
+    waitUntilGone("UI_Skill_Tower_Import_Export");  // a success closes it once its outcome has played
     EXPECT_FALSE(marked(kOther, "plusObj"));
     EXPECT_EQ(textOf("CollectNum"), fmt::format("2/{}", g_skill_tower_k.size()));
 }
@@ -172,9 +172,11 @@ TEST_F(SkillTowerJourney, TheDustIsCheckedAgainstTheModesOwnPrice) {
     tapText(StringUtil::ToLocal("ui_skill_tower_btn_dust"));
     waitForText(StringUtil::ToLocal("ui_skill_tower_export_success"));
     EXPECT_FALSE(isShown("UI_Skill_Tower_Resolve"));
+    waitUntilGone("UI_Skill_Tower_Import_Export");
 
     setResource(E_g_res_type::blue_dust, 5);
     const HeroPtr other = giveHero(14001, 50, 6);
+    openTransfer(IEType::Export, kLearned);
     chooseHero("targetPne", other);
     tapText(StringUtil::ToLocal("ui_skill_tower_btn_dust"));
     waitFor("UI_Skill_Tower_Resolve");
@@ -387,8 +389,7 @@ TEST_F(SkillTowerJourney, TheOutcomeShowsTheCardThatReceivesTheSkillBesideTheOne
     ASSERT_TRUE(skillCard);
     EXPECT_EQ(textOf("Cards/EctCard/HeroName"), skillCard->name());
     EXPECT_TRUE(isShown("Cards/Arrow"));
-    waitUntilGone("Cards");
-    closeWindow();
+    waitUntilGone("UI_Skill_Tower_Import_Export");  // a success closes it once its outcome has played
 
     const HeroPtr teacher = giveHero(kHolderOfOther);
     openTransfer(IEType::Import, kOther);
