@@ -1,9 +1,10 @@
 // The ban and pick of a real-time duel: once both players stand on the formation screen, a fixed plan of timed turns,
 // each pick, drop, swap and ban checked and told to the rival, the quick chat between the two, and a bot that acts a
-// moment after its turn opens and answers an emoticon.
+// moment after its turn opens, now and then thinks better of its picks, and answers an emoticon.
 
 #include "localserver/features/modes/pvp_ban_pick.h"
 
+#include <algorithm>
 #include <array>
 #include <map>
 #include <optional>
@@ -52,6 +53,8 @@ struct Match {
     std::optional<size_t> turn;
     uint8_t roomState = 0;
     uint8_t picked = 0;
+    /// The hero that the bot took back in this turn, which it does not pick again.
+    uint16_t passedOver = 0;
 };
 
 struct BanPickRooms {
@@ -148,7 +151,30 @@ cs_ba_tips_hero tipsOf(const Player& player, const Placed& placed) {
 }
 
 void beginTurn(World& world, uint32_t attacker, size_t turn);
-void actAsBot(World& world, uint32_t attacker, uint32_t serial, uint8_t roomState);
+void actAsBot(Player& bot, Match& match);
+
+/// The bot of the match: the side that has no player behind it.
+Player* botIn(World& world, const Match& match) {
+    for (int side = 0; side < 2; ++side) {
+        Player* player = playerOf(world, match, side);
+        if (player && player->isBot()) return player;
+    }
+    return nullptr;
+}
+
+/// Runs the bot's next step a moment later, while the turn that asked for it still runs.
+void botLater(World& world, const Match& match, void (*step)(Player& bot, Match& match)) {
+    Player* keeper = keeperOf(world, match);
+    if (!keeper) return;
+    const uint32_t attacker = match.ids[0];
+    const uint32_t serial = match.serial;
+    const uint8_t roomState = match.roomState;
+    keeper->after(world.data<BanPickRooms>().botSeconds, [attacker, serial, roomState, step](Player& self) {
+        Match* running = stillAt(self.world(), attacker, serial, roomState);
+        if (!running) return;
+        if (Player* bot = botIn(self.world(), *running)) step(*bot, *running);
+    });
+}
 
 /// Moves to the turn after the running one, unless the match has moved on already.
 void nextTurn(World& world, Match& match) {
@@ -163,7 +189,6 @@ void armTimers(World& world, const Match& match, const Turn& turn, uint32_t endT
     const uint32_t attacker = match.ids[0];
     const uint32_t serial = match.serial;
     const uint8_t roomState = match.roomState;
-    const BanPickRooms& rooms = world.data<BanPickRooms>();
     const double untilTheEnd = std::max(0.0, endTs - static_cast<double>(world.nowMilliseconds()) / 1000);
     keeper->after(untilTheEnd, [attacker, serial, roomState](Player& self) {
         if (Match* running = stillAt(self.world(), attacker, serial, roomState)) nextTurn(self.world(), *running);
@@ -171,10 +196,7 @@ void armTimers(World& world, const Match& match, const Turn& turn, uint32_t endT
     for (int side = 0; side < 2; ++side) {
         const Player* player = playerOf(world, match, side);
         const bool acts = turn.isBan || turn.offPicks == (side == 0);
-        if (!player || !player->isBot() || !acts) continue;
-        keeper->after(rooms.botSeconds, [attacker, serial, roomState](Player& self) {
-            actAsBot(self.world(), attacker, serial, roomState);
-        });
+        if (player && player->isBot() && acts) botLater(world, match, actAsBot);
     }
 }
 
@@ -194,6 +216,7 @@ void beginTurn(World& world, uint32_t attacker, size_t turn) {
     match.turn = turn;
     ++match.roomState;
     match.picked = 0;
+    match.passedOver = 0;
     match.banned = {};
     for (auto& side : match.boxes) {
         for (Placed& placed : side) placed.thisTurn = false;
@@ -386,18 +409,64 @@ std::vector<cs_ba_hero> botChoices(const Player& bot) {
     return choices;
 }
 
-void botPicks(Player& bot, Match& match, const Turn& turn) {
+/// Fills the bot's picks of the turn into its first free boxes, passing over the hero it took back in the turn.
+void botPicks(Player& bot, Match& match) {
+    const Turn& turn = kPlan[*match.turn];
     auto& boxes = match.boxes[sideOf(match, bot)];
     uint8_t slot = 0;
     for (const cs_ba_hero& choice : botChoices(bot)) {
         if (match.picked >= turn.number) break;
         while (slot < kSlots && boxes[slot].heroId != 0) ++slot;
         if (slot >= kSlots) break;
-        if (isTaken(match, heroIdOf(bot, choice))) continue;
+        const uint16_t heroId = heroIdOf(bot, choice);
+        const bool thoughtBetterOf = match.passedOver != 0 && characterOf(heroId) == characterOf(match.passedOver);
+        if (thoughtBetterOf || isTaken(match, heroId)) continue;
         cs_ba_hero placed = choice;
         placed.index.index = slot;
         select(bot, {.heros = {placed}});
     }
+}
+
+/// The boxes that the bot filled in the running turn, in order.
+std::vector<uint8_t> botPicksOfTheTurn(const Player& bot, const Match& match) {
+    std::vector<uint8_t> slots;
+    const auto& boxes = match.boxes[sideOf(match, bot)];
+    for (uint8_t slot = 0; slot < kSlots; ++slot) {
+        if (boxes[slot].thisTurn) slots.push_back(slot);
+    }
+    return slots;
+}
+
+void swapPicks(Player& bot, Match& match) {
+    if (const auto slots = botPicksOfTheTurn(bot, match); slots.size() >= 2) {
+        exchange(bot, {.index1 = {slots[0]}, .index2 = {slots[1]}});
+    }
+    nextTurn(bot.world(), match);
+}
+
+void pickAnother(Player& bot, Match& match) {
+    botPicks(bot, match);
+    nextTurn(bot.world(), match);
+}
+
+void takeBackLastPick(Player& bot, Match& match) {
+    const auto slots = botPicksOfTheTurn(bot, match);
+    if (slots.empty()) return nextTurn(bot.world(), match);
+    match.passedOver = match.boxes[sideOf(match, bot)][slots.back()].heroId;
+    unselect(bot, {slots.back()});
+    botLater(bot.world(), match, pickAnother);
+}
+
+/// A player may move or take back what he picked while his turn runs, and a rival seen to do it now and then is one
+/// the screen must follow. The bot swaps the two picks of a turn of two, and takes back its last pick for another in
+/// its last pick turn; each a moment after its picks.
+void thinkAgain(Player& bot, Match& match) {
+    const bool attacks = sideOf(match, bot) == 0;
+    const bool picksLater =
+        std::ranges::any_of(kPlan.begin() + static_cast<std::ptrdiff_t>(*match.turn) + 1, kPlan.end(),
+                            [&](const Turn& turn) { return !turn.isBan && turn.offPicks == attacks; });
+    if (!picksLater) return botLater(bot.world(), match, takeBackLastPick);
+    if (kPlan[*match.turn].number >= 2) return botLater(bot.world(), match, swapPicks);
     nextTurn(bot.world(), match);
 }
 
@@ -409,17 +478,12 @@ void botBans(Player& bot, Match& match) {
     endBan(bot.world(), match, sideOf(match, bot));
 }
 
-void actAsBot(World& world, uint32_t attacker, uint32_t serial, uint8_t roomState) {
-    Match* running = stillAt(world, attacker, serial, roomState);
-    if (!running) return;
-    Match& match = *running;
+void actAsBot(Player& bot, Match& match) {
     const Turn& turn = kPlan[*match.turn];
-    for (int side = 0; side < 2; ++side) {
-        Player* bot = playerOf(world, match, side);
-        if (!bot || !bot->isBot()) continue;
-        if (turn.isBan) return botBans(*bot, match);
-        if (turn.offPicks == (side == 0)) return botPicks(*bot, match, turn);
-    }
+    if (turn.isBan) return botBans(bot, match);
+    if (turn.offPicks != (sideOf(match, bot) == 0)) return;
+    botPicks(bot, match);
+    thinkAgain(bot, match);
 }
 
 const Feature pvpBanPick("pvp ban and pick", [](Feature& feature) {

@@ -188,10 +188,10 @@ TEST_F(PvpBanPickWithABot, PicksAndBansReachBothSidesAndABannedCharacterIsRefuse
     banPick.pressStart();
     settle();
     EXPECT_FALSE(banPick.isMyTurn());
-    wait(3);
+    // The bot may move its picks about before it ends its turn.
+    waitUntil([&] { return banPick.isMyTurn(); }, "the player's next turn");
     EXPECT_EQ(placed(banPick.heroes(true)), 2u) << "the bot's picks appear in the rival's boxes";
 
-    ASSERT_TRUE(banPick.isMyTurn());
     size_t next = 1;
     for (uint8_t slot = 1; slot <= 2; ++slot) {
         while (!banPick.canSelectHero(heroes.at(next).id)) ++next;

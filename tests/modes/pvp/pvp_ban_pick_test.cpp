@@ -1,6 +1,9 @@
 #include "localserver/features/modes/pvp_ban_pick.h"
 
+#include <algorithm>
+
 #include "battle/battle_targets.h"
+#include "battle/formation/launch/embattle_info.h"
 #include "battle/formation/panels/battle_embattle_power.h"
 #include "battle/formation/screen/battle_embattle.h"
 #include "battle/formation/screen/battle_embattle_hero.h"
@@ -127,6 +130,69 @@ TEST_F(PvpBanPickJourney, AgainstTheBotPicksFillBothSidesABanRemovesOneAndABanne
     waitForText("Give up?");
     tapText("Yes");
     waitUntil([] { return !pvp().isPlaying(); }, "the end of the duel");
+}
+
+/// The hero in each of the rival's boxes, 0 for an empty one, with the name of his tip.
+std::vector<std::pair<uint16_t, std::string>> rivalBoxes() {
+    std::vector<std::pair<uint16_t, std::string>> boxes;
+    for (int place = 0; place < EmbattleInfo::places; ++place) {
+        const HeroPtr hero = Battle_Embattle::inst()->getBoxInfo(false, place)->hero();
+        const auto& tips = EmbattleInfo::current().remoteTipsInfo[place];
+        boxes.emplace_back(hero ? hero->hero_id() : 0, tips ? tips->heroName : "");
+    }
+    return boxes;
+}
+
+TEST_F(PvpBanPickJourney, TheBotSwapsTheTwoPicksOfATurnAndTakesBackOneOfItsLastForAnother) {
+    localserver::setPvpTurnSeconds(server.world(), 30, 1);
+    openTheDuels();
+    fightUntilTheFormation();
+    waitForMyTurn("Pick your heroes");
+    pickInto(0);
+    endTurn();
+
+    waitUntil([] { return heroesOn(false) == 2; }, "the bot's two picks");
+    const auto picked = rivalBoxes();
+    std::vector<int> places;
+    for (int place = 0; place < EmbattleInfo::places; ++place) {
+        if (picked[place].first != 0) places.push_back(place);
+    }
+    ASSERT_EQ(places.size(), 2u);
+    EXPECT_NE(picked[places[0]].second, "") << "a pick brings its tip";
+    waitUntil(
+        [&] {
+            const auto now = rivalBoxes();
+            return now[places[0]] == picked[places[1]] && now[places[1]] == picked[places[0]];
+        },
+        "the bot's swap of its two picks, cards and tips");
+
+    waitForMyTurn("Pick your heroes");
+    pickInto(1);
+    pickInto(2);
+    endTurn();
+    waitForMyTurn("Ban your rival's heroes");
+    endTurn();
+    tapText("Yes");
+    settle();
+
+    waitUntil([] { return heroesOn(false) == 4; }, "the bot's picks of its last turn");
+    const auto full = rivalBoxes();
+    waitUntil([] { return heroesOn(false) == 3; }, "the bot taking back a pick");
+    const auto fewer = rivalBoxes();
+    int emptied = -1;
+    for (int place = 0; place < EmbattleInfo::places; ++place) {
+        if (full[place].first != 0 && fewer[place].first == 0) emptied = place;
+    }
+    ASSERT_GE(emptied, 0);
+    EXPECT_EQ(fewer[emptied].second, "") << "the tip leaves with the hero";
+    const uint16_t takenBack = full[emptied].first;
+    EXPECT_EQ(std::ranges::count(screen().banPick()->selectedHeroes(), takenBack), 0)
+        << "the hero taken back is free again";
+    waitUntil([] { return heroesOn(false) == 4; }, "the bot's other pick");
+    const auto again = rivalBoxes();
+    EXPECT_NE(again[emptied].first, 0);
+    EXPECT_NE(again[emptied].first, takenBack) << "another hero in the box";
+    waitForMyTurn("Pick your heroes");
 }
 
 TEST_F(PvpBanPickJourney, TheRivalsTurnPushedBeforeOurCountdownEndsTakesEndTurnAway) {
