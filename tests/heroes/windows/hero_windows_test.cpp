@@ -48,7 +48,7 @@ TEST_F(HeroWindows, AnOpenSourceLeadsToItsBattleAndALockedOneNowhere) {
     EXPECT_FALSE(isShown("UI_SourceTrace"));
 }
 
-std::vector<E_g_trace_target> recruitSourcesOf(const SourceTraceData& thing) {
+std::vector<E_g_trace_target> sourcesBesideBattlesOf(const SourceTraceData& thing) {
     std::vector<E_g_trace_target> targets;
     for (const TraceData& source : findSources(thing)) {
         const auto target = E_g_trace_target{source.Target->id};
@@ -58,7 +58,7 @@ std::vector<E_g_trace_target> recruitSourcesOf(const SourceTraceData& thing) {
     return targets;
 }
 
-TEST_F(HeroWindows, AHeroIsFoundInThePoolsThatListHimAndHisPiecesInTheHeroList) {
+TEST_F(HeroWindows, AHeroIsFoundInThePoolsThatListHimAndMoneyInTheDaysPay) {
     using enum E_g_trace_target;
     using Targets = std::vector<E_g_trace_target>;
     const struct {
@@ -69,12 +69,13 @@ TEST_F(HeroWindows, AHeroIsFoundInThePoolsThatListHimAndHisPiecesInTheHeroList) 
         {SourceTraceData(E_g_trace_type::hero_special, 14001), {generals_piece, drawCard_diamond_search}},
         {SourceTraceData(E_g_trace_type::hero_special, 15001), {generals_piece, drawCard_diamondReal_search}},
         {SourceTraceData(E_g_trace_type::hero_piece, 15001), {generals_piece}},
+        {SourceTraceData(E_g_trace_type::resource, idOf(E_g_res_type::money)), {trial_money, activity_salary}},
     };
     for (const auto& [thing, targets] : cases)
-        EXPECT_EQ(recruitSourcesOf(thing), targets) << int(thing.TraceType) << " " << thing.argument;
+        EXPECT_EQ(sourcesBesideBattlesOf(thing), targets) << int(thing.TraceType) << " " << thing.argument;
 }
 
-TEST_F(HeroWindows, APoolOrThePiecesPageOpensFromTheSources) {
+TEST_F(HeroWindows, APoolThePiecesPageOrTheSalaryOpensFromTheSources) {
     ItemHooks::openSourceTrace(E_g_trace_type::hero_special, 15001);
     tapText("Royal Pool: draw with royal summons");
     waitFor("UI_DrawCard");
@@ -84,6 +85,11 @@ TEST_F(HeroWindows, APoolOrThePiecesPageOpensFromTheSources) {
     ItemHooks::openSourceTrace(E_g_trace_type::hero_piece, 15001);
     tapText("Heroes: gather pieces to recruit");
     waitFor("UI_Generals");
+    closeWindow();
+
+    ItemHooks::openSourceTrace(E_g_trace_type::resource, idOf(E_g_res_type::money));
+    tapText("Salary: draw the day's pay");
+    waitFor("UI_SalaryActivity");
 }
 
 TEST_F(HeroWindows, AHerosInformationLeadsToItsSources) {
