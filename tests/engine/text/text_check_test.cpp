@@ -25,6 +25,12 @@ TEST_F(TextCheck, FindsTextsThatCannotBeRead) {
         {R"(<Label text="Counter" size="200 30" at="center"/><Image color="#222" size="300"/>
             <Label text="164" size="200 30" at="center" pos="20 4"/>)",
          {}},
+        // A name that runs under the frame of the next cell of its window still runs into the next cell's name.
+        {R"(<Label text="Token of Shen Wuji" fontSize="20" size="200 30" at="center" align="center" wrap="false"/>
+            <Image color="#222" size="140 40" at="center" pos="-30 0"/>
+            <Label text="Token of Lu Changfeng" fontSize="20" size="200 30" at="center" pos="150 0" align="center"
+                   wrap="false"/>)",
+         {"overlaps Token of Lu Changfeng"}},
         {R"(<Clip size="60 30" at="center"><Label text="A long name" size="200 30" at="left" wrap="false"/></Clip>)",
          {"is cut by its frame A long name"}},
         {R"(<ScrollView size="60 30" at="center"><Row size="auto 30"><Label text="A long name" size="200 30"/></Row>

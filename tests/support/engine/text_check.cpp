@@ -93,6 +93,8 @@ struct ShownText {
     bool hidden = false;
     /// Hidden only by translucent shades of its own window, through which it is read.
     bool readThroughShade = false;
+    /// Hidden by another window or a backdrop, not merely by what its own window draws over it.
+    bool hiddenFromOutside = false;
 
     std::string node() const { return label->node().path(); }
     std::string text() const { return label->shownText(); }
@@ -177,12 +179,29 @@ bool isReadThroughShades(const ShownText& text, const std::vector<Drawn>& drawn)
     return !isCovered(text.visible, drawn, text.order, drawn.size(), hidesForGood);
 }
 
+bool isHiddenFromOutside(const ShownText& text, const std::vector<Drawn>& drawn) {
+    const Node* own = windowOf(text.label->node());
+    const auto fromOutside = [own](const Drawn& over) {
+        return hides(over) && (isBackdrop(over) || windowOf(over.item.graphic->node()) != own);
+    };
+    return isCovered(text.visible, drawn, text.order, drawn.size(), fromOutside);
+}
+
+/// Two texts of one window in each other's way are a fault of that window even where its own cells are drawn over
+/// them, as a name under a cell runs under the next row's cells: they are still read, tangled.
+bool mayOverlap(const ShownText& a, const ShownText& b) {
+    if (a.hiddenFromOutside || b.hiddenFromOutside) return false;
+    if (!a.hidden && !b.hidden) return true;
+    return windowOf(a.label->node()) == windowOf(b.label->node());
+}
+
 std::vector<ShownText> shownTexts(const std::vector<Drawn>& drawn) {
     std::vector<ShownText> texts;
     for (size_t i = 0; i < drawn.size(); ++i) {
         if (auto shown = shownTextOf(drawn[i], i)) {
             shown->hidden = isCovered(shown->visible, drawn, i, drawn.size());
             shown->readThroughShade = shown->hidden && isReadThroughShades(*shown, drawn);
+            shown->hiddenFromOutside = shown->hidden && isHiddenFromOutside(*shown, drawn);
             texts.push_back(std::move(*shown));
         }
     }
@@ -210,9 +229,8 @@ std::optional<Rect> firstOverlap(const ShownText& a, const ShownText& b) {
 void findOverlaps(const std::vector<ShownText>& texts, const std::vector<Drawn>& drawn,
                   std::vector<TextFault>& faults) {
     for (size_t i = 0; i < texts.size(); ++i) {
-        if (texts[i].hidden) continue;
         for (size_t j = i + 1; j < texts.size(); ++j) {
-            if (texts[j].hidden) continue;
+            if (!mayOverlap(texts[i], texts[j])) continue;
             const auto overlap = firstOverlap(texts[i], texts[j]);
             if (!overlap || isCovered(*overlap, drawn, texts[i].order, texts[j].order)) continue;
             faults.push_back({"overlaps", texts[j].node(), texts[j].text(),
