@@ -71,7 +71,7 @@ private:
 
     void ChangeState() {
         const bool claimed = amassAim_->GotRewards();
-        progressValue_->setText(fmt::format("<color=#E93D2CFF>{}</color>/{}",
+        progressValue_->setText(fmt::format("<color=#FF0000>{}</color>/{}",
                                             std::min(amassAim_->Times(), amassAim_->NeedTimes()),
                                             amassAim_->NeedTimes()));
         getReward_->SetEnabled(!claimed);
