@@ -176,8 +176,9 @@ private:
         if (data.ShowSkillTowerFormula) showFormula();
     }
 
-    /// Back from the transfer window, which may have raised the skill.
+    /// Back from the transfer window, which may have raised the skill: the words follow its new level with the title.
     void OnForeground() {
+        show(*skill_, shownLevel());
         levelUpBtn_->setActive(showButtons_ && !atTop(towerLevel()));
         showTitle();
     }

@@ -7,6 +7,7 @@
 #include "growth/tower/tower_windows_data.h"
 #include "heroes/card_hooks.h"
 #include "heroes/heroes_targets.h"
+#include "heroes/model/hero_util.h"
 #include "heroes/skills/hero_passive_skills.h"
 #include "player/functions/func_util.h"
 #include "player/player_targets.h"
@@ -181,6 +182,21 @@ TEST_F(SkillTowerJourney, TheDustIsCheckedAgainstTheModesOwnPrice) {
     tapText(StringUtil::ToLocal("ui_skill_tower_btn_dust"));
     waitFor("UI_Skill_Tower_Resolve");
     EXPECT_TRUE(showsText(StringUtil::ToLocal("ui_skill_tower_error_msg_NotEnoughRes")));
+}
+
+TEST_F(SkillTowerJourney, ARaisedSkillIsDescribedAtItsNewGradeBackOnItsPopup) {
+    setTowerLevel(kLearned, 1);
+    const HeroPtr teacher = giveHero(kHolderOfLearned);
+    open("UI_Skill_Tower");
+    tap(cellOf(kLearned));
+    const std::string before = textOf("SkillDesc");
+    tap("skillTowerLevelUpBtn");
+    chooseHero("sourcePne", teacher);
+    tapText(StringUtil::ToLocal("ui_skill_tower_btn_dust"));
+    waitUntilGone("UI_Skill_Tower_Import_Export");
+    const g_hero_skill& skill = g_hero_skill_k.at(kLearned);
+    EXPECT_EQ(textOf("SkillDesc"), HeroUtil::GetSkillDesc(0, skill, HeroUtil::GetSkillState(skill, 2), false));
+    EXPECT_NE(textOf("SkillDesc"), before);
 }
 
 TEST_F(SkillTowerJourney, ASkillAtItsTopGradeIsNotRaisedWithEitherButton) {
