@@ -157,6 +157,11 @@ TEST_F(ClimbWindows, WithoutSweepsLeftTheButtonBuysOneAtItsPriceUntilTheDaysPurc
     waitForText(fmt::format("Buy a sweep 0/{}", allowance));
     tap("m_SweepBtn");
     waitForText("No sweeps are left to buy today.");
+    // Short of the price as well, the player is told so and offered no other way to pay.
+    player().updateResources({.l = {{idOf(E_g_res_type::diamond), 0}}});
+    tap("m_SweepBtn");
+    waitForText("No sweeps are left to buy today.");
+    EXPECT_FALSE(showsText("You are short of diamonds."));
     EXPECT_EQ(server.requests<cs_request_type::climb_buy_sweep_times>().size(), 1u);
 
     tap("m_ShopBtn");

@@ -251,6 +251,8 @@ private:
 
     void buySweep() {
         const ClimbState& state = climb();
+        // Told before any price is asked, so that no offer to pay comes for a purchase the day no longer allows.
+        if (state.buySweepTimes() == 0) return UIDlgMgr::showMessage("ui_climb_fail_notEnoughTimes");
         const auto buy = [] { climb().buyClimbSweepTimes(whileWaiting(onSuccess([] {}))); };
         if (PlayerState::current().isEnoughResource(state.buySweepResType(), state.buySweepPrice())) return buy();
         UITools::TryCostByDiamondReal(buy, DlgTypeWithIgnore::climb_diamondReal, state.buySweepResType(),
