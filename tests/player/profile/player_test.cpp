@@ -191,6 +191,22 @@ TEST_F(PlayerJourney, ALockedFunctionGivesItsTipUntilAPushedLevelOpensIt) {
     waitFor("UI_SystemSettings");
 }
 
+// A lock that either a VIP level or a player level opens names both ways, the VIP first; a level among them also
+// shows where experience is to be had.
+TEST_F(PlayerJourney, ALockOfVipOrLevelNamesBothWaysAndTheSourcesOfExperience) {
+    startManager();
+    g_function_unlock_k.put({.id = idOf(E_g_function::system_set), .unlock_player_level = 48, .unlock_vip = 3});
+    account().player_info.level = 47;
+    account().player_info.vip = 0;
+    account().vip_exp = 0;
+    logIn();
+    openProfile();
+    tap("UI_PlayerRole/" + settingsButton());
+    waitForText("Reach VIP 3 or Reach level 48 to unlock Settings.");
+    waitForText("Get experience to raise your level");
+    EXPECT_FALSE(isShown("UI_SystemSettings"));
+}
+
 TEST_F(PlayerJourney, EnergyRegrowsOnTheServersClockUpToItsMaximum) {
     account().pve_energy.inc_speed = 0.25f;
     logInWithEnergy(118);
