@@ -449,6 +449,36 @@ TEST_F(AllianceJourney, OfficersExpelDemoteAndHandOverFromTheMenuAndAWhisperOpen
     waitFor("UI_Social");
 }
 
+TEST_F(AllianceJourney, TheMenuNamesTheMembersPowerAndGivesARelationThePlayerHasItsOwnLook) {
+    localserver::presideOverAlliance(server.player());
+    const localserver::ServerAlliance& own = *localserver::allianceOf(server.player());
+    const cs_player_id& member = server.world().findPlayerById(own.members[1].playerId)->state.player_info;
+    logIn();
+    tapText("Alliance");
+    waitFor("UI_Alliance");
+    tapText("Members");
+    waitFor("UI_AllianceMembers");
+    settle();
+    const auto menuOf = [&] {
+        tapText(member.name);
+        waitFor("UI_AllianceMemberMenu");
+        settle();
+    };
+    const auto captionColour = [&](const char* caption) {
+        return find(std::string("UI_AllianceMemberMenu/") + caption)->get<Label>().color();
+    };
+    menuOf();
+    EXPECT_TRUE(showsText("Power " + std::to_string(alliance()->findMember(member.id)->playerId().power())));
+    const Color plain = captionColour("txt_Friend");
+    EXPECT_EQ(captionColour("txt_Ignore"), plain);
+    tapText("Follow");
+    settle();
+    menuOf();
+    waitForText("Unfollow");
+    EXPECT_NE(captionColour("txt_Friend"), plain);
+    EXPECT_EQ(captionColour("txt_Ignore"), plain);
+}
+
 TEST_F(AllianceJourney, TheWaitAfterLeavingIsToldInDaysBeforeAnythingIsSent) {
     server.player().state.alliance_rejoin_timer = {.ts = server.world().now(), .dur = 2 * 86400 + 60};
     logIn();

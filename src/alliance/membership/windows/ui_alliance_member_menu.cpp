@@ -11,12 +11,14 @@
 #include "player/identity/profile_operations.h"
 #include "player/profile/player_role_data.h"
 #include "player/widgets/ui_player_icon.h"
+#include "player/widgets/ui_power_show.h"
 #include "social/contacts/social_role.h"
 #include "social/contacts/social_state.h"
 #include "social/windows/social_open_data.h"
 #include "ui/dialogs/ui_dlg_mgr.h"
 #include "ui/dialogs/while_waiting.h"
 #include "ui/text/ui_text.h"
+#include "ui/text/ui_text_style.h"
 #include "ui/windows/ui_window_mgr.h"
 
 namespace legions {
@@ -59,6 +61,8 @@ public:
         f.field("m_PlayerIcon", m_PlayerIcon);
         f.field("txt_Ignore", txt_Ignore);
         f.field("txt_Friend", txt_Friend);
+        f.field("havefriend", havefriend);
+        f.field("friend", friend_);
         f.field("m_TransferImage", m_TransferImage);
         f.field("m_RankUpImage", m_RankUpImage);
         f.field("m_RankDownImage", m_RankDownImage);
@@ -83,7 +87,7 @@ private:
         m_PlayerName->setPlainText(player.name());
         m_VIP->setPlainText(StringUtil::ToLocal("ui_vip_level", player.vip()));
         m_Lv->setPlainText(StringUtil::ToLocal("ui_alliance_memberMenu_level", player.level()));
-        m_Power->setPlainText(std::to_string(player.power()));
+        m_Power->Initialize(player.power(), UI_PowerShow::DescType::Power);
         m_PlayerIcon->initializeOther(player.raw());
         initButtonsState();
     }
@@ -96,8 +100,11 @@ private:
         m_RankUpImage->setColor(memberSta->canUpgrade() == client_error::none ? allowed : grey);
         isMineFriend = social().HasRelation(memberSta->id(), cs_relation::followed);
         isShield = social().HasRelation(memberSta->id(), cs_relation::shielded);
+        // A relation the player already has reads in its own look, so that undoing it stands apart from making it.
         txt_Friend->setTranslateText(isMineFriend ? "ui_social_btn_cancelbubby" : "ui_social_btn_addbubby");
+        txt_Friend->setStyle(isMineFriend ? havefriend : friend_);
         txt_Ignore->setTranslateText(isShield ? "ui_social_cell_btnRemoveBlacklist" : "ui_chat_shield");
+        txt_Ignore->setStyle(isShield ? havefriend : friend_);
     }
 
     /// The menu closes once the change is made; a refusal leaves it open under its words.
@@ -158,10 +165,12 @@ private:
     Ref<UIText> m_PlayerName;
     Ref<UIText> m_VIP;
     Ref<UIText> m_Lv;
-    Ref<UIText> m_Power;
+    Ref<UI_PowerShow> m_Power;
     Ref<UI_PlayerIcon> m_PlayerIcon;
     Ref<UIText> txt_Ignore;
     Ref<UIText> txt_Friend;
+    /// The captions' looks: for a relation the player has, and for one he has not.
+    std::shared_ptr<UITextStyle> havefriend, friend_;
     Ref<Image> m_TransferImage;
     Ref<Image> m_RankUpImage;
     Ref<Image> m_RankDownImage;
