@@ -97,6 +97,24 @@ TEST_F(AllianceJourney, SearchingWithNothingTypedShowsTheWholeListAgain) {
     EXPECT_TRUE(showsText("Page 1"));
 }
 
+TEST_F(AllianceJourney, ShowingAllFromALaterPageOfASearchKeepsThatPageOfTheWholeList) {
+    logIn();
+    openTheList();
+    const auto firstName = [&] { return find("m_AllianceRow(Clone)/m_AlllianceName")->get<UIText>().text(); };
+    tap("UI_AllianceList/m_PageBtnNext");
+    settle();
+    const std::string secondPage = firstName();
+    search("e");
+    tap("UI_AllianceList/m_PageBtnNext");
+    settle();
+    ASSERT_TRUE(showsText("Page 2"));
+    tapText("Show all");
+    settle();
+    EXPECT_EQ(find("UI_AllianceList/m_InputFieldSearch")->get<TextField>().text(), "");
+    EXPECT_TRUE(showsText("Page 2"));
+    EXPECT_EQ(firstName(), secondPage) << "the whole list's own second page";
+}
+
 TEST_F(AllianceJourney, JoiningAnyWhereOnlyApprovalAdmitsFilesRequestsAndSaysSo) {
     for (const auto& served : localserver::alliancesOf(server.world()).list)
         if (served->info.join_state == cs_to_join::can_join) served->info.join_state = cs_to_join::need_request;

@@ -243,10 +243,11 @@ private:
         requestList();
     }
 
+    /// The whole list from the page he was on: the search never has more pages than the list. It is no longer a
+    /// search, so the same text typed again starts from its first page.
     void OnButtonCancelSearch() {
         m_InputFieldSearch->setText("");
         isSearch_ = false;
-        cur_page_ = 1;
         requestList();
     }
 
