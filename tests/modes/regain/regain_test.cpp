@@ -56,6 +56,8 @@ TEST_F(RegainJourney, ARegainedRowTakesNoTapOnEitherButtonAndAShortPurseSaysWhat
     server.player().push<cs_s_push_type::update_resource>(
         {.l = {{idOf(E_g_res_type::money), 0}, {idOf(E_g_res_type::diamond), 0}}});
     settle();
+    // The window's purse counts down to the new sums; the taps are judged once it has come to rest.
+    wait(10.0f);
     for (const char* way : {"m_normalBtn", "m_perfectBtn"}) tapSwitchedOff(*this, button("pata", way));
     EXPECT_EQ(server.requests<cs_request_type::request_find_resource_pata>().size(), 1u);
 
