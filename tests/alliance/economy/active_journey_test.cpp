@@ -59,6 +59,7 @@ TEST_F(ActiveJourney, TheFirstBoxOpensAtItsPointsAndInDebtTheWindowStaysShut) {
     localserver::countersToday(server.player()).alliance_active = 30;
     logIn();
     openActive();
+    EXPECT_EQ(textOf("box_1/m_NeedNumText"), "x30") << "a box's threshold reads as a count of points";
     tap("box_1");
     tap("BoxRwdBtn");
     dismissLoot();

@@ -57,7 +57,7 @@ public:
     void show(AllianceMemberData::Active box) {
         box_ = std::move(box);
         node().setName("box_" + std::to_string(box_->box_id()));
-        need_->setText(std::to_string(box_->gActiveBox()->need_integral));
+        need_->setText("x" + std::to_string(box_->gActiveBox()->need_integral));
     }
 
 private:
