@@ -43,12 +43,14 @@ TEST_F(OncePayJourney, ATopUpLargeEnoughOnItsDayEarnsTheDayAndTheBox) {
     EXPECT_TRUE(isShown("day_1/BtnGot"));
 
     EXPECT_TRUE(isShown("BoxHintIcon")) << "one day earned opens the first box";
+    EXPECT_TRUE(isShown("BoxHintEffect")) << "the box that can be opened glows";
     EXPECT_TRUE(isShown("tab_once_pay/Redot")) << "the box alone keeps the tab lit";
     tap("Box");
     waitFor("UI_Reward_Box");
     tapText("Claim");
     dismissLoot();
     EXPECT_FALSE(isShown("BoxHintIcon"));
+    EXPECT_FALSE(isShown("BoxHintEffect"));
     EXPECT_FALSE(isShown("tab_once_pay/Redot"));
     tap("RightArrow");
     settle();

@@ -97,6 +97,7 @@ public:
         f.field("Cell", cell_);
         f.field("RemainTime", remainTime_);
         f.field("BoxHintIcon", boxHint_);
+        f.field("BoxHintEffect", boxHintEffect_);
         f.field("LeftArrowHintIcon", leftHint_);
         f.field("RightArrowHintIcon", rightHint_);
         f.method("OnButtonPrev", &UI_OncePayActivity::OnButtonPrev);
@@ -134,7 +135,9 @@ private:
     }
 
     void showDots() {
-        boxHint_->setActive(anyClaimable(curAccIndex_, curAccIndex_ + 1));
+        const bool shownClaimable = anyClaimable(curAccIndex_, curAccIndex_ + 1);
+        boxHint_->setActive(shownClaimable);
+        boxHintEffect_->setActive(shownClaimable);
         leftHint_->setActive(anyClaimable(0, curAccIndex_));
         rightHint_->setActive(anyClaimable(curAccIndex_ + 1, boxes().size()));
     }
@@ -172,7 +175,7 @@ private:
     }
 
     Ref<UIText> titleTips_, boxName_, remainTime_;
-    Ref<Node> leftArrow_, rightArrow_, scroller_, boxHint_, leftHint_, rightHint_;
+    Ref<Node> leftArrow_, rightArrow_, scroller_, boxHint_, boxHintEffect_, leftHint_, rightHint_;
     Ref<UI_OncePayActivity_Cell> cell_;
     size_t curAccIndex_ = 0;
 };
