@@ -29,6 +29,11 @@ void showMysticShop(Gallery& g) {
     g.tapText("Purple");
     g.wait(0.5f);
     g.picture("climb_purple");
+    // The alliance's own page: its coin beside the purse, the member's drawn goods.
+    g.closeWindow();
+    data.type = E_g_function::store_alliance;
+    g.open("UI_Store", data);
+    g.picture("alliance");
 }
 
 void showPurchase(Gallery& g) {
