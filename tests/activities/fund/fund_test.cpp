@@ -146,6 +146,13 @@ TEST_F(FundJourney, TheWelfareIsClaimedWithoutTheFundOnceEnoughHaveBoughtIt) {
     localserver::fundBuyers(server.world()) = 14;
     logIn();
     openFund();
+    settle();
+    // The fund's own tab opens first and tells by the welfare's dot that a reward waits there.
+    const std::vector<Node*> tabs = findAll("UI_Fund/toggleContainer/ListItem");
+    const std::vector<Node*> dots = findAll("UI_Fund/toggleContainer/ListItem/TabDot");
+    ASSERT_EQ(tabs.size(), 2u);
+    ASSERT_EQ(dots.size(), 1u);
+    EXPECT_EQ(dots[0]->parent(), tabs[1]);
     tapText("Welfare");
     settle();
     const uint32_t money = player().playerMoney();

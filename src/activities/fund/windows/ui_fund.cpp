@@ -194,6 +194,8 @@ private:
         toggleContainer_->showTabs(tabs);
         FundReddot_ = tabDot(0);
         WelfareReddot_ = tabDot(1);
+        // The first tab was selected as the bar was filled, before its neighbour's dot was known.
+        ShowOtherTabsDot(FundType::fund);
     }
 
     /// A tab's dot is its last child.
@@ -207,11 +209,17 @@ private:
         if (dot) dot->setActive(lit);
     }
 
+    /// Each tab, while shown, tells by the other's dot whether the other has a reward waiting.
+    void ShowOtherTabsDot(FundType shown) const {
+        if (shown == FundType::fund) return showDot(WelfareReddot_, fund().isHaveWelfareRwd());
+        showDot(FundReddot_, fund().isHaveFundRwd());
+    }
+
     /// Unclaimed first, then by what each needs.
     void Select(FundType type) {
         shown_ = type;
+        ShowOtherTabsDot(type);
         if (type == FundType::fund) {
-            showDot(WelfareReddot_, fund().isHaveWelfareRwd());
             std::vector<const g_player_level*> levels;
             for (const g_player_level& row : g_player_level_k) {
                 if (FundState::hasFundReward(row)) levels.push_back(&row);
@@ -225,7 +233,6 @@ private:
             });
             return;
         }
-        showDot(FundReddot_, fund().isHaveFundRwd());
         std::vector<const g_fund_welfare*> rows;
         for (const g_fund_welfare& row : g_fund_welfare_k) rows.push_back(&row);
         std::ranges::sort(rows, [](const g_fund_welfare* a, const g_fund_welfare* b) {
