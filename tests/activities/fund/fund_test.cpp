@@ -171,6 +171,11 @@ TEST_F(FundJourney, TheWelfareIsClaimedWithoutTheFundOnceEnoughHaveBoughtIt) {
     EXPECT_EQ(textOf("BuyPlayerNum"), "Bought by 15 players");
     EXPECT_TRUE(isShown("fund_welfare_2/Btn"));
     EXPECT_FALSE(fund().isHaveFundRwd()) << "the fund's own levels still need the purchase";
+
+    tap("fund_welfare_2/Btn");
+    dismissLoot();
+    EXPECT_TRUE(findAll("UI_Fund/toggleContainer/ListItem/TabDot").empty())
+        << "with the last open welfare claimed, the welfare tab's own dot goes out";
 }
 
 TEST_F(FundJourney, AClaimWhoseAnswerIsLostLowersTheWaitingScreen) {

@@ -194,8 +194,8 @@ private:
         toggleContainer_->showTabs(tabs);
         FundReddot_ = tabDot(0);
         WelfareReddot_ = tabDot(1);
-        // The first tab was selected as the bar was filled, before its neighbour's dot was known.
-        ShowOtherTabsDot(FundType::fund);
+        // The first tab was selected as the bar was filled, before the dots were known.
+        ShowTabsDots();
     }
 
     /// A tab's dot is its last child.
@@ -209,16 +209,17 @@ private:
         if (dot) dot->setActive(lit);
     }
 
-    /// Each tab, while shown, tells by the other's dot whether the other has a reward waiting.
-    void ShowOtherTabsDot(FundType shown) const {
-        if (shown == FundType::fund) return showDot(WelfareReddot_, fund().isHaveWelfareRwd());
+    /// Each tab tells by the other's dot whether the other has a reward waiting; the shown tab's own dot is asked
+    /// too, else it would stay lit after its last reward was claimed.
+    void ShowTabsDots() const {
+        showDot(WelfareReddot_, fund().isHaveWelfareRwd());
         showDot(FundReddot_, fund().isHaveFundRwd());
     }
 
     /// Unclaimed first, then by what each needs.
     void Select(FundType type) {
         shown_ = type;
-        ShowOtherTabsDot(type);
+        ShowTabsDots();
         if (type == FundType::fund) {
             std::vector<const g_player_level*> levels;
             for (const g_player_level& row : g_player_level_k) {
