@@ -3,7 +3,7 @@
 namespace legions {
 namespace {
 
-/// Neither privilege held, then both with the double reward still to claim.
+/// Neither privilege held, then both with the double reward still to claim; then the day's and the double claimed.
 void showPrivileges(Gallery& g) {
     g.logIn();
     g.open("UI_Unlimited_Privilege");
@@ -14,6 +14,12 @@ void showPrivileges(Gallery& g) {
     g.settle();
     g.open("UI_Unlimited_Privilege");
     g.picture("both");
+    for (const char* claim : {"superGm/m_BtnGet", "unlimited_amount/m_BtnGet", "m_DoubleBuyBtn"}) {
+        g.tap(claim);
+        g.dismissLoot();
+    }
+    g.settle();
+    g.picture("claimed");
 }
 
 const GalleryEntry windows[] = {

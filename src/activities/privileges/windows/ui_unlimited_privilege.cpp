@@ -32,6 +32,8 @@ using RewardType = PrivilegeState::RewardType;
 
 constexpr const char* superGmColor = "#6A130B";
 constexpr const char* unlimitedAmountColor = "#694C0D";
+/// The double reward, once got, is faded; any fainter and its title no longer reads on the parchment.
+constexpr float kDoubleGotOpacity = 0.75f;
 
 PrivilegeState& privileges() {
     return PlayerState::current().feature<PrivilegeState>();
@@ -250,7 +252,7 @@ private:
         m_DoubleBuyBtn->node().setActive(status == RewardType::double_rewards_will_get);
         m_DoubleGetText->setText(privileges().IsAlreadyDoubleRewards() ? "ui_up_got" : "ui_up_get");
         m_DoubleBuyBtn->SetEnabled(!privileges().IsAlreadyDoubleRewards());
-        AlphaGroup::of(*m_Cg).setAlpha(status == RewardType::double_rewards_got ? 0.6f : 1.f);
+        AlphaGroup::of(*m_Cg).setAlpha(status == RewardType::double_rewards_got ? kDoubleGotOpacity : 1.f);
     }
 
     void GetDoubleRwd() {
