@@ -8,7 +8,8 @@ namespace {
 
 using Type = E_g_activity_type;
 
-/// A player who may buy the fund; then the fund bought, two levels claimed and the welfare of the first buyers open.
+/// A player who may buy the fund; then the fund bought, two levels claimed and the welfare of the first buyers open;
+/// then a welfare reward claimed.
 void showFund(Gallery& g) {
     localserver::Player& held = g.server.player();
     held.state.player_info.level = 35;
@@ -32,6 +33,10 @@ void showFund(Gallery& g) {
     g.tapText("Welfare");
     g.settle();
     g.picture("welfare");
+    g.tap("fund_welfare_1/Btn");
+    g.dismissLoot();
+    g.settle();
+    g.picture("welfare_claimed");
 }
 
 /// The pass not bought, the first levels claimed; and the dialog that sells it.

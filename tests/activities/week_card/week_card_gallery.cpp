@@ -3,7 +3,7 @@
 namespace legions {
 namespace {
 
-/// Both cards on sale, then the first bought with its reward of the day waiting.
+/// Both cards on sale, then the first bought with its reward of the day waiting, then that reward claimed.
 void showWeekCards(Gallery& g) {
     g.logIn();
     g.open("UI_WeekCard");
@@ -11,6 +11,10 @@ void showWeekCards(Gallery& g) {
     g.tap("week_card_1/MainButton");
     g.settle();
     g.picture("bought");
+    g.tap("week_card_1/MainButton");
+    g.dismissLoot();
+    g.settle();
+    g.picture("claimed");
 }
 
 const GalleryEntry windows[] = {
