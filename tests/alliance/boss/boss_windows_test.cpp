@@ -6,6 +6,7 @@
 #include "engine/ui/controls/endless_wheel.h"
 #include "engine/ui/layout/ui_rect.h"
 #include "player/functions/func_util.h"
+#include "player/player_targets.h"
 #include "social/chat/ui_group_chat.h"
 #include "support/game/as_newly_opened.h"
 #include "support/game/battle_journey.h"
@@ -107,6 +108,12 @@ TEST_F(BossWindowsJourney, ACaptainGathersBotsStartsAndSeesTheTeamWin) {
     EXPECT_FALSE(isShown("m_ResultLose"));
     tap("m_LookreWardsButton");
     waitFor("UI_AllianceBossreWards");
+    settle();
+    // The shared reward box, given already: its cells in rows of three, no button to claim them again.
+    EXPECT_EQ(findAll("UI_AllianceBossreWards/items/EmptyCell(Clone)").size() +
+                  findAll("UI_AllianceBossreWards/items/itemcell(Clone)").size(),
+              6u);
+    EXPECT_FALSE(isShown("UI_AllianceBossreWards/" + forceGuide::getName_GuideBoxBtnBtn()));
     closeWindow();
     tap("m_NotarizeBattleResult");
     waitUntilGone("UI_AllianceBossTeam");

@@ -34,6 +34,10 @@ void UI_RewardBox::OnOpen(const RewardBoxParam& param) {
     showButton();
 }
 
+void UI_RewardBox::HideButton() {
+    button_->node().setActive(false);
+}
+
 void UI_RewardBox::showButton() {
     button_->node().setName(forceGuide::getName_GuideBoxBtnBtn());
     const bool byState = param_.btnName.empty();

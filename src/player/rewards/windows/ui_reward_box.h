@@ -14,6 +14,8 @@ class UIText;
 class UI_RewardBox final : public Component {
 public:
     void OnOpen(const RewardBoxParam& param);
+    /// For a box that only shows what was given.
+    void HideButton();
     void describe(Fields& f) override;
 
 private:

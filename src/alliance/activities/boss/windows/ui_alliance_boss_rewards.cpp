@@ -16,10 +16,13 @@ public:
 private:
     void OnOpen() {
         const auto& team = ps().feature<AllianceBossState>().team();
-        rewardBox_->Initialize(team ? team->teamRewards() : cs_rewards{});
+        RewardBoxParam box(team ? team->teamRewards() : cs_rewards{}, RewardBoxState::Close);
+        box.Title = "ui_reward_box_title";
+        rewardBox_->OnOpen(box);
+        rewardBox_->HideButton();
     }
 
-    Ref<UI_RwdItems> rewardBox_;
+    Ref<UI_RewardBox> rewardBox_;
 };
 LEGIONS_COMPONENT(UI_AllianceBossreWards);
 
