@@ -67,6 +67,16 @@ void showAlliance(Gallery& g) {
     }
 }
 
+/// The veteran in no alliance, with the invitation that a bot president sends within half an hour.
+void showInvitations(Gallery& g) {
+    logInFree(g);
+    g.wait(1800);
+    UI_AllianceRequestListData invitations;
+    invitations.curRequestType = UI_AllianceRequestListData::allianceRequestType::Invited;
+    g.open(kRequests, invitations);
+    g.settle();
+}
+
 /// Opened by a tap on a member's row, beside which it stands.
 void showMemberMenu(Gallery& g) {
     preside(g);
@@ -89,6 +99,7 @@ const GalleryEntry windows[] = {
     {"UI_AllianceReName", showMember<kRename>},
     {"UI_AllianceSetting", showMember<kSettings>},
     {"UI_AllianceRequestList", showMember<kRequests>},
+    {"UI_AllianceRequestList_invited", showInvitations},
 };
 
 /// Beyond the reach of the random taps from the town.
