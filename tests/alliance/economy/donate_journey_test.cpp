@@ -47,6 +47,7 @@ TEST_F(DonateJourney, ADonationFloatsItsGainsAndTheFundsAndLogFollow) {
     openDonate();
     const int32_t funds = served().info.funds;
     EXPECT_EQ(textOf("m_allianceCurFunds"), std::to_string(funds));
+    EXPECT_EQ(textOf("donate_2/donateBtn"), "Generous Gift") << "the button names the donation it makes";
     tap("donate_2/donateBtn");
     // The gains are seen one after the other, never over each other, and both are gone in the end.
     std::vector<std::pair<bool, bool>> seen;

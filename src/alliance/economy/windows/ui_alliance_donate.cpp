@@ -47,6 +47,7 @@ class UI_AllianceDonate_Item final : public UtilBehaviour {
 public:
     void describe(Fields& f) override {
         f.field("donateNameText", name_);
+        f.field("donateBtntext", buttonText_);
         f.field("m_CoinIcon", coinIcon_);
         f.field("m_CoinNum", coinNum_);
         f.field("rewardFundsValue", funds_);
@@ -59,7 +60,9 @@ public:
     void show(const g_alliance_donate& row) {
         row_ = &row;
         node().setName("donate_" + std::to_string(row.id));
+        // The button says which donation it makes, in the card's own name.
         name_->setText(nameKey(row.id));
+        buttonText_->setText(nameKey(row.id));
         coinNum_->setText(row.need_res_num);
         if (const g_res_type* currency = g_res_type_k.find(row.need_res_type))
             coinIcon_->setSprite(Sprite::named(currency->icon));
@@ -120,7 +123,7 @@ private:
     /// How long one gain is seen, from its fade in to the end of its fade out.
     static constexpr float kGainSeconds = 0.8f;
 
-    Ref<UIText> name_, coinNum_, funds_, coins_;
+    Ref<UIText> name_, buttonText_, coinNum_, funds_, coins_;
     Ref<Image> coinIcon_;
     Ref<Node> button_;
     Ref<UIText> float_;
