@@ -2,14 +2,20 @@
 #include "modes/arena/arena_state.h"
 #include "protocol/messages/snapshot.h"
 #include "support/game/gallery.h"
+#include "ui/widgets/lists/recycle_scroller.h"
 
 namespace legions {
 namespace {
 
+/// At the player's own row, then at the top of the ladder, whose first three the veteran's rank may not challenge.
 void showArena(Gallery& g) {
     g.logIn();
     g.open("UI_Arena");
     g.wait(1);
+    g.picture();
+    g.find("UI_Arena/scroller")->get<RecycleScroller>().Location(0);
+    g.settle();
+    g.picture("top");
 }
 
 /// A won attack and a lost defence, which may still be avenged.
