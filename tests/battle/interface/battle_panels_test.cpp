@@ -182,6 +182,21 @@ TEST_F(BattlePanels, ARivalPlayersNameIsShownAsItStands) {
     EXPECT_EQ(textOf("DefPlayerName"), "<b>Bold</b> [C]");
 }
 
+// The editor's battle names its sides in its own words and shows no portraits, not even empty frames.
+TEST_F(BattlePanels, OnlyABattleWithPortraitsShowsTheirFrames) {
+    logIn();
+    enterAs(E_g_battle_type::battleED);
+    EXPECT_EQ(textOf("OffPlayerName"), "我军");
+    EXPECT_EQ(textOf("DefPlayerName"), "敌军");
+    EXPECT_FALSE(isShown("m_OffPlayerIconWrapper"));
+    EXPECT_FALSE(isShown("m_DefPlayerIconWrapper"));
+    leave();
+
+    enterAs(E_g_battle_type::arena);
+    EXPECT_TRUE(isShown("m_OffPlayerIconWrapper"));
+    EXPECT_TRUE(isShown("m_DefPlayerIconWrapper"));
+}
+
 TEST_F(BattlePanels, TheCountdownWarnsAndCountsTheLastSeconds) {
     struct Music : IBattleAudio {
         void PlayBGM_Lastminute() override { ++starts; }

@@ -80,8 +80,11 @@ void PersonBarMgr::init(const BattleField& field) {
 void PersonBarMgr::showPlayer(const BattleField& field, bool isOffensive, UIText& name, UI_PlayerIcon& portrait) {
     // A player's name is shown as it stands; the tables' names come already translated.
     name.setPlainText(isOffensive ? attackerName(field) : defenderName(field));
-    if (battleTypeOf(field) == battleED || !GameMgr::findPlayerState()) return;
-    showPortrait(portrait, isOffensive ? field.info().off_player : field.info().def_player);
+    // The editor's battles, and the tools' replays with no one logged in, have no portraits: an empty frame would
+    // stand there blank.
+    const bool hasPortrait = battleTypeOf(field) != battleED && GameMgr::findPlayerState();
+    portrait.setActive(hasPortrait);
+    if (hasPortrait) showPortrait(portrait, isOffensive ? field.info().off_player : field.info().def_player);
 }
 
 void PersonBarMgr::refresh(bool isOffensive, float fraction) {
