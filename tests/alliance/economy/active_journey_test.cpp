@@ -1,4 +1,6 @@
 #include "alliance/economy/alliance_member_data.h"
+#include "engine/graphics/sprite.h"
+#include "engine/ui/canvas/image.h"
 #include "engine/ui/controls/control.h"
 #include "localserver/features/alliance/alliance.h"
 #include "localserver/features/player/progress.h"
@@ -24,6 +26,12 @@ protected:
 
     /// The row's place among the rows, the hidden template counted.
     int placeOf(const std::string& row) { return waitFor(row).siblingIndex(); }
+
+    std::string popupButtonLook() {
+        settle();
+        const Image& picture = waitFor("BoxRwdBtn").get<Image>();
+        return picture.sprite() ? picture.sprite()->name() : "";
+    }
 
     static AllianceMemberData& data() { return player().feature<AllianceMemberData>(); }
 };
@@ -60,11 +68,19 @@ TEST_F(ActiveJourney, TheFirstBoxOpensAtItsPointsAndInDebtTheWindowStaysShut) {
     logIn();
     openActive();
     EXPECT_EQ(textOf("box_1/m_NeedNumText"), "x30") << "a box's threshold reads as a count of points";
+    tap("box_2");
+    EXPECT_EQ(popupButtonLook(), "button_dark") << "a box not yet earned is grey";
+    tap("BoxShade");
     tap("box_1");
+    EXPECT_EQ(popupButtonLook(), "button_jade") << "a box that can be opened is blue";
     tap("BoxRwdBtn");
     dismissLoot();
     EXPECT_EQ(data().activeBoxes().front().second->boxState(), RewardBoxState::AlreadyRwd);
     EXPECT_EQ(server.requestCount(cs_request_type::alliance_active_box), 1);
+    tap("box_1");
+    EXPECT_EQ(popupButtonLook(), "button_dark") << "an opened box is grey again";
+    EXPECT_EQ(textOf("BoxRwdBtn"), "Opened");
+    tap("BoxShade");
 
     closeWindow();
     localserver::allianceOf(server.player())->info.funds = -1;

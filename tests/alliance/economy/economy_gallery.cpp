@@ -30,6 +30,10 @@ void showActive(Gallery& g) {
     g.tap("box_1");
     g.wait(0.3f);
     g.picture("box");
+    g.tap("BoxShade");
+    g.tap("box_2");
+    g.wait(0.3f);
+    g.picture("box_unearned");
 }
 
 /// A task done today: its salary waits for its claim.
@@ -150,6 +154,10 @@ void showTasks(Gallery& g) {
     g.tap("box_1");
     g.wait(0.3f);
     g.picture("box");
+    g.tap("BoxShade");
+    g.tap("box_2");
+    g.wait(0.3f);
+    g.picture("box_unearned");
 }
 
 /// The veteran holds none of the goods asked for.

@@ -236,6 +236,8 @@ private:
         const bool open = pointsToday() >= shownBox_->gActiveBox()->need_integral && state == RewardBoxState::Open;
         popupLabel_->setText(state == RewardBoxState::AlreadyRwd ? "ui_routine_alreadyget" : "ui_routine_get");
         popupButton_->get<Button>().setInteractable(open);
+        // Blue while it can be opened, grey before it is earned and once it is opened.
+        popupButton_->get<Image>().setSprite(Sprite::named(open ? "button_jade" : "button_dark"));
         popupNeed_->setText(std::to_string(shownBox_->gActiveBox()->need_integral));
         const g_alliance_active_box_rwd* reward = shownBox_->gBoxRwd();
         const cs_rewards bundle = reward ? RwdUtil::RwdId2CSRwds(reward->reward_id) : cs_rewards{};
