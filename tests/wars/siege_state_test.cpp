@@ -264,6 +264,29 @@ TEST_F(SiegeStateJourney, TheBidChecksGoInTheirOrderAndOnlyTheSpendableFundsCoun
     EXPECT_EQ(city(1).CanBid(), Can::OK) << "a bid made may be raised at the limit";
 }
 
+TEST_F(SiegeStateJourney, TheCitiesHeldAndBidForStayWithinTheCountOfTheAlliancesLevelNotOfItsHall) {
+    using Can = AllianceBattleCity::E_CanBid;
+    const AllianceState& alliance = *player().feature<AllianceHome>().allianceState();
+    ASSERT_NE(alliance.info().level, alliance.part<AllianceBuildings>().levelOf(E_g_alliance_building_type::juyitang))
+        << "the sample alliance's level and its hall's differ";
+    const auto allow = [&](uint32_t cities) {
+        g_alliance_building_level row =
+            *g_alliance_building_level_k.find(E_g_alliance_building_type::juyitang, alliance.info().level);
+        row.change_value2 = cities;
+        g_alliance_building_level_k.put(row);
+    };
+    server.player().push<Push::alliance_battle_city_update>(
+        cs_alliance_battle_city{.city_id = 2, .def = {.id = ourGuid()}});
+    settle();
+    siege().ApplyInfo({.mine_bid_l = {1}});
+    allow(3);
+    EXPECT_EQ(siege().CanBidNum(), 3u);
+    EXPECT_EQ(city(3).CanBid(), Can::OK) << "one held and one bid for, of three";
+    allow(2);
+    EXPECT_EQ(city(3).CanBid(), Can::Occupylimit);
+    EXPECT_EQ(city(1).CanBid(), Can::OK) << "a bid made may still be raised";
+}
+
 TEST_F(SiegeStateJourney, AnAllianceShortOfLevelOrMembersOrAMemberMayNotBid) {
     using Can = AllianceBattleCity::E_CanBid;
     const auto setInt = [](E_g_global_var id, int value) { g_global_var_k.put({.id = idOf(id), .val_int = value}); };

@@ -146,6 +146,32 @@ TEST_F(SiegeWindowsJourney, AMemberWhoIsNotPresidentCannotDeclareWar) {
     EXPECT_EQ(server.requestCount(cs_request_type::alliance_battle_bid), sent);
 }
 
+// His alliance's level lets it bid for more cities than the level of its hall would.
+TEST_F(SiegeWindowsJourney, ThePresidentBidsForASecondCityAsHisAlliancesLevelAllows) {
+    logIn();
+    declareWarOnWestguard();
+    tap("UI_DeclareWar/DeclareWarAndAddCaptial");
+    waitFor("UI_DeclareWar_AddCapital");
+    addFunds("900");
+    waitForText("Declare War: done");
+    waitUntilGone("UI_DeclareWar_AddCapital");
+    closeWindow();
+
+    ASSERT_EQ(textOf("infoCell(Clone)#1/cityName"), "Frostgate");
+    tap("infoCell(Clone)#1");
+    waitFor("m_CombatButton");
+    settle();
+    tapText("Bidding");
+    waitFor("UI_DeclareWar");
+    settle();
+    tap("UI_DeclareWar/DeclareWarAndAddCaptial");
+    waitFor("UI_DeclareWar_AddCapital");
+    EXPECT_FALSE(showsText("Your alliance's level allows no more cities."));
+    addFunds("500");
+    waitForText("Declare War: done");
+    EXPECT_EQ(siege().BidCitiesNum(), 2);
+}
+
 TEST_F(SiegeWindowsJourney, ACityThatNoAllianceMayBidForRefusesTheBidBeforeItIsSent) {
     logIn();
     openTheCities();

@@ -2,12 +2,12 @@
 
 #include <algorithm>
 
-#include "alliance/economy/alliance_buildings.h"
 #include "alliance/state/alliance_home.h"
 #include "base/log.h"
 #include "base/text/strings.h"
 #include "player/state/operation.h"
 #include "player/state/player_feature.h"
+#include "tables/rows.h"
 #include "tables/table_util.h"
 
 namespace legions {
@@ -67,9 +67,9 @@ bool AllianceBattleState::IsOpen() const {
 uint32_t AllianceBattleState::CanBidNum() const {
     const std::shared_ptr<AllianceState> alliance = allianceOf(ps_);
     if (!alliance) return 0;
-    const uint8_t level = alliance->part<AllianceBuildings>().levelOf(E_g_alliance_building_type::juyitang);
+    // The hall's rows hold the count, keyed by the alliance's own level, not by the hall's.
     const g_alliance_building_level* row =
-        g_alliance_building_level_k.find(E_g_alliance_building_type::juyitang, level);
+        g_alliance_building_level_k.find(E_g_alliance_building_type::juyitang, alliance->info().level);
     return row ? row->change_value2 : 0;
 }
 

@@ -42,7 +42,7 @@ public:
     std::vector<uint8_t> OpenWeek() const;
     uint8_t getWeek() const { return ps_.curDayOfWeek(); }
     bool IsOpen() const;
-    /// How many cities the alliance may hold and bid for together, by the level of its hall.
+    /// How many cities the alliance may hold and bid for together, by the alliance's level.
     uint32_t CanBidNum() const;
     uint8_t BidCitiesNum() const;
     int OccupyCityNum() const;
