@@ -2,6 +2,7 @@
 #include "modes/competition/player_competition.h"
 #include "modes/competition/windows/champion_open_data.h"
 #include "protocol/messages/snapshot.h"
+#include "support/game/formation_steps.h"
 #include "support/game/gallery.h"
 #include "tables/rows.h"
 
@@ -49,6 +50,27 @@ void showHub(Gallery& g) {
     g.picture();
 }
 
+/// The entrant's defence line-up, in the formation's own mode.
+void showDefence(Gallery& g) {
+    createOwn(g);
+    g.open("UI_Champion_JoinAndDetails", JoinAndDetailsOption());
+    g.wait(1);
+    g.tapText("Defence");
+    formationSteps::waitForFormation(g);
+    g.settle();
+}
+
+/// The rival found for a battle, before his formation comes.
+void showRival(Gallery& g) {
+    createOwn(g);
+    g.server.world().advance(g_competition_k.at(1).register_dur + 1);
+    g.open("UI_Champion_JoinAndDetails", JoinAndDetailsOption());
+    g.wait(1);
+    g.tapText("Fight");
+    g.waitFor("m_RevealAni/m_Body");
+    g.wait(0.5f);
+}
+
 /// A won attack and a defence whose attacker gave up.
 void showReports(Gallery& g) {
     createOwn(g);
@@ -82,6 +104,8 @@ const GalleryEntry windows[] = {
     {"UI_Champion", showHall},
     {"UI_Champion_Create_Match"},
     {"UI_Champion_JoinAndDetails", showHub},
+    {"Battle_Embattle_competition_defence", showDefence},
+    {"UI_Champion_JoinAndDetails_rival", showRival},
     {"UI_Champion_Rank_Reward", showRankRewards},
     {"UI_Champion_Report", showReports},
 };

@@ -76,6 +76,7 @@ TEST_F(CompetitionJourney, AMadeTournamentFillsStartsIsFoughtAndEnds) {
     tapText("Fight");
     waitForText("Your rival");
     ASSERT_TRUE(competitions().MatchResult().has_value());
+    EXPECT_EQ(textOf("m_RevealAni/m_Score"), "Score " + std::to_string(competitions().MatchResult()->Rival().Score()));
     waitForFormation(*this);
     // The formation tells the task and what a win scores.
     EXPECT_TRUE(showsText(competitionRules::GetTaskDes(*competitions().MatchResult()->Task())));

@@ -185,7 +185,8 @@ public:
         id.role_id = rival.RoleId();
         icon_->initializeOther(id);
         name_->setPlainText(rival.Name());
-        score_->setPlainText(StringUtil::ToLocal("ui_champion_create_match_curscore") + std::to_string(rival.Score()));
+        score_->setPlainText(StringUtil::ToLocal("ui_champion_create_match_curscore") + " " +
+                             std::to_string(rival.Score()));
     }
 
     void hideBody() { body_->setActive(false); }
