@@ -105,6 +105,10 @@ void showReward(Gallery& g) {
     g.tap("m_CurSelect");
     g.wait(0.2f);
     g.picture("rounds");
+    g.tap("round_" + std::to_string(past));
+    g.tap("box_1");
+    g.wait(0.2f);
+    g.picture("contents");
 }
 
 /// Two bots have fought; the veteran has not.
