@@ -34,11 +34,25 @@ void showChoice(Gallery& g) {
     g.picture("chosen");
 }
 
+/// Then while Wu conquers Xuchang and every city is fought over.
 void showMap(Gallery& g) {
     joinWei(g.server);
     enter(g);
     g.open("UI_Hegemony_Main");
     g.wait(0.5f);
+    g.picture();
+    localserver::HegemonyCityData& xuchang = cityOf(g.server.world(), kXuchang);
+    xuchang.record.conquer_faction_id = 3;
+    xuchang.record.conquer_end_ts = g.server.world().now() + 600;
+    xuchang.record.conquer_value = 40;
+    localserver::tellCity(g.server.world(), kXuchang);
+    for (auto& [id, city] : localserver::warOf(g.server.world()).cities) {
+        cs_hegemony_city record = city.record;
+        record.factions_brief = {{1, 6}, {2, 6}, {3, 6}};
+        g.server.player().push<cs_s_push_type::hegemony_city_update>(record);
+    }
+    g.settle();
+    g.picture("war");
 }
 
 void enterXuchang(Gallery& g) {

@@ -127,6 +127,7 @@ TEST_F(HegemonyMap, ACityTakesItsNewOwnersColourAndShowsAConquestUnderWay) {
     openTheMap();
     EXPECT_EQ(colourOf(kXuchang), HegemonyUtil::GetColor("MainMap", "Dark", "Blue")) << "Wei's";
     EXPECT_FALSE(isShown("Map/BlockImg#3/ConquerPne"));
+    const Vec3 nameAt = UiRect::of(*find("Map/BlockImg#3/CityName")).worldCorners()[0];
 
     localserver::HegemonyCityData& xuchang = localserver::cityOf(server.world(), kXuchang);
     xuchang.record.faction_id = 2;
@@ -138,6 +139,9 @@ TEST_F(HegemonyMap, ACityTakesItsNewOwnersColourAndShowsAConquestUnderWay) {
     EXPECT_EQ(colourOf(kXuchang), HegemonyUtil::GetColor("MainMap", "Dark", "Green")) << "taken by Shu";
     ASSERT_TRUE(isShown("Map/BlockImg#3/ConquerPne"));
     EXPECT_EQ(textOf("Map/BlockImg#3/ProgressText"), "40/" + std::to_string(HegemonyCity::ConquerValueMax()));
+    const Vec3 nameNowAt = UiRect::of(*find("Map/BlockImg#3/CityName")).worldCorners()[0];
+    EXPECT_NEAR(nameNowAt.x, nameAt.x, 0.5f) << "the conquest hangs under the name, which keeps its place";
+    EXPECT_NEAR(nameNowAt.y, nameAt.y, 0.5f) << "the conquest hangs under the name, which keeps its place";
 
     xuchang.record.conquer_faction_id = 0;
     localserver::tellCity(server.world(), kXuchang);
