@@ -4,6 +4,7 @@
 #include "engine/graphics/sprite.h"
 #include "engine/ui/canvas/image.h"
 #include "engine/ui/controls/control.h"
+#include "engine/ui/layout/ui_rect.h"
 #include "goods/goods_targets.h"
 #include "goods/shops/juezhan_shop_state.h"
 #include "simulation/field/battle_field.h"
@@ -79,6 +80,25 @@ protected:
         return field;
     }
 
+    /// The player's camp flies as three banners on the map, each where no battle field covers it.
+    void expectTheCampsBannersInTheOpen() {
+        const auto bounds = [](Node& node) {
+            const std::array<Vec3, 4> corners = UiRect::of(node).worldCorners();
+            return std::pair{Vec2(corners[0].x, corners[0].y), Vec2(corners[2].x, corners[2].y)};
+        };
+        for (const char* banner : {"m_campspriteOne", "m_campspriteTwo", "m_campspriteThree"}) {
+            ASSERT_TRUE(isShown(banner)) << banner;
+            const auto [low, high] = bounds(*find(banner));
+            for (Node* field : find("gridBattleField")->children()) {
+                if (!field->activeInTree()) continue;
+                const auto [fieldLow, fieldHigh] = bounds(*field);
+                const bool apart =
+                    high.x <= fieldLow.x || fieldHigh.x <= low.x || high.y <= fieldLow.y || fieldHigh.y <= low.y;
+                EXPECT_TRUE(apart) << banner << " lies under a field";
+            }
+        }
+    }
+
     void toTheFieldsRanks() {
         toTheMap();
         toField("Long Ford");
@@ -99,6 +119,7 @@ TEST_F(DecisiveWarJourney, AVeteranChoosesACampTakesPartWatchesHisBattleAndColle
     EXPECT_EQ(own().campId(), 1);
     EXPECT_FALSE(isShown("m_JoinCampObj"));
     EXPECT_TRUE(isShown("m_CampFlag"));
+    expectTheCampsBannersInTheOpen();
 
     const BattleField& field = startOnLongFord();
     EXPECT_EQ(textOf("DefPlayerName"), field.info().def_player.name) << "a rival player goes by his own name";
