@@ -282,8 +282,11 @@ TEST_F(SiegeFightJourney, TheGatheringHandsOverToTheFightWhereAMemberIsCheeredAn
     EXPECT_EQ(textOf("UI_AllianceWar_Fighting/PairCell(Clone)#0/OurCell/HPTips_Prepare"),
               fmt::format("{}/{}", fighter->HPRemain() / 4096, fighter->HPMax() / 4096))
         << "whole points, not the raw unit";
+    const auto detailsAt = [this] { return UiRect::of(*find("BtnLookDetails")).worldCorners()[0].x; };
+    const float detailsWhileCheering = detailsAt();
     wait(static_cast<float>(field.Timer()->remain()) + 1);
     ASSERT_EQ(field.Status(), cs_alliance_battle_bf_status::acting);
+    EXPECT_FLOAT_EQ(detailsAt(), detailsWhileCheering) << "the Details button keeps its corner without the hint";
     EXPECT_TRUE(isShown("UI_AllianceWar_Fighting/PairCell(Clone)#0/OurCell/LegionInfo/HeroCell(Clone)"))
         << "the heroes fight";
     const std::vector<cs_battle_result>& results = *field.Results();
