@@ -130,6 +130,10 @@ TEST_F(DecisiveWarSettlement, RowsFadeInOneAfterAnotherBeforeTheSumCountsUpAndTh
     const std::vector<Node*> multiples = findAll("scoreTimesObj");
     ASSERT_EQ(findAll("reportNo").size(), 3u) << "a row for each battle";
     ASSERT_EQ(multiples.size(), 2u) << "a lost battle shows no multiple";
+    const std::vector<Node*> streaks = findAll("winningStreakScore");
+    ASSERT_EQ(streaks.size(), 2u) << "the first win has no streak; the loss keeps the streak it ended";
+    EXPECT_EQ(streaks[1]->get<UIText>().text(), "<size=18>+</size>16") << "the third battle's streak, lost";
+    EXPECT_EQ(findAll("winningStreakDesc").size(), 1u) << "the loss shows no streak's name";
     for (Node* part : multiples) EXPECT_EQ(alphaOf(*part), 0) << "hidden until its turn";
     EXPECT_EQ(sum(), "0");
     EXPECT_FALSE(canCollect());
