@@ -36,6 +36,11 @@ void showSalary(Gallery& g) {
     g.wait(0.5f);
     g.open("UI_RealTimeFight_Salary");
     g.wait(0.5f);
+    g.picture();
+    g.tap("m_Claim");
+    g.dismissLoot();
+    g.wait(0.5f);
+    g.picture("claimed");
 }
 
 void showRanks(Gallery& g) {

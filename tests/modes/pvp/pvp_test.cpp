@@ -22,6 +22,7 @@
 #include "tables/rows.h"
 #include "ui/dialogs/ui_dlg_mgr.h"
 #include "ui/text/ui_text.h"
+#include "ui/widgets/buttons/ui_clickable.h"
 #include "ui/windows/ui_window_mgr.h"
 
 namespace legions {
@@ -343,6 +344,9 @@ TEST_F(PvpJourney, TheSalaryIsClaimedOnceADay) {
     waitFor("UI_Loot");
     EXPECT_EQ(player().getResourceValue(E_g_res_type::money), money + 5000);
     EXPECT_FALSE(canTap("m_Claim"));
+    dismissLoot();
+    settle();
+    EXPECT_TRUE(waitFor("m_Claim").get<UIComButton>().isDrawnOff()) << "taken, the button shows its second picture";
 }
 
 TEST_F(PvpJourney, TheRankQueriesAndTheSalaryShowTheWaitingAtOnce) {

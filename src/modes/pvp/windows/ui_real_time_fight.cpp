@@ -32,6 +32,7 @@
 #include "ui/dialogs/ui_dlg_mgr.h"
 #include "ui/dialogs/while_waiting.h"
 #include "ui/text/ui_text.h"
+#include "ui/widgets/buttons/ui_clickable.h"
 #include "ui/widgets/lists/cells.h"
 #include "ui/windows/open_data.h"
 #include "ui/windows/ui_window_mgr.h"
@@ -403,16 +404,18 @@ private:
         }
     }
 
-    void update() override { claim_->setInteractable(pvp().dailyRewardsTimes() == 0); }
+    /// Its second picture once today's salary is taken, and then no taps.
+    void update() override { claim_->SetEnabled(pvp().dailyRewardsTimes() == 0); }
 
     void OnClickClaim() {
+        if (pvp().dailyRewardsTimes() != 0) return UIDlgMgr::showMessage("ui_pvp_alreadyget");
         pvp().request_daily_rewards(
             whileWaiting(onSuccess([](const cs_rewards& rewards) { RwdUtil::LootRwds(rewards); }), false));
     }
 
     Ref<Node> rewards_;
     Ref<UIItem> item_;
-    Ref<Button> claim_;
+    Ref<UIComButton> claim_;
 };
 LEGIONS_COMPONENT(UI_RealTimeFight_Salary);
 
