@@ -145,6 +145,18 @@ TEST_F(TaskJourney, TheDaysLastTaskAndAHeldTaskRefuseBeforeAnyRequest) {
     EXPECT_EQ(server.requestCount(Req::alliance_task_receive), 0);
 }
 
+TEST_F(TaskJourney, WithNoTaskLeftTodayTheBoardSaysSoEvenToAMemberWhoHoldsOne) {
+    localserver::countersToday(veteran()).alliance_task_times = 5;
+    own().taskType = static_cast<uint8_t>(TaskType::item);
+    own().taskValue = kAskedGoods;
+    logIn();
+    openBoard();
+    tap("task_equipment/m_GetTaskBtn");
+    waitForText("You have taken all the tasks you may today.");
+    EXPECT_FALSE(showsText("You have a task already: finish it or give it up first."));
+    EXPECT_EQ(server.requestCount(Req::alliance_task_receive), 0);
+}
+
 TEST_F(TaskJourney, ARefusedGiveUpKeepsThePersonInTown) {
     own().taskType = static_cast<uint8_t>(TaskType::search_person);
     logIn();

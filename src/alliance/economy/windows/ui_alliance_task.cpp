@@ -178,8 +178,13 @@ private:
         goTo_->setActive(isMine());
     }
 
+    /// The board tells first that the day's tasks are all taken, even to a member who still holds the last of them.
     void OnClickGetTaskBtn() {
         const std::shared_ptr<AllianceState> alliance = allianceOf(ps());
+        if (!alliance) return;
+        const int taken = ps().feature<AllianceMemberData>().daily().task_times();
+        if (globalInt(E_g_global_var::alliance_task_daily_times) - taken < 1)
+            return UIDlgMgr::showMessage("ui_alliancetask_noTime");
         const auto received = [self = keep(this)] {
             if (self) self->OnClickGoToTaskBtn();
         };
