@@ -55,13 +55,23 @@ void showPassPurchase(Gallery& g) {
     g.picture();
 }
 
-/// The third day of the gift's week.
+/// The third day of the gift's week, and the question a claim asks then; then the week over, its last day marked.
 void showGrowthGift(Gallery& g) {
     localserver::Player& held = g.server.player();
     held.state.growth_gift_state = {.timer = {.ts = held.now() - 2 * 86400 - 60, .dur = 7 * 86400}};
     g.logIn();
     g.open("UI_GrowthGift");
     g.picture();
+    g.tap("Claim");
+    g.settle();
+    g.picture("asked");
+    g.tapText("No");
+    g.closeWindow();
+    held.state.growth_gift_state = {.timer = {.ts = held.now() - 8 * 86400, .dur = 7 * 86400}};
+    held.push<cs_s_push_type::update_growth_gift_state>(held.state.growth_gift_state);
+    g.settle();
+    g.open("UI_GrowthGift");
+    g.picture("over");
 }
 
 const GalleryEntry windows[] = {
