@@ -154,7 +154,7 @@ void showTasks(Gallery& g) {
     g.tap("box_1");
     g.wait(0.3f);
     g.picture("box");
-    g.tap("BoxShade");
+    g.closeWindow();
     g.tap("box_2");
     g.wait(0.3f);
     g.picture("box_unearned");
