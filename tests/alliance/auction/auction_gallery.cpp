@@ -1,3 +1,5 @@
+#include <optional>
+
 #include "alliance/activities/auction/windows/auction_open_data.h"
 #include "localserver/features/alliance/alliance.h"
 #include "localserver/features/alliance/alliance_auction.h"
@@ -7,12 +9,13 @@
 namespace legions {
 namespace {
 
-/// In the world auction's first hours, with the loot of the alliance's first boss up.
-void withLoot(Gallery& g) {
+/// In the world auction's first hours, with the loot of the alliance's first boss up; or so much later.
+void withLoot(Gallery& g, std::optional<localserver::Recurrence> later = {}) {
     localserver::presideOverAlliance(g.server.player());
     localserver::World& world = g.server.world();
     world.advanceTo(*localserver::nextTime(world, {.hour = 12, .minute = 30}, world.now()));
     localserver::auctionBossLoot(world, *localserver::allianceOf(g.server.player()), g_alliance_boss_type_k.at(1));
+    if (later) world.advanceTo(*localserver::nextTime(world, *later, world.now()));
     g.logIn();
 }
 
@@ -31,6 +34,23 @@ void showAuction(Gallery& g) {
     g.tap("UI_AllianceAuction/m_Select");
     g.settle();
     g.picture("kinds");
+}
+
+/// The alliance's lots with the first one's highest bid the player's, at an hour when the world's are closed.
+void showHeldBid(Gallery& g) {
+    withLoot(g, localserver::Recurrence{.hour = 14, .minute = 10});
+    auction(g).get(cs_alliance_boss_auction_type::alliance, 1, [](const Verdict&) {});
+    g.settle();
+    const auto& lot = auction(g).goodsL().front();
+    lot->buy(cs_alliance_boss_auction_buy_type::bid, lot->bidPrice() * 2,
+             [](const Verdict&, const cs_alliance_boss_auction_buy_resp&) {});
+    g.settle();
+    auction(g).get(cs_alliance_boss_auction_type::alliance, 1, [](const Verdict&) {});
+    g.settle();
+    UI_AllianceAuctionData data;
+    data.t = cs_alliance_boss_auction_type::alliance;
+    g.open("UI_AllianceAuction", data);
+    g.wait(1.5f);
 }
 
 void showBid(Gallery& g) {
@@ -62,6 +82,7 @@ void showBid(Gallery& g) {
 const GalleryEntry windows[] = {
     {"UI_AllianceAuction", showAuction},
     {"UI_AllianceAuction_Bid", showBid},
+    {"UI_AllianceAuction_held", showHeldBid},
 };
 
 }  // namespace

@@ -86,6 +86,13 @@ TEST_F(TextCheck, FindsTextsThatCannotBeRead) {
               <Button size="120 44"><Label text="First Top-up Today" fontSize="14" wrap="false" fit="11"/></Button>
             </Row>)",
          {}},
+        // A tab that is closed, under a lock of its own, draws its caption small on purpose.
+        {R"(<Row size="400 44" at="center" gap="8">
+              <Button size="120 44"><Label text="Alliance" fontSize="20" wrap="false"/></Button>
+              <Button size="120 44"><Label text="World" fontSize="15" wrap="false"/>
+                <Image color="#00000060" with="Button" size="* *" overlay="true"/></Button>
+            </Row>)",
+         {}},
         {R"(<Row size="400 44" at="center" gap="8">
               <Button size="60 44"><Label text="300" fontSize="20" wrap="false" fit="11"/></Button>
               <Button size="60 44"><Label text="8000000" fontSize="20" wrap="false" fit="11"/></Button>

@@ -452,6 +452,26 @@ float drawnSizeOf(const ShownText& text) {
     return text.label->layout().fontSize * text.screenSize / static_cast<float>(text.label->fontSize());
 }
 
+/// Whether a shown lock of its own, a control inside it that covers it whole, stands over a control: its caption is
+/// then drawn apart from its group's on purpose, as a closed tab's is.
+bool isUnderItsLock(const Node& control) {
+    const Ref<UiRect> whole = control.find<UiRect>();
+    if (!whole) return false;
+    const Rect area = whole->worldBounds();
+    const std::function<bool(const Node&)> coveredBelow = [&](const Node& node) {
+        for (const Node* child : node.children()) {
+            if (!child->activeSelf()) continue;
+            const Ref<UiRect> rect = child->find<UiRect>();
+            const Rect over = rect ? rect->worldBounds() : Rect{};
+            const bool covers = rect && over.x <= area.x + 1 && over.y <= area.y + 1 &&
+                                over.xMax() >= area.xMax() - 1 && over.yMax() >= area.yMax() - 1;
+            if ((covers && tapTargetOf(*child) == child) || coveredBelow(*child)) return true;
+        }
+        return false;
+    };
+    return coveredBelow(control);
+}
+
 /// The captions of a row of tabs or buttons in sizes of their own, one shrunk to fit where its neighbours did not,
 /// read as of different weight: the same caption of each control of a group shares one size.
 void findMixedSizes(const std::vector<ShownText>& texts, std::vector<TextFault>& faults) {
@@ -463,7 +483,7 @@ void findMixedSizes(const std::vector<ShownText>& texts, std::vector<TextFault>&
     for (const ShownText& text : texts) {
         const Node* control = tapTargetOf(text.label->node());
         const Node* group = control ? groupOf(*control) : nullptr;
-        if (text.hidden || !group || !isCaption(text.text())) continue;
+        if (text.hidden || !group || !isCaption(text.text()) || isUnderItsLock(*control)) continue;
         const Node* member = control;
         while (member->parent() != group) member = member->parent();
         const std::string caption = kindOf(*control) + pathBelow(text.label->node(), *member);
