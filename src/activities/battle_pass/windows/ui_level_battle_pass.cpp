@@ -30,7 +30,8 @@ const HubPage page(Hub::benefit, E_g_activity_type::level_battle_pass, "UI_Level
 using CellPtr = std::shared_ptr<LevelBattlePassStateCell>;
 using CanGet = LevelBattlePassStateCell::canGetrwds;
 
-constexpr float kClaimedOpacity = 0.6f;
+/// A claimed side is faded; any fainter and the counts on its rewards no longer read.
+constexpr float kClaimedOpacity = 0.75f;
 
 LevelBattlePassState& pass() {
     return PlayerState::current().feature<LevelBattlePassState>();
