@@ -39,7 +39,7 @@ void showFund(Gallery& g) {
     g.picture("welfare_claimed");
 }
 
-/// The pass not bought, the first levels claimed; and the dialog that sells it.
+/// The pass not bought, the first levels claimed; then those claimed levels, whose second claim asks for the pass.
 void showLevelBattlePass(Gallery& g) {
     localserver::Player& held = g.server.player();
     held.state.player_info.level = 12;
@@ -47,6 +47,14 @@ void showLevelBattlePass(Gallery& g) {
     g.logIn();
     g.open("UI_Benefit", BenefitData(Type::level_battle_pass));
     g.picture();
+    g.drag("pass_level_3", {0, -400});
+    g.settle();
+    g.tap("pass_level_1/Button");
+    g.settle();
+    g.picture("asked");
+    g.tapText("No");
+    g.settle();
+    g.picture("claimed");
 }
 
 void showPassPurchase(Gallery& g) {
