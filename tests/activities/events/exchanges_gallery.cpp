@@ -22,14 +22,15 @@ void showExchangeRanking(Gallery& g) {
     g.picture("rewards");
 }
 
-/// The good-gift exchange with two chests held: the first exchange open, made once already; the others short.
+/// The good-gift exchange with two chests held: the first exchange open, made once already; the second short; the
+/// third used up.
 void showGoodGifts(Gallery& g) {
     runFor(g, Type::exchange_activity);
     localserver::Player& held = g.server.player();
     held.state.items.clear();
     held.state.items.push_back({.id = 201, .count = 2});
     held.state.money = 1000;
-    held.state.exchange_activity.activityL = {{g.server.world().now() + 1, 1, 1}};
+    held.state.exchange_activity.activityL = {{g.server.world().now() + 1, 1, 1}, {g.server.world().now() + 1, 1, 3}};
     g.logIn();
     g.open("UI_Activity", ActivityData(Type::exchange_activity));
     g.picture();

@@ -6,6 +6,7 @@
 #include "support/game/activity_journey.h"
 #include "tables/rows.h"
 #include "ui/dialogs/ui_dlg_mgr.h"
+#include "ui/widgets/buttons/ui_clickable.h"
 
 namespace legions {
 namespace {
@@ -123,6 +124,25 @@ TEST_F(ExchangesJourney, AGoodGiftIsConfirmedPaidAndCountedAndAShortOneSaysSo) {
     EXPECT_EQ(goodGifts().ActivityL(Type::exchange_activity).at(1)->CurrentValue(), 1);
     EXPECT_EQ(textOf("exchange_1/overplus"), "Left: 2/3");
     EXPECT_EQ(server.requestCount(Request::request_exchange_reward), 1);
+}
+
+// A count stamped in an earlier run is none in this one; one that has reached the limit is drawn off and tells why
+// at a tap, sending nothing.
+TEST_F(ExchangesJourney, AnExchangeUsedUpReadsNoneLeftInRedAndOneCountedInAnEarlierRunIsWhole) {
+    runAlone(Type::exchange_activity);
+    holdChests(5);
+    const uint32_t now = server.world().now();
+    held().state.exchange_activity.activityL = {{.ts = now - 10 * 86400, .value = 3, .id = 1},
+                                                {.ts = now + 1, .value = 1, .id = 3}};
+    logInAtTheEvents();
+    EXPECT_EQ(textOf("exchange_1/overplus"), "Left: 3/3");
+    EXPECT_TRUE(find("exchange_1/getButton")->get<UIComButton>().IsEnable());
+    EXPECT_EQ(textOf("exchange_3/overplus"), "Left: 0/1");
+    EXPECT_TRUE(find("exchange_3/getButton")->get<UIComButton>().isDrawnOff());
+
+    tap("exchange_3/getButton");
+    waitForText("You have none left in this event.");
+    EXPECT_EQ(server.requestCount(Request::request_exchange_reward), 0);
 }
 
 TEST_F(ExchangesJourney, ANewExchangeOfEachTypeListsItsOwnRowsByTheirPlace) {

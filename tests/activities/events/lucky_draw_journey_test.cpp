@@ -76,7 +76,7 @@ TEST_F(LuckyDrawJourney, NoDrawLeftIsToldAndSendsNothing) {
     logInAtTheEvents();
     ASSERT_EQ(draws().CanDarw(), Error::NotEnoughTimes);
     tap("pig_0/Btn");
-    waitForText("No draws are left in this event.");
+    waitForText("You have none left in this event.");
     EXPECT_EQ(server.requestCount(Request::luckyDraw_rwd), 0);
 }
 
