@@ -87,12 +87,28 @@ void showMemberMenu(Gallery& g) {
     g.settle();
 }
 
+/// The veteran a plain member, the presidency handed to the first bot: the windows without the officers' buttons.
+void showAsMember(Gallery& g) {
+    localserver::presideOverAlliance(g.server.player());
+    localserver::ServerAlliance& served = *localserver::allianceOf(g.server.player());
+    served.members[0].rank = 3;
+    served.members[1].rank = 1;
+    g.logIn();
+    g.open("UI_Alliance");
+    g.settle();
+    g.picture();
+    g.open(kMembers);
+    g.settle();
+    g.picture("members");
+}
+
 const GalleryEntry windows[] = {
     {"UI_AllianceList", showList},
     {"UI_AllianceCreat", showCreation},
     {"UI_AllianceSearch", showSearch},
     {"UI_Alliance", showAlliance},
     {"UI_AllianceMembers", showMember<kMembers>},
+    {"UI_Alliance_as_member", showAsMember},
     {"UI_AllianceMemberMenu", showMemberMenu},
     {"UI_AllianceLog", showMember<kLog>},
     {"UI_AllianceSetNotice", showMember<kNotice>},
