@@ -198,6 +198,11 @@ void showPrison(Gallery& g) {
     g.tapText("Behead");
     g.waitForText("Beheaded");
     g.picture("beheading");
+    g.wait(4);
+    g.picture("no captives");
+    g.tapText("Held by others");
+    g.settle();
+    g.picture("held by others");
 }
 
 /// A quick attack of the veteran's on a cell of Hanzhong, and a battle of others there.
