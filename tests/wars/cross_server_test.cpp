@@ -71,7 +71,7 @@ TEST_F(CrossServerJourney, ALeaderRegistersTheAllianceAndEntersItsFieldWhenTheFi
     tap("UI_GABEntry/ButtonSchedule");
     waitFor("UI_Alliance_battle_Schedule");
     EXPECT_TRUE(showsText("Storm Lancers")) << "the rival of server 2";
-    EXPECT_TRUE(showsText("Silver group"));
+    EXPECT_TRUE(showsText("Gold group")) << "the first of the ranking";
     EXPECT_EQ(std::ranges::count(visibleTexts(*find("UI_Alliance_battle_Schedule")), "Schedule"), 1) << "titled once";
     closeWindow();
 
@@ -315,6 +315,20 @@ TEST_F(CrossServerJourney, TheFirstRoundLeadsFromTheGatheringToTheFightWhereATea
     waitFor("UI_GAB_BattleInfo");
     EXPECT_TRUE(showsText(server.player().state.player_info.name));
     EXPECT_TRUE(showsText("Swift Hawk")) << "the enemy who fought him";
+
+    // The season's schedule counts the city's worth and a win to the side that took it.
+    UIWindowMgr::closeAll();
+    settle();
+    FuncUtil::OpenWindowByFunctionType(E_g_function::gab_schedule);
+    waitFor("UI_Alliance_battle_Schedule");
+    const uint64_t winner = iron.WinAllianceGlobalGuId();
+    const std::string worth = std::to_string(g_global_alliance_battle_city_k.at(iron.CityId()).score);
+    const bool oursWon = winner == battle().BattleField()->SelfAllianceGlobalGuId();
+    const bool theirsWon = winner == battle().BattleField()->EnemyAllianceGlobalGuId();
+    EXPECT_EQ(textOf("m_MyAllianceScores"), oursWon ? worth : "0");
+    EXPECT_EQ(textOf("m_MyAllianceWinCount"), oursWon ? "1" : "0");
+    EXPECT_EQ(textOf("m_OtherAllianceScores"), theirsWon ? worth : "0");
+    EXPECT_EQ(textOf("m_OtherAllianceWinCount"), theirsWon ? "1" : "0");
 }
 
 /// The whole hit points that a side of a fight has left.
@@ -609,6 +623,21 @@ void showSchedule(Gallery& g) {
     localserver::allianceOf(g.server.player())->info.is_registered_battle = true;
     g.tap("UI_GABEntry/ButtonSchedule");
     g.waitFor("UI_Alliance_battle_Schedule");
+    g.picture();
+    // An alliance of the gold group whose rival has not been drawn yet.
+    g.closeWindow();
+    g.settle();
+    cs_match_info match;
+    match.alliance1 = {.guid = localserver::allianceOf(g.server.player())->info.guid,
+                       .server_id = 1,
+                       .name = "Jade Vanguard",
+                       .win = 2,
+                       .group_ = 1,
+                       .score = 40,
+                       .rank = 3};
+    g.open("UI_Alliance_battle_Schedule", std::make_shared<ScheduleOpenData>(match, cs_error::ok));
+    g.settle();
+    g.picture("no rival");
 }
 
 const GalleryEntry windows[] = {

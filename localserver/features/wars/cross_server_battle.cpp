@@ -37,6 +37,7 @@ constexpr const char* kEnemyName = "Storm Lancers";
 constexpr size_t kEnemyPlayers = 10;
 /// The alliances of other servers in the ranking of those that registered.
 constexpr int kRankedOthers = 12;
+constexpr uint32_t kGoldGroupPlaces = 8;
 constexpr uint8_t kMember = 3;
 /// Registering opens on Monday; on Saturday evening the fields get ready, fight for an hour, and wait for next week.
 constexpr int kFightDay = 6;
@@ -384,19 +385,18 @@ void inspire(Player& player, const cs_uint32& target) {
     });
 }
 
-cs_global_alliance_info infoOf(const cs_global_alliance_brief& brief) {
-    return {.guid = brief.guid,
-            .server_id = brief.server_id,
-            .name = brief.name,
-            .power = brief.power,
-            .level = brief.level};
-}
-
-/// The alliance meets the enemy once it has registered; before, it has no match.
-cs_match_info matchesOf(Player& player) {
-    ServerAlliance* alliance = allianceOf(player);
-    if (!alliance || !alliance->info.is_registered_battle) return {};
-    return {.alliance1 = infoOf(briefOf(player.world(), *alliance)), .alliance2 = infoOf(enemyBrief())};
+/// The season's score and wins of the two sides of an alliance's field: the worth of each city a side won.
+void countTheField(World& world, cs_global_alliance_brief& ours, cs_global_alliance_brief& theirs) {
+    const auto field = battleOf(world).fields.find(ours.guid);
+    if (field == battleOf(world).fields.end()) return;
+    for (const cs_gab_city& city : field->second.cities) {
+        cs_global_alliance_brief* winner = city.win_alliance_guid == ours.guid     ? &ours
+                                           : city.win_alliance_guid == theirs.guid ? &theirs
+                                                                                   : nullptr;
+        if (!winner) continue;
+        winner->score += g_global_alliance_battle_city_k.at(city.id).score;
+        ++winner->win;
+    }
 }
 
 cs_gab_rank_list ranksOf(Player& player) {
@@ -407,15 +407,43 @@ cs_gab_rank_list ranksOf(Player& player) {
                           .server_id = static_cast<uint32_t>(3 + i),
                           .name = "Alliance of server " + std::to_string(3 + i),
                           .power = 800000 - static_cast<uint64_t>(i) * 40000,
-                          .level = 5});
+                          .level = 5,
+                          .win = static_cast<uint8_t>(4 - i / 3),
+                          .score = static_cast<uint32_t>(20 - i)});
     ServerAlliance* alliance = allianceOf(player);
     if (alliance && alliance->info.is_registered_battle) {
         briefs.push_back(briefOf(player.world(), *alliance));
+        countTheField(player.world(), briefs.back(), briefs.front());
         list.self_global_guid = globalIdOf(*alliance);
     }
     stableSort(briefs, [](const auto& a, const auto& b) { return a.power > b.power; });
     for (size_t i = 0; i < briefs.size(); ++i) list.ranks.push_back({.rank = uint32_t(i + 1), .brief = briefs[i]});
     return list;
+}
+
+/// The first eight of the ranking play in the gold group, the rest in the silver.
+cs_global_alliance_info infoOf(const cs_gab_rank& entry) {
+    const cs_global_alliance_brief& brief = entry.brief;
+    return {.guid = brief.guid,
+            .server_id = brief.server_id,
+            .name = brief.name,
+            .power = brief.power,
+            .level = brief.level,
+            .win = brief.win,
+            .group_ = static_cast<uint8_t>(entry.rank <= kGoldGroupPlaces ? 1 : 2),
+            .score = brief.score,
+            .rank = static_cast<uint8_t>(entry.rank)};
+}
+
+/// The alliance meets the enemy once it has registered; before, it has no match.
+cs_match_info matchesOf(Player& player) {
+    ServerAlliance* alliance = allianceOf(player);
+    if (!alliance || !alliance->info.is_registered_battle) return {};
+    const cs_gab_rank_list list = ranksOf(player);
+    const auto entryOf = [&](uint64_t guid) {
+        return *std::ranges::find_if(list.ranks, [guid](const cs_gab_rank& entry) { return entry.brief.guid == guid; });
+    };
+    return {.alliance1 = infoOf(entryOf(globalIdOf(*alliance))), .alliance2 = infoOf(entryOf(enemyBrief().guid))};
 }
 
 // The rounds of a city: the standing members of both sides are paired in order, a while is left to inspire them, and
