@@ -55,6 +55,17 @@ void showLevelBattlePass(Gallery& g) {
     g.tapText("No");
     g.settle();
     g.picture("claimed");
+    // Bought: the locks go, and a claim of the first level takes its second reward.
+    held.state.purchase_level_battle_pass = true;
+    held.push<cs_s_push_type::level_battle_pass_state>();
+    g.settle();
+    g.drag("pass_level_3", {0, -400});
+    g.settle();
+    g.tap("pass_level_1/Button");
+    g.dismissLoot();
+    g.drag("pass_level_3", {0, -400});
+    g.settle();
+    g.picture("bought");
 }
 
 void showPassPurchase(Gallery& g) {
