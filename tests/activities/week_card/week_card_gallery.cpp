@@ -3,7 +3,8 @@
 namespace legions {
 namespace {
 
-/// Both cards on sale, then the first bought with its reward of the day waiting, then that reward claimed.
+/// Both cards on sale, then the first bought with its reward of the day waiting, then that reward claimed, then its
+/// days over.
 void showWeekCards(Gallery& g) {
     g.logIn();
     g.open("UI_WeekCard");
@@ -15,6 +16,15 @@ void showWeekCards(Gallery& g) {
     g.dismissLoot();
     g.settle();
     g.picture("claimed");
+    // Its days run out before the sale ends: its place stands empty.
+    localserver::Player& held = g.server.player();
+    cs_activity_week_card& record = held.state.week_card.iteml.front();
+    record.end_timer = {.ts = held.now() - 8 * 86400, .dur = 7 * 86400};
+    held.push<cs_s_push_type::update_week_card>(record);
+    g.settle();
+    g.closeWindow();
+    g.open("UI_WeekCard");
+    g.picture("ended");
 }
 
 const GalleryEntry windows[] = {
