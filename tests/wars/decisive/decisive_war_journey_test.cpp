@@ -383,6 +383,27 @@ TEST_F(DecisiveWarJourney, ARefusedLookAtTheWarSaysItIsClosedAndOpensNoMap) {
     EXPECT_FALSE(UIDlgMgr::isWaiting());
 }
 
+/// A provoke lights the button up with its glow and its spark until he calls it off.
+TEST_F(DecisiveWarJourney, AProvokeLightsTheButtonUntilItIsCalledOff) {
+    decisiveWarSteps::openTheWar(server);
+    decisiveWarSteps::joinCamp(server);
+    logIn();
+    toTheMap();
+    EXPECT_FALSE(isShown("m_ProvokeAnim"));
+    tapText("Provoke");
+    tapText("Yes");
+    waitFor("m_ProvokeAnim");
+    waitFor("obj_Effect");
+    EXPECT_TRUE(own().isProvoked());
+    EXPECT_EQ(server.requestCount(Request::jueZhan_provoke), 1);
+
+    tapText("Provoke");
+    tapText("Yes");
+    waitUntilGone("m_ProvokeAnim");
+    waitUntilGone("obj_Effect");
+    EXPECT_FALSE(own().isProvoked());
+}
+
 TEST_F(DecisiveWarJourney, APlayerWithoutCampOrOrdersIsStoppedBeforeTheField) {
     decisiveWarSteps::openTheWar(server);
     logIn();

@@ -107,6 +107,7 @@ public:
         f.field("m_campspriteThree", campSprites_[2]);
         f.field("m_jueZhanBg", background_);
         f.field("m_btn_provoke", provokeButton_);
+        f.field("m_ProvokeAnim", provokeAnim_);
         f.field("m_OwnInfo", ownInfo_);
         f.field("m_BattleField", cellTemplate_);
         f.field("gridBattleField", grid_);
@@ -170,8 +171,11 @@ private:
         camp2Sta_ = JZSta_->findCamp(JZSta_->camp2Id());
         refreshCamp();
         refreshCells();
-        provokeButton_->setActive(true);
+        animateProvoke(jzPlayer().isProvoked());
     }
+
+    /// The provoke button glows on while the player has provoked.
+    void animateProvoke(bool provoked) { provokeAnim_->setActive(provoked); }
 
     void refreshCamp() {
         joinCampObj_->setActive(!jzPlayer().isJoinedCamp());
@@ -205,9 +209,11 @@ private:
         if (jzPlayer().isJoinedBattleField()) return UIDlgMgr::showMessage("ui_jueZhan_isFighting");
         const bool cancel = jzPlayer().isProvoked();
         UIDlgMgr::messageBoxYN(
-            [cancel](bool yes) {
+            [self = keep(this), cancel](bool yes) {
                 if (!yes) return;
-                auto answered = whileWaiting([](const Verdict& verdict) { allowed(verdict); });
+                auto answered = whileWaiting([self, cancel](const Verdict& verdict) {
+                    if (allowed(verdict)) self->animateProvoke(!cancel);
+                });
                 cancel ? jzPlayer().CancelProvoke(answered) : jzPlayer().Provoke(answered);
             },
             cancel ? "ui_juezhan_message_cancleProvoke" : "ui_juezhan_isProvoke");
@@ -243,7 +249,7 @@ private:
     void OnButtonChat() { UIDlgMgr::showMessage("ui_common_function_not_open"); }
 
     Ref<UI_PlayerState> resources_;
-    Ref<Node> joinCampObj_, provokeButton_, grid_, doubleMark_;
+    Ref<Node> joinCampObj_, provokeButton_, provokeAnim_, grid_, doubleMark_;
     Ref<Image> campFlag_, background_;
     std::array<Ref<Image>, 3> campSprites_;
     Ref<UI_JueZhan_OwnInfo> ownInfo_;
