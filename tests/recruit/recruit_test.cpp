@@ -230,6 +230,16 @@ TEST_F(RecruitJourney, TheRoyalChestsFollowTheirActivityWhileTheWindowIsOpen) {
     waitFor(chest);
 }
 
+// Before a first draw of the run the chests already tell what they need, and their preview opens.
+TEST_F(RecruitJourney, ThePoolsChestsCountFromTheRunsFirstDraw) {
+    server.player().state.activity_card_set_box_l.clear();
+    logIn();
+    openPools(E_g_function::draw_diamondReal);
+    waitForText("10 more draws");
+    tap("UI_DrawCard/realBox/DrawCountBox");
+    waitFor("UI_Reward_Box");
+}
+
 TEST_F(RecruitJourney, AFullChestOfTheRoyalPoolIsClaimedFromItsPreview) {
     const uint32_t now = server.player().now();
     server.player().state.activity_card_set_box_l = {{1, {10, now}, {{}, now}}};

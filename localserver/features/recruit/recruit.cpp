@@ -137,6 +137,16 @@ cs_activity_card_set_box& boxesOf(Player& player, E_g_card_set_rewards_type kind
     return *found;
 }
 
+/// The snapshot holds the chests' count of each kind whose activity runs, none drawn yet or not.
+void listChests(Player& player) {
+    for (const auto kind : {E_g_card_set_rewards_type::diamondReal, E_g_card_set_rewards_type::activity}) {
+        const bool royal = kind == E_g_card_set_rewards_type::diamondReal;
+        const cs_activity* run =
+            runOf(player.world(), royal ? E_g_activity_type::card_set_box : E_g_activity_type::card_set);
+        if (run) boxesOf(player, kind, *run);
+    }
+}
+
 /// The royal pool's draws count for their chests while that activity runs, and the limited pool's always.
 void countDraws(Player& player, const g_card_set& pool, uint32_t count) {
     const bool royal = pool.id == idOf(E_g_card_set::diamond_real);
@@ -298,6 +308,7 @@ void buyFromShop(Player& player, const cs_ulong& guid) {
 
 const Feature recruitment("recruitment", [](Feature& feature) {
     feature.seed(layOutShop);
+    feature.beforeLogin(listChests);
     feature.route(HttpHost::File, std::string(kPoolPictures), poolPicture);
     feature.serve<Request::draw_card>(draw);
     feature.serve<Request::buy_draw_coin>(buyDrawCoin);
