@@ -104,6 +104,15 @@ TEST_F(MonsterChallengeJourney, WithoutTokensTheBattleIsToldAndNotEntered) {
     EXPECT_EQ(server.requestCount(cs_request_type::activity_battle_start), 0);
 }
 
+TEST_F(MonsterChallengeJourney, ARunEndedWhileTheSelectionIsOpenIsToldAtTheRow) {
+    openTheSelection();
+    localserver::closeActivity(server.world(), E_g_activity_type::battle);
+    settle();
+    tap("battle_1/Challenge");
+    waitForText("Time has run out for this.");
+    EXPECT_FALSE(BattleMgr::inst());
+}
+
 // Found at the formation's start, a run that has ended or a line-up that cannot fight is told in a floating message,
 // and the battle scene is left for the town rather than given back.
 TEST_F(MonsterChallengeJourney, ARunEndedByTheFormationsStartLeavesTheBattleScene) {
