@@ -1,6 +1,7 @@
 #include "localserver/features/tasks/routine.h"
 
 #include "battle/runtime/battle_mgr.h"
+#include "localserver/features/alliance/alliance.h"
 #include "modes/modes_targets.h"
 #include "player/player_targets.h"
 #include "support/game/battle_journey.h"
@@ -141,6 +142,31 @@ TEST_F(RoutineJourney, AnUnfinishedTaskLeadsToWhereItIsDone) {
     tap("routine_buy_energy_pve_time/ItemBtn");
     waitFor("UI_EnergyBuy");
     EXPECT_EQ(server.requestCount(cs_request_type::get_routine_rwd), 0);
+}
+
+// A donation to the alliance is done in its activities: a member goes to that tab, anybody else is told to join one.
+TEST_F(RoutineJourney, AnAllianceTaskLeadsToTheAlliancesActivities) {
+    startManager();
+    g_routine_type_k.put(
+        {.id = idOf(Type::alliance_donate), .code_name = "alliance_donate", .desc = "Donate {0} times"});
+    g_routine_k.put(
+        {.type = idOf(Type::alliance_donate), .order = 4, .count = 1, .reward_id = 220106, .reward_integral = 10});
+    logIn();
+    openFromTown();
+    tap("routine_alliance_donate/ItemBtn");
+    waitForText("Join an alliance first.");
+    EXPECT_FALSE(isShown("UI_Alliance"));
+    tap("ButtonOK");
+
+    localserver::presideOverAlliance(server.player());
+    server.player().push<cs_s_push_type::alliance_init>(
+        localserver::allianceRecord(server.world(), *localserver::allianceOf(server.player())));
+    settle();
+    tap("routine_alliance_donate/ItemBtn");
+    waitFor("UI_Alliance");
+    settle();
+    EXPECT_TRUE(showsText("Boss Loot")) << "the activities' tiles";
+    EXPECT_FALSE(showsText("Daily upkeep")) << "not the information";
 }
 
 TEST_F(RoutineJourney, EnergyBoughtFromItsGoCanBeClaimed) {

@@ -1,12 +1,26 @@
 // The activities tab of the alliance window: a tile for each of the alliance's activities that is switched on, each
 // opening its window and showing its dot; blank tiles fill the grid to two rows.
 #include "alliance/economy/economy_hints.h"
+#include "alliance/membership/windows/alliance_open_data.h"
 #include "alliance/state/alliance_function_cards.h"
+#include "alliance/state/alliance_home.h"
 #include "alliance/state/alliance_tab.h"
+#include "player/functions/func_util.h"
 #include "tables/rows.h"
+#include "ui/dialogs/ui_dlg_mgr.h"
+#include "ui/windows/ui_window_mgr.h"
 
 namespace legions {
 namespace {
+
+/// The alliance window at this tab, for a member; the daily routine's alliance tasks lead here.
+void openActivities() {
+    if (!allianceOf(PlayerState::current())) return UIDlgMgr::messageBox({}, "ui_groupchat_nouniontips");
+    UI_AllianceData data;
+    data.tabType = E_g_function::alliance_activity;
+    UIWindowMgr::open("UI_Alliance", data);
+}
+const FunctionRoute route(E_g_function::alliance_activity, &openActivities);
 
 class UI_AllianceActivity final : public UtilBehaviour, public IAllianceTab {
 public:

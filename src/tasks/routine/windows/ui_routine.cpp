@@ -50,6 +50,10 @@ void OpenWindow(const RoutineState& task) {
                                      StoryStageParam(StoryState::current().getMinStageNoPass(true), true));
         case Type::buy_energy_pve_time: return openEnergyBuy(E_g_energy_type::pve);
         case Type::fenxiang: return;
+        // Done in the alliance's activities, whose tab the alliance window opens on.
+        case Type::alliance_donate:
+        case Type::alliance_wishing:
+        case Type::alliance_battle_copy_win: return FuncUtil::OpenWindowByFunctionType(E_g_function::alliance_activity);
         default:
             if (const auto function = task.GetFunctionType()) FuncUtil::OpenWindowByFunctionType(*function);
     }
