@@ -1,3 +1,5 @@
+#include "engine/graphics/sprite.h"
+#include "engine/ui/canvas/image.h"
 #include "localserver/features/alliance/alliance.h"
 #include "localserver/world/calendar.h"
 #include "player/functions/func_util.h"
@@ -170,7 +172,18 @@ TEST_F(CrossServerJourney, TheCityFightsRoundByRoundUntilOneSideHasNobodyLeft) {
         settle();
     }
     EXPECT_EQ(iron.Status(), cs_gab_city_status::end);
-    EXPECT_NE(iron.CityBelong(), GlobalAllianceBattleCity::CityBelongEnum::None);
+    ASSERT_NE(iron.CityBelong(), GlobalAllianceBattleCity::CityBelongEnum::None);
+
+    // Each city flies the banner of the side that holds it, and a plain one while nobody does.
+    open("UI_GABCitys");
+    settle();
+    const std::vector<Node*> flags = findAll("FlagIcon");
+    ASSERT_EQ(flags.size(), field.Cities().size());
+    const auto bannerOf = [](Node* flag) { return flag->get<Image>().sprite()->name(); };
+    EXPECT_EQ(bannerOf(flags[0]), iron.CityBelong() == GlobalAllianceBattleCity::CityBelongEnum::OurAlliance
+                                      ? "Flag_OurAlliance"
+                                      : "Flag_EnemyAlliance");
+    EXPECT_EQ(bannerOf(flags[1]), "Flag_None") << "a city nobody fought for";
 }
 
 TEST_F(CrossServerJourney, TheCheersOfACircleAreCountedInItAlone) {
@@ -584,8 +597,8 @@ void showFighting(Gallery& g) {
 }
 
 /// The city fights on until one side has nobody left.
-GlobalAllianceBattleCity& fought(Gallery& g) {
-    showPrepare(g);
+GlobalAllianceBattleCity& fought(Gallery& g, bool gather = true) {
+    if (gather) showPrepare(g);
     UIWindowMgr::closeAll();
     g.server.moveTo("alliance battle", "fight");
     followServerClock(g.server.world());
@@ -596,6 +609,19 @@ GlobalAllianceBattleCity& fought(Gallery& g) {
         g.settle();
     }
     return city;
+}
+
+/// The field with the player joined to its first city, and again once that city's battle is over.
+void showCityField(Gallery& g) {
+    showPrepare(g);
+    UIWindowMgr::closeAll();
+    g.open("UI_GABCitys");
+    g.settle();
+    g.picture();
+    const GlobalAllianceBattleCity& city = fought(g, false);
+    g.open("UI_GABCitys");
+    g.settle();
+    g.picture(city.CityBelong() == GlobalAllianceBattleCity::CityBelongEnum::OurAlliance ? "won" : "ended");
 }
 
 void showOver(Gallery& g) {
@@ -642,7 +668,7 @@ void showSchedule(Gallery& g) {
 
 const GalleryEntry windows[] = {
     {"UI_GABEntry", showEntry},
-    {"UI_GABCitys", showCities},
+    {"UI_GABCitys", showCityField},
     {"UI_GABPrepare", showPrepare},
     {"UI_GABFighting", showFighting},
     {"UI_GAB_Over", showOver},

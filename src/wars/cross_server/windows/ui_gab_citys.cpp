@@ -7,6 +7,7 @@
 #include "engine/templates/template.h"
 #include "engine/ui/canvas/image.h"
 #include "player/widgets/ui_power_show.h"
+#include "resources/caches/sprite_database.h"
 #include "resources/loaders/resource_loader.h"
 #include "tables/rows.h"
 #include "ui/dialogs/ui_dlg_mgr.h"
@@ -87,6 +88,7 @@ class UI_GABCitys_City final : public Component {
 public:
     void describe(Fields& f) override {
         f.field("CityName", cityName_);
+        f.field("DBFlagIcon", dbFlagIcon_);
         f.field("FlagIcon", flagIcon_);
         f.field("IconLoader", iconLoader_);
         f.field("PlayerCountText", playerCountText_);
@@ -123,7 +125,6 @@ private:
         RefreshTaps();
     }
 
-    /// The holder's colour on the city's flag: none, the player's alliance, or the enemy.
     /// A tap leads to the city's window of its phase, or tells why there is none to open.
     void RefreshTaps() {
         const cs_gab_city_status status = city_->Status();
@@ -136,11 +137,10 @@ private:
         tapIfItLeads(node(), leads);
     }
 
+    /// The holder's banner on the city: none, the player's alliance, or the enemy.
     void RefreshDisplay() {
         RefreshTaps();
-        static const Color colours[] = {Color::fromBytes(150, 150, 150), Color::fromBytes(58, 112, 208),
-                                        Color::fromBytes(208, 64, 48)};
-        flagIcon_->setColor(colours[static_cast<size_t>(city_->CityBelong())]);
+        if (dbFlagIcon_) flagIcon_->setSprite(dbFlagIcon_->find("Flag_" + enumName(city_->CityBelong())));
     }
 
     void EventClick() {
@@ -168,6 +168,7 @@ private:
     std::shared_ptr<GlobalAllianceBattleField> field_;
     City* city_ = nullptr;
     Ref<UIText> cityName_, playerCountText_, scoreText_;
+    std::shared_ptr<SpriteDatabase> dbFlagIcon_;
     Ref<Image> flagIcon_;
     Ref<ResourceLoader> iconLoader_;
     Ref<Node> joinedIcon_;
