@@ -334,6 +334,25 @@ TEST_F(ArenaJourney, ARankTakenMeanwhileRefreshesTheList) {
     EXPECT_EQ(server.requestCount(cs_request_type::arena_rivals_refresh), refreshes + 1);
 }
 
+TEST_F(ArenaJourney, TheListIsAskedForAgainOnlyOnceItIsElevenSecondsOld) {
+    logIn();
+    enterTheArena();
+    const int refreshes = server.requestCount(cs_request_type::arena_rivals_refresh);
+    const auto reopen = [&] {
+        closeWindow();
+        tap(forceGuide::getName_MainButton_Button(E_g_function::arena));
+        waitFor("UI_Arena");
+        settle();
+    };
+    wait(8);
+    reopen();
+    EXPECT_EQ(server.requestCount(cs_request_type::arena_rivals_refresh), refreshes) << "the list held is shown";
+    EXPECT_FALSE(arena().rivals().empty());
+    wait(4);
+    reopen();
+    EXPECT_EQ(server.requestCount(cs_request_type::arena_rivals_refresh), refreshes + 1);
+}
+
 TEST_F(ArenaJourney, AListAnsweredAfterTheWindowHasClosedIsStillKept) {
     logIn();
     tap(forceGuide::getName_MainButton_Button(E_g_function::worldMap));
