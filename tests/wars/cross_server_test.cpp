@@ -74,6 +74,9 @@ TEST_F(CrossServerJourney, ALeaderRegistersTheAllianceAndEntersItsFieldWhenTheFi
     waitFor("UI_Alliance_battle_Schedule");
     EXPECT_TRUE(showsText("Storm Lancers")) << "the rival of server 2";
     EXPECT_TRUE(showsText("Gold group")) << "the first of the ranking";
+    EXPECT_EQ(textOf("m_MyAllianceRank"), "1");
+    EXPECT_EQ(find("m_MyAllianceFlag")->get<Image>().sprite()->name(), "Flag_OurAlliance");
+    EXPECT_EQ(find("m_OtherAllianceFlag")->get<Image>().sprite()->name(), "Flag_EnemyAlliance");
     EXPECT_EQ(std::ranges::count(visibleTexts(*find("UI_Alliance_battle_Schedule")), "Schedule"), 1) << "titled once";
     closeWindow();
 

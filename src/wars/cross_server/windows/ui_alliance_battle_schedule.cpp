@@ -4,6 +4,7 @@
 #include "alliance/state/alliance_home.h"
 #include "core/text/string_util.h"
 #include "engine/ui/canvas/image.h"
+#include "resources/caches/sprite_database.h"
 #include "ui/text/ui_text.h"
 #include "wars/cross_server/windows/cross_server_open_data.h"
 
@@ -11,12 +12,13 @@ namespace legions {
 namespace {
 
 constexpr uint8_t kGoldGroup = 1;
-const Color kFlagColours[] = {Color::fromBytes(150, 150, 150), Color::fromBytes(58, 112, 208),
-                              Color::fromBytes(208, 64, 48)};
+/// The three flags, in their order: no rival, the player's alliance, the rival.
+const char* const kFlags[] = {"Flag_None", "Flag_OurAlliance", "Flag_EnemyAlliance"};
 
 class UI_Alliance_battle_Schedule_BattleInfo final : public Component {
 public:
     void describe(Fields& f) override {
+        f.field("m_Flags", flags_);
         f.field("m_MyAllianceFlag", myFlag_);
         f.field("m_OtherAllianceFlag", otherFlag_);
         f.field("m_MyAllianceServer", myServer_);
@@ -51,7 +53,7 @@ public:
 
 private:
     void InitMyAllicane(const cs_global_alliance_info& mine) {
-        myFlag_->setColor(kFlagColours[1]);
+        showFlag(*myFlag_, 1);
         myServer_->setPlainText(StringUtil::ToLocal("ui_Alliance_battle_schedule_AllianceServer", mine.server_id));
         myName_->setPlainText(mine.name);
         myScores_->setPlainText(std::to_string(mine.score));
@@ -61,7 +63,7 @@ private:
 
     void InitOtherAllicane(const cs_global_alliance_info& other) {
         const bool hasRival = other.guid != 0;
-        otherFlag_->setColor(kFlagColours[hasRival ? 2 : 0]);
+        showFlag(*otherFlag_, hasRival ? 2 : 0);
         otherServer_->setActive(hasRival);
         otherName_->setActive(hasRival);
         rival_->setActive(!hasRival);
@@ -75,6 +77,11 @@ private:
         otherRank_->setPlainText(hasRival ? std::to_string(other.rank) : "0");
     }
 
+    void showFlag(Image& flag, size_t which) {
+        if (flags_) flag.setSprite(flags_->find(kFlags[which]));
+    }
+
+    std::shared_ptr<SpriteDatabase> flags_;
     Ref<Image> myFlag_, otherFlag_;
     Ref<UIText> myServer_, myName_, myScores_, myWins_, myRank_, otherServerName_, otherName_, otherScores_, otherWins_,
         otherRank_, rival_, group_, battleInfo_;
