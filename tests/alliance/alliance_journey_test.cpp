@@ -13,6 +13,7 @@
 #include "support/engine/text_check.h"
 #include "support/game/guide_steps.h"
 #include "support/game/journey.h"
+#include "tables/table_util.h"
 #include "ui/text/ui_text.h"
 #include "ui/windows/target_names.h"
 #include "ui/windows/ui_window_mgr.h"
@@ -427,6 +428,32 @@ TEST_F(AllianceJourney, AnEmptyLogSaysSoUntilItsFirstLine) {
     localserver::addAllianceLog(server.world(), alliance, E_g_alliance_log_type::join, {"Ash"});
     waitForText("Ash");
     EXPECT_FALSE(showsText("Nothing has happened in the alliance yet."));
+}
+
+TEST_F(AllianceJourney, AFullLogDropsItsOldestLineForANewOneOnTop) {
+    localserver::presideOverAlliance(server.player());
+    localserver::ServerAlliance& alliance = *localserver::allianceOf(server.player());
+    alliance.logs.clear();
+    const auto cap = static_cast<size_t>(TableUtil::GetGlobalVarInt(E_g_global_var::alliance_log_max_count));
+    for (size_t line = 0; line < cap; ++line)
+        localserver::addAllianceLog(server.world(), alliance, E_g_alliance_log_type::join,
+                                    {fmt::format("Ash{}", line)});
+    logIn();
+    open("UI_AllianceLog");
+    const auto rows = [&] {
+        std::vector<Node*> shown;
+        for (Node* row : findAll("UI_AllianceLog/m_Cell(Clone)"))
+            if (row->activeInTree()) shown.push_back(row);
+        return shown;
+    };
+    const auto topLine = [&] { return rows().front()->findDescendant("m_DescText")->get<UIText>().text(); };
+    ASSERT_EQ(rows().size(), cap);
+    EXPECT_EQ(topLine(), fmt::format("Ash{} joined the alliance.", cap - 1));
+    localserver::addAllianceLog(server.world(), alliance, E_g_alliance_log_type::join, {"Oak"});
+    waitForText("Oak joined the alliance.");
+    EXPECT_EQ(rows().size(), cap);
+    EXPECT_EQ(topLine(), "Oak joined the alliance.");
+    EXPECT_FALSE(showsText("Ash0 joined the alliance.")) << "the oldest line goes";
 }
 
 TEST_F(AllianceJourney, OfficersExpelDemoteAndHandOverFromTheMenuAndAWhisperOpensTheTalk) {
