@@ -582,6 +582,37 @@ TEST_F(AllianceJourney, ABotPresidentsInvitationShowsOnTheTopBarAndIsAcceptedByT
     EXPECT_FALSE(isShown(button)) << "the button goes with the last invitation";
 }
 
+TEST_F(AllianceJourney, InvitationsAreDeclinedOneThenAllAndNoneLeftIsTold) {
+    logIn();
+    const std::string button = forceGuide::getName_MainButton_Button(E_g_function::alliance_invite);
+    wait(1800);
+    tap(waitFor(button));
+    waitFor("UI_AllianceRequestList/m_Cell(Clone)");
+    settle();
+    const auto rows = [&] {
+        size_t shown = 0;
+        for (Node* row : findAll("UI_AllianceRequestList/m_Cell(Clone)")) shown += row->activeInTree() ? 1 : 0;
+        return shown;
+    };
+    const size_t invited = player().feature<AllianceInviteState>().Inviters().size();
+    ASSERT_GE(invited, 2u) << "the bot presidents have invited him";
+    EXPECT_EQ(rows(), invited);
+
+    tap("UI_AllianceRequestList/m_Cell(Clone)#0/Btn#1");
+    waitForText("The invitation is declined.");
+    settle();
+    EXPECT_EQ(rows(), invited - 1);
+
+    tapText("Decline all");
+    waitForText("Every invitation is declined.");
+    settle();
+    EXPECT_EQ(rows(), 0u);
+    const int asked = server.requestCount(cs_request_type::alliance_invite_delete);
+    tapText("Decline all");
+    waitForText("There is no invitation to decline.");
+    EXPECT_EQ(server.requestCount(cs_request_type::alliance_invite_delete), asked) << "nothing is sent";
+}
+
 TEST_F(AllianceJourney, AnInvitationLeftUnansweredGoesWhenHeJoinsAnotherAndStaysGoneAtTheNextLogin) {
     logIn();
     const std::string button = forceGuide::getName_MainButton_Button(E_g_function::alliance_invite);
