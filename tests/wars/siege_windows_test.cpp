@@ -1,3 +1,4 @@
+#include "base/containers/sort.h"
 #include "engine/ui/layout/ui_rect.h"
 #include "localserver/world/calendar.h"
 #include "player/functions/func_util.h"
@@ -144,6 +145,36 @@ TEST_F(SiegeWindowsJourney, AMemberWhoIsNotPresidentCannotDeclareWar) {
     waitForText("Only the president can declare war.");
     EXPECT_FALSE(isShown("UI_DeclareWar_AddCapital"));
     EXPECT_EQ(server.requestCount(cs_request_type::alliance_battle_bid), sent);
+}
+
+TEST_F(SiegeWindowsJourney, TheGatheringListsTheStrongestFirstAndAnotherMembersCellOpensHisCard) {
+    logIn();
+    declareWarOnWestguard();
+    tap("UI_DeclareWar/DeclareWarAndAddCaptial");
+    waitFor("UI_DeclareWar_AddCapital");
+    addFunds("900");
+    waitForText("Declare War: done");
+    waitForTheBiddingsEnd();
+    waitFor("UI_AllianceWar_Prepare");
+    tap("UI_AllianceWar_Prepare/BtnJoinOrLeave");
+    waitForText("You joined the city's war.");
+    passTime(5);
+    settle();
+    std::vector<std::shared_ptr<AllianceBattleMember>> members = city(kWestguard).PrepareMembers();
+    ASSERT_GT(members.size(), 3u) << "the bots of his alliance follow";
+    stableSort(members, [](const auto& a, const auto& b) { return a->Power() > b->Power(); });
+    EXPECT_EQ(textOf("UI_AllianceWar_Prepare/First/NameText"), members[0]->Name());
+    EXPECT_EQ(textOf("UI_AllianceWar_Prepare/Second/NameText"), members[1]->Name());
+
+    const std::string own = server.player().state.player_info.name;
+    const auto other = std::ranges::find_if(members, [&](const auto& member) { return member->Name() != own; });
+    ASSERT_NE(other, members.end());
+    tapText((*other)->Name());
+    waitFor("UI_PlayerInteractive");
+    closeWindow();
+    tapText(own);
+    settle();
+    EXPECT_FALSE(isShown("UI_PlayerInteractive")) << "his own cell leads nowhere";
 }
 
 // His alliance's level lets it bid for more cities than the level of its hall would.
