@@ -8,7 +8,8 @@ namespace {
 
 using Type = E_g_activity_type;
 
-/// The hub with three timed activities running, the heaviest checked; their pages are blank here.
+/// The hub with three timed activities running, the heaviest checked; their pages are blank here. Then the tabs
+/// scrolled down, so that the marker at the list's top stands for the lit tabs above.
 void showActivities(Gallery& g) {
     const HubPage pages[] = {{Hub::activity, Type::luckyDraw, "empty"},
                              {Hub::activity, Type::total_pay, "empty"},
@@ -20,6 +21,9 @@ void showActivities(Gallery& g) {
     g.settle();
     g.open("UI_Activity", ActivityData());
     g.picture();
+    g.drag("UI_Activity/tabScroll", {0, 300});
+    g.settle();
+    g.picture("scrolled");
 }
 
 /// The benefits whose pages there are; blank here.

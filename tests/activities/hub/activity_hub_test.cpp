@@ -228,6 +228,18 @@ TEST_F(ActivityHubOfEveryEvent, TheDotOfALitTabBelowTheViewCoversNoLabel) {
     }
 }
 
+TEST_F(ActivityHubOfEveryEvent, ScrolledDownTheTabsTellOfALitTabAboveTheView) {
+    logIn();
+    open("UI_Activity", ActivityData());
+    settle();
+    ASSERT_TRUE(isShown("tab_luckyDraw/Redot")) << "the first tab, lit";
+    EXPECT_FALSE(isShown("UI_Activity/TopReddot")) << "nothing above the view yet";
+    drag("UI_Activity/tabScroll", {0, 300});
+    settle();
+    EXPECT_FALSE(canTap("tab_luckyDraw"));
+    EXPECT_TRUE(isShown("UI_Activity/TopReddot"));
+}
+
 // "Lucky Draw" stood large, "Top-up Rounds" smaller and "First Top-up Today" smaller still: each name shrank on its
 // own.
 TEST_F(ActivityHubOfEveryEvent, TheNamesOfTheTabsShareOneSizeThatReads) {
