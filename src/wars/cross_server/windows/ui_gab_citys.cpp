@@ -101,7 +101,7 @@ public:
         field_ = field;
         city_ = &city;
         if (const g_global_alliance_battle_city* row = city.TInfo()) {
-            iconLoader_->SetPath("UI/City/" + row->icon);
+            iconLoader_->SetPath("UI/JueZhan/Battlefield_Samll_Bg/" + row->icon);
             scoreText_->setPlainText(StringUtil::ToLocal("ui_gab_citys_city_score", row->score));
             cityName_->setText(row->name);
         }
