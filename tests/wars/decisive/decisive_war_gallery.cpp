@@ -73,6 +73,13 @@ void showMap(Gallery& g) {
     tellTheFeed(g);
     g.wait(4);
     g.picture();
+    // A join, newest at the foot, and the oldest row gone over the top.
+    g.server.player().push<Push::jueZhan_msg>({.juezhanId = 1,
+                                               .type = static_cast<uint8_t>(E_g_jueZhan_msg::jueZhan_msg_join_camp),
+                                               .player_id = g.server.world().bots().at(7)->state.player_info,
+                                               .camp_id = 2});
+    g.wait(4);
+    g.picture("a camp joined");
     showRout(g);
 }
 
