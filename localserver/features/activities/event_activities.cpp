@@ -87,18 +87,30 @@ cs_new_turnplate_response turnTheTurnplate(Player& player) {
 /// so that the chat of a player online stays as other features expect it.
 constexpr double kBotLotterySeconds = 900;
 
-/// The world draws the bot and its prize, so that the bots' own draws stay as the other features expect them.
+/// One of the bots wins. The world draws the bot and its prize, so that the bots' own draws stay as the other features
+/// expect them.
+void aBotWins(World& world) {
+    const std::vector<Player*> bots = world.bots();
+    Random& random = world.data<TurnplateWins>().random;
+    if (bots.empty()) return;
+    const Player& bot = *bots[static_cast<size_t>(random.range(0, static_cast<int>(bots.size())))];
+    if (const g_rewards_groupedRandom_items* prize = drawPrize(random))
+        noteWin(world, bot.state.player_info.name, *prize);
+}
+
 void botsTurnTheTurnplate(World& world) {
     world.after(kBotLotterySeconds, [&world] {
-        const std::vector<Player*> bots = world.bots();
-        Random& random = world.data<TurnplateWins>().random;
-        if (!bots.empty()) {
-            const Player& bot = *bots[static_cast<size_t>(random.range(0, static_cast<int>(bots.size())))];
-            if (const g_rewards_groupedRandom_items* prize = drawPrize(random))
-                noteWin(world, bot.state.player_info.name, *prize);
-        }
+        aBotWins(world);
         botsTurnTheTurnplate(world);
     });
+}
+
+/// A server that has run for a while has a list of wins already: the first player of a new server sees company on it.
+constexpr int kWinsBeforeTheStart = 5;
+
+void startTheBotsLotteries(World& world) {
+    for (int win = 0; win < kWinsBeforeTheStart; ++win) aBotWins(world);
+    botsTurnTheTurnplate(world);
 }
 
 cs_new_turnplate_record_list turnplateWins(Player& player) {
@@ -106,7 +118,7 @@ cs_new_turnplate_record_list turnplateWins(Player& player) {
 }
 
 const Feature eventActivities("event activities", [](Feature& feature) {
-    feature.atStart(botsTurnTheTurnplate);
+    feature.atStart(startTheBotsLotteries);
     feature.serve<Request::new_turnplate_lottery>(turnTheTurnplate);
     feature.serve<Request::new_turnplate_get_records>(turnplateWins);
 });

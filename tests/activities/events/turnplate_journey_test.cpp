@@ -73,6 +73,17 @@ TEST_F(TurnplateJourney, TheServersListShowsTheBotsNewestFirst) {
     EXPECT_TRUE(showsText(records.back().player_name + " won")) << "the newest first";
 }
 
+TEST_F(TurnplateJourney, TheListOfANewServerHoldsTheBotsEarlierWins) {
+    openThePage();
+    const std::string name = server.player().state.player_info.name;
+    std::vector<std::string> rows;
+    for (Node* row : findAll("fullService/desc")) {
+        for (const std::string& text : visibleTexts(*row)) rows.push_back(text);
+    }
+    EXPECT_EQ(rows.size(), 5u) << "a player of a server just come up sees company on the list of everyone";
+    for (const std::string& row : rows) EXPECT_THAT(row, testing::Not(testing::StartsWith(name))) << row;
+}
+
 TEST_F(TurnplateJourney, NoSpinLeftIsToldAndSendsNothing) {
     openThePage(3);
     EXPECT_EQ(textOf("remainingText"), "Spins left today: 0/3");
