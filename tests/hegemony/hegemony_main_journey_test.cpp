@@ -179,5 +179,39 @@ TEST_F(HegemonyJourney, TheBuffWindowGoesWhenItsLastBuffRunsOutUnlessTheWarStren
     EXPECT_TRUE(isShown("UI_Hegemony_Buff")) << "the side is still strengthened";
 }
 
+TEST_F(HegemonyJourney, TheServerStrengthensASideThatTrailsTheLeaderInTheScoreOfItsCities) {
+    logIn();
+    openFromTheWorldMap(E_g_function::hegemony, "UI_Hegemony_SelectFaction");
+    tapText("Wu");
+    settle();
+    tapText("Join");
+    waitFor("UI_Hegemony_Main");
+    settle();
+    uint32_t lead = 0;
+    for (const auto& faction : state().Factions().Values()) lead = std::max(lead, faction->Score());
+    const uint32_t own = state().JoinFactionState()->Score();
+    ASSERT_LT(own, lead) << "the sample's Wu holds the smallest cities";
+
+    tap("BtnBuff");
+    waitFor("UI_Hegemony_Buff");
+    const float share = TableUtil::GetGlobalVarFloat(E_g_global_var::hegemony_enemy_buff_coef) *
+                        static_cast<float>((lead - own) * 10 / lead);
+    EXPECT_TRUE(showsText(StringUtil::ToPercent(share, 2))) << "a step for each tenth of the leader's score it lacks";
+}
+
+TEST_F(HegemonyJourney, TheLeadingSideIsNotStrengthenedUntilItFallsBehind) {
+    joinWei(server);
+    logIn();
+    openFromTheWorldMap(E_g_function::hegemony, "UI_Hegemony_Main");
+    EXPECT_FALSE(isShown("BtnBuff")) << "Wei leads";
+
+    localserver::World& world = server.world();
+    localserver::cityOf(world, kXuchang).record.faction_id = state().City(kHanzhong)->Faction();
+    localserver::tellCity(world, kXuchang);
+    localserver::tellEnemyBuffs(world);
+    settle();
+    EXPECT_TRUE(isShown("BtnBuff")) << "Xuchang went over to Shu";
+}
+
 }  // namespace
 }  // namespace legions

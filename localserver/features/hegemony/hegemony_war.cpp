@@ -1,6 +1,7 @@
 #include "localserver/features/hegemony/hegemony_war.h"
 
 #include <algorithm>
+#include <tuple>
 
 #include "localserver/features/battle/line_ups.h"
 #include "localserver/features/social/mail.h"
@@ -140,6 +141,7 @@ void reconsiderConquest(World& world, uint8_t cityId) {
         taken.record.conquer_value = hegemonyGlobal(E_g_global_var::hegemony_conquer_value_max);
         tellCity(world, cityId);
         dieOutIfHomeless(world, loser, leader);
+        tellEnemyBuffs(world);
     });
 }
 
@@ -228,6 +230,39 @@ void closeSeason(World& world) {
     }
 }
 
+/// The score of the cities that a side holds, as the sides' panel shows it.
+uint32_t scoreOf(const HegemonyWar& war, uint8_t faction) {
+    uint32_t score = 0;
+    for (const auto& [id, city] : war.cities) {
+        if (city.record.faction_id == faction) score += g_hegemony_city_type_k.at(g_hegemony_city_k.at(id).type).score;
+    }
+    return score;
+}
+
+/// A side that trails the leading side in the score of its cities is strengthened against it: one step for each
+/// tenth of the leader's score that it lacks, ten at most. The leader, and a side that has died out, have none.
+cs_hegemony_enemy_buff enemyBuffOf(World& world, uint8_t faction) {
+    const HegemonyWar& war = warOf(world);
+    const auto own = war.factions.find(faction);
+    if (own == war.factions.end() || own->second.enemy_faction != 0) return {};
+    uint8_t leader = 0;
+    uint32_t most = 0;
+    for (const auto& [id, side] : war.factions) {
+        const uint32_t score = scoreOf(war, id);
+        if (side.enemy_faction == 0 && score > most) std::tie(leader, most) = std::pair{id, score};
+    }
+    const uint32_t held = scoreOf(war, faction);
+    if (leader == 0 || leader == faction || held >= most) return {};
+    const auto steps = static_cast<uint8_t>(std::min<uint32_t>((most - held) * 10 / most, 10));
+    return steps == 0 ? cs_hegemony_enemy_buff{} : cs_hegemony_enemy_buff{leader, steps};
+}
+
+void tellEnemyBuffs(World& world) {
+    pushToPresent(world, [&](Player& present) {
+        present.push<Push::hegemony_update_enemy_buff>(enemyBuffOf(world, factionOf(present)));
+    });
+}
+
 cs_hegemony_init initOf(Player& player) {
     World& world = player.world();
     HegemonyWar& war = warOf(world);
@@ -243,6 +278,7 @@ cs_hegemony_init initOf(Player& player) {
     init.captured_heros = member.captured;
     init.buffs = member.buffs;
     for (const auto& [guid, remain] : member.remain) init.heros.push_back(remain);
+    init.enemy_buff = enemyBuffOf(world, factionOf(player));
     return init;
 }
 

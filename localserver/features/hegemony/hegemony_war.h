@@ -90,6 +90,10 @@ void closeSeason(World& world);
 void enlistBots(World& world);
 
 cs_hegemony_init initOf(Player& player);
+/// The strength that the war grants the side against a stronger one, as the init and its update carry it.
+cs_hegemony_enemy_buff enemyBuffOf(World& world, uint8_t faction);
+/// Tells everyone on the map his side's strength, once the sides' powers have moved.
+void tellEnemyBuffs(World& world);
 cs_hegemony_city_init cityInitOf(World& world, uint8_t cityId);
 HegemonyCityData& cityOf(World& world, uint8_t cityId);
 /// Refuses a city or cell that does not exist.
