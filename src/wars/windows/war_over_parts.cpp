@@ -28,7 +28,7 @@ void WarOverSides::describe(Fields& f) {
 
 void WarOverSides::show(const std::string& icon, const std::string& cityName, const Side& defence, const Side& offence,
                         bool weDefended) const {
-    if (!icon.empty()) cityIcon_->SetPath("UI/City/" + icon);
+    if (!icon.empty()) cityIcon_->SetPath(icon);
     for (const auto& [side, name, left, fought] : {std::tuple{&defence, defName_, defRemainder_, defCombatants_},
                                                    std::tuple{&offence, offName_, offRemainder_, offCombatants_}}) {
         name->setPlainText(side->name);

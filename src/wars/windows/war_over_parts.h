@@ -25,7 +25,7 @@ public:
     };
 
     void describe(Fields& f);
-    /// `icon` is the city's picture under its folder (none leaves the picture), `cityName` already localised.
+    /// `icon` is the path of the city's picture (none leaves the picture), `cityName` already localised.
     void show(const std::string& icon, const std::string& cityName, const Side& defence, const Side& offence,
               bool weDefended) const;
 

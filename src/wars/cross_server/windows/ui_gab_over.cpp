@@ -57,7 +57,8 @@ private:
         // Counted over the whole field, not the ended city alone.
         const PlayerList ourPlayers = field_->OurPlayers();
         const PlayerList enemies = field_->EnemyPlayers();
-        sides_.show(row ? row->icon : std::string(), row ? StringUtil::ToLocal(row->name) : std::string(),
+        sides_.show(row ? "UI/JueZhan/Battlefield_Samll_Bg/" + row->icon : std::string(),
+                    row ? StringUtil::ToLocal(row->name) : std::string(),
                     {ours ? ours->Name() : std::string(), GetRemainPeopleNum(ourPlayers), ourPlayers.size()},
                     {theirs ? theirs->Name() : std::string(), GetRemainPeopleNum(enemies), enemies.size()}, true);
     }

@@ -68,7 +68,7 @@ private:
         win_->setActive(defenceWon == weDefended);
         lose_->setActive(defenceWon != weDefended);
         const std::string cityName = StringUtil::ToLocal(city_->Stat().name);
-        sides_.show(city_->Stat().icon, cityName,
+        sides_.show("UI/City/" + city_->Stat().icon, cityName,
                     {city_->AllianceName(defence), GetRemainPeopleNum(bf.DefMembers()), bf.DefMembers().size()},
                     {city_->AllianceName(offence), GetRemainPeopleNum(bf.OffMembers()), bf.OffMembers().size()},
                     weDefended);
