@@ -195,7 +195,7 @@ private:
         FundReddot_ = tabDot(0);
         WelfareReddot_ = tabDot(1);
         // The first tab was selected as the bar was filled, before the dots were known.
-        ShowTabsDots();
+        ShowTabsDots(FundType::fund);
     }
 
     /// A tab's dot is its last child.
@@ -209,17 +209,23 @@ private:
         if (dot) dot->setActive(lit);
     }
 
-    /// Each tab tells by the other's dot whether the other has a reward waiting; the shown tab's own dot is asked
-    /// too, else it would stay lit after its last reward was claimed.
-    void ShowTabsDots() const {
-        showDot(WelfareReddot_, fund().isHaveWelfareRwd());
-        showDot(FundReddot_, fund().isHaveFundRwd());
+    /// Each tab tells by the other's dot whether the other has a reward waiting. The shown tab's own dot keeps what it
+    /// said, but goes out once nothing waits there, else it would stay lit after its last reward was claimed.
+    void ShowTabsDots(FundType shown) const {
+        const bool fundWaits = fund().isHaveFundRwd(), welfareWaits = fund().isHaveWelfareRwd();
+        if (shown == FundType::fund) {
+            showDot(WelfareReddot_, welfareWaits);
+            if (!fundWaits) showDot(FundReddot_, false);
+        } else {
+            showDot(FundReddot_, fundWaits);
+            if (!welfareWaits) showDot(WelfareReddot_, false);
+        }
     }
 
     /// Unclaimed first, then by what each needs.
     void Select(FundType type) {
         shown_ = type;
-        ShowTabsDots();
+        ShowTabsDots(type);
         if (type == FundType::fund) {
             std::vector<const g_player_level*> levels;
             for (const g_player_level& row : g_player_level_k) {
