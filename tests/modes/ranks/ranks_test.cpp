@@ -152,6 +152,33 @@ TEST_F(RanksJourney, TheArenasLeaderboardOpensOnItsTab) {
               static_cast<uint8_t>(E_g_ranks_type::arena));
 }
 
+struct BoardsCase {
+    const char* name;
+    uint8_t level;
+    bool arena;
+    bool alliances;
+};
+
+class RankBoardsByLevel : public RanksJourney, public testing::WithParamInterface<BoardsCase> {};
+
+// A player below the arena's level, or the alliance's, finds no tab of that board; the power and stars boards are
+// there from the first day.
+TEST_P(RankBoardsByLevel, TheArenasAndTheAlliancesBoardsHaveTabsOnceTheirFunctionsOpen) {
+    const BoardsCase& c = GetParam();
+    server.player().state.player_info.level = c.level;
+    openFromTown();
+    EXPECT_TRUE(isShown("showArea_power"));
+    EXPECT_TRUE(showsText("Stars"));
+    EXPECT_EQ(showsText("Arena"), c.arena);
+    EXPECT_EQ(showsText("Alliances"), c.alliances);
+}
+
+INSTANTIATE_TEST_SUITE_P(Cases, RankBoardsByLevel,
+                         testing::Values(BoardsCase{"belowBoth", 13, false, false},
+                                         BoardsCase{"arenaOpen", 15, true, false},
+                                         BoardsCase{"bothOpen", 16, true, true}),
+                         [](const auto& info) { return std::string(info.param.name); });
+
 TEST_F(RanksJourney, AnotherPlayersRowOpensHisWindow) {
     openFromTown();
     // The player's own row opens nothing: tap the first two, of which one is another player's.
