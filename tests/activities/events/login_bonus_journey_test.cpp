@@ -5,6 +5,7 @@
 #include "localserver/world/player.h"
 #include "support/game/journey.h"
 #include "tables/rows.h"
+#include "ui/widgets/buttons/ui_clickable.h"
 
 namespace legions {
 namespace {
@@ -61,6 +62,29 @@ TEST_F(LoginBonusJourney, SigningPaysTodayAndTheNextClaimWaitsForMidnight) {
     server.moveTo("daily reset", "reset");
     reconnect();
     waitUntil([this] { return bonus().canBonus() == Can::ok; }, "tomorrow's claim");
+    EXPECT_EQ(bonus().Toda_data()->index, 4);
+}
+
+TEST_F(LoginBonusJourney, APageLeftOpenOffersTheNextClaimOnceItOpens) {
+    seed(1, 2, true);
+    // Tomorrow comes a minute after the claim.
+    server.serve<cs_request_type::request_new_login_bonus>([](localserver::Player& held) {
+        held.state.new_login_bonus = {1, 3, {.ts = held.now(), .dur = 60}};
+        held.push<cs_s_push_type::update_new_login_bonus>(held.state.new_login_bonus);
+        return cs_rewards{};
+    });
+    openThePage();
+    tap("Btn");
+    settle();
+    const auto signable = [this] { return !find("Btn")->get<UIComButton>().isDrawnOff(); };
+    EXPECT_EQ(bonus().Index(), 3);
+    EXPECT_EQ(bonus().canBonus(), Can::already);
+    EXPECT_FALSE(signable());
+    EXPECT_TRUE(isShown("today/Sign"));
+
+    wait(65);
+    EXPECT_TRUE(signable()) << "the open page offers the next day's claim once it opens";
+    EXPECT_FALSE(isShown("today/Sign"));
     EXPECT_EQ(bonus().Toda_data()->index, 4);
 }
 

@@ -156,7 +156,10 @@ public:
 private:
     void onCreate() override { Init(); }
 
-    void onEnable() override {
+    void onEnable() override { waitForTheNextClaim(); }
+
+    /// The calendar is built again once the next claim opens.
+    void waitForTheNextClaim() {
         stopRoutines();
         start(WaitingRefersh(bonus().RefreshTimer().remain()));
     }
@@ -219,7 +222,11 @@ private:
         if (bonus().canBonus() != Can::ok) return;
         bonus().GetReward(whileWaiting(onSuccess([self = keep(this)](const cs_rewards& reward) {
             RwdUtil::LootRwds(reward, true, false);
-            if (self) self->UpdateSign();
+            if (!self) return;
+            self->UpdateSign();
+            // A page shown while the claim was open waited for nothing: it waits now for the next day's, or a page
+            // left open at midnight would keep its button off while the day's claim waits.
+            self->waitForTheNextClaim();
         })));
     }
 
