@@ -225,8 +225,25 @@ void seedVeteran(Player& player) {
     }
 }
 
+/// A bot has won the first normal battles, as many as a player of its level would have, some of them short of a star:
+/// so that the stars' board lists others than the player.
+void seedBot(Player& bot) {
+    constexpr uint32_t kLevelsPerBattle = 4;
+    constexpr uint32_t kEveryThirdShort = 3;
+    const uint32_t won = bot.state.player_info.level / kLevelsPerBattle;
+    uint32_t count = 0;
+    for (const g_story_battle& row : g_story_battle_k) {
+        if (row.type != E_g_story_battle_type::normal) continue;
+        if (count++ == won) break;
+        const bool short_ = (bot.id() + count) % kEveryThirdShort == 0;
+        bot.state.story_battls.push_back({.battle_index = {row.stage_id, row.index},
+                                          .star = static_cast<uint8_t>(short_ ? kAllStars - 1 : kAllStars)});
+    }
+}
+
 const Feature story("story", [](Feature& feature) {
     feature.seedVeteran(seedVeteran);
+    feature.seedBot(seedBot);
     feature.serve<Request::story_battle_start>(startBattle);
     feature.serve<Request::story_battle_result>(finishBattle);
     feature.serve<Request::story_battle_sweep>([](Player& player, const cs_story_battle_index& battle) {

@@ -4,7 +4,7 @@
 namespace legions {
 namespace {
 
-/// The power board, and the arena's as the arena window opens it.
+/// The power board, the arena's as the arena window opens it, the stars' and the alliances'.
 void showBoards(Gallery& g) {
     g.logIn();
     g.open("UI_Rank");
@@ -14,6 +14,10 @@ void showBoards(Gallery& g) {
     g.open("UI_Rank", RankOpenParam(E_g_ranks_type::arena));
     g.wait(1);
     g.picture("arena");
+    g.closeWindow();
+    g.open("UI_Rank", RankOpenParam(E_g_ranks_type::star));
+    g.wait(1);
+    g.picture("stars");
     g.closeWindow();
     g.open("UI_Rank", RankOpenParam(E_g_ranks_type::alliance));
     g.wait(1);

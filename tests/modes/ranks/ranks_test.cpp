@@ -60,6 +60,16 @@ TEST_F(RanksJourney, TheTownsButtonOpensThePowerBoardWhichLoadsItsNextPageAtTheE
     EXPECT_GT(rowsOf("showArea_power"), firstPage);
 }
 
+TEST_F(RanksJourney, TheStarsBoardListsOtherPlayersWithTheirStarsBesideTheirWorship) {
+    openFromTown();
+    tapText("Stars");
+    waitFor("showArea_star");
+    settle();
+    ASSERT_GT(rowsOf("showArea_star"), 1u) << "others have won battles of the story too";
+    const std::string second = textOf("showArea_star/m_Rows/m_PlayerRow(Clone)#1");
+    EXPECT_NE(second.find("Worship"), std::string::npos) << second;
+}
+
 TEST_F(RanksJourney, AnEmptyBoardSaysSoAndShowsNoStandingOfThePlayer) {
     server.player();  // the veteran is made at first use: make him before he is emptied with the others
     for (localserver::Player* someone : server.world().players()) someone->state.story_battls.clear();
