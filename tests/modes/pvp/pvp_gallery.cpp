@@ -49,6 +49,10 @@ void showRanks(Gallery& g) {
     g.wait(0.5f);
     g.tap("m_Ranks");
     g.wait(1);
+    g.picture();
+    g.tapText("All servers");
+    g.wait(1);
+    g.picture("all_servers");
 }
 
 void showHeroPool(Gallery& g) {
