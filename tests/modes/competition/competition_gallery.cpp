@@ -50,6 +50,16 @@ void showHub(Gallery& g) {
     g.picture();
 }
 
+/// A bot's tournament as one who has not signed up sees it: the ticket's price on the join button.
+void showAsOutsider(Gallery& g) {
+    g.logIn();
+    g.open("UI_Champion");
+    g.wait(1);
+    g.tapText("Sign up");
+    g.waitFor("UI_Champion_JoinAndDetails");
+    g.wait(1);
+}
+
 /// The entrant's defence line-up, in the formation's own mode.
 void showDefence(Gallery& g) {
     createOwn(g);
@@ -106,6 +116,7 @@ const GalleryEntry windows[] = {
     {"UI_Champion_JoinAndDetails", showHub},
     {"Battle_Embattle_competition_defence", showDefence},
     {"UI_Champion_JoinAndDetails_rival", showRival},
+    {"UI_Champion_JoinAndDetails_outsider", showAsOutsider},
     {"UI_Champion_Rank_Reward", showRankRewards},
     {"UI_Champion_Report", showReports},
 };

@@ -67,6 +67,8 @@ TEST_F(CompetitionJourney, AMadeTournamentFillsStartsIsFoughtAndEnds) {
     ASSERT_EQ(competitions().CompetitionState()->Status(), cs_competition_status::play);
     EXPECT_GT(competitions().CompetitionState()->Players().size(), 1u) << "bots took the free places";
     EXPECT_TRUE(showsText("The tournament ends in"));
+    EXPECT_EQ(textOf("m_BattleCost"), std::to_string(PlayerCompetition::MatchNeededEnergy()))
+        << "the battle's price is written as the ticket's is, beside its icon";
 
     tapText("Supply");
     dismissLoot();

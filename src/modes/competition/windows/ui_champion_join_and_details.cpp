@@ -485,7 +485,7 @@ private:
             joinBtn_->setActive(false);
             cancelBtn_->node().setActive(false);
             battleBtn_->setActive(true);
-            battleCost_->setPlainText(fmt::format("x{0}", PlayerCompetition::MatchNeededEnergy()));
+            battleCost_->InitByEnergy(E_g_energy_type::competition, PlayerCompetition::MatchNeededEnergy());
             return;
         }
         battleBtn_->setActive(false);
@@ -758,7 +758,7 @@ private:
     std::map<int, Ref<UI_Champion_Details_Top3>> topDic;
     std::map<int, cs_room_du_info> oldDuInfos;
 
-    Ref<UIText> timeTitle_, time_, count_, rank_, score_, claimLabel_, battleCost_;
+    Ref<UIText> timeTitle_, time_, count_, rank_, score_, claimLabel_;
     Ref<UIComButton> reportBtn_, rankBtn_, defenceBtn_, cancelBtn_;
     Ref<UI_PlayerState> resources_;
     Ref<Node> countGroup_, rankGroup_, singleBox_, playBoxes_, curBox_, nextBox_, taskRewards_, tasks_, claimBtn_,
@@ -766,7 +766,7 @@ private:
     Ref<UI_Champion_Details_RewardBox> boxTemplate_;
     Ref<UIItem> taskRewardItem_, battleRewardItem_;
     Ref<UI_Champion_Details_TaskCell> taskRow_;
-    Ref<UI_ComRes> joinCost_;
+    Ref<UI_ComRes> joinCost_, battleCost_;
     Ref<Animator> registerAni_;
     Ref<UI_Champion_Details_Top3> podiumCell_;
     Ref<TextureImage> model_;
