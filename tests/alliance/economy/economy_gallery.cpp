@@ -7,12 +7,20 @@
 namespace legions {
 namespace {
 
-/// The veteran's alliance, with one donation made today.
+/// The veteran's alliance, with one donation made today, and then with the day's last.
 void showDonate(Gallery& g) {
     localserver::presideOverAlliance(g.server.player());
     localserver::countersToday(g.server.player()).alliance_donate_times = 1;
     g.logIn();
     g.open("UI_AllianceDonate");
+    g.settle();
+    g.picture();
+    // The last two of the day: every card switches off and the count turns red.
+    g.tap("donate_1/donateBtn");
+    g.wait(2);
+    g.tap("donate_1/donateBtn");
+    g.wait(2);
+    g.picture("limit");
 }
 
 /// Two donations and the sign-in made today: the donation's row waits for one more, the first box stands open.
