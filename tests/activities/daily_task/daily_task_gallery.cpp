@@ -5,7 +5,7 @@
 namespace legions {
 namespace {
 
-/// One task done and claimable, one half done, the others still to do.
+/// One task done and claimable, one half done, the others still to do; then the first claimed, at the list's end.
 void showDailyTasks(Gallery& g) {
     g.logIn();
     localserver::addToDailyTaskCount(g.server.player(), E_g_daily_task_activity_type::battle_trial_money, 2);
@@ -13,6 +13,12 @@ void showDailyTasks(Gallery& g) {
     g.settle();
     g.open("UI_Activity", ActivityData(E_g_activity_type::daily_task));
     g.picture();
+
+    g.tapText("Claim");
+    g.dismissLoot();
+    g.drag("RewardList", {0, 1000});
+    g.settle();
+    g.picture("claimed");
 }
 
 const GalleryEntry windows[] = {

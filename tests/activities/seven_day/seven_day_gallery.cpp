@@ -5,7 +5,8 @@
 namespace legions {
 namespace {
 
-/// The third day: its daily tasks with the first login claimed on the first day, then its half-price offer.
+/// The third day: its daily tasks with the first login claimed on the first day; then with the day's login claimed
+/// too; then its half-price offer.
 void showSevenDays(Gallery& g) {
     g.server.player().state.player_info.level = 12;
     g.server.moveTo("seven days", "day");
@@ -14,6 +15,9 @@ void showSevenDays(Gallery& g) {
     g.logIn();
     g.open("UI_SevenDayActivities");
     g.picture();
+    g.tapText("Claim");
+    g.dismissLoot();
+    g.picture("claimed");
     g.tap("panel_3/label_" + std::to_string(idOf(E_g_sevenDay_activity_label::half)));
     g.settle();
     g.picture("half");
