@@ -72,12 +72,25 @@ cs_rewards claimPayBack(Player& player, const cs_uint8& id) {
     return grantRewardSet(player, row.return_reward_id);
 }
 
+/// The veteran took the dearest gift longer ago than it takes to pay back, and has not claimed what it returns; the
+/// others are still his to take.
+void seedVeteran(Player& player) {
+    const g_pay_return_money_gift* dearest = nullptr;
+    for (const g_pay_return_money_gift& row : g_pay_return_money_gift_k) {
+        if (row.pay_channel == kStoreChannel && (!dearest || row.currency > dearest->currency)) dearest = &row;
+    }
+    if (!dearest || dearest->currency == 0) return;
+    const uint32_t taken = player.now() - (dearest->days_to_return + 1u) * 86400u;
+    player.state.pay_return_money_gift_records.push_back({dearest->id, taken, false});
+}
+
 const Payable payBacks(cs_pay_type::pay_return_money, orderOfPayBack);
 
 const Feature payBackGifts("pay backs", [](Feature& feature) {
     feature.serve<Request::buy_pay_return_money_gift>(buyPayBack);
     feature.serve<Request::get_pay_return_money_free_gift>(takeFreePayBack);
     feature.serve<Request::get_pay_return_money_return_reward>(claimPayBack);
+    feature.seedVeteran(seedVeteran);
     // The time online, which a free gift waits for.
     feature.beforeLogin([](Player& player) { player.state.login_ts = player.now(); });
     feature.afterLogout([](Player& player) { player.state.total_online_dur = onlineSeconds(player); });

@@ -1,3 +1,4 @@
+#include "core/text/string_util.h"
 #include "engine/ui/canvas/alpha_group.h"
 #include "player/state/player_state.h"
 #include "support/game/purchase_journey.h"
@@ -94,6 +95,25 @@ TEST_F(PayReturnMoneyJourney, AGiftIsBoughtThroughThePlatformAndACancelledOrLost
 
     buyWithTheCancelledPayment("gift_2/butttonObj");
     tapWithTheAnswerLost("gift_2/butttonObj", cs_request_type::buy_pay_return_money_gift);
+}
+
+/// As the veteran finds them, with nothing cleared.
+using VeteranPayBackJourney = PurchaseJourney;
+
+TEST_F(VeteranPayBackJourney, TheReturnOfTheGiftHeTookLongAgoWaitsForHim) {
+    startManager();
+    logIn();
+    tap(forceGuide::getName_MainButton_Button(E_g_function::pay_return_money));
+    waitFor("UI_PayReturnMoney");
+    settle();
+    EXPECT_TRUE(isShown("gift_3/butttonObj")) << "its week has passed";
+    EXPECT_EQ(textOf("gift_3/btnText"), StringUtil::ToLocal("ui_com_btn_get"));
+    EXPECT_EQ(textOf("gift_2/btnText"), "$2.99") << "the other is still to buy";
+
+    tap("gift_3/butttonObj");
+    dismissLoot();
+    EXPECT_FALSE(isShown("gift_3/butttonObj"));
+    EXPECT_FALSE(isShown("gift_3/timerText")) << "bought and paid back";
 }
 
 }  // namespace
