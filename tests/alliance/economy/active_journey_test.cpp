@@ -1,11 +1,13 @@
 #include "alliance/economy/alliance_member_data.h"
 #include "engine/graphics/sprite.h"
+#include "engine/text/label.h"
 #include "engine/ui/canvas/image.h"
 #include "engine/ui/controls/control.h"
 #include "localserver/features/alliance/alliance.h"
 #include "localserver/features/player/progress.h"
 #include "player/functions/func_util.h"
 #include "support/game/journey.h"
+#include "ui/text/ui_text.h"
 
 namespace legions {
 namespace {
@@ -52,6 +54,8 @@ TEST_F(ActiveJourney, SigningPaysAndAFinishedRowRisesUntilItsClaimSinksIt) {
     dismissLoot();
     EXPECT_GT(player().getResourceValue(E_g_res_type::alliance_coin), tokens);
     EXPECT_TRUE(data().active(E_g_alliance_active::sign)->is_get());
+    EXPECT_EQ(waitFor("active_sign/m_btnName").get<UIText>().textComp().color(), Color(1, 1, 1, 1))
+        << "on the greyed gold of a taken sign-in the words are light, not ink";
     EXPECT_EQ(textOf("m_CurActiveText"), "10");
     wait(1.5f);
     EXPECT_FALSE(isShown("active_sign/m_RowHint")) << "signed, the row's dot goes out";

@@ -131,7 +131,8 @@ private:
         button_->get<Button>().setInteractable(!entry_->is_get());
         const bool golden = isSign() || waiting();
         button_->get<Image>().setSprite(Sprite::named(golden ? "button_gold" : "button_jade"));
-        label_->setColor(golden ? kInk : Color(1, 1, 1, 1));
+        // Ink reads on gold; on the greyed gold of a day's sign-in already taken only the light words do.
+        label_->setColor(golden && !entry_->is_get() ? kInk : Color(1, 1, 1, 1));
         // The way to an activity whose window is not there yet is not offered.
         button_->setActive(isSign() || done() || FunctionRoute::exists(E_g_function(row.function)));
         label_->setText(isSign() ? "ui_alliance_active_btn_sign"
