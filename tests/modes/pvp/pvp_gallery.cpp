@@ -15,6 +15,17 @@ void showMain(Gallery& g) {
     g.logIn();
     g.open("UI_RealTimeFight");
     g.wait(1);
+    g.picture();
+    // Each box's reward window: claimed, ready, and still to be won.
+    std::vector<Node*> boxes = g.findAll("m_Markers/m_Box");
+    std::erase_if(boxes, [](const Node* box) { return !box->activeSelf(); });
+    const char* const views[] = {"box_claimed", "box_ready", "box_locked"};
+    for (size_t i = 0; i < boxes.size() && i < std::size(views); ++i) {
+        g.tap(*boxes[i]);
+        g.waitFor("UI_Reward_Box");
+        g.picture(views[i]);
+        g.closeWindow();
+    }
 }
 
 void showMatching(Gallery& g) {
