@@ -98,20 +98,29 @@ void showDuel(Gallery& g) {
     g.picture("town_duel");
 }
 
-void showCompetition(Gallery& g) {
-    g.logIn();
-    fightADuel(g, false);
-    BattleStopping::result([](Node& place, std::function<void()> leave) {
+/// A competition's battle at its end, with its panel.
+void endACompetitionBattle(Gallery& g, bool won, const cs_competition_battle_result& scored) {
+    fightADuel(g, won);
+    BattleStopping::result([won, scored](Node& place, std::function<void()> leave) {
         BattleStopping_Competition& panel = BattleStopping_Competition::create(place);
         cs_battle_result result;
-        result.type = cs_battle_result_type::def_win;
-        panel.init({.win_score = 25, .task_is_finished = true}, result,
-                   {.curScore = 310, .taskDesc = "Win within 90 seconds"});
+        result.type = won ? cs_battle_result_type::off_win : cs_battle_result_type::def_win;
+        panel.init(scored, result, {.curScore = 310, .taskDesc = "Win within 90 seconds"});
         panel.setLeave(std::move(leave));
     });
     g.waitFor("m_ScoreGo");
     g.wait(1);
+}
+
+void showCompetition(Gallery& g) {
+    g.logIn();
+    endACompetitionBattle(g, true, {.win_score = 25, .task_is_finished = true});
     g.picture();
+    g.tap("m_CotinueBtn");
+    g.settle();
+    // Lost, and the task not met: nothing won.
+    endACompetitionBattle(g, false, {.win_score = 0, .task_is_finished = false});
+    g.picture("lost");
 }
 
 const GalleryEntry windows[] = {{"BattleResult", showResults},
