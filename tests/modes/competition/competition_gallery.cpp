@@ -31,6 +31,44 @@ void showHall(Gallery& g) {
     g.picture();
 }
 
+/// The hall once rows' registering has run out: they start, full, and unfold to their ranked entrants.
+void showHallOfStartedOnes(Gallery& g) {
+    g.logIn();
+    g.open("UI_Champion");
+    g.wait(1);
+    uint32_t longest = 0;
+    for (const g_competition& row : g_competition_k) longest = std::max(longest, row.register_dur);
+    // The rows count down on the client's clock, and look their tournaments up once it has run out.
+    g.wait(static_cast<float>(longest) + 2);
+    g.settle();
+    g.picture("started");
+    g.tap(*g.findAll("m_Row").front()->children().front());
+    g.wait(1);
+    g.picture("started_summary");
+}
+
+/// The hall of an entrant of another's tournament, and of the creator of one.
+void showHallOfAnEntrant(Gallery& g) {
+    g.logIn();
+    CompetitionBriefPtr first;
+    competitions().LookupCompetitionList(1, [&](const Verdict&, const std::vector<CompetitionBriefPtr>& briefs) {
+        if (!briefs.empty()) first = briefs.front();
+    });
+    g.settle();
+    ASSERT_TRUE(first);
+    competitions().RegisterCompetition(first->CompetitionGuid(), first->TemplateId(), [](const Verdict&) {});
+    g.settle();
+    g.open("UI_Champion");
+    g.wait(1);
+    g.picture();
+}
+
+void showHallOfACreator(Gallery& g) {
+    createOwn(g);
+    g.open("UI_Champion");
+    g.wait(1);
+}
+
 /// While it registers, then once it plays.
 void showHub(Gallery& g) {
     createOwn(g);
@@ -112,6 +150,9 @@ void showRankRewards(Gallery& g) {
 
 const GalleryEntry windows[] = {
     {"UI_Champion", showHall},
+    {"UI_Champion_started", showHallOfStartedOnes},
+    {"UI_Champion_joined", showHallOfAnEntrant},
+    {"UI_Champion_created", showHallOfACreator},
     {"UI_Champion_Create_Match"},
     {"UI_Champion_JoinAndDetails", showHub},
     {"Battle_Embattle_competition_defence", showDefence},
