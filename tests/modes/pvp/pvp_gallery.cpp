@@ -66,10 +66,16 @@ void showRanks(Gallery& g) {
     g.picture("all_servers");
 }
 
+/// The full pool, and the picker that replaces one of its heroes: one hero, or the way out of the pool.
 void showHeroPool(Gallery& g) {
     g.logIn();
     g.open("UI_EditorialTeam");
     g.wait(1);
+    g.picture();
+    g.tap("Replace");
+    g.waitFor("UI_HeroSelect");
+    g.wait(1);
+    g.picture("replacing");
 }
 
 void showEmptyHeroPool(Gallery& g) {
