@@ -94,6 +94,12 @@ void showRedPackets(Gallery& g) {
     g.open("UI_AllianceRedPacket");
 }
 
+void showNoRedPackets(Gallery& g) {
+    localserver::presideOverAlliance(g.server.player());
+    g.logIn();
+    g.open("UI_AllianceRedPacket");
+}
+
 void showRedPacketInfo(Gallery& g) {
     showRedPackets(g);
     g.tap("packet_902");
@@ -190,6 +196,7 @@ const GalleryEntry windows[] = {
     {"UI_AllianceWishing", showWishing},
     {"alliance_building", showBuildings},
     {"UI_AllianceRedPacket", showRedPackets},
+    {"UI_AllianceRedPacket_empty", showNoRedPackets},
     {"UI_AllianceRedPacket_Info", showRedPacketInfo},
     {"UI_AllianceRedPacket_handsel", showSendPacket},
     {"UI_AllianceTask", showTasks},

@@ -134,6 +134,19 @@ TEST_F(RedPacketJourney, TheFunctionOfTheAlliancesShopOpensThePacketsButNotInDeb
     EXPECT_FALSE(isShown("UI_AllianceRedPacket"));
 }
 
+TEST_F(RedPacketJourney, AnEmptyListSaysSoUntilABotsPacketComes) {
+    logIn();
+    FuncUtil::OpenWindowByFunctionType(E_g_function::alliance_red_packet);
+    waitFor("UI_AllianceRedPacket");
+    settle();
+    ASSERT_TRUE(packets().redPackets2().empty());
+    EXPECT_TRUE(showsText("No red packets yet."));
+    passTime(1800);
+    ASSERT_FALSE(packets().redPackets2().empty());
+    waitFor("packet_" + std::to_string(packets().redPackets2().back()->guid()));
+    EXPECT_FALSE(showsText("No red packets yet."));
+}
+
 TEST_F(RedPacketJourney, APacketSentWhileTheListIsOpenComesInAtTheTop) {
     logIn();
     passTime(1800);

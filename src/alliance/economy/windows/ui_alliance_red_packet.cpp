@@ -120,6 +120,7 @@ public:
         f.field("m_packetItem", item_);
         f.field("m_haveGotDesText", today_);
         f.field("m_haveGotDesComres", todayIcon_);
+        f.field("m_Empty", empty_);
         f.method("OpenHandselWindow", &UI_AllianceRedPacket::OpenHandselWindow);
     }
 
@@ -153,6 +154,8 @@ private:
         shownGrabbable_.clear();
         for (const Packet& packet : open)
             if (grabbable(*packet)) shownGrabbable_.insert(packet->guid());
+        // A bare panel would read as a list that failed to load.
+        empty_->setActive(open.empty());
     }
 
     /// A packet sent while the list is open comes in at the top, where it is seen, until the list is built again.
@@ -176,6 +179,7 @@ private:
     Ref<UI_AllianceRedPacket_Item> item_;
     Ref<UIText> today_;
     Ref<Image> todayIcon_;
+    Ref<Node> empty_;
     std::set<uint32_t> shownGrabbable_;
 };
 LEGIONS_COMPONENT(UI_AllianceRedPacket);
