@@ -119,10 +119,22 @@ void showRival(Gallery& g) {
     g.wait(0.5f);
 }
 
-/// A won attack and a defence whose attacker gave up.
+/// None yet; then an attack given up, a won attack and a defence whose attacker gave up.
 void showReports(Gallery& g) {
     createOwn(g);
+    g.open("UI_Champion_Report");
+    g.wait(0.5f);
+    g.picture("empty");
+    g.closeWindow();
     const uint32_t now = g.server.world().now();
+    competitions().HanleNewReport({.guid = 3,
+                                   .ts = now - 3 * 3600,
+                                   .rival_name = "Cedric",
+                                   .after_score = 0,
+                                   .before_score = 0,
+                                   .is_attack = true,
+                                   .is_retreat = true,
+                                   .is_win = false});
     competitions().HanleNewReport({.guid = 1,
                                    .ts = now - 600,
                                    .rival_name = "Aldric",
@@ -140,12 +152,18 @@ void showReports(Gallery& g) {
                                    .is_win = true});
     g.open("UI_Champion_Report");
     g.wait(0.5f);
+    g.picture();
 }
 
 void showRankRewards(Gallery& g) {
     g.logIn();
     g.open("UI_Champion_Rank_Reward", ChampionRankRewardOption(2, 1));
     g.wait(0.5f);
+    g.picture();
+    g.closeWindow();
+    g.open("UI_Champion_Rank_Reward", ChampionRankRewardOption(0, 1));
+    g.wait(0.5f);
+    g.picture("unranked");
 }
 
 const GalleryEntry windows[] = {
