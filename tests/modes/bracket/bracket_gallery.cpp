@@ -13,9 +13,42 @@ void moveTo(Gallery& g, const std::string& phase) {
     if (localserver::Calendar::of(world).phaseOf(world, "bracket") != phase) g.server.moveTo("bracket", phase);
 }
 
-/// The semi-finals' day: the quarter-finals fought, the semi-finals drawn.
+constexpr uint16_t kStake = 2380;
+
+void giveStakes(Gallery& g) {
+    g.server.player().state.items.push_back({.id = kStake, .count = 3});
+}
+
+RichManPKState& bracket() {
+    return RichManPKState::current();
+}
+
+/// The semi-finals' day: the quarter-finals fought, the semi-finals drawn; then a stake placed by taps, from the
+/// popped button through its question to the mark it leaves.
 void showBracket(Gallery& g) {
     moveTo(g, "round 3 bets");
+    giveStakes(g);
+    g.logIn();
+    FuncUtil::OpenWindowByFunctionType(E_g_function::overlord);
+    g.waitFor("UI_Overlord");
+    g.settle();
+    g.wait(0.5f);
+    g.picture();
+    Node& semiFinal = g.waitFor("Group4to2s1").child(0);
+    g.tap(semiFinal.child(1));
+    g.settle();
+    g.picture("popped");
+    g.tap("LButDesc");
+    g.waitForText("on this contender?");
+    g.picture("asked");
+    g.tapText("Yes");
+    g.settle();
+    g.picture("staked");
+}
+
+/// The week's end: the final fought and its champion crowned.
+void showTheChampion(Gallery& g) {
+    moveTo(g, "round 4 close");
     g.logIn();
     FuncUtil::OpenWindowByFunctionType(E_g_function::overlord);
     g.waitFor("UI_Overlord");
@@ -28,7 +61,7 @@ void showPreliminaries(Gallery& g) {
     moveTo(g, "round 2 bets");
     g.logIn();
     std::optional<bool> fetched;
-    RichManPKState::current().RichGetClash([&](const Verdict& verdict) { fetched = verdict.done(); });
+    bracket().RichGetClash([&](const Verdict& verdict) { fetched = verdict.done(); });
     g.settle();
     g.open("UI_OverlordPreset");
     g.wait(0.5f);
@@ -36,6 +69,7 @@ void showPreliminaries(Gallery& g) {
 
 const GalleryEntry windows[] = {
     {"UI_Overlord", showBracket},
+    {"UI_Overlord_champion", showTheChampion},
     {"UI_OverlordPreset", showPreliminaries},
 };
 

@@ -53,7 +53,7 @@ TEST_F(BracketJourney, AStakeOnAContenderMarksItAndRefusesASecondInTheRound) {
     ASSERT_EQ(server.requests<cs_request_type::rich_man_pk_bet>().size(), 1u);
     EXPECT_EQ(server.requests<cs_request_type::rich_man_pk_bet>()[0].bet_player_id, chosen);
     EXPECT_TRUE(bracket().isBet(2, chosen));
-    waitForText("My stake");
+    waitFor("L_Vote");
     act(quarterFinal(1), "R");
     waitForText("You already have a stake in this round.");
     EXPECT_EQ(server.requests<cs_request_type::rich_man_pk_bet>().size(), 1u);
