@@ -23,7 +23,7 @@ void showExchangeRanking(Gallery& g) {
 }
 
 /// The good-gift exchange with two chests held: the first exchange open, made once already; the second short; the
-/// third used up.
+/// third used up; then the first of the newer exchanges, the fair.
 void showGoodGifts(Gallery& g) {
     runFor(g, Type::exchange_activity);
     localserver::Player& held = g.server.player();
@@ -31,9 +31,13 @@ void showGoodGifts(Gallery& g) {
     held.state.items.push_back({.id = 201, .count = 2});
     held.state.money = 1000;
     held.state.exchange_activity.activityL = {{g.server.world().now() + 1, 1, 1}, {g.server.world().now() + 1, 1, 3}};
+    runFor(g, Type::new_exchange_activity_1);
     g.logIn();
     g.open("UI_Activity", ActivityData(Type::exchange_activity));
     g.picture();
+    g.tap("tab_new_exchange_activity_1");
+    g.settle();
+    g.picture("fair");
 }
 
 const GalleryEntry windows[] = {
