@@ -1,3 +1,5 @@
+#include <set>
+
 #include "engine/graphics/sprite.h"
 #include "engine/ui/canvas/image.h"
 #include "localserver/features/alliance/alliance.h"
@@ -680,6 +682,47 @@ const GalleryEntry windows[] = {
     {"UI_Alliance_battle_rank_rewards", showRankRewards},
     {"UI_Alliance_battle_Schedule", showSchedule},
 };
+
+/// A winner's card says how he has won: the win tag for a first or second win, the mark of all three in its place.
+TEST_F(CrossServerJourney, AThirdWinShowsItsMarkInPlaceOfTheWinTag) {
+    ours().info.is_registered_battle = true;
+    localserver::World& world = server.world();
+    world.advanceTo(localserver::Calendar::of(world).nextStart(world, "alliance battle", "fight") - 3);
+    logIn();
+    openTheEntry();
+    tap("UI_GABEntry/ButtonMainButton");
+    waitFor("UI_GABCitys");
+    tapText("Iron Pass");
+    waitFor("UI_GABPrepare");
+    tap("UI_GABPrepare/BtnJoinOrLeave");
+    waitUntil([&] { return textOf("UI_GABPrepare/PlayerCountText") == "1/10"; }, "the player in the city");
+    moveSeasonTo("fight");
+    waitFor("UI_GABFighting");
+    const GlobalAllianceBattleCity& iron = *battle().BattleField()->city(1);
+
+    std::set<std::string> seen;
+    for (int round = 1; round <= 12 && !seen.contains("three") && isShown("UI_GABFighting"); ++round) {
+        wait(static_cast<float>(iron.Timer().remain()) + 1);
+        if (iron.Status() != cs_gab_city_status::fight) break;
+        wait(replaySeconds(iron.FightData(), &cs_gab_fight_data::result));
+        for (size_t pair = 0; pair < iron.Matches().size(); ++pair) {
+            for (const char* side : {"TeammateCell", "EnemyCell"}) {
+                const std::string cell = fmt::format("UI_GABFighting/PairCell(Clone)#{}/{}/", pair, side);
+                if (!isShown(cell + "PlayerInfo/ResultPanel") || isShown(cell + "PlayerInfo/LoseIcon")) continue;
+                const bool three = textOf(cell + "PlayerInfo/WinTimeText") == "Wins: 3";
+                seen.insert(three ? "three" : "fewer");
+                EXPECT_NE(three, isShown(cell + "PlayerInfo/WinIcon")) << cell << " in circle " << round;
+                EXPECT_EQ(three, isShown(cell + "IsThreeTimeWin")) << cell << " in circle " << round;
+            }
+        }
+        while (iron.Round() == round && iron.Status() != cs_gab_city_status::end) {
+            server.world().advance(1);
+            settle();
+        }
+    }
+    EXPECT_TRUE(seen.contains("fewer"));
+    EXPECT_TRUE(seen.contains("three")) << "somebody won three circles in a row";
+}
 
 }  // namespace
 }  // namespace legions
