@@ -23,11 +23,46 @@ void logInFree(Gallery& g) {
     g.logIn();
 }
 
-/// The first page, ordered by activity.
+/// The first page, ordered by activity; then, page by page, an alliance that asks for approval, one that takes no one
+/// and one above a level.
 void showList(Gallery& g) {
     logInFree(g);
     g.open("UI_AllianceList");
     g.settle();
+    g.picture();
+    const std::pair<const char*, const char*> kinds[] = {
+        {"River Lanterns", "asks"}, {"Silent Gate", "closed"}, {"Summit Guard", "above_a_level"}};
+    for (int page = 1; page <= 3; ++page) {
+        for (const auto& [name, view] : kinds) {
+            if (!g.showsText(name)) continue;
+            g.tapText(name);
+            g.settle();
+            g.picture(view);
+        }
+        if (page == 2) g.picture("page_2");
+        if (!g.canTap("m_PageBtnNext")) break;
+        g.tap("m_PageBtnNext");
+        g.settle();
+    }
+}
+
+/// A new commander, below the level that an alliance asks for: its admission in red.
+void showListToANewcomer(Gallery& g) {
+    g.server.player().state.player_info.level = 30;
+    logInFree(g);
+    g.open("UI_AllianceList");
+    g.settle();
+    for (int page = 1; page <= 3 && !g.showsText("Summit Guard"); ++page) {
+        if (!g.canTap("m_PageBtnNext")) break;
+        g.tap("m_PageBtnNext");
+        g.settle();
+    }
+    if (g.showsText("Summit Guard")) g.tapText("Summit Guard");
+    g.settle();
+    g.picture();
+    g.tapText("Join");
+    g.waitForText("level");
+    g.picture("refused");
 }
 
 void showSearch(Gallery& g) {
@@ -104,6 +139,7 @@ void showAsMember(Gallery& g) {
 
 const GalleryEntry windows[] = {
     {"UI_AllianceList", showList},
+    {"UI_AllianceList_newcomer", showListToANewcomer},
     {"UI_AllianceCreat", showCreation},
     {"UI_AllianceSearch", showSearch},
     {"UI_Alliance", showAlliance},
