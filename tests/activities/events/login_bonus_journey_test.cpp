@@ -2,7 +2,9 @@
 // the calendar follows the clock; a group's last day leads to the next group's first.
 #include "activities/events/login_bonus/new_login_bonus_state.h"
 #include "activities/hub/hub_records.h"
+#include "core/text/string_util.h"
 #include "localserver/world/player.h"
+#include "player/rewards/rwd_util.h"
 #include "support/game/journey.h"
 #include "tables/rows.h"
 #include "ui/widgets/buttons/ui_clickable.h"
@@ -63,6 +65,23 @@ TEST_F(LoginBonusJourney, SigningPaysTodayAndTheNextClaimWaitsForMidnight) {
     reconnect();
     waitUntil([this] { return bonus().canBonus() == Can::ok; }, "tomorrow's claim");
     EXPECT_EQ(bonus().Toda_data()->index, 4);
+}
+
+TEST_F(LoginBonusJourney, ADayThatAVipLevelDoublesSaysSoOnItsCellAndAsToday) {
+    seed(1, 2, true);
+    openThePage();
+    const g_new_login_bonus& today = *g_new_login_bonus_k.find(1, 3);
+    ASSERT_NE(today.double_vip_level, 0) << "the sample's third day is doubled";
+    ASSERT_EQ(g_new_login_bonus_k.find(1, 4)->double_vip_level, 0);
+    EXPECT_TRUE(isShown("today/VipPanel"));
+    EXPECT_FALSE(isShown("today/NoVipName"));
+    EXPECT_EQ(textOf("today/VipNumShow"), StringUtil::ToLocal("ui_vip_level", today.double_vip_level));
+    EXPECT_EQ(textOf("today/ItemName"), StringUtil::ToLocal(RwdUtil::GetName(today.reward_type, today.reward_id)));
+    EXPECT_TRUE(isShown("tomorrow/NoVipName")) << "only today's panel tells the doubling";
+    EXPECT_FALSE(isShown("tomorrow/VipPanel"));
+    EXPECT_TRUE(isShown("day_3/Vip"));
+    EXPECT_FALSE(isShown("day_4/Vip"));
+    EXPECT_EQ(find("CellGroup")->children().size(), 32u) << "seven days and the empty places after them";
 }
 
 TEST_F(LoginBonusJourney, APageLeftOpenOffersTheNextClaimOnceItOpens) {
