@@ -17,6 +17,7 @@
 #include "tables/table_util.h"
 #include "town/room/room.h"
 #include "ui/previews/character_previews.h"
+#include "ui/widgets/buttons/ui_clickable.h"
 #include "ui/windows/ui_window_mgr.h"
 
 namespace legions {
@@ -208,11 +209,14 @@ TEST_F(CompetitionJourney, LeavingHoldsTheNextRegistrationBackForItsTime) {
     enterTheTournaments(*this);
     registerForABotsTournament();
     ASSERT_NE(competitions().CompetitionState(), nullptr);
+    const auto defenceOpen = [this] { return !find("m_DefenceBtn")->get<UIComButton>().isDrawnOff(); };
+    EXPECT_TRUE(defenceOpen()) << "an entrant edits his defence";
     tapText("Leave");
     waitForText("Leave the tournament? You will not be able to register again for 10 minutes.");
     tapText("Yes");
     dismissLoot();
     ASSERT_EQ(competitions().CompetitionState(), nullptr);
+    EXPECT_FALSE(defenceOpen()) << "one who has left has no defence to edit";
     tapText("Register");
     waitForText("You may register again in 09:5");
     EXPECT_EQ(server.requestCount(cs_request_type::competition_register), 1) << "the cool-down sends nothing";

@@ -551,6 +551,9 @@ private:
             RwdUtil::LootRwds(refund, whileAlive(self.get(), [self = self.get()] {
                                   self->RefreshParticipants();
                                   self->RefreshBattleBtn();
+                                  // One who has left keeps no defence here: its button would look open and do
+                                  // nothing.
+                                  self->RefreshTopButtons();
                               }));
         })));
     }
