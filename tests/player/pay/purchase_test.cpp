@@ -1,3 +1,4 @@
+#include "core/text/string_util.h"
 #include "localserver/features/player/payments.h"
 #include "platform/sdk/desktop_platform.h"
 #include "platform/sdk/for_sdk.h"
@@ -94,6 +95,8 @@ TEST_F(PurchaseJourney, StaysOpenWhenVouchersOrQuotaFallShort) {
     using Check = VoucherState::CheckVoucher;
     offer(kChest, 30);
     tap("UI_BuyTips/vouchers");
+    waitForText(StringUtil::ToLocal("ui_buytips_not_enough_voucher_desc_NotEnoughVoucher"));
+    tap("ButtonNo");
     settle();
     EXPECT_TRUE(isShown("UI_BuyTips"));
     EXPECT_EQ(vouchers(), 20u);
@@ -104,6 +107,13 @@ TEST_F(PurchaseJourney, StaysOpenWhenVouchersOrQuotaFallShort) {
                                                                 .voucher_last_reset = server.player().timer(60)});
     step(4);
     EXPECT_EQ(player().feature<VoucherState>().IsEnoughVoucher(30), Check::InsufficientQuotaLimit);
+    EXPECT_EQ(textOf("UI_BuyTips/CurrentVoucher"), StringUtil::ToLocal("ui_voucher_remaining_num", 99))
+        << "the balance follows while the dialog is open";
+    tap("UI_BuyTips/vouchers");
+    waitForText(StringUtil::ToLocal("ui_buytips_not_enough_voucher_desc_InsufficientQuotaLimit"));
+    tap("ButtonYes");
+    waitFor("UI_Unlimited_Privilege");
+    EXPECT_EQ(vouchers(), 99u) << "nothing was sent";
 }
 
 }  // namespace
