@@ -129,9 +129,26 @@ TEST_F(HegemonyJourney, TheBattlefieldsSortTheCitiesAndLeadIntoThem) {
     openFromTheWorldMap(E_g_function::hegemony, "UI_Hegemony_Main");
     tapText("Battlefields");
     waitFor("UI_Hegemony_BattleFieldInfo");
+    const auto firstThree = [this] {
+        std::vector<std::string> names;
+        for (int row = 0; row < 3; ++row) names.push_back(textOf(fmt::format("CityCell(Clone)#{}/CityName", row)));
+        return names;
+    };
+    EXPECT_FALSE(isShown("FactionSortArrowDesc"));
+    EXPECT_FALSE(isShown("TeamCountSortArrowDesc"));
+
+    tapText("By cells held");
+    settle();
+    EXPECT_EQ(firstThree(), (std::vector<std::string>{"Jianye", "Chengdu", "Luoyang"})) << "14, 13 and 12 cells held";
+    EXPECT_TRUE(isShown("TeamCountSortArrowDesc"));
+    EXPECT_FALSE(isShown("FactionSortArrowDesc"));
+
     tapText("By side");
     settle();
-    // Wei's cities come first; of them, the higher id.
+    // Wei's cities come first, the higher id first; then the side of the higher id, Wu.
+    EXPECT_EQ(firstThree(), (std::vector<std::string>{"Xuchang", "Luoyang", "Jiangling"}));
+    EXPECT_TRUE(isShown("FactionSortArrowDesc"));
+    EXPECT_FALSE(isShown("TeamCountSortArrowDesc"));
     tap("CityCell(Clone)#0/Btn");
     waitFor("UI_Hegemony_Block");
     settle();
