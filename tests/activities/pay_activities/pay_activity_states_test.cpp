@@ -1,5 +1,6 @@
 // The pay activities' states at the edges of their runs and clocks, as the login snapshot leaves them.
 #include "activities/pay_activities/accumulate_pay.h"
+#include "activities/pay_activities/new_micropayments.h"
 #include "activities/pay_activities/once_pay_diamond.h"
 #include "activities/pay_activities/pay_return_money.h"
 #include "activities/pay_activities/today_first_pay.h"
@@ -131,6 +132,36 @@ TEST_F(PayActivityStates, TheOnlineTimeOfAFreeGiftReadsInTheLargestUnitsItNeeds)
         row.need_online_dur = seconds;
         EXPECT_EQ(PayReturnMoneyGift(row, player().feature<PayReturnMoneyState>()).GetOnLineTimer(), shown);
     }
+}
+
+// The newer gift bags are those of the run's set; a new run of another set forgets the purchases of the last.
+TEST_F(PayActivityStates, NewGiftBagsAreTheRunsSetsAndForgetThePurchasesOfTheLastSet) {
+    run(Type::new_micropayments);
+    held().state.activity_new_micropayments_list.times_list = {{1, 1, {server.world().now() + 1, kDay}}};
+    logIn();
+    const auto& bags = player().feature<NewMicropaymentsActivityState>();
+    EXPECT_EQ(bags.NewMicropaymentsActivityStateItemL().size(), 4u) << "both variants of the set's two bags";
+    EXPECT_NE(bags.purchasesOf(1), nullptr);
+
+    localserver::openActivity(server.world(), Type::new_micropayments, {.seconds = 3 * kDay, .setId = 2});
+    settle();
+    EXPECT_TRUE(bags.NewMicropaymentsActivityStateItemL().empty()) << "the sample has no bag of set 2";
+    EXPECT_EQ(bags.purchasesOf(1), nullptr);
+}
+
+// Closed at the login, the purchases that the snapshot lists are not kept; the run that opens then has none.
+TEST_F(PayActivityStates, NewGiftBagsClosedAtTheLoginOpenWithNoPurchases) {
+    localserver::closeActivity(server.world(), Type::new_micropayments);
+    held().state.activity_new_micropayments_list.times_list = {{1, 1, {server.world().now() + 1, kDay}}};
+    logIn();
+    const auto& bags = player().feature<NewMicropaymentsActivityState>();
+    EXPECT_FALSE(bags.MicropaymentsIsOpen());
+    EXPECT_EQ(bags.purchasesOf(1), nullptr);
+
+    run(Type::new_micropayments);
+    settle();
+    EXPECT_EQ(bags.NewMicropaymentsActivityStateItemL().size(), 4u);
+    EXPECT_EQ(bags.purchasesOf(1), nullptr);
 }
 
 }  // namespace
