@@ -4,6 +4,7 @@
 #include "engine/ui/canvas/image.h"
 #include "engine/ui/layout/ui_rect.h"
 #include "localserver/features/alliance/alliance.h"
+#include "localserver/features/player/progress.h"
 #include "player/functions/func_util.h"
 #include "social/chat/ui_group_chat.h"
 #include "social/social_hooks.h"
@@ -145,6 +146,21 @@ TEST_F(RedPacketJourney, AnEmptyListSaysSoUntilABotsPacketComes) {
     ASSERT_FALSE(packets().redPackets2().empty());
     waitFor("packet_" + std::to_string(packets().redPackets2().back()->guid()));
     EXPECT_FALSE(showsText("No red packets yet."));
+}
+
+TEST_F(RedPacketJourney, AtTheDaysLimitAPacketIsOnlyLookedAtAndTheCountTurnsWhite) {
+    logIn();
+    passTime(1800);
+    localserver::countersToday(server.player()).alliance_red_packet_num = 10;
+    localserver::pushCounters(server.player());
+    FuncUtil::OpenWindowByFunctionType(E_g_function::alliance_red_packet);
+    waitFor("UI_AllianceRedPacket");
+    settle();
+    EXPECT_EQ(find("m_haveGotDesText")->get<UIText>().text(), "<color=#FFFFFF>10</color><size=14>/</size>10");
+    tap("packet_" + std::to_string(packets().redPackets2().back()->guid()));
+    waitForText("You cannot take from this packet.");
+    waitFor("UI_AllianceRedPacket_Info");
+    EXPECT_EQ(server.requestCount(cs_request_type::alliance_red_packet_get), 0);
 }
 
 TEST_F(RedPacketJourney, APacketSentWhileTheListIsOpenComesInAtTheTop) {
