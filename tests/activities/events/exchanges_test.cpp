@@ -168,5 +168,20 @@ TEST_F(ExchangesJourney, ANewExchangeOfEachTypeListsItsOwnRowsByTheirPlace) {
     EXPECT_EQ(fair.ActivityL(Type::new_exchange_activity_2).at(201)->CurrentValue(), 0);
 }
 
+// A new run of one of the newer exchanges makes its own items anew and leaves the other's as they are.
+TEST_F(ExchangesJourney, ANewRunOfOneNewerExchangeRebuildsThatOneAlone) {
+    runAlone(Type::new_exchange_activity_1);
+    localserver::openActivity(server.world(), Type::new_exchange_activity_2, {.seconds = 86400});
+    logIn();
+    const auto& fair = player().feature<NewExchangeActivityState>();
+    const auto first = fair.ActivityL(Type::new_exchange_activity_1).at(101);
+    const auto second = fair.ActivityL(Type::new_exchange_activity_2).at(201);
+
+    localserver::openActivity(server.world(), Type::new_exchange_activity_2, {.seconds = 86400});
+    settle();
+    EXPECT_EQ(fair.ActivityL(Type::new_exchange_activity_1).at(101), first);
+    EXPECT_NE(fair.ActivityL(Type::new_exchange_activity_2).at(201), second);
+}
+
 }  // namespace
 }  // namespace legions
