@@ -4,6 +4,7 @@
 #include "activities/events/monster_challenge/activity_battle_state.h"
 #include "battle/runtime/battle_mgr.h"
 #include "heroes/model/hero_state.h"
+#include "localserver/world/goods.h"
 #include "localserver/world/player.h"
 #include "player/functions/func_util.h"
 #include "player/items/items.h"
@@ -92,6 +93,17 @@ TEST_F(MonsterChallengeJourney, ABattleOfTheSelectionIsPaidForFoughtAndPaysItsWi
     waitUntil([] { return !BattleMgr::inst(); }, "the way out");
     settle();
     expectAsNewlyOpened(*this, "UI_Monster_Select");
+}
+
+// Its tab is lit while a token of the first battle's price is held, and goes out when the last is spent.
+TEST_F(MonsterChallengeJourney, ItsTabIsLitWhileATokenOfTheFirstBattleIsHeld) {
+    logInAtTheEvents();
+    ASSERT_GE(tokens(), 1u);
+    waitFor("tab_battle/Redot");
+    localserver::spend(server.player(), {localserver::Goods::item(kToken, tokens())});
+    settle();
+    waitUntil([this] { return !isShown("tab_battle/Redot"); }, "the dot out");
+    EXPECT_EQ(tokens(), 0u);
 }
 
 TEST_F(MonsterChallengeJourney, WithoutTokensTheBattleIsToldAndNotEntered) {
