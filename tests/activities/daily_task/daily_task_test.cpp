@@ -49,6 +49,17 @@ TEST_F(DailyTaskJourney, ATaskWhoseBattlesAreFoughtComesFirstIsClaimedAndGoesLas
     EXPECT_EQ(cellAt(static_cast<int>(tasks().TaskL().size()) - 1), "task_2");
 }
 
+// Its tab is lit while a task can be claimed, and goes out once it is.
+TEST_F(DailyTaskJourney, ItsTabIsLitWhileATaskCanBeClaimed) {
+    openThePage();
+    EXPECT_FALSE(isShown("tab_daily_task/Redot"));
+    fight(TaskType::battle_trial_exp, 2);
+    waitFor("tab_daily_task/Redot");
+    tap("task_2/GetButton");
+    dismissLoot();
+    waitUntil([this] { return !isShown("tab_daily_task/Redot"); }, "the dot out");
+}
+
 TEST_F(DailyTaskJourney, GoOnATaskOfALockedModeTellsTheLockAndOpensNothing) {
     g_function_unlock arena = g_function_unlock_k.at(E_g_function::arena);
     arena.unlock_player_level = 99;
