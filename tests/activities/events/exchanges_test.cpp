@@ -183,5 +183,19 @@ TEST_F(ExchangesJourney, ANewRunOfOneNewerExchangeRebuildsThatOneAlone) {
     EXPECT_NE(fair.ActivityL(Type::new_exchange_activity_2).at(201), second);
 }
 
+// The tab is lit while some exchange can be made in full: not by one of whose costs only some are held.
+TEST_F(ExchangesJourney, TheGoodGiftsTabIsLitOnlyWhileAnExchangeCanBeMadeInFull) {
+    runAlone(Type::exchange_activity);
+    holdChests(2);
+    held().state.money = 20000;
+    held().state.exchange_activity = {};
+    logInAtTheEvents();
+    waitFor("tab_exchange_activity/Redot");
+    server.player().push<cs_s_push_type::update_exchange_activity>(
+        {.ts = server.world().now() + 1, .value = 3, .id = 1});
+    // The third exchange's coins are held, its chests not.
+    waitUntil([this] { return !isShown("tab_exchange_activity/Redot"); }, "the dot out");
+}
+
 }  // namespace
 }  // namespace legions
