@@ -18,6 +18,39 @@ std::shared_ptr<AllianceState> alliance(Gallery& g) {
     return allianceOf(g.player());
 }
 
+/// The log with an entry of every kind come in, the newest that a member meets.
+void showLog(Gallery& g) {
+    preside(g);
+    g.open("UI_AllianceLog");
+    g.settle();
+    g.picture();
+    const uint32_t now = g.server.world().now();
+    const std::vector<cs_alliance_log> entries = {
+        {.type = 1, .str1 = "Amber Lantern"},
+        {.type = 3, .str1 = "Misty Ox"},
+        {.type = 4, .str1 = "Veteran", .str2 = "Wild Tiger"},
+        {.type = 5, .str1 = "Veteran", .str2 = "Golden Crane"},
+        {.type = 6, .str1 = "Veteran", .str2 = "Golden Crane"},
+        {.type = 7, .str1 = "Veteran", .str2 = "Iron Willow"},
+        {.type = 8, .str1 = "Silver Willow", .str2 = "3"},
+        {.type = 9, .str1 = "Jade Peak", .str2 = "Swift Falcon"},
+        {.type = 10},
+        {.type = 11, .str1 = "1", .str2 = "4"},
+        {.type = 12},
+        {.type = 13},
+        {.type = 14, .str1 = "Autumn Peak", .str2 = "2"},
+        {.type = 15, .str1 = "Wild Lotus", .str2 = "1"},
+        {.type = 16, .str1 = "Amber Lantern"},
+        {.type = 17, .str1 = "Misty Ox", .str2 = "Amber Lantern"},
+    };
+    for (cs_alliance_log entry : entries) {
+        entry.ts = now;
+        g.server.player().push<cs_s_push_type::alliance_log_add>(entry);
+    }
+    g.settle();
+    g.picture("every_kind");
+}
+
 /// The veteran, in no alliance yet.
 void logInFree(Gallery& g) {
     g.logIn();
@@ -83,7 +116,6 @@ void showMember(Gallery& g) {
 }
 
 constexpr char kMembers[] = "UI_AllianceMembers";
-constexpr char kLog[] = "UI_AllianceLog";
 constexpr char kNotice[] = "UI_AllianceSetNotice";
 constexpr char kRename[] = "UI_AllianceReName";
 constexpr char kSettings[] = "UI_AllianceSetting";
@@ -146,7 +178,7 @@ const GalleryEntry windows[] = {
     {"UI_AllianceMembers", showMember<kMembers>},
     {"UI_Alliance_as_member", showAsMember},
     {"UI_AllianceMemberMenu", showMemberMenu},
-    {"UI_AllianceLog", showMember<kLog>},
+    {"UI_AllianceLog", showLog},
     {"UI_AllianceSetNotice", showMember<kNotice>},
     {"UI_AllianceReName", showMember<kRename>},
     {"UI_AllianceSetting", showMember<kSettings>},
