@@ -42,6 +42,17 @@ void showActive(Gallery& g) {
     g.tap("box_2");
     g.wait(0.3f);
     g.picture("box_unearned");
+    g.tap("BoxShade");
+    // The first box and the shop's row claimed, and the rows scrolled to their end, where the claimed ones sink.
+    g.tap("box_1");
+    g.wait(0.3f);
+    g.tapText("Claim");
+    g.dismissLoot();
+    g.tap("active_buy_item/m_getBtn");
+    g.dismissLoot();
+    g.drag("m_TipsPanel", Vec2(0, 900));
+    g.settle();
+    g.picture("claimed");
 }
 
 /// A task done today: its salary waits for its claim.
