@@ -64,6 +64,15 @@ void showSalary(Gallery& g) {
     g.open("UI_Alliance_Salary");
 }
 
+/// The task salary waiting, then claimed: its cell sinks to the end, dark.
+void showSalaryClaimed(Gallery& g) {
+    showSalary(g);
+    g.picture();
+    g.tapText("Claim");
+    g.dismissLoot();
+    g.picture("claimed");
+}
+
 /// The alliance window's welfare tab, with the salary's dot lit.
 void showWeal(Gallery& g) {
     showSalary(g);
@@ -202,7 +211,7 @@ void showQuestion(Gallery& g) {
 const GalleryEntry windows[] = {
     {"UI_AllianceDonate", showDonate},
     {"UI_AllianceActive", showActive},
-    {"UI_Alliance_Salary", showSalary},
+    {"UI_Alliance_Salary", showSalaryClaimed},
     {"alliance_weal", showWeal},
     {"UI_AllianceWishing", showWishing},
     {"alliance_building", showBuildings},

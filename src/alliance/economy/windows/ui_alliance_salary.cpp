@@ -16,6 +16,9 @@
 namespace legions {
 namespace {
 
+/// The words of the gold button, as its template writes them.
+constexpr Color kInk = Color::fromBytes(0x33, 0x20, 0x0f);
+
 const AllianceRoute route(E_g_function::alliance_salary, "UI_Alliance_Salary");
 
 class UI_Alliance_Salary_Cell final : public UtilBehaviour {
@@ -69,8 +72,10 @@ private:
         buttonText_->setText(salary_->CanGetRwd() ? "ui_com_btn_get"
                              : looksClaimed()     ? "ui_Task_curState_finished"
                                                   : "ui_alliance_weal_go");
-        button_->get<Image>().setSprite(
-            Sprite::named(salary_->CanGetRwd() || !looksClaimed() ? "button_gold" : "button_dark"));
+        const bool golden = salary_->CanGetRwd() || !looksClaimed();
+        button_->get<Image>().setSprite(Sprite::named(golden ? "button_gold" : "button_dark"));
+        // Ink reads on gold; on the dark button of a claimed salary only light words do.
+        buttonText_->setColor(golden ? kInk : Color(1, 1, 1, 1));
         // The way to a work whose window is not there yet is not offered.
         button_->setActive(salary_->CanGetRwd() || looksClaimed() ||
                            FunctionRoute::exists(E_g_function(salary_->gType().function)));
