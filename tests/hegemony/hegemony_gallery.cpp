@@ -53,6 +53,16 @@ void showMap(Gallery& g) {
     }
     g.settle();
     g.picture("war");
+    // A punishment's buff brings its button; the day's wage taken, the wage button goes.
+    localserver::memberOf(g.server.player()).buffs = {{.type = 1, .end_ts = g.server.world().now() + 1800}};
+    g.server.player().push<cs_s_push_type::hegemony_update_enemy_buff>({.faction_id = kWei, .times = 3});
+    g.tapText("Wage");
+    g.settle();
+    g.wait(1.5f);
+    g.picture("wage");
+    g.tap("<ForceGuide>OKBtn");
+    g.settle();
+    g.picture("buff");
 }
 
 void enterXuchang(Gallery& g) {
