@@ -100,6 +100,14 @@ void showCity(Gallery& g) {
     localserver::tellCell(g.server.world(), kXuchang, 5);
     g.step(2);
     g.picture("changes");
+    // Wu takes two cells, and its conquest goes on: its flags and its line among the sides present.
+    xuchang.record.conquer_value = 400;
+    for (const uint8_t cell : {6, 7}) {
+        xuchang.cells[cell].record.faction_id = 3;
+        localserver::tellCell(g.server.world(), kXuchang, cell + 1);
+    }
+    g.settle();
+    g.picture("contested");
     g.closeWindow();
     localserver::HegemonyCityData& luoyang = cityOf(g.server.world(), kLuoyang);
     luoyang.cells[g_hegemony_city_k.at(kLuoyang).boss_index - 1].record.status =
