@@ -218,6 +218,35 @@ TEST_F(HegemonyJourney, TheTeamOnThePlayersOwnCellIsManagedFromTheCellsWindow) {
     EXPECT_FALSE(UIDlgMgr::isWaiting());
 }
 
+TEST_F(HegemonyJourney, AHeldCellGathersItsCitysYieldWhichTheTeamBringsHome) {
+    joinWei(server);
+    const uint8_t cell = garrisonTeamOne(server, kXuchang);
+    localserver::warOf(server.world()).botsAct = false;
+    logIn();
+    openFromTheWorldMap(E_g_function::hegemony, "UI_Hegemony_Main");
+    intoXuchang();
+    tap("Cell_" + std::to_string(cell));
+    waitFor("UI_Hegemony_Block_Point_Teammate");
+    settle();
+    EXPECT_FALSE(isShown("RewardPanel")) << "nothing gathered yet";
+
+    // Each while held adds the city's grain and score to the cell, and the open window shows it grow.
+    server.world().advance(2 * localserver::hegemonyGlobal(E_g_global_var::hegemony_rewards_dur));
+    settle();
+    ASSERT_TRUE(isShown("RewardPanel"));
+    const g_hegemony_city& xuchang = g_hegemony_city_k.at(kXuchang);
+    waitForText(std::to_string(2 * xuchang.reward0_num));
+    waitForText(std::to_string(2 * xuchang.reward_score));
+
+    const uint32_t grain = state().GetResValue(E_g_hegemony_res_type::cereal);
+    const uint32_t coins = server.player().state.jueZhan_coin;
+    tapText("Call back");
+    waitUntil([] { return state().Teams().Item(1)->CityCell() == 0; }, "the team home");
+    settle();
+    EXPECT_EQ(state().GetResValue(E_g_hegemony_res_type::cereal), grain + 2 * xuchang.reward0_num);
+    EXPECT_EQ(server.player().state.jueZhan_coin, coins + 2 * xuchang.reward_score);
+}
+
 /// The day's second repair, with no price row of its own, costs what the first did, on the page and when it is paid.
 TEST_F(HegemonyJourney, ARepairPastAGapInThePricesCostsThePriceBefore) {
     joinWei(server);

@@ -2,6 +2,7 @@
 #include "hegemony/model/hegemony_state.h"
 #include "hegemony/windows/hegemony_open_data.h"
 #include "player/identity/player_info.h"
+#include "player/player_targets.h"
 #include "player/rewards/rwd_util.h"
 #include "player/state/operation.h"
 #include "support/game/formation_steps.h"
@@ -60,7 +61,7 @@ void showMap(Gallery& g) {
     g.settle();
     g.wait(1.5f);
     g.picture("wage");
-    g.tap("<ForceGuide>OKBtn");
+    g.tap(forceGuide::getName_Loot_OKBtn());
     g.settle();
     g.picture("buff");
 }
@@ -126,6 +127,16 @@ void showStation(Gallery& g) {
     auto data = std::make_shared<HegemonyCellData>();
     data->state = hegemony().City(kXuchang)->Cell(cell);
     g.open("UI_Hegemony_Station", data);
+    g.wait(0.3f);
+    g.picture();
+    // In a city of another side the team can only occupy, for grain.
+    g.closeWindow();
+    hegemony().City(kHanzhong)->Enter({});
+    g.settle();
+    data->state = hegemony().City(kHanzhong)->Cell(freeCellOf(g.server, kHanzhong));
+    g.open("UI_Hegemony_Station", data);
+    g.wait(0.3f);
+    g.picture("occupy");
 }
 
 void showOwnCell(Gallery& g) {
@@ -138,6 +149,13 @@ void showOwnCell(Gallery& g) {
     auto data = std::make_shared<HegemonyCellData>();
     data->state = hegemony().City(kXuchang)->Cell(cell);
     g.open("UI_Hegemony_Block_Point_Teammate", data);
+    g.wait(0.3f);
+    g.picture();
+    // Two whiles held, the cell has gathered the city's yield twice; the bots hold still meanwhile.
+    localserver::warOf(g.server.world()).botsAct = false;
+    g.server.world().advance(2 * localserver::hegemonyGlobal(E_g_global_var::hegemony_rewards_dur));
+    g.settle();
+    g.picture("gathered");
 }
 
 /// A cell of Shu's in Hanzhong, which borders on Xuchang, out of its protection.
@@ -248,7 +266,17 @@ const GalleryEntry windows[] = {
     {"UI_Hegemony_Block", showCity},
     {"UI_Hegemony_Station", showStation},
     {"UI_Hegemony_Block_Point_Teammate", showOwnCell},
-    {"UI_Hegemony_Block_Point_Enemy", showEnemyCell},
+    {"UI_Hegemony_Block_Point_Enemy",
+     [](Gallery& g) {
+         showEnemyCell(g);
+         g.wait(0.3f);
+         g.picture();
+         // What the holder's cell has gathered lies there for the taking; the bots hold still meanwhile.
+         localserver::warOf(g.server.world()).botsAct = false;
+         g.server.world().advance(2 * localserver::hegemonyGlobal(E_g_global_var::hegemony_rewards_dur));
+         g.settle();
+         g.picture("gathered");
+     }},
     {"UI_Hegemony_FastBattleResult", showQuickResult},
     {"BattleResultHegemony", showAttackResult},
     {"UI_Hegemony_BaseCamp", showBaseCamp},

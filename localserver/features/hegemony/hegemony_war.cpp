@@ -400,6 +400,55 @@ void tellTeam(Player& player, uint8_t teamId) {
     player.push<Push::hegemony_team_update>(teamOf(player, teamId));
 }
 
+namespace {
+
+/// Every while of a holding the cell gathers the city's yield, which whoever looks at the cell sees grow.
+void gatherOnCell(World& world, uint8_t cityId, uint8_t cellId, uint64_t holding) {
+    world.after(hegemonyGlobal(E_g_global_var::hegemony_rewards_dur), [&world, cityId, cellId, holding] {
+        HegemonyCell& cell = cellOf(world, cityId, cellId);
+        if (!seasonIsOpen(world) || cell.holding != holding) return;
+        const g_hegemony_city& row = g_hegemony_city_k.at(cityId);
+        if (cell.record.rewards.empty()) cell.record.rewards.push_back({.cell_id = cellId});
+        cs_hegemony_rewards& got = cell.record.rewards.front();
+        got.rewards0_num += row.reward0_num;
+        got.rewards1_num += row.reward1_num;
+        got.rewards2_num += row.reward2_num;
+        got.rewards3_num += row.reward3_num;
+        got.rewards_score += row.reward_score;
+        tellCell(world, cityId, cellId);
+        gatherOnCell(world, cityId, cellId, holding);
+    });
+}
+
+/// One column of a city's yield; the war's grain, which the row names as a resource, is kept in the war's own purse.
+Goods yieldOf(int type, uint32_t id, uint32_t count) {
+    if (type == idOf(E_g_reward_type::resource) && id == idOf(E_g_res_type::hegemony_cereal))
+        return {E_g_reward_type::hegemony_res, idOf(E_g_hegemony_res_type::cereal), count};
+    return Goods::of(type, id, count);
+}
+
+/// What the cell gathered goes home with its holder's team.
+void payTheGathered(Player& holder, const HegemonyCell& cell) {
+    const g_hegemony_city& row = g_hegemony_city_k.at(cell.record.city_id);
+    std::vector<Goods> goods;
+    for (const cs_hegemony_rewards& got : cell.record.rewards) {
+        goods.push_back(yieldOf(row.reward0_type, row.reward0_id, got.rewards0_num));
+        goods.push_back(yieldOf(row.reward1_type, row.reward1_id, got.rewards1_num));
+        goods.push_back(yieldOf(row.reward2_type, row.reward2_id, got.rewards2_num));
+        goods.push_back(yieldOf(row.reward3_type, row.reward3_id, got.rewards3_num));
+        goods.push_back(Goods::resource(E_g_res_type::jueZhan_coin, got.rewards_score));
+    }
+    std::erase_if(goods, [](const Goods& one) { return one.count == 0 || one.id == 0; });
+    if (goods.empty()) return;
+    try {
+        grant(holder, goods);
+    } catch (const Refusal&) {
+        // A purse already full keeps what it has; the holding ends all the same.
+    }
+}
+
+}  // namespace
+
 void holdCell(Player& player, uint8_t teamId, uint8_t cityId, uint8_t cellId, E_g_hegemony_city_cell_status status,
               uint32_t seconds) {
     World& world = player.world();
@@ -434,11 +483,13 @@ void holdCell(Player& player, uint8_t teamId, uint8_t cityId, uint8_t cellId, E_
     world.after(seconds, [&world, cityId, cellId, holding] {
         if (seasonIsOpen(world) && cellOf(world, cityId, cellId).holding == holding) freeCell(world, cityId, cellId);
     });
+    gatherOnCell(world, cityId, cellId, holding);
 }
 
 void freeCell(World& world, uint8_t cityId, uint8_t cellId) {
     HegemonyCell& cell = cellOf(world, cityId, cellId);
     if (Player* holder = world.findPlayerById(cell.record.player.id)) {
+        payTheGathered(*holder, cell);
         cs_hegemony_team& team = teamOf(*holder, cell.teamId);
         team.city_id = 0;
         team.cell_id = 0;
