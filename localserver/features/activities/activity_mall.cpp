@@ -51,8 +51,22 @@ cs_rewards buy(Player& player, const cs_uint32_double& order) {
     return given;
 }
 
-const Feature activityMall("activity mall",
-                           [](Feature& feature) { feature.serve<cs_request_type::request_activity_mall>(buy); });
+/// At midnight whoever is online learns that the goods he bought are on sale again.
+void turnTheDay(World& world) {
+    for (Player* player : world.players()) {
+        if (!player->online()) continue;
+        for (const cs_activity_mall& held : std::vector(player->state.activity_mall.mallList)) {
+            if (held.have_num == 0 || held.guid > UINT16_MAX) continue;
+            store(*player, recordOf(*player, static_cast<uint16_t>(held.guid)));
+        }
+    }
+}
+
+const Feature activityMall("activity mall", [](Feature& feature) {
+    feature.atStart(
+        [](World& world) { Calendar::of(world).add(world, "activity mall day", {{"day", {0, 0}, turnTheDay}}); });
+    feature.serve<cs_request_type::request_activity_mall>(buy);
+});
 
 }  // namespace
 }  // namespace legions::localserver

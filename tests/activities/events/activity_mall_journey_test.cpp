@@ -47,6 +47,20 @@ TEST_F(ActivityMallJourney, TheFestivalPageSellsAGoodToItsLimit) {
     EXPECT_FALSE(findAll("BtnBuy").at(1)->get<Button>().interactable());
 }
 
+TEST_F(ActivityMallJourney, AGoodSoldOutIsOnSaleAgainOnTheOpenPageAtMidnight) {
+    openTheFestivalPage();
+    tap(*findAll("BtnBuy").at(1));
+    settle();
+    tap(kConfirm);
+    dismissLoot();
+    ASSERT_FALSE(findAll("BtnBuy").at(1)->get<Button>().interactable());
+
+    server.moveTo("daily reset", "reset");
+    settle();
+    EXPECT_EQ(good(2).can_buy_time(), 1u);
+    EXPECT_TRUE(findAll("BtnBuy").at(1)->get<Button>().interactable()) << "the server tells of the new day's limit";
+}
+
 struct LimitCase {
     const char* name;
     uint32_t haveNum;
