@@ -2,6 +2,7 @@
 #include "alliance/state/alliance_home.h"
 #include "alliance/state/alliance_member.h"
 #include "localserver/features/alliance/alliance.h"
+#include "localserver/features/alliance/alliance_economy.h"
 #include "support/game/gallery.h"
 #include "support/game/random_taps.h"
 
@@ -167,6 +168,31 @@ void showAsMember(Gallery& g) {
     g.open(kMembers);
     g.settle();
     g.picture("members");
+    g.closeWindow();
+    g.tapText("Buildings");
+    g.settle();
+    g.picture("buildings");
+}
+
+/// The hall at its top level, with nothing more to ask; then the Barracks raised by a tap, its effect playing, and the
+/// funds left too short for the next level of the others.
+void showBuildingsAtTheirEnds(Gallery& g) {
+    localserver::presideOverAlliance(g.server.player());
+    localserver::ServerAlliance& served = *localserver::allianceOf(g.server.player());
+    for (cs_alliance_building& building : localserver::economyOf(served).buildings)
+        building.level = building.building_id == 1 ? 5 : 1;
+    served.info.funds = 1500;
+    g.logIn();
+    UI_AllianceData data;
+    data.tabType = E_g_function::alliance_building;
+    g.open("UI_Alliance", data);
+    g.settle();
+    g.picture();
+    std::vector<Node*> upgrades = g.findAll("m_UpBtn");
+    std::erase_if(upgrades, [](const Node* button) { return !button->activeInTree(); });
+    g.tap(*upgrades.at(1));
+    g.wait(0.3f);
+    g.picture("raised");
 }
 
 const GalleryEntry windows[] = {
@@ -177,6 +203,7 @@ const GalleryEntry windows[] = {
     {"UI_Alliance", showAlliance},
     {"UI_AllianceMembers", showMember<kMembers>},
     {"UI_Alliance_as_member", showAsMember},
+    {"UI_Alliance_buildings_at_their_ends", showBuildingsAtTheirEnds},
     {"UI_AllianceMemberMenu", showMemberMenu},
     {"UI_AllianceLog", showLog},
     {"UI_AllianceSetNotice", showMember<kNotice>},
