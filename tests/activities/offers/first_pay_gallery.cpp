@@ -6,8 +6,15 @@ namespace legions {
 namespace {
 
 void showReward(Gallery& g) {
-    g.server.player().state.pay_rwd_status_first = cs_pay_rwd_status::can_get;
     g.logIn();
+    // Before the first payment the button leads to the store.
+    UIWindowMgr::open("UI_FirstPay");
+    g.waitFor("UI_FirstPay");
+    g.settle();
+    g.picture("reward_unpaid");
+    UIWindowMgr::close();
+    g.server.player().state.pay_rwd_status_first = cs_pay_rwd_status::can_get;
+    g.reconnect();
     UIWindowMgr::open("UI_FirstPay");
     g.waitFor("UI_FirstPay");
     g.settle();

@@ -110,6 +110,15 @@ void showTimedGift(Gallery& g) {
     g.logIn();
     g.open("UI_TimedGift", TimedGiftData());
     g.picture();
+    g.tap("Next");
+    g.settle();
+    g.picture("next");
+    g.closeWindow();
+    // The first gift bought as often as it may be.
+    held.state.purchase_limitation_rewards = {{1, 2}};
+    g.reconnect();
+    g.open("UI_TimedGift", TimedGiftData());
+    g.picture("sold_out");
     g.closeWindow();
     g.open("UI_TimedGift", TimedGiftData(15004));
     g.picture("hero");
