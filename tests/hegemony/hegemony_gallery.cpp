@@ -33,6 +33,17 @@ void showChoice(Gallery& g) {
     g.tap("BlockImg");
     g.wait(0.5f);
     g.picture("chosen");
+    // Once Wu has wiped out the player's Wei: Wei marked fallen, Wu as its destroyer, and no side recommended.
+    g.closeWindow();
+    g.settle();
+    joinWei(g.server);
+    localserver::warOf(g.server.world()).factions[kWei].enemy_faction = 3;
+    g.reconnect();
+    hegemony().Enter({});
+    g.settle();
+    g.open("UI_Hegemony_SelectFaction");
+    g.wait(0.5f);
+    g.picture("fallen");
 }
 
 /// Then while Wu conquers Xuchang and every city is fought over.
@@ -190,6 +201,15 @@ void showQuickResult(Gallery& g) {
     data->OffPlayer = PlayerState::current().playerInfo().raw();
     data->DefPlayer = {.id = 0, .level = 30};
     g.open("UI_Hegemony_FastBattleResult", data);
+    g.wait(0.3f);
+    g.picture();
+    // Lost, against a player: the defeat's banner and nothing won.
+    g.closeWindow();
+    data->state.result.type = cs_battle_result_type::def_win;
+    data->DefPlayer = g.server.world().bots().front()->state.player_info;
+    g.open("UI_Hegemony_FastBattleResult", data);
+    g.wait(0.3f);
+    g.picture("lost");
 }
 
 /// A normal attack won on a cell of Hanzhong: the time taken, and the team that fought as it came out.
@@ -222,6 +242,12 @@ void showBaseCamp(Gallery& g) {
     g.tapText("Cure");
     g.wait(0.3f);
     g.picture("cure");
+    // Short of grain, the cure is paid in diamonds; then the team heals in camp, its time running.
+    g.tapText("Yes");
+    g.settle();
+    g.tapText("Yes");
+    g.settle();
+    g.picture("curing");
 }
 
 void showPrison(Gallery& g) {

@@ -34,13 +34,25 @@ AllianceBattleCity& atWar(Gallery& g, const std::string& phase) {
     return city;
 }
 
-void showDeclareWar(Gallery& g) {
+void openDeclareWar(Gallery& g) {
     g.open("UI_DeclareWar", DeclareWarData(atWar(g, "bid")));
     g.settle();
 }
 
+void showDeclareWar(Gallery& g) {
+    openDeclareWar(g);
+    g.picture();
+    // Once the alliance has bid: its mark, its row, and the button that adds to the bid.
+    g.tap("UI_DeclareWar/DeclareWarAndAddCaptial");
+    g.waitFor("UI_DeclareWar_AddCapital");
+    g.type("UI_DeclareWar_AddCapital/Number", "900");
+    g.tapText("OK");
+    g.settle();
+    g.picture("declared");
+}
+
 void showAddCapital(Gallery& g) {
-    showDeclareWar(g);
+    openDeclareWar(g);
     g.tap("UI_DeclareWar/DeclareWarAndAddCaptial");
     g.waitFor("UI_DeclareWar_AddCapital");
 }

@@ -50,6 +50,13 @@ void showTeamList(Gallery& g) {
     data.t = &g_alliance_boss_type_k.at(1);
     data.l = teams.value_or(cs_alliance_boss_team_list{});
     g.open("UI_AllianceBossTeamList", data);
+    g.settle();
+    g.picture();
+    // Joined to a bot's team: the member's own view of it, the captain's mark on the captain's row.
+    g.tapText("Join");
+    g.waitFor("UI_AllianceBossTeam");
+    g.settle();
+    g.picture("joined");
 }
 
 /// His own team, which the bots have filled and readied.
@@ -74,6 +81,11 @@ void showTeam(Gallery& g) {
     gatherATeam(g);
     g.open("UI_AllianceBossTeam");
     g.picture();
+    // Called to arms: the button greys while it counts down to the next call.
+    g.tapText("Call to arms");
+    g.settle();
+    g.wait(2);
+    g.picture("called");
     endTheBattles(g);
     g.picture("final");
 }

@@ -90,6 +90,11 @@ void showChoice(Gallery& g) {
     g.tapText("Choose a Camp");
     g.waitFor("UI_JueZhan_ChooseCamp");
     g.settle();
+    g.picture();
+    // The question names the camp in its colour.
+    g.tapText("Join the Crimson Host");
+    g.settle();
+    g.picture("asking");
 }
 
 void showFieldInfo(Gallery& g) {
