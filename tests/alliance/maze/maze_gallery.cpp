@@ -42,6 +42,14 @@ void showMaze(Gallery& g) {
     g.wait(0.25f);
     g.picture("burst");
     g.closeWindow();
+    // The first boss slain: its mark lit in the tally.
+    mazeOf(g).progress[35] = 300;
+    g.server.player().push<cs_s_push_type::maze_boss_point_update>(
+        {.is_open = 1, .index = 35, .current_hp = 300, .max_hp = 300});
+    g.open("UI_Alliance_Maze");
+    g.wait(0.5f);
+    g.picture("boss");
+    g.closeWindow();
     // Cleared within three days, a bot the MVP.
     localserver::ServerMaze& maze = mazeOf(g);
     maze.cleared = 200000;
@@ -63,6 +71,15 @@ void showBattle(Gallery& g) {
     g.tap("nd_legend");
     g.wait(0.2f);
     g.picture("legend");
+    // A boss, half fought: its picture and its feature.
+    g.closeWindow();
+    mazeOf(g).progress[35] = 150;
+    g.server.player().push<cs_s_push_type::maze_boss_point_update>(
+        {.is_open = 1, .index = 35, .current_hp = 150, .max_hp = 300});
+    g.settle();
+    g.open("UI_Alliance_Maze_Battle", UI_Alliance_Maze_BattleData(g_alliance_maze_map_k.at(1, 35)));
+    g.wait(0.3f);
+    g.picture("boss");
 }
 
 /// A bot's win and the veteran's loss on the start.
