@@ -155,6 +155,31 @@ void showMemberMenu(Gallery& g) {
     g.settle();
 }
 
+/// The veteran a vice-president, the presidency handed to the first bot: the menu of a member, whom he may promote and
+/// expel but not hand the presidency; then the same menu once he follows and blocks that member.
+void showMemberMenuToAVicePresident(Gallery& g) {
+    localserver::presideOverAlliance(g.server.player());
+    localserver::ServerAlliance& served = *localserver::allianceOf(g.server.player());
+    served.members[0].rank = 2;
+    served.members[1].rank = 1;
+    g.logIn();
+    g.open(kMembers);
+    g.settle();
+    const std::string name = alliance(g)->members().back()->playerId().name();
+    g.tapText(name);
+    g.waitFor("UI_AllianceMemberMenu");
+    g.settle();
+    g.picture();
+    for (const char* action : {"Follow", "Block"}) {
+        g.tapText(action);
+        g.settle();
+        g.tapText(name);
+        g.waitFor("UI_AllianceMemberMenu");
+        g.settle();
+    }
+    g.picture("followed_and_blocked");
+}
+
 /// The veteran a plain member, the presidency handed to the first bot: the windows without the officers' buttons.
 void showAsMember(Gallery& g) {
     localserver::presideOverAlliance(g.server.player());
@@ -205,6 +230,7 @@ const GalleryEntry windows[] = {
     {"UI_Alliance_as_member", showAsMember},
     {"UI_Alliance_buildings_at_their_ends", showBuildingsAtTheirEnds},
     {"UI_AllianceMemberMenu", showMemberMenu},
+    {"UI_AllianceMemberMenu_vice_president", showMemberMenuToAVicePresident},
     {"UI_AllianceLog", showLog},
     {"UI_AllianceSetNotice", showMember<kNotice>},
     {"UI_AllianceReName", showMember<kRename>},
