@@ -161,6 +161,24 @@ void showWishing(Gallery& g) {
     g.picture("treasure");
 }
 
+/// A gift given, whose wish then takes no more of the veteran's; then a wish of his own posted from the bag, at the
+/// top of the list, with the wish button shut while it stands.
+void showWishingGivenAndWished(Gallery& g) {
+    localserver::presideOverAlliance(g.server.player());
+    g.logIn();
+    g.open("UI_AllianceWishing");
+    g.settle();
+    g.tapText("Give");
+    g.dismissLoot();
+    g.settle();
+    g.picture();
+    g.tap("m_OpenPatchWindowBtn");
+    g.wait(0.3f);
+    g.tapText("Token of Bai Lingshu");
+    g.settle();
+    g.picture("own_wish");
+}
+
 /// The veteran's task in the second round: goods of item 113, two of the five tasks taken today, the first box
 /// waiting. The search is done; the gear, which pays twice, is under way and shows its badge by its bar.
 localserver::AllianceMembership& giveTask(Gallery& g, E_g_alliance_task_type kind, uint32_t value) {
@@ -214,6 +232,7 @@ const GalleryEntry windows[] = {
     {"UI_Alliance_Salary", showSalaryClaimed},
     {"alliance_weal", showWeal},
     {"UI_AllianceWishing", showWishing},
+    {"UI_AllianceWishing_given", showWishingGivenAndWished},
     {"alliance_building", showBuildings},
     {"UI_AllianceRedPacket", showRedPackets},
     {"UI_AllianceRedPacket_empty", showNoRedPackets},
