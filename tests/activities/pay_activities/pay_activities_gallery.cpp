@@ -142,6 +142,12 @@ void showPayReturnMoney(Gallery& g) {
     g.logIn();
     g.open("UI_PayReturnMoney");
     g.picture();
+    // The second gift's days over, its pay-back waiting; the last one not bought.
+    g.closeWindow();
+    held.state.pay_return_money_gift_records = {{2, now - 3 * 86400, false}};
+    g.reconnect();
+    g.open("UI_PayReturnMoney");
+    g.picture("returns");
 }
 
 const GalleryEntry windows[] = {
