@@ -87,6 +87,12 @@ void showGiftBags(Gallery& g) {
     g.logIn();
     g.open("UI_Activity", ActivityData(Type::micropayments));
     g.picture();
+    // A holder of the month card sees the other variant of each kind; the purchase counts for its kind on both.
+    g.closeWindow();
+    held.state.month_timer = held.timer(10 * 86400);
+    g.reconnect();
+    g.open("UI_Activity", ActivityData(Type::micropayments));
+    g.picture("month_card");
 }
 
 /// The newer bags of the run's set, for a holder of the month card.
