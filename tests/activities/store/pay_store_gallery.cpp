@@ -14,6 +14,27 @@ void showStore(Gallery& g) {
     g.tap("m_Info/m_Pay");
     g.settle();
     g.picture("vip");
+    // A level above the player's: its box cannot be bought yet.
+    g.tap("next");
+    g.settle();
+    g.picture("vip_above");
+    // The player's own box bought.
+    g.closeWindow();
+    g.server.player().state.vip_boxes.push_back(g.server.player().state.player_info.vip);
+    g.reconnect();
+    g.open("UI_Pay");
+    g.tap("m_Info/m_Pay");
+    g.settle();
+    g.picture("vip_bought");
+    // The top level: no next level to earn towards.
+    g.closeWindow();
+    g.server.player().state.player_info.vip = 12;
+    g.server.player().state.vip_exp = 9000;
+    g.reconnect();
+    g.open("UI_Pay");
+    g.tap("m_Info/m_Pay");
+    g.settle();
+    g.picture("vip_top");
 }
 
 const GalleryEntry windows[] = {
