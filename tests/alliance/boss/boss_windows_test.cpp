@@ -306,6 +306,18 @@ TEST_F(BossOpeningsJourney, TimesLessThanAnHourApartAreRefusedAndNothingIsSent) 
     EXPECT_TRUE(isShown("UI_AllianceBossOpenSetting"));
 }
 
+TEST_F(BossOpeningsJourney, APlainMemberMayTurnTheWheelsButNotSetThem) {
+    localserver::ServerAlliance& own = serverAlliance();
+    own.membership(server.player().id())->rank = 3;
+    own.members[1].rank = 1;
+    openTheSetting();
+    turn("m_OneWheelHour", -2);
+    tap("UI_AllianceBossOpenSetting/m_OkBtn");
+    waitForText("Your post in the alliance does not allow this.");
+    EXPECT_EQ(server.requestCount(cs_request_type::request_update_boss_open_time), 0);
+    EXPECT_TRUE(isShown("UI_AllianceBossOpenSetting"));
+}
+
 TEST_F(BossOpeningsJourney, OkBeforeTheWheelsSettleSendsTheCurrentTimes) {
     logIn();
     openBosses();
