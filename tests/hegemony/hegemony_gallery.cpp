@@ -302,6 +302,10 @@ const GalleryEntry windows[] = {
          g.server.world().advance(2 * localserver::hegemonyGlobal(E_g_global_var::hegemony_rewards_dur));
          g.settle();
          g.picture("gathered");
+         // The player's only team sent off to a cell of his own: none is left to attack with.
+         garrisonTeamOne(g.server, kXuchang);
+         g.settle();
+         g.picture("noteam");
      }},
     {"UI_Hegemony_FastBattleResult", showQuickResult},
     {"BattleResultHegemony", showAttackResult},
