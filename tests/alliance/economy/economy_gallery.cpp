@@ -114,6 +114,22 @@ void showRedPackets(Gallery& g) {
     g.open("UI_AllianceRedPacket");
 }
 
+/// Beside those two, one still open that the veteran has taken from, and one that ran out of time: each mask.
+void showEveryRedPacketMask(Gallery& g) {
+    showRedPackets(g);
+    g.settle();
+    g.picture();
+    g.server.player().push<cs_s_push_type::alliance_red_packet_add>(
+        samplePacket(g, 903, cs_alliance_red_packet_state::open, true));
+    g.server.player().push<cs_s_push_type::alliance_red_packet_add>(
+        samplePacket(g, 904, cs_alliance_red_packet_state::timeout, false));
+    g.settle();
+    g.closeWindow();
+    g.open("UI_AllianceRedPacket");
+    g.settle();
+    g.picture("every_mask");
+}
+
 void showNoRedPackets(Gallery& g) {
     localserver::presideOverAlliance(g.server.player());
     g.logIn();
@@ -234,7 +250,7 @@ const GalleryEntry windows[] = {
     {"UI_AllianceWishing", showWishing},
     {"UI_AllianceWishing_given", showWishingGivenAndWished},
     {"alliance_building", showBuildings},
-    {"UI_AllianceRedPacket", showRedPackets},
+    {"UI_AllianceRedPacket", showEveryRedPacketMask},
     {"UI_AllianceRedPacket_empty", showNoRedPackets},
     {"UI_AllianceRedPacket_Info", showRedPacketInfo},
     {"UI_AllianceRedPacket_handsel", showSendPacket},
