@@ -248,6 +248,15 @@ void showBaseCamp(Gallery& g) {
     g.tapText("Yes");
     g.settle();
     g.picture("curing");
+    // Below the level that opens them, the third and fourth teams lie under their locks.
+    g.server.player().state.player_info.level = 45;
+    g.reconnect();
+    enter(g);
+    g.open("UI_Hegemony_BaseCamp");
+    g.wait(0.5f);
+    g.drag("UI_Hegemony_BaseCamp/body/Inset/ScrollView", {0, 900});
+    g.wait(1);
+    g.picture("locked");
 }
 
 void showPrison(Gallery& g) {
