@@ -1,8 +1,10 @@
 #include "alliance/membership/windows/alliance_open_data.h"
+#include "core/text/string_util.h"
 #include "localserver/features/alliance/alliance.h"
 #include "localserver/features/alliance/alliance_economy.h"
 #include "localserver/features/player/progress.h"
 #include "support/game/gallery.h"
+#include "tables/rows.h"
 
 namespace legions {
 namespace {
@@ -236,10 +238,25 @@ void showHandUp(Gallery& g) {
     g.open("UI_AllianceTask_HandUp");
 }
 
+/// A question; then a wrong answer chosen, marked so under the mask for its two seconds.
 void showQuestion(Gallery& g) {
     giveTask(g, E_g_alliance_task_type::search_person, 0);
     g.logIn();
     g.open("UI_AllianceTask_QA");
+    g.settle();
+    g.picture();
+    const std::string shown = g.textOf("m_QuestionTxt");
+    for (const g_alliance_task_question& row : g_alliance_task_question_k) {
+        if (StringUtil::ToLocal(row.question) != shown) continue;
+        const std::string* answers[] = {&row.answer0, &row.answer1, &row.answer2, &row.answer3};
+        for (int index = 0; index < 4; ++index) {
+            if (answers[index]->empty() || *answers[index] == row.right) continue;
+            g.tap("answer_" + std::to_string(index));
+            g.wait(0.5f);
+            g.picture("wrong");
+            return;
+        }
+    }
 }
 
 const GalleryEntry windows[] = {
