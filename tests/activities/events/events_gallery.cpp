@@ -46,6 +46,9 @@ void showLuckRound(Gallery& g) {
     g.logIn();
     g.open("UI_Activity", ActivityData(E_g_activity_type::lucky_round));
     g.waitUntil([] { return PlayerState::current().feature<ActivityLuckRound>().IsVaild(); }, "the round");
+    // The day's free draw, not yet taken.
+    g.settle();
+    g.picture("free");
     g.tap("RollButton");
     g.wait(4);
     g.dismissLoot();
