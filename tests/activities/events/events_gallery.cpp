@@ -85,6 +85,15 @@ void showOpenBox(Gallery& g) {
     g.tap("OpenTen");
     g.settle();
     g.picture("burst");
+    // The free opening taken: one chest has its price, and the next free one its countdown.
+    g.tap("EffectTap");
+    g.dismissLoot();
+    g.tap("OpenOne");
+    g.settle();
+    g.tap("EffectTap");
+    g.dismissLoot();
+    g.settle();
+    g.picture("paid");
 }
 
 /// One's own openings after ten at once.
