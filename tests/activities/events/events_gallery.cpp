@@ -179,6 +179,11 @@ void showHeroWishNew(Gallery& g) {
     }
     g.wait(1);
     g.picture("chosen");
+    // The free wish taken: the next one has its price.
+    g.tap("WishBtn");
+    g.dismissLoot();
+    g.settle();
+    g.picture("wished");
 }
 
 /// The older window of the tree, with a few lucky wishes of others.
