@@ -133,11 +133,10 @@ void showMonsterSelect(Gallery& g) {
     g.picture();
 }
 
-/// The monthly sign-in's page in the benefits' window, five days signed and today's taken.
+/// The monthly sign-in's page in the benefits' window, five days signed; then today's signed too.
 void showMonthlySignIn(Gallery& g) {
     localserver::Player& held = g.server.player();
     held.state.login_bonus = {.count = 5, .month = 3, .month_end_timer = {.ts = 0, .dur = 4000000000u}};
-    held.state.daily_calendar.login_bonus_rwd = 1;
     g.logIn();
     g.open("UI_Benefit", BenefitData(E_g_activity_type::login_bonus));
     Node* body = g.find("ActiviteBody");
@@ -146,6 +145,10 @@ void showMonthlySignIn(Gallery& g) {
     Assets::find<Template>("UI_LoginBonus")->instantiate(body).setActive(true);
     g.letTheMarqueePass();
     g.picture();
+    g.tap("Btn");
+    g.dismissLoot();
+    g.settle();
+    g.picture("signed");
 }
 
 /// A day that pays double from VIP 12.
