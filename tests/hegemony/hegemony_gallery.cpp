@@ -293,6 +293,23 @@ void showLogs(Gallery& g) {
     g.tapText("Yours");
     g.settle();
     g.picture("yours");
+    // A bot of Wu's strikes the player's cell in Xuchang and is beaten off: his entry as its defender.
+    g.closeWindow();
+    const uint8_t own = garrisonTeamOne(g.server, kXuchang);
+    hegemony().City(kXuchang)->Enter({});
+    g.settle();
+    for (localserver::Player* bot : g.server.world().bots()) {
+        if (localserver::factionOf(*bot) != 3) continue;
+        localserver::strike({.attacker = bot, .teamId = 1, .cityId = kXuchang, .cellId = own, .won = false});
+        break;
+    }
+    g.settle();
+    data->cityId = kXuchang;
+    g.open("UI_Hegemony_Logs", data);
+    g.settle();
+    g.tapText("Yours");
+    g.settle();
+    g.picture("defended");
 }
 
 const GalleryEntry windows[] = {
