@@ -6,6 +6,7 @@
 #include "localserver/features/player/payments.h"
 #include "localserver/features/player/progress.h"
 #include "localserver/features/tasks/routine.h"
+#include "localserver/world/calendar.h"
 #include "tables/rows.h"
 #include "tables/table_util.h"
 
@@ -165,7 +166,27 @@ cs_rewards claimVoucherTask(Player& player, const cs_uint16& id) {
     return shown;
 }
 
+/// At midnight each player's daily voucher tasks begin a new day, unclaimed and from nothing, and whoever is online is
+/// told; the minutes online count from then.
+void turnTheDay(World& world) {
+    for (Player* player : world.players()) {
+        const uint32_t midnight = nextTime(world, {}, player->now()).value_or(player->now() + kDay);
+        for (cs_voucher_task& task : player->state.voucher_tasks) {
+            const g_voucher_task& row = g_voucher_task_k.at(task.task_id);
+            if (E_g_voucher_task_refresh_type{row.refresh_type} != E_g_voucher_task_refresh_type::daily) continue;
+            task.task_value = 0;
+            task.is_get = false;
+            task.reset_timer = {.ts = player->now(), .dur = midnight - player->now()};
+            if (!player->online()) continue;
+            task.online_timer = player->timer(kDay);
+            player->push<Push::update_voucher_task>(task);
+        }
+    }
+}
+
 const Feature paidRewards("paid rewards", [](Feature& feature) {
+    feature.atStart(
+        [](World& world) { Calendar::of(world).add(world, "voucher tasks day", {{"day", {0, 0}, turnTheDay}}); });
     feature.seed(seedVoucherTasks);
     // After the routine's own, whose points they count.
     feature.seedVeteran(seedVeteranVoucherTasks, Feature::Last);

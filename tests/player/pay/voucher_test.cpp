@@ -65,6 +65,22 @@ TEST_F(VoucherJourney, AClaimPaysTheVouchersAndMovesTheTaskToTheEnd) {
     EXPECT_FALSE(isShown("toggleContainer/ListItem/RedHint/HintIcon")) << "nothing is left to claim today";
 }
 
+TEST_F(VoucherJourney, ADailyTaskClaimedIsOpenAgainTheNextDay) {
+    tapRow(kRoutinePoints);
+    dismissLoot();
+    ASSERT_EQ(textOf("voucher_task_2/button/buttonText"), "Claimed");
+
+    server.moveTo("daily reset", "reset");
+    settle();
+    EXPECT_FALSE(task(kRoutinePoints).IsGet()) << "a new day's task, claimed nowhere yet";
+    EXPECT_EQ(task(kRoutinePoints).CurTaskValue(), 0u);
+    // The list is built again as its tab is shown.
+    tapText("Weekly");
+    tapText("Daily");
+    settle();
+    EXPECT_EQ(textOf("voucher_task_2/button/buttonText"), "Go");
+}
+
 TEST_F(VoucherJourney, AnUnfinishedTaskLeadsToItsPlaceOrSaysWhereToEarnIt) {
     EXPECT_EQ(textOf("voucher_task_1/button/buttonText"), "Go");
     tapRow(kMinutesOnline);
