@@ -17,6 +17,15 @@ void showRanking(Gallery& g) {
     g.picture();
     g.tap("tab_rewards");
     g.picture("rewards");
+    if constexpr (type == Type::power_rank) {
+        // The same page ranks levels, with the player's own level beside his place.
+        g.closeWindow();
+        localserver::openActivity(g.server.world(), Type::levelUp_rank, {.seconds = 2 * 86400, .setId = 1});
+        g.reconnect();
+        g.open("UI_Activity", ActivityData(Type::levelUp_rank));
+        g.waitFor("rank_1");
+        g.picture("level");
+    }
 }
 
 const GalleryEntry windows[] = {
