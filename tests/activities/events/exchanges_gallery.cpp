@@ -11,15 +11,21 @@ void runFor(Gallery& g, Type type) {
     localserver::openActivity(g.server.world(), type, {.seconds = 3 * 86400, .setId = 1});
 }
 
-/// The exchange ranking with the player's 600 points among the bots'; then its rewards' tab.
+/// The exchange ranking among the bots, the player not on it yet; then its rewards' tab. Then the player's points put
+/// him fourth, and the ranges from his on are marked reached.
 void showExchangeRanking(Gallery& g) {
     runFor(g, Type::exchange);
-    g.server.player().state.activity_exchange = {0, 600};
     g.logIn();
     g.open("UI_Activity", ActivityData(Type::exchange));
     g.picture();
     g.tap("tab_rewards");
     g.picture("rewards");
+    // Points count from the run's start, so they are given once the run has counted the player in.
+    localserver::Player& held = g.server.player();
+    held.state.activity_exchange.self_currency = 960;
+    held.push<cs_s_push_type::exchange_activity_player_update>({.exchange_number = 960, .rank = 4});
+    g.settle();
+    g.picture("ranked");
 }
 
 /// The good-gift exchange with two chests held: the first exchange open, made once already; the second short; the
