@@ -15,12 +15,15 @@ void showTheBox(Gallery& g) {
     g.picture();
 }
 
-/// The box whose time is up, on the main screen.
+/// The box whose time is up, on the main screen; then its window, whose reward can be taken.
 void showTheOpenBox(Gallery& g) {
     g.server.player().state.create_role_bonus = {.bonus_id = 1, .timer = {}};
     g.logIn();
     g.settle();
     g.picture();
+    g.tap("UI_CreateRoleBonus/Panel");
+    g.waitFor("UI_CreateRoleBonus_Show");
+    g.picture("opened");
 }
 
 const GalleryEntry windows[] = {
