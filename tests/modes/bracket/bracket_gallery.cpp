@@ -67,10 +67,22 @@ void showPreliminaries(Gallery& g) {
     g.wait(0.5f);
 }
 
+/// The preliminaries drawn but not yet fought: each match's button offers the stake.
+void showPreliminariesDrawn(Gallery& g) {
+    moveTo(g, "round 1 bets");
+    g.logIn();
+    std::optional<bool> fetched;
+    bracket().RichGetClash([&](const Verdict& verdict) { fetched = verdict.done(); });
+    g.settle();
+    g.open("UI_OverlordPreset");
+    g.wait(0.5f);
+}
+
 const GalleryEntry windows[] = {
     {"UI_Overlord", showBracket},
     {"UI_Overlord_champion", showTheChampion},
     {"UI_OverlordPreset", showPreliminaries},
+    {"UI_OverlordPreset_drawn", showPreliminariesDrawn},
 };
 
 }  // namespace

@@ -1,5 +1,6 @@
 // The bracket's preliminaries: the eight matches that take the sixteen to eight, each with its replay once fought and
 // its contenders' line-ups.
+#include "engine/ui/controls/control.h"
 #include "modes/bracket/bracket_state.h"
 #include "modes/bracket/windows/overlord_actions.h"
 #include "player/widgets/ui_player_icon.h"
@@ -43,6 +44,8 @@ public:
         } else {
             BtnText_->setTranslateText("ui_Overlord_Vote");
         }
+        // Until the match is fought its button has nothing to play, and looks so.
+        if (Node* button = BtnText_->node().parent()) button->get<Button>().setInteractable(isOver);
     }
 
 private:
