@@ -39,6 +39,12 @@ void showTurnplate(Gallery& g) {
     g.tapText("Spin");
     g.wait(1.5f);
     g.picture("spin");
+    // The day's spins all used: the count turns red.
+    g.dismissLoot();
+    held.state.daily_calendar.new_turnplate_times = 3;
+    held.push<cs_s_push_type::daily_calendar_update>(held.state.daily_calendar);
+    g.letTheMarqueePass();
+    g.picture("used_up");
 }
 
 /// The luck round after one draw, with wins of others on the roster.
