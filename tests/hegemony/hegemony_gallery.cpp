@@ -181,8 +181,9 @@ uint8_t shuCell(Gallery& g) {
     return 0;
 }
 
-void showEnemyCell(Gallery& g) {
+void showEnemyCell(Gallery& g, bool withASecondTeam = false) {
     joinWei(g.server);
+    if (withASecondTeam) sendToASecondTeam(g.server, newKinds(g.server, 1).front().guid);
     const uint8_t cell = shuCell(g);
     enter(g);
     hegemony().City(kHanzhong)->Enter({});
@@ -320,7 +321,8 @@ const GalleryEntry windows[] = {
     {"UI_Hegemony_Block_Point_Teammate", showOwnCell},
     {"UI_Hegemony_Block_Point_Enemy",
      [](Gallery& g) {
-         showEnemyCell(g);
+         // Two teams to choose from, the first chosen.
+         showEnemyCell(g, true);
          g.wait(0.3f);
          g.picture();
          // What the holder's cell has gathered lies there for the taking; the bots hold still meanwhile.
@@ -328,8 +330,14 @@ const GalleryEntry windows[] = {
          g.server.world().advance(2 * localserver::hegemonyGlobal(E_g_global_var::hegemony_rewards_dur));
          g.settle();
          g.picture("gathered");
-         // The player's only team sent off to a cell of his own: none is left to attack with.
+         // The first team sent off to a cell of the player's own: the choice falls to the second.
          garrisonTeamOne(g.server, kXuchang);
+         g.settle();
+         g.picture("teamout");
+         // The second sent off as well: none is left to attack with.
+         if (localserver::teamOf(g.server.player(), 2).cell_id == 0)
+             localserver::holdCell(g.server.player(), 2, kXuchang, freeCellOf(g.server, kXuchang),
+                                   E_g_hegemony_city_cell_status::garrison, 7200);
          g.settle();
          g.picture("noteam");
      }},
