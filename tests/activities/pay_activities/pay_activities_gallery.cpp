@@ -138,6 +138,12 @@ void showRedEnvelopes(Gallery& g) {
     g.logIn();
     g.open("UI_Benefit", BenefitData(Type::expansion_red_envelope));
     g.picture();
+    // A day without one bought: either envelope may be.
+    g.closeWindow();
+    held.state.expansion_red_envelope = {};
+    g.reconnect();
+    g.open("UI_Benefit", BenefitData(Type::expansion_red_envelope));
+    g.picture("unbought");
 }
 
 /// The pay-back gifts: the free one waiting for its minute online, the first bought today, the last claimed.
