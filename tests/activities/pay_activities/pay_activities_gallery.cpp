@@ -49,6 +49,20 @@ void showFirstPay(Gallery& g) {
     g.logIn();
     g.open("UI_Activity", ActivityData(type));
     g.picture();
+    // The first tier and today's reward claimed; the newer page's first tier is claimed already.
+    if constexpr (type == Type::today_first_pay) {
+        g.tap("tier_1/Btn");
+        g.dismissLoot();
+    }
+    g.tap("GetTodayButton");
+    g.dismissLoot();
+    g.settle();
+    g.picture("claimed");
+    // Today's box, looked into once it is taken.
+    g.tap("Preview");
+    g.waitFor("UI_Reward_Box");
+    g.settle();
+    g.picture("box_taken");
 }
 
 /// The packages' rewards: the first bought twice and claimed once, the crate claimed as often as it gives.
