@@ -16,6 +16,12 @@ void showFlashSale(Gallery& g) {
     g.logIn();
     g.open("UI_SecKill");
     g.picture();
+    // The last step, after two were bought: another hero, another price.
+    g.closeWindow();
+    g.server.player().state.cheap_pay_count = {2};
+    g.reconnect();
+    g.open("UI_SecKill");
+    g.picture("last");
 }
 
 const GalleryEntry windows[] = {
