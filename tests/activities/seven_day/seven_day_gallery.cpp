@@ -25,6 +25,14 @@ void showSevenDays(Gallery& g) {
     g.waitFor("UI_SevenDayActivities_ShowFinal");
     g.settle();
     g.picture("final");
+    // A day still to come: its tasks wait, and its half-price offer is not yet for sale.
+    g.closeWindow();
+    g.tap("day_5");
+    g.settle();
+    g.picture("later");
+    g.tap("panel_5/label_" + std::to_string(idOf(E_g_sevenDay_activity_label::half)));
+    g.settle();
+    g.picture("later_half");
 }
 
 const GalleryEntry windows[] = {
