@@ -166,17 +166,16 @@ cs_rewards claimVoucherTask(Player& player, const cs_uint16& id) {
     return shown;
 }
 
-/// At midnight each player's daily voucher tasks begin a new day, unclaimed and from nothing, and whoever is online is
-/// told; the minutes online count from then.
-void turnTheDay(World& world) {
+/// Each player's tasks of one refresh begin a new period, unclaimed and from nothing, until the next such turn, and
+/// whoever is online is told; the minutes online count from then.
+void beginAnew(World& world, E_g_voucher_task_refresh_type refresh, const Recurrence& turn) {
     for (Player* player : world.players()) {
-        const uint32_t midnight = nextTime(world, {}, player->now()).value_or(player->now() + kDay);
+        const uint32_t end = nextTime(world, turn, player->now()).value_or(player->now() + periodOf(refresh));
         for (cs_voucher_task& task : player->state.voucher_tasks) {
-            const g_voucher_task& row = g_voucher_task_k.at(task.task_id);
-            if (E_g_voucher_task_refresh_type{row.refresh_type} != E_g_voucher_task_refresh_type::daily) continue;
+            if (E_g_voucher_task_refresh_type{g_voucher_task_k.at(task.task_id).refresh_type} != refresh) continue;
             task.task_value = 0;
             task.is_get = false;
-            task.reset_timer = {.ts = player->now(), .dur = midnight - player->now()};
+            task.reset_timer = {.ts = player->now(), .dur = end - player->now()};
             if (!player->online()) continue;
             task.online_timer = player->timer(kDay);
             player->push<Push::update_voucher_task>(task);
@@ -184,9 +183,21 @@ void turnTheDay(World& world) {
     }
 }
 
+const Recurrence kMidnight{};
+const Recurrence kMondayMidnight{0, 0, {1}};
+
+void turnTheDay(World& world) {
+    beginAnew(world, E_g_voucher_task_refresh_type::daily, kMidnight);
+}
+void turnTheWeek(World& world) {
+    beginAnew(world, E_g_voucher_task_refresh_type::weekly, kMondayMidnight);
+}
+
 const Feature paidRewards("paid rewards", [](Feature& feature) {
-    feature.atStart(
-        [](World& world) { Calendar::of(world).add(world, "voucher tasks day", {{"day", {0, 0}, turnTheDay}}); });
+    feature.atStart([](World& world) {
+        Calendar::of(world).add(world, "voucher tasks day", {{"day", kMidnight, turnTheDay}});
+        Calendar::of(world).add(world, "voucher tasks week", {{"week", kMondayMidnight, turnTheWeek}});
+    });
     feature.seed(seedVoucherTasks);
     // After the routine's own, whose points they count.
     feature.seedVeteran(seedVeteranVoucherTasks, Feature::Last);

@@ -81,6 +81,24 @@ TEST_F(VoucherJourney, ADailyTaskClaimedIsOpenAgainTheNextDay) {
     EXPECT_EQ(textOf("voucher_task_2/button/buttonText"), "Go");
 }
 
+TEST_F(VoucherJourney, AWeeklyTaskClaimedIsOpenAgainTheNextWeekAndADailyOneNotBefore) {
+    localserver::Player& held = server.player();
+    for (cs_voucher_task& each : held.state.voucher_tasks) {
+        each.is_get = true;
+        held.push<cs_s_push_type::update_voucher_task>(each);
+    }
+    settle();
+    ASSERT_TRUE(task(kWeeklyRoutinePoints).IsGet());
+    server.moveTo("voucher tasks day", "day");
+    settle();
+    EXPECT_TRUE(task(kWeeklyRoutinePoints).IsGet()) << "a day does not begin a week";
+    EXPECT_FALSE(task(kRoutinePoints).IsGet());
+
+    server.moveTo("voucher tasks week", "week");
+    settle();
+    EXPECT_FALSE(task(kWeeklyRoutinePoints).IsGet());
+}
+
 TEST_F(VoucherJourney, AnUnfinishedTaskLeadsToItsPlaceOrSaysWhereToEarnIt) {
     EXPECT_EQ(textOf("voucher_task_1/button/buttonText"), "Go");
     tapRow(kMinutesOnline);
