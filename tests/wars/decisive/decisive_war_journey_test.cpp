@@ -530,6 +530,21 @@ TEST_F(DecisiveWarJourney, AFieldShowsHisDiamondsAndOrdersAndLeadsToMoreOfEach) 
     EXPECT_FALSE(isShown("UI_EnergyBuy"));
 }
 
+TEST_F(DecisiveWarJourney, OnlyTheCampThatLostALineShowsItsBonusAndBothCampsStandLevel) {
+    decisiveWarSteps::openTheWar(server);
+    decisiveWarSteps::joinCamp(server);
+    localserver::fieldOf(server.world(), 1, 2).camps_info[1].fail_times = 1;
+    logIn();
+    toTheMap();
+    toField("Long Ford");
+    EXPECT_FALSE(isShown("m_camp1MoreScore"));
+    EXPECT_TRUE(isShown("m_camp2MoreScore"));
+    const auto panel = [this](std::string_view legions) { return UiRect::of(*find(legions)->parent()).worldBounds(); };
+    const Rect one = panel("m_camp1Legions"), other = panel("m_camp2Legions");
+    EXPECT_FLOAT_EQ(one.y, other.y);
+    EXPECT_FLOAT_EQ(one.height, other.height);
+}
+
 TEST_F(DecisiveWarJourney, TheMapCountsHisOrdersInFullAndRollsAsOneIsSpent) {
     decisiveWarSteps::openTheWar(server);
     decisiveWarSteps::joinCamp(server);
