@@ -95,6 +95,13 @@ TEST_F(RedPacketJourney, ASentPacketIsTakenByTheBotsAndItsDetailsRankThem) {
         return UiRect::of(waitFor("taker_" + std::to_string(rank) + "/m_playerNameText")).worldBounds().x;
     };
     EXPECT_FLOAT_EQ(nameLeft(4), nameLeft(1)) << "a rank by number takes the room of a rank's picture";
+    for (int rank = 1; rank <= 3; ++rank) {
+        const std::string row = "taker_" + std::to_string(rank) + "/";
+        EXPECT_TRUE(isShown(row + "rank" + std::to_string(rank))) << "a medal of its own for rank " << rank;
+        EXPECT_FALSE(isShown(row + "m_rankText")) << rank;
+    }
+    EXPECT_TRUE(isShown("taker_4/rankBigger"));
+    EXPECT_EQ(textOf("taker_4/m_rankText"), "4");
 }
 
 TEST_F(RedPacketJourney, ABotsPacketGivesOneShareThenSaysItIsTakenAndTheChatLinkLeadsToIt) {

@@ -6,6 +6,7 @@
 #include "core/text/string_util.h"
 #include "engine/graphics/sprite.h"
 #include "engine/ui/canvas/image.h"
+#include "player/widgets/badges.h"
 #include "player/state/util_behaviour.h"
 #include "tables/rows.h"
 #include "ui/text/ui_text.h"
@@ -34,8 +35,7 @@ public:
 
     void show(const AllianceRedPacketInfo& info, int rank, uint8_t currency) {
         node().setName("taker_" + std::to_string(rank));
-        rankIcon_->node().setActive(rank <= kMedals);
-        if (rank <= kMedals) rankIcon_->setSprite(Sprite::named(rank == 1 ? "star_on" : "icon_trophy"));
+        rankIcon_->Init(rank);
         rankText_->node().setActive(rank > kMedals);
         rankText_->setText(std::to_string(rank));
         name_->setPlainText(info.palyerId().name());
@@ -44,7 +44,8 @@ public:
     }
 
 private:
-    Ref<Image> rankIcon_, resIcon_;
+    Ref<UI_ComTopRank> rankIcon_;
+    Ref<Image> resIcon_;
     Ref<UIText> rankText_, name_, resNum_;
 };
 LEGIONS_COMPONENT(UI_AllianceRedPacket_Info_PlayerItem);
