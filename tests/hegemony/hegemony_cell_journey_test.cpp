@@ -32,6 +32,9 @@ TEST_F(HegemonyJourney, AQuickAttackOnABorderCellShowsItsOutcome) {
     const std::string outcome = find("ResultText")->get<UIText>().text();
     EXPECT_TRUE(outcome == "ui_hegemony_fastResult_win" || outcome == "ui_hegemony_fastResult_lose") << outcome;
     EXPECT_EQ(isShown("RewardPanel"), outcome == "ui_hegemony_fastResult_win") << "only a victory wins anything";
+    EXPECT_EQ(find("ResultBanner")->get<Image>().sprite()->name(),
+              outcome == "ui_hegemony_fastResult_win" ? "banner" : "banner_lose")
+        << "a defeat stands on its own banner";
     EXPECT_EQ(find("OffPlayer/PlayerNameText")->get<UIText>().text(), player().playerInfo().raw().name);
     EXPECT_FALSE(find("DefPlayer/PlayerNameText")->get<UIText>().text().empty());
 

@@ -506,6 +506,9 @@ class UI_Hegemony_FastBattleResult final : public Component {
 public:
     void describe(Fields& f) override {
         f.field("ResultText", result_);
+        f.field("ResultBanner", banner_);
+        f.field("winBanner", winBanner_);
+        f.field("loseBanner", loseBanner_);
         f.field("OffPlayer", offPlayer_);
         f.field("DefPlayer", defPlayer_);
         f.field("TeamCellLoader", team_);
@@ -521,6 +524,7 @@ private:
         defPlayer_->Initialize(data.DefPlayer);
         showTeam(*team_, hegemony().Teams().GetValueOrDefault(data.state.resp.team_id), false);
         const bool won = data.state.result.type == cs_battle_result_type::off_win;
+        banner_->setSprite(won ? winBanner_ : loseBanner_);
         result_->setText(won ? "ui_hegemony_fastResult_win" : "ui_hegemony_fastResult_lose");
         rewardPanel_->setActive(won);
         showRewards(*rewards_, *itemCell_,
@@ -528,6 +532,8 @@ private:
     }
 
     Ref<UIText> result_;
+    Ref<Image> banner_;
+    std::shared_ptr<Sprite> winBanner_, loseBanner_;
     Ref<UI_Hegemony_FastBattleResult_PlayerInfo> offPlayer_, defPlayer_;
     Ref<UI_Hegemony_Team> team_;
     Ref<Node> rewardPanel_, rewards_;
