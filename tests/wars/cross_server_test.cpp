@@ -629,8 +629,19 @@ void showCityField(Gallery& g) {
     g.picture(city.CityBelong() == GlobalAllianceBattleCity::CityBelongEnum::OurAlliance ? "won" : "ended");
 }
 
+/// The player's city won, then the same city lost and drawn: each outcome stands on its own tag.
 void showOver(Gallery& g) {
-    g.open("UI_GAB_Over", CrossServerCityData(fought(g)));
+    GlobalAllianceBattleCity& city = fought(g);
+    g.open("UI_GAB_Over", CrossServerCityData(city));
+    g.picture();
+    const GlobalAllianceBrief* theirs = g.player().feature<GlobalAllianceBattle>().BattleField()->EnemyAlliance();
+    ASSERT_NE(theirs, nullptr);
+    for (const auto& [winner, view] : {std::pair<uint64_t, const char*>{theirs->GlobalGuId(), "lost"}, {0, "draw"}}) {
+        UIWindowMgr::closeAll();
+        city.BattleResult(winner);
+        g.open("UI_GAB_Over", CrossServerCityData(city));
+        g.picture(view);
+    }
 }
 
 void showBattleInfo(Gallery& g) {
