@@ -77,6 +77,15 @@ void showLuckyDraw(Gallery& g) {
     g.tap("pig_2/Btn");
     g.wait(1.5f);
     g.picture("broken");
+    // The run's last draw made while the pigs still show: once they close, none is left and a pig says so.
+    localserver::Player& held = g.server.player();
+    held.state.activity_luckyDraw.times = g_vip_k.find(held.state.player_info.vip)->lucky_draw_times;
+    held.state.activity_luckyDraw.ts = held.now();
+    held.push<cs_s_push_type::luckyDraw_update>(held.state.activity_luckyDraw);
+    g.dismissLoot();
+    g.tap("pig_0/Btn");
+    g.waitForText("You have none left in this event.");
+    g.picture("none_left");
 }
 
 /// The pay box with a few lucky openings of others, then the chest bursting on a paid opening.
