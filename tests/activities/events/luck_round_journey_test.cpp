@@ -109,6 +109,20 @@ TEST_F(LuckRoundJourney, APlayerShortOfThePriceIsToldAndNothingIsSent) {
     EXPECT_EQ(server.requestCount(Request::activity_lucky_round_reset_reward), 0);
 }
 
+TEST_F(LuckRoundJourney, APageLeftOpenOffersTheFreeDrawOnceItIsDue) {
+    server.player().state.activity_lucky_round.next_free_timer = {.ts = server.player().now(), .dur = 60};
+    openThePage();
+    ASSERT_FALSE(isShown("FreeText"));
+    EXPECT_TRUE(showsText("Next free draw in"));
+
+    wait(65);
+    settle();
+    EXPECT_TRUE(round().IsFree());
+    EXPECT_TRUE(isShown("FreeText")) << "the open page offers the free draw once it is due";
+    EXPECT_FALSE(isShown("RollCostLoader"));
+    EXPECT_TRUE(isShown("RollHintIcon"));
+}
+
 TEST_F(LuckRoundJourney, ALostAnswerLowersTheWaitingScreen) {
     openThePage();
     tapWithTheAnswerLost("RollButton", Request::activity_lucky_round_get_reward);

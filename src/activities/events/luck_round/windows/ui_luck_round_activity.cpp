@@ -162,8 +162,10 @@ private:
     }
 
     void update() override {
-        if (!isFree_)
-            nextFree_->setText(StringUtil::ToLocal("ui_openboxfree") + " \n" + round().FreeTimer().remainStr());
+        if (isFree_) return;
+        // The server says nothing when the free draw falls due: a page left open offers it once its countdown ends.
+        if (round().IsFree()) return EventActivityUpdate();
+        nextFree_->setText(StringUtil::ToLocal("ui_openboxfree") + " \n" + round().FreeTimer().remainStr());
     }
 
     /// A round that has ended, or a record of another run, is asked for again while the run is on; an answer that
