@@ -122,6 +122,21 @@ TEST_F(WishingTreeJourney, FourHeroesFreeTheWishAndTheFreeWishDropsTheWonReward)
     EXPECT_FALSE(isShown(button + "/HintIcon")) << "the free wish is taken";
 }
 
+TEST_F(WishingTreeJourney, ATreeLeftOpenOffersTheFreeWishOnceItIsDue) {
+    cs_activity_wishing_tree& held = server.player().state.activity_wishing_tree;
+    held.freeTimesIsGet = true;
+    held.refTime = {.ts = server.player().now(), .dur = 60};
+    openTheTree();
+    ASSERT_FALSE(tree().IsFree());
+    EXPECT_FALSE(isShown("FreeText"));
+
+    wait(65);
+    settle();
+    EXPECT_TRUE(tree().IsFree());
+    EXPECT_TRUE(isShown("FreeText")) << "the open tree offers the free wish once it is due";
+    EXPECT_FALSE(isShown("Res1"));
+}
+
 // The server takes the price that the tree shows, which weighs a hero more for each relation that the other chosen
 // heroes fulfil: "Gate and Mountain" binds 15001 and 14002.
 TEST_F(WishingTreeJourney, APaidWishTakesThePriceShownWithTheHeroesRelations) {
