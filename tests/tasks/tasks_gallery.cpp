@@ -1,4 +1,5 @@
 #include "localserver/features/player/progress.h"
+#include "localserver/world/calendar.h"
 #include "support/game/gallery.h"
 #include "tasks/achievements/windows/new_achievement_data.h"
 #include "tasks/resident/resident_page.h"
@@ -88,6 +89,16 @@ void showSeasonPage(Gallery& g) {
     g.picture();
 }
 
+/// The week's timetable on a Sunday: today's marker over the last column.
+void showCalendar(Gallery& g) {
+    localserver::World& world = g.server.world();
+    world.advanceTo(*localserver::nextTime(world, {.hour = 12, .weekDays = {7}}, world.now()));
+    g.logIn();
+    g.open("UI_Routine", ResidentData(E_g_activity_type::calendar_activity));
+    g.settle();
+    g.picture("sunday");
+}
+
 /// Two aims whose progress moved since it was shown.
 void showNotices(Gallery& g) {
     g.server.player().state.amass = {.info = {.season_id = 1, .level = 3}};
@@ -110,6 +121,7 @@ const GalleryEntry windows[] = {
     {"UI_AmassHelpGift", showHelpGift},
     {"UI_Amass_MissionList", showMissions},
     {"UI_Amass_Routine", showSeasonPage},
+    {"UI_Calendar_Activity", showCalendar},
     {"UI_AmassNotifyList", showNotices},
 };
 
