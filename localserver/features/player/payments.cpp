@@ -126,6 +126,12 @@ uint64_t openOrder(Player& player, PaidOrder order) {
 
 void spendVouchers(Player& player, uint32_t count) {
     cs_voucher& vouchers = player.state.voucher;
+    // A period that has run out leaves its spending behind, as the client already counts it.
+    const cs_timer& period = vouchers.voucher_last_reset;
+    if (player.now() >= period.ts + period.dur) {
+        vouchers.voucher_used_quota = 0;
+        vouchers.voucher_last_reset = player.timer(kQuotaPeriod);
+    }
     require(vouchers.value >= count && vouchers.voucher_used_quota + count <= vouchers.voucher_max_quota);
     vouchers.value -= count;
     vouchers.voucher_used_quota += count;

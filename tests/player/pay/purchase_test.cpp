@@ -91,6 +91,21 @@ TEST_F(PurchaseJourney, IsPaidWithVouchersWithoutThePlatform) {
     EXPECT_EQ(vouchers(), 14u);
 }
 
+TEST_F(PurchaseJourney, AQuotaPeriodRunOutLeavesItsSpendingBehind) {
+    cs_voucher& held = server.player().state.voucher;
+    held.voucher_used_quota = held.voucher_max_quota;
+    held.voucher_last_reset = server.player().timer(60);
+    server.player().push<cs_s_push_type::update_voucher_state>(held);
+    wait(65);
+    ASSERT_EQ(player().feature<VoucherState>().IsEnoughVoucher(6), VoucherState::CheckVoucher::Ok);
+    offer(kHandful, 6);
+    tap("UI_BuyTips/vouchers");
+    waitFor("UI_Loot");
+    EXPECT_EQ(vouchers(), 14u);
+    EXPECT_EQ(held.voucher_used_quota, 6u) << "the new period counts only what it spent";
+    EXPECT_GT(held.voucher_last_reset.ts + held.voucher_last_reset.dur, server.player().now() + 86400);
+}
+
 TEST_F(PurchaseJourney, StaysOpenWhenVouchersOrQuotaFallShort) {
     using Check = VoucherState::CheckVoucher;
     offer(kChest, 30);
