@@ -17,6 +17,12 @@ void showTotalPay(Gallery& g) {
     g.logIn();
     g.open("UI_Activity", ActivityData(Type::total_pay));
     g.picture();
+    // Every tier claimed: nothing is left to take.
+    held.state.activity_accumulate_pay.pay_number = 60;
+    held.state.activity_accumulate_pay_reward = {{1, true}, {2, true}, {3, true}, {4, true}};
+    g.reconnect();
+    g.open("UI_Activity", ActivityData(Type::total_pay));
+    g.picture("claimed_all");
 }
 
 /// The loop pay's first group with 6 paid toward it: its first tier claimed, the second claimable.
@@ -30,6 +36,19 @@ void showCyclePay(Gallery& g) {
     g.logIn();
     g.open("UI_Activity", ActivityData(Type::cycle_pay));
     g.picture();
+    // The first group's tiers all claimed.
+    held.state.activity_loop_accumulate_pay.residue_number = 12;
+    held.state.activity_loop_accumulate_pay_reward = {{stamp, 1, true}, {stamp, 2, true}, {stamp, 3, true}};
+    g.reconnect();
+    g.open("UI_Activity", ActivityData(Type::cycle_pay));
+    g.picture("claimed_all");
+    // The second group begun, with one unit toward it and nothing claimed yet.
+    held.state.activity_loop_accumulate_pay = {
+        .ts = stamp, .pay_number = 13, .number = 3, .residue_number = 1, .group_id = 2};
+    held.state.activity_loop_accumulate_pay_reward = {};
+    g.reconnect();
+    g.open("UI_Activity", ActivityData(Type::cycle_pay));
+    g.picture("new_group");
 }
 
 /// The first top-up of the day, paid today on the second day counted: today's reward and the first tier claimable.
