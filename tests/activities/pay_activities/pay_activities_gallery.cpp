@@ -108,6 +108,16 @@ void showOncePay(Gallery& g) {
     g.logIn();
     g.open("UI_Activity", ActivityData(Type::once_pay));
     g.picture();
+    // The run's last day with every day's reward and every box claimed.
+    held.state.activity_once_pay.activity_open_time = world.now() - 6 * 86400;
+    held.state.activity_once_pay.rewards.clear();
+    for (uint8_t day = 1; day <= 7; ++day)
+        held.state.activity_once_pay.rewards.push_back({.index = day, .is_buy = true, .reward_type = 1});
+    for (uint8_t days : {1, 3, 5})
+        held.state.activity_once_pay.rewards.push_back({.index = days, .is_buy = true, .reward_type = 2});
+    g.reconnect();
+    g.open("UI_Activity", ActivityData(Type::once_pay));
+    g.picture("claimed_all");
 }
 
 /// The gift bags of a player without a month card: the first kind sold out, the others to buy.
