@@ -82,6 +82,18 @@ void showFirstPay(Gallery& g) {
     g.waitFor("UI_Reward_Box");
     g.settle();
     g.picture("box_taken");
+    // Five days with a top-up, and every tier claimed.
+    g.closeWindow();
+    if constexpr (type == Type::today_first_pay) {
+        held.state.activity_today_first_pay_state.activity.accumulate_number = 5;
+        held.state.activity_today_first_pay_state.rewards.list = {{1, 1, true}, {2, 3, true}, {3, 5, true}};
+    } else {
+        held.state.activity_new_today_first_pay_state.activity.accumulate_number = 5;
+        held.state.activity_new_today_first_pay_state.rewards.list = {{1, 1, true}, {2, 2, true}, {3, 4, true}};
+    }
+    g.reconnect();
+    g.open("UI_Activity", ActivityData(type));
+    g.picture("claimed_all");
 }
 
 /// The packages' rewards: the first bought twice and claimed once, the crate claimed as often as it gives.
