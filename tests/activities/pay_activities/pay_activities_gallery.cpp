@@ -94,6 +94,19 @@ void showFirstPay(Gallery& g) {
     g.reconnect();
     g.open("UI_Activity", ActivityData(type));
     g.picture("claimed_all");
+    // A cycle done and the next tier list not yet in force: every tier reads reached and claimed.
+    if constexpr (type == Type::today_first_pay) {
+        held.state.activity_today_first_pay_state.activity.accumulate_number = 1;
+        held.state.activity_today_first_pay_state.activity.rewards_update_ts = now + 3600;
+        held.state.activity_today_first_pay_state.rewards.list.clear();
+    } else {
+        held.state.activity_new_today_first_pay_state.activity.accumulate_number = 1;
+        held.state.activity_new_today_first_pay_state.activity.next_rewards_update_ts = now + 3600;
+        held.state.activity_new_today_first_pay_state.rewards.list.clear();
+    }
+    g.reconnect();
+    g.open("UI_Activity", ActivityData(type));
+    g.picture("cycle_done");
 }
 
 /// The packages' rewards: the first bought twice and claimed once, the crate claimed as often as it gives.
