@@ -97,9 +97,12 @@ void showChoice(Gallery& g) {
     g.picture("asking");
 }
 
+/// Three lines fought: camp 1 won one and lost two, camp 2 the other way round, so both camps score more; and the
+/// player, beaten off the field a while ago, tries to go back in.
 void showFieldInfo(Gallery& g) {
     decisiveWarSteps::openTheWar(g.server);
     decisiveWarSteps::joinCamp(g.server);
+    g.server.player().state.jueZhan_info.punishment_timer = {.ts = g.server.world().now(), .dur = 300};
     g.logIn();
     openMap(g);
     auto data = std::make_shared<DecisiveWarBattleFieldOpenParam>();
@@ -109,11 +112,16 @@ void showFieldInfo(Gallery& g) {
         {.jueZhanId = 1,
          .battlefield = {
              .id = 2,
-             .camps_info = {{.camp_id = 1, .join_num = 12, .score = 900, .win_times = 1, .provoked_num = 3},
-                            {.camp_id = 2, .join_num = 9, .score = 1400, .win_times = 2, .fail_times = 1}}}});
+             .camps_info = {
+                 {.camp_id = 1, .join_num = 12, .score = 900, .win_times = 1, .fail_times = 2, .provoked_num = 3},
+                 {.camp_id = 2, .join_num = 9, .score = 1400, .win_times = 2, .fail_times = 1}}}});
     g.settle();
     g.open("UI_JueZhan_BattleFieldInfo", data);
     g.wait(2);
+    g.picture();
+    g.tap("m_btnStart");
+    g.wait(1.5f);
+    g.picture("punished");
 }
 
 void showRanks(Gallery& g) {
