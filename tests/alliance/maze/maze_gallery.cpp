@@ -26,6 +26,36 @@ void presideOverARunningMaze(Gallery& g) {
     Preferences::setInt("UI_Alliance_Maze_" + std::to_string(veteran.id()), 1);
 }
 
+/// Tells the client the whole maze again, as a login does.
+void tellTheMazeAgain(Gallery& g) {
+    g.server.player().push<cs_s_push_type::maze_init_state>(
+        localserver::mazeRecord(g.server.world(), *localserver::allianceOf(g.server.player())));
+    g.settle();
+}
+
+/// The round over before the alliance cleared it: the time bar empty and its label gone, and a point tapped then.
+/// The round's own end comes back afterwards.
+void showTimedOut(Gallery& g) {
+    localserver::ServerMaze& maze = mazeOf(g);
+    const cs_timer round = maze.endTimer;
+    maze.endTimer = {.ts = g.server.world().now() - round.dur - 60, .dur = round.dur};
+    tellTheMazeAgain(g);
+    g.open("UI_Alliance_Maze");
+    g.wait(0.5f);
+    g.picture("timed out");
+    // A point that the bots' clear of its neighbour opened, not fought yet.
+    g.open("UI_Alliance_Maze_Battle", UI_Alliance_Maze_BattleData(g_alliance_maze_map_k.at(1, 23)));
+    g.wait(0.3f);
+    g.tapText("Fight");
+    g.settle();
+    g.picture("timed out point");
+    g.tap("ButtonOK");
+    g.closeWindow();
+    g.closeWindow();
+    maze.endTimer = round;
+    tellTheMazeAgain(g);
+}
+
 void showMaze(Gallery& g) {
     presideOverARunningMaze(g);
     g.open("UI_Alliance_Maze");
@@ -50,6 +80,7 @@ void showMaze(Gallery& g) {
     g.wait(0.5f);
     g.picture("boss");
     g.closeWindow();
+    showTimedOut(g);
     // Cleared within three days, a bot the MVP.
     localserver::ServerMaze& maze = mazeOf(g);
     maze.cleared = 200000;
