@@ -96,6 +96,28 @@ void showOver(Gallery& g) {
     fightToTheEnd(g, city);
     UIWindowMgr::closeAll();
     g.open("UI_AllianceOver", DeclareWarOverOpenData(city));
+    g.picture();
+    g.closeWindow();
+    // The next war day the veteran's alliance holds the city, and the bots' alliance comes for it.
+    localserver::World& world = g.server.world();
+    const localserver::ServerAlliance& ours = *localserver::allianceOf(g.server.player());
+    localserver::siegeWarOf(world).cities[kWestguard].def = {.id = ours.info.guid, .name = ours.info.name};
+    world.advanceTo(localserver::Calendar::of(world).nextStart(world, "alliance war", "prepare") - 600);
+    followServerClock(world);
+    g.server.moveTo("alliance war", "prepare");
+    followServerClock(world);
+    g.player().feature<AllianceBattleState>().GetInfo({});
+    g.settle();
+    city.Join({});
+    g.wait(4);
+    g.server.moveTo("alliance war", "fight");
+    followServerClock(world);
+    g.player().feature<AllianceBattleState>().GetInfo({});
+    g.settle();
+    fightToTheEnd(g, city);
+    UIWindowMgr::closeAll();
+    g.open("UI_AllianceOver", DeclareWarOverOpenData(city));
+    g.picture("defended");
 }
 
 void showBattleInfo(Gallery& g) {
