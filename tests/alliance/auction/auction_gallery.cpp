@@ -62,6 +62,16 @@ void showBid(Gallery& g) {
     g.open("UI_AllianceAuction_Bid", data);
     g.picture();
     g.closeWindow();
+    // Bought at the fixed price: no steps and no input, the price itself, and the question before it is paid.
+    data.type = cs_alliance_boss_auction_buy_type::fix;
+    g.open("UI_AllianceAuction_Bid", data);
+    g.picture("fixed price");
+    g.tap("m_ConfirmBtn");
+    g.settle();
+    g.picture("fixed price asked");
+    g.tapText("No");
+    g.closeWindow();
+    data.type = cs_alliance_boss_auction_buy_type::bid;
     // A hero, with the passive skills that he comes with.
     data.g = std::make_shared<AllianceBossAuctionGoods>(
         g.player(),
