@@ -359,11 +359,35 @@ TEST_F(SiegeFightJourney, WhenTheWarIsOverTheFightGivesWayToItsResult) {
     EXPECT_FALSE(isShown("UI_AllianceWar_Fighting"));
     EXPECT_TRUE(showsText("Victory")) << describeScreen();
     EXPECT_TRUE(showsText("<b>Jade</b> Vanguard took the city of Westguard!")) << "the alliance's name as it is";
+    EXPECT_TRUE(isShown("UI_AllianceOver/Red")) << "the attacker's marker";
+    EXPECT_FALSE(isShown("UI_AllianceOver/Blue"));
 
     tap("UI_AllianceOver/=Details");
     waitFor("UI_AllianceWar_BattleInfo");
     EXPECT_TRUE(showsText(server.player().state.player_info.name));
     EXPECT_TRUE(showsText("Westguard Captain"));
+}
+
+/// The bots' alliance comes for the city that the veteran's alliance holds: the result is told from the defence.
+TEST_F(SiegeFightJourney, AnAllianceThatHoldsTheCityIsToldItsDefence) {
+    war().cities[kWestguard].def = {.id = ours().info.guid, .name = ours().info.name};
+    logIn();
+    getInfo();
+    moveWarTo("prepare");
+    getInfo();
+    ASSERT_EQ(city(kWestguard).Off().id, rival().info.guid) << "the bots' alliance bid for it";
+    open("UI_AllianceWar_Prepare", SiegeCityData(kWestguard));
+    tap("UI_AllianceWar_Prepare/BtnJoinOrLeave");
+    waitForText("You joined the city's war.");
+    passTime(5);
+    beginTheFight();
+    for (int circle = 0; circle < 20 && !isShown("UI_AllianceOver"); ++circle) passTime(120);
+    waitFor("UI_AllianceOver");
+    EXPECT_TRUE(isShown("UI_AllianceOver/Blue")) << "the defender's marker";
+    EXPECT_FALSE(isShown("UI_AllianceOver/Red"));
+    const bool held = city(kWestguard).BF().IsDefWin();
+    EXPECT_TRUE(showsText(held ? "Victory" : "Defeat")) << describeScreen();
+    if (held) EXPECT_TRUE(showsText(ours().info.name + " held the city of Westguard!")) << describeScreen();
 }
 
 TEST_F(SiegeFightJourney, APlayerBackDuringTheFightSeesBothSidesInTheDetails) {
