@@ -54,7 +54,7 @@ TEST_F(OncePayJourney, ATopUpLargeEnoughOnItsDayEarnsTheDayAndTheBox) {
     EXPECT_FALSE(isShown("tab_once_pay/Redot"));
     tap("RightArrow");
     settle();
-    EXPECT_EQ(textOf("TitleTips"), "Days with a single top-up large enough: 3");
+    EXPECT_EQ(textOf("TitleTips"), "Days of a large enough single top-up needed: 3");
 }
 
 }  // namespace
