@@ -418,6 +418,27 @@ TEST_F(AllianceJourney, ARenameThatTheServerRefusesIsToldAndEndsTheWindow) {
     EXPECT_EQ(server.requestCount(cs_request_type::alliacne_chg_name), 1);
 }
 
+TEST_F(AllianceJourney, ARenameTheServerTakesShowsAtOnceOnTheOpenInformationTab) {
+    localserver::presideOverAlliance(server.player());
+    const auto card =
+        static_cast<uint16_t>(g_global_var_k.at(E_g_global_var::change_alliance_name_card_item_id).val_int);
+    server.player().state.items.push_back({card, 1});
+    logIn();
+    tapText("Alliance");
+    waitFor("UI_Alliance");
+    settle();
+    const std::string level = textOf("m_AllianceLevel");
+    tapText("Rename");
+    waitFor("UI_AllianceReName");
+    type("UI_AllianceReName/m_InputField", "JadeGuard");
+    tapText("Rename");
+    waitUntilGone("UI_AllianceReName");
+    settle();
+    EXPECT_EQ(textOf("m_AllianceName"), "JadeGuard") << "the name's push redraws the tab behind the window";
+    EXPECT_EQ(textOf("m_AllianceLevel"), level) << "only the name changes";
+    EXPECT_EQ(localserver::allianceOf(server.player())->info.name, "JadeGuard");
+}
+
 TEST_F(AllianceJourney, AnEmptyLogSaysSoUntilItsFirstLine) {
     localserver::presideOverAlliance(server.player());
     localserver::ServerAlliance& alliance = *localserver::allianceOf(server.player());
