@@ -45,6 +45,23 @@ protected:
         followServerClock(server.world());
         settle();
     }
+
+    /// The registered alliance's president joins Iron Pass three seconds before the fights begin, and watches them.
+    void joinIronPassAsTheFightsBegin() {
+        ours().info.is_registered_battle = true;
+        localserver::World& world = server.world();
+        world.advanceTo(localserver::Calendar::of(world).nextStart(world, "alliance battle", "fight") - 3);
+        logIn();
+        openTheEntry();
+        tap("UI_GABEntry/ButtonMainButton");
+        waitFor("UI_GABCitys");
+        tapText("Iron Pass");
+        waitFor("UI_GABPrepare");
+        tap("UI_GABPrepare/BtnJoinOrLeave");
+        waitUntil([&] { return textOf("UI_GABPrepare/PlayerCountText") == "1/10"; }, "the player in the city");
+        moveSeasonTo("fight");
+        waitFor("UI_GABFighting");
+    }
 };
 
 TEST_F(CrossServerJourney, ALeaderRegistersTheAllianceAndEntersItsFieldWhenTheFieldsOpen) {
@@ -360,20 +377,8 @@ uint64_t healthLeft(const std::vector<cs_battle_legion_remainInfo>& remaining) {
 /// The cards tell the end of a fight as it shows: the winner's win counted and what his heroes have left, the loser
 /// fallen. The winner goes on with what he has left and fights the next circle with it.
 TEST_F(CrossServerJourney, AFightsEndIsOnItsCardsAtOnceAndTheWinnerGoesOnWithWhatHeHasLeft) {
-    ours().info.is_registered_battle = true;
     // He joins just before the fights begin, and only a few bots come after him: the enemy has more to send on.
-    localserver::World& world = server.world();
-    world.advanceTo(localserver::Calendar::of(world).nextStart(world, "alliance battle", "fight") - 3);
-    logIn();
-    openTheEntry();
-    tap("UI_GABEntry/ButtonMainButton");
-    waitFor("UI_GABCitys");
-    tapText("Iron Pass");
-    waitFor("UI_GABPrepare");
-    tap("UI_GABPrepare/BtnJoinOrLeave");
-    waitUntil([&] { return textOf("UI_GABPrepare/PlayerCountText") == "1/10"; }, "the player in the city");
-    moveSeasonTo("fight");
-    waitFor("UI_GABFighting");
+    joinIronPassAsTheFightsBegin();
     const GlobalAllianceBattleCity& iron = *battle().BattleField()->city(1);
     const std::string pair = "UI_GABFighting/PairCell(Clone)#0/";
     const auto self = battle().BattleField()->Self();
@@ -696,19 +701,7 @@ const GalleryEntry windows[] = {
 
 /// A winner's card says how he has won: the win tag for a first or second win, the mark of all three in its place.
 TEST_F(CrossServerJourney, AThirdWinShowsItsMarkInPlaceOfTheWinTag) {
-    ours().info.is_registered_battle = true;
-    localserver::World& world = server.world();
-    world.advanceTo(localserver::Calendar::of(world).nextStart(world, "alliance battle", "fight") - 3);
-    logIn();
-    openTheEntry();
-    tap("UI_GABEntry/ButtonMainButton");
-    waitFor("UI_GABCitys");
-    tapText("Iron Pass");
-    waitFor("UI_GABPrepare");
-    tap("UI_GABPrepare/BtnJoinOrLeave");
-    waitUntil([&] { return textOf("UI_GABPrepare/PlayerCountText") == "1/10"; }, "the player in the city");
-    moveSeasonTo("fight");
-    waitFor("UI_GABFighting");
+    joinIronPassAsTheFightsBegin();
     const GlobalAllianceBattleCity& iron = *battle().BattleField()->city(1);
 
     std::set<std::string> seen;
