@@ -99,6 +99,9 @@ TEST_F(MazeJourney, TheEntryCounterSellsAsManyAsTheDayHoldsInThePurchaseWindow) 
     EXPECT_TRUE(showsText("Maze Entries"));
     EXPECT_EQ(textOf("UI_EnergyBuy/Cost"), "50");
     EXPECT_FALSE(isShown("UI_EnergyBuy/timers"));
+    EXPECT_TRUE(showsText("Choose how many to take, then confirm.")) << "the window's own words";
+    EXPECT_FALSE(isShown("UI_EnergyBuy/BtnMax")) << "the least and the most are for using items";
+    EXPECT_FALSE(isShown("UI_EnergyBuy/BtnMin"));
     tap("UI_EnergyBuy/BtnBuyAndUse");
     dismissLoot();
     EXPECT_FALSE(isShown("UI_EnergyBuy"));

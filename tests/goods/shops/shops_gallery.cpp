@@ -3,8 +3,10 @@
 #include "goods/shops/store.h"
 #include "player/energy/energy_buy_data.h"
 #include "player/functions/func_util.h"
+#include "recruit/pools/card_set.h"
 #include "recruit/shop/recruit_shop_state.h"
 #include "support/game/gallery.h"
+#include "tables/rows.h"
 #include "ui/dialogs/ui_dlg_mgr.h"
 
 namespace legions {
@@ -44,7 +46,7 @@ void showPurchase(Gallery& g) {
     UIDlgMgr::showMessage("ui_failTips_common_moreThanPurchaseNumber");
     g.wait(0.5f);
     g.picture("refused");
-    // A recruit good that is an item: its button says "Recruit", and the player's count of the item shows.
+    // A recruit good that is an item: its button says "Buy", and the player's count of the item shows.
     g.closeWindow();
     g.wait(4);  // until the tip above has gone
     const auto& recruitGoods = g.player().feature<RecruitShopState>().goods();
@@ -76,6 +78,13 @@ void showEnergy(Gallery& g) {
     g.settle();
     g.open("UI_EnergyBuy", NumberDate{});
     g.picture("maze");
+
+    // The royal pool's summons, as many as the player's real diamonds pay for.
+    g.closeWindow();
+    DrawCoinMallItemDate summons;
+    summons.Gmall = &g_mall_k.at(CardSet::drawCoinMallId());
+    g.open("UI_EnergyBuy", summons);
+    g.picture("drawCoin");
 }
 
 const GalleryEntry windows[] = {

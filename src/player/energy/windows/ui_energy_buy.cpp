@@ -42,6 +42,7 @@ public:
         f.field("title", title_);
         f.field("ItemDetails", item_);
         f.field("Desc", desc_);
+        f.field("remainRow", remainRow_);
         f.field("RemainTitle", remainTitle_);
         f.field("RemainNum", remainNum_);
         f.field("RemainDesc", remainDesc_);
@@ -49,6 +50,8 @@ public:
         f.field("RewardEnergyTitle", rewardTitle_);
         f.field("RewardEnergyNum", rewardNum_);
         f.field("CountChg", picker_);
+        f.field("BtnMax", allButton_);
+        f.field("BtnMin", minButton_);
         f.field("Cost", cost_);
         f.field("BtnUse", useButton_);
         f.field("BtnBuyAndUse", buyButton_);
@@ -69,6 +72,7 @@ private:
     /// Opened without a record, the window refills the story's energy.
     void OnOpen(const OpenData& data) {
         if (dynamic_cast<const NumberDate*>(&data)) return openForMaze();
+        if (const auto* coins = dynamic_cast<const DrawCoinMallItemDate*>(&data)) return openForDrawCoins(*coins);
         const auto* energy = dynamic_cast<const EnergyData*>(&data);
         openForEnergy(energy ? energy->Type : E_g_energy_type::pve);
     }
@@ -77,12 +81,13 @@ private:
         type_ = type;
         const g_energy_type& row = g_energy_type_k.at(type_);
         title_->setTranslateText(row.name);
-        desc_->setText("ui_EnergyBuy_" + toLower(enumName(type_)));
+        showDesc();
         item_->setActive(row.item_id != 0);
         if (row.item_id != 0) item_->InitByItem(row.item_id);
         nextDesc_->format(keyFor("ui_energyUse_NextDesc_"), 1);
         fullDesc_->setText(keyFor("ui_energyUse_FullDesc_"));
         OnItemUpdateByCommon(ps().feature<Items>().count(row.item_id));
+        eventBuy_ = &UI_EnergyBuy::OnButtonBuyCommon;
     }
 
     void OnItemUpdateByCommon(uint32_t items) {
@@ -90,9 +95,7 @@ private:
         remainTitle_->setText(buying ? "ui_energyUse_buycountRemain" : "ui_energyUse_packbackRemain");
         remainNum_->setText(buying ? pool().can_buy_energy() : items);
         rewardTitle_->setText(keyFor("ui_energyUse_getEnergy_"));
-        useButton_->setActive(!buying);
-        buyButton_->setActive(buying);
-        cost_->setActive(buying);
+        showButtons(buying);
         picker_->pickUpTo(buying ? pool().canBuyEnergyCount() : std::min(items, pool().CanUseEnergyCnt()),
                           [this](uint32_t count) {
                               rewardNum_->setText(uint64_t{count} * pool().affordEnergy());
@@ -108,7 +111,7 @@ private:
     /// Further entries of the alliance's maze: those that the VIP level still sells today, and no more than the day's
     /// free entries hold.
     void openForMaze() {
-        maze_ = true;
+        mode_ = Mode::maze;
         title_->setText("ui_energyBuy_NumberType_Title");
         remainTitle_->setText("ui_energyBuy_NumberType_Reamain");
         remainDesc_->setText("ui_arena_remain_challenge_time_desc3");
@@ -119,14 +122,11 @@ private:
         const int room = TableUtil::GetGlobalVarInt(E_g_global_var::alliance_maze_times) - mazeTriesLeft();
         const auto most = static_cast<uint32_t>(std::max(0, std::min(sold, room)));
         item_->InitByItem(mazeEntryItem());
-        // What an entry is, where a pool would say what its energy is for.
-        desc_->setTranslateText(g_item_k.at(static_cast<uint16_t>(mazeEntryItem())).desc);
         rewardRow_->setActive(false);
         timers_->setActive(false);
-        useButton_->setActive(false);
-        buyButton_->setActive(true);
-        cost_->setActive(true);
+        showButtons(true);
         picker_->pickUpTo(most, [this](uint32_t) { cost_->InitByRes(mazePrice().type, mazePrice().total); });
+        eventBuy_ = &UI_EnergyBuy::OnButtonBuyNum;
     }
 
     EnergyState::Price mazePrice() const {
@@ -155,14 +155,81 @@ private:
                      })));
     }
 
+    /// Draw coins of the mall: as many as the player's currency pays for, and one to be told that it does not.
+    void openForDrawCoins(const DrawCoinMallItemDate& data) {
+        mode_ = Mode::drawCoin;
+        mallRow_ = data.Gmall;
+        if (mallRow_) mallItem_ = drawCoinMallItem(ps(), *mallRow_);
+        if (!mallItem_) return closeSelf();
+        needResType_ = static_cast<E_g_res_type>(mallRow_->need_res_type);
+        price_ = mallItem_->needResValue();
+        const uint32_t holding = ps().getResourceValue(needResType_);
+        const uint32_t most = holding < price_ ? 1 : (price_ == 0 ? 0 : holding / price_);
+        item_->InitByReward(mallRow_->reward_type, mallRow_->template_id, mallRow_->num);
+        remainRow_->setActive(false);
+        rewardRow_->setActive(false);
+        timers_->setActive(false);
+        showButtons(true);
+        picker_->pickUpTo(most, [this](uint32_t count) { cost_->InitByRes(needResType_, count * price_); });
+        eventBuy_ = mallItem_->isRealPoolDrawCoin() ? &UI_EnergyBuy::OnButtonBuyDrawCoinMallItem
+                                                    : &UI_EnergyBuy::OnButtonBuyDrawCoinOneMallItem;
+    }
+
+    /// The mall's check first; a count that cannot be bought says nothing.
+    void buyDrawCoins(void (UI_EnergyBuy::*send)(uint32_t count)) {
+        const uint32_t count = picker_->CurNum();
+        const std::optional<Verdict> check = mallItem_->canBuyMallGoods(count);
+        if (!check) return;
+        if (check->refused()) return tell(check->refusal());
+        (this->*send)(count);
+    }
+
+    void OnButtonBuyDrawCoinMallItem() { buyDrawCoins(&UI_EnergyBuy::requestDrawCoins); }
+    void OnButtonBuyDrawCoinOneMallItem() { buyDrawCoins(&UI_EnergyBuy::requestMallGoods); }
+
+    void requestDrawCoins(uint32_t count) {
+        mallItem_->BuyDrawCoin(count, whileWaiting(onSuccess([self = keep(this)](const cs_rewards& rewards) {
+                                   self->closeSelf();
+                                   if (!RwdUtil::IsEmpty(rewards)) RwdUtil::LootRwds(rewards);
+                               })));
+    }
+
+    /// The mall's answer names nothing: what one gives, times the count, is shown.
+    void requestMallGoods(uint32_t count) {
+        const g_mall& row = *mallRow_;
+        mallItem_->buyMallGoods(
+            count, whileWaiting(onSuccess([self = keep(this), &row, count] {
+                self->closeSelf();
+                cs_rewards bought;
+                RwdUtil::LootRwds(RwdUtil::AddReward(bought, row.reward_type, row.template_id, count * row.num));
+            })));
+    }
+
+    /// What each pool is for, where it has words of its own; others keep the window's.
+    void showDesc() {
+        using enum E_g_energy_type;
+        if (type_ == pve) desc_->setText("ui_EnergyBuy_pve");
+        if (type_ == jueZhan) desc_->setText("ui_EnergyBuy_juezhan");
+        if (type_ == pvp) desc_->setText("ui_EnergyBuy_pvp");
+    }
+
+    /// Buying shows the price; using items offers the least and the most.
+    void showButtons(bool buying) {
+        useButton_->setActive(!buying);
+        allButton_->setActive(!buying);
+        minButton_->setActive(!buying);
+        buyButton_->setActive(buying);
+        cost_->setActive(buying);
+    }
+
     void onStart() override {
-        if (maze_ || !pool().isAtCap()) return;
+        if (mode_ != Mode::energy || !pool().isAtCap()) return;
         UIDlgMgr::showMessage(keyFor("ui_energy_aleadyfull_"));
         closeSelf();
     }
 
     void update() override {
-        if (maze_) return;
+        if (mode_ != Mode::energy) return;
         const EnergyState& energy = pool();
         if (energy.energy() >= energy.energyMax()) return timers_->setActive(false);
         nextNum_->setText(StringUtil::TimeDurationStr(energy.timeValue().intervalS(energy.energy() + 1)));
@@ -179,10 +246,16 @@ private:
         pool().useEnergy(whileWaiting(onSuccess([self = keep(this), count] { self->showGain(count); })), count);
     }
 
+    void buyNothing() {}
+
+    /// Each mode names what its buy button does.
     void OnButtonBuyAndUse() {
-        using enum EnergyState::E_CanBuyEnergy;
         if (picker_->CurNum() == 0) return UIDlgMgr::showMessage("ui_failTips_common_moreThanPurchaseNumber");
-        if (maze_) return OnButtonBuyNum();
+        (this->*eventBuy_)();
+    }
+
+    void OnButtonBuyCommon() {
+        using enum EnergyState::E_CanBuyEnergy;
         const auto buy = whileAlive(this, &UI_EnergyBuy::RequestBuyEnergy);
         switch (pool().canBuyEnergy(picker_->CurNum())) {
             case OK: return buy();
@@ -217,9 +290,15 @@ private:
     Ref<UIItem> item_;
     Ref<UIComNumChg> picker_;
     Ref<UI_ComRes> cost_;
-    Ref<Node> useButton_, buyButton_, timers_, rewardRow_;
+    Ref<Node> useButton_, buyButton_, allButton_, minButton_, timers_, rewardRow_, remainRow_;
     E_g_energy_type type_ = E_g_energy_type::pve;
-    bool maze_ = false;
+    enum class Mode { energy, maze, drawCoin } mode_ = Mode::energy;
+    /// What the buy button does in this mode; nothing until the mode is known.
+    void (UI_EnergyBuy::*eventBuy_)() = &UI_EnergyBuy::buyNothing;
+    const g_mall* mallRow_ = nullptr;
+    std::unique_ptr<DrawCoinMallItem> mallItem_;
+    E_g_res_type needResType_{};
+    uint32_t price_ = 0;
 };
 LEGIONS_COMPONENT(UI_EnergyBuy);
 
