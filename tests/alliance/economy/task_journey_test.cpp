@@ -6,6 +6,7 @@
 #include "economy_journey.h"
 #include "localserver/features/alliance/alliance_economy.h"
 #include "player/functions/func_util.h"
+#include "player/player_targets.h"
 #include "support/game/switched_off.h"
 #include "town/room/room.h"
 
@@ -190,8 +191,7 @@ TEST_F(TaskJourney, APassedRoundsBoxOpensOnceAndInDebtTheBoardStaysShut) {
     EXPECT_TRUE(isShown("box_1/m_OpenedBox"));
     tap("box_2");
     waitFor("UI_Reward_Box");
-    tapText("Claim");
-    waitForText("Not earned yet: this box opens once the alliance has passed round 2 of its tasks.");
+    EXPECT_FALSE(isShown("UI_Reward_Box/" + forceGuide::getName_GuideBoxBtnBtn())) << "not earned: nothing to claim";
     pressBack();
     waitUntilGone("UI_Reward_Box");
     closeWindow();

@@ -111,9 +111,7 @@ TEST_F(PvpJourney, AReadyBoxOfTheWinBarIsClaimedFromItsRewardBox) {
     dismissLoot();
     tap(*boxes[1]);
     waitFor("UI_Reward_Box");
-    tapText("Claim");
-    const uint32_t needed = std::next(player().feature<RtsPvpWinBoxState>().ALLBOX().begin())->second.Box().need_win;
-    waitForText("Not earned yet: this box opens at " + std::to_string(needed) + " duels won, and you have won 6.");
+    EXPECT_FALSE(isShown("UI_Reward_Box/" + forceGuide::getName_GuideBoxBtnBtn())) << "not earned: nothing to claim";
 }
 
 TEST_F(PvpJourney, TheRecordsTellEachDuelNewestFirstAndWhoGaveUp) {

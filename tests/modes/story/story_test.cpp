@@ -12,6 +12,7 @@
 #include "modes/study/battle_study.h"
 #include "player/energy/energy_state.h"
 #include "player/guide_line/guide_line.h"
+#include "player/player_targets.h"
 #include "support/engine/text_check.h"
 #include "support/game/formation_steps.h"
 #include "support/game/journey.h"
@@ -77,24 +78,17 @@ TEST_F(StoryJourney, ClaimsAStarBoxAndABattleBox) {
               RewardBoxState::AlreadyRwd);
 }
 
-TEST_F(StoryJourney, AnUnearnedBoxStaysOpenOverItsClaimAndNamesItsGoal) {
+TEST_F(StoryJourney, AnUnearnedBoxShowsItsRewardsWithoutAClaim) {
     // Only the first battle is won, with three stars: no box of the chapter is earned yet.
     server.player().state.story_battls = {{.battle_index = {1, 1}, .star = 3}};
     openChapter(1);
     const auto& stars = *StoryState::current().stage(1).boxes(E_g_story_battle_type::normal).front();
     ASSERT_EQ(stars.boxState(), RewardBoxState::Close);
-    const std::pair<Node*, std::string> boxes[] = {
-        {findAll("m_BoxGroup/Box").front(),
-         "Not earned yet: this box opens at " + std::to_string(stars.needStar()) + " stars, and you have 3."},
-        {find(forceGuide::getName_GuideBoxBtn()), "Not earned yet: win battle 1-2, Orchard Lane, to open this box."},
-    };
-    for (const auto& [box, goal] : boxes) {
+    for (Node* box : {findAll("m_BoxGroup/Box").front(), find(forceGuide::getName_GuideBoxBtn())}) {
         tap(*box);
-        settle();
-        tapText("Claim");
-        waitForText(goal);
-        EXPECT_TRUE(isShown("UI_Reward_Box"));
-        pressBack();
+        waitFor("UI_Reward_Box");
+        EXPECT_FALSE(isShown("UI_Reward_Box/" + forceGuide::getName_GuideBoxBtnBtn()));
+        closeWindow();
         waitUntilGone("UI_Reward_Box");
     }
     EXPECT_TRUE(server.requests<cs_request_type::story_stage_bonus_rwd>().empty());
@@ -276,12 +270,10 @@ TEST_F(StoryJourney, APlayedStudyOpensItsBoxAndTheNextStudy) {
     waitUntilGone("m_Box/m_Reddot");
     EXPECT_FALSE(HintMgr::Instance()->GetHintSystem(E_g_function::study)->IsHint);
 
-    // The second study, open now but not yet played, keeps its box and says what earns it.
+    // The second study, open now but not yet played, shows its box with nothing to claim.
     tap(*findAll("m_Box").at(1));
-    settle();
-    tapText("Claim");
-    waitForText("Not earned yet: play this study through to open its box.");
-    EXPECT_TRUE(isShown("UI_Reward_Box"));
+    waitFor("UI_Reward_Box");
+    EXPECT_FALSE(isShown("UI_Reward_Box/" + forceGuide::getName_GuideBoxBtnBtn()));
 }
 
 }  // namespace

@@ -202,13 +202,14 @@ TEST_F(LootJourney, ARewardBoxClaimsOnlyWhileItIsOpen) {
     EXPECT_EQ(claims, 1);
 }
 
-TEST_F(LootJourney, ABoxNotYetEarnedStaysOpenAndSaysSo) {
+TEST_F(LootJourney, ABoxNotYetEarnedShowsItsRewardsWithoutAButton) {
     logIn();
     int claims = 0;
     open("UI_Reward_Box", RewardBoxParam(RwdUtil::RwdId2CSRwds(900201), RewardBoxState::Close, [&] { ++claims; }));
-    tapText("Claim");
-    waitForText("Not earned yet");
-    EXPECT_TRUE(isShown("UI_Reward_Box"));
+    EXPECT_EQ(findAll("items/EmptyCell(Clone)").size(), 6u) << "its rewards still show";
+    EXPECT_FALSE(isShown("UI_Reward_Box/" + forceGuide::getName_GuideBoxBtnBtn()));
+    pressBack();
+    waitUntilGone("UI_Reward_Box");
     EXPECT_EQ(claims, 0);
 }
 

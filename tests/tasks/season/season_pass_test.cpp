@@ -207,8 +207,7 @@ TEST_F(SeasonJourney, TheWeeksBoxOpensClaimableOnceEveryAimIsClaimed) {
     tap("GetWeekReward");
     waitFor("UI_Reward_Box");
     EXPECT_TRUE(showsText("Rewards"));
-    tapText("Claim");
-    waitForText("Not earned yet: finish all 3 aims of this week to open this box; 2 are done.");
+    EXPECT_FALSE(isShown("UI_Reward_Box/" + forceGuide::getName_GuideBoxBtnBtn())) << "not earned: nothing to claim";
     tap(kCloseButtonName);
     settle();
     tap("aim_2232012/GetReward");

@@ -2,7 +2,6 @@
 
 #include "player/cells/ui_item.h"
 #include "player/player_targets.h"
-#include "ui/dialogs/ui_dlg_mgr.h"
 #include "ui/text/ui_text.h"
 #include "ui/widgets/buttons/ui_clickable.h"
 #include "ui/widgets/lists/cells.h"
@@ -42,18 +41,15 @@ void UI_RewardBox::showButton() {
     button_->node().setName(forceGuide::getName_GuideBoxBtnBtn());
     const bool byState = param_.btnName.empty();
     const bool claimed = param_.state == RewardBoxState::AlreadyRwd;
+    // A box not yet earned has nothing to claim: it shows what it holds, and no button.
+    button_->node().setActive(!byState || param_.state != RewardBoxState::Close);
     button_->ChangeState(!param_.IsDarkBtn && (!byState || param_.state == RewardBoxState::Open));
     buttonText_->setText(!byState  ? param_.btnName
                          : claimed ? "ui_reward_box_btn_already_get"
                                    : "ui_reward_box_btn_can_get");
 }
 
-/// A box not yet earned stays open and says what earns it: closing it without a word would read as a claim that failed.
 void UI_RewardBox::OnClick() {
-    if (param_.btnName.empty() && param_.state == RewardBoxState::Close) {
-        if (param_.goal.empty()) return UIDlgMgr::showMessage("ui_reward_box_not_earned");
-        return UIDlgMgr::showMessage(param_.goal, true, param_.goalArgs);
-    }
     isNewWindows_ ? UIWindowMgr::close() : setActive(false);
     if (const auto claim = param_.getRwd; claim && param_.state == RewardBoxState::Open) claim();
 }
