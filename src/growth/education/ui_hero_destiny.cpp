@@ -320,7 +320,8 @@ void UI_DestinyShow::InitClosed(uint8_t level) {
     lockImage_->setActive(false);
     propRow_->setActive(false);
     unlockRow_->setActive(true);
-    unlockLevel_->setText("+" + std::to_string(level));
+    // The level reads as a hero level, after the words that say so; "+" marks a breakthrough.
+    unlockLevel_->setText(std::to_string(level));
 }
 
 void UI_DestinyShow::Fill(const cs_hero_destiny& entry, const HeroState& hero,

@@ -51,6 +51,12 @@ TEST_F(HeroDestinyJourney, ARollFillsTheOpenSlotsAndALockRaisesTheCost) {
     giveItem(kRollItem, 50);
     openDestiny(hero);
     EXPECT_EQ(slots().size(), 4u) << "three open and the next to open";
+    const auto opensAt =
+        std::ranges::find_if(g_hero_level_k, [](const g_hero_level& row) { return row.destiny_count > 3; });
+    ASSERT_NE(opensAt, g_hero_level_k.end());
+    EXPECT_EQ(visibleTexts(*slots().back()),
+              (std::vector<std::string>{"Opens at hero level", std::to_string(opensAt->level)}))
+        << "a hero level, without the breakthrough's plus";
     tapText("Comprehend");
     settle();
     ASSERT_EQ(hero->destinyList().size(), 3u);
