@@ -33,7 +33,8 @@ public:
     Offer offer() const override;
     Verdict mayBuy(uint32_t count) const override;
     void purchase(uint32_t, Answer answered) const override { buy(std::move(answered)); }
-    const char* buyButtonKey() const override { return "ui_recruit_btn"; }
+    /// A whole hero is recruited; his tokens and the other goods are bought, as in any shop.
+    const char* buyButtonKey() const override { return isWholeHero() ? "ui_recruit_btn" : ShopGoods::buyButtonKey(); }
     /// Any item, a hero's tokens most of all, is counted against what the player holds.
     bool countsPieces() const override { return true; }
     bool isSold() const override { return isBought(); }

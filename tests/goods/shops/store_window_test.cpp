@@ -95,6 +95,7 @@ TEST_F(StoreWindow, TheRecruitShopsCoinsHaveACounterOfTheirOwnThatLeadsToTheirSo
     waitUntilGone("UI_ShopItemSale");
     tap(*findAll("BtnBuy").at(1));
     waitForText("You hold ");  // how many of the item the player holds
+    EXPECT_EQ(textOf(kConfirm), "Buy") << "goods are bought, as in the other shops";
     EXPECT_EQ(textOf("UI_ShopItemSale/itemDetails/ItemCellDisplay"), "5")
         << "the five Rough Gems that one purchase gives";
 }
