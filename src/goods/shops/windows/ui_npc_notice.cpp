@@ -6,11 +6,20 @@
 #include "player/functions/func_util.h"
 #include "player/state/util_behaviour.h"
 #include "tables/rows.h"
+#include "town/room/room.h"
 #include "ui/text/ui_text.h"
 #include "ui/windows/ui_window_mgr.h"
 
 namespace legions {
 namespace {
+
+/// Back in town from a scene without the avatar, the avatar walks to the merchant.
+void walkToMerchant(const Argument& npc) {
+    const auto npcId = static_cast<uint16_t>(npc.whole());
+    if (const Ref<Room> room = Room::inst(); room && room->isNpcExist(npcId)) room->moveToNpc(npcId, false);
+}
+
+const UIScene::EventAction walking{UIScene::EventType::go_to_mysteryShop, UIScene::Finished::AtOnce, walkToMerchant};
 
 /// Tells that the merchant has come to town, and leads to him.
 class UI_NPCNotice final : public UtilBehaviour {
