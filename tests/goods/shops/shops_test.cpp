@@ -206,6 +206,21 @@ TEST_F(ShopJourney, AnnouncesAMerchantWhoArrivesAndLeadsToHim) {
     waitUntil([this] { return isShown("UI_Store") || isShown("UI_Talk"); });
 }
 
+TEST_F(ShopJourney, HisNoticeOutsideTheTownLeadsBackToTownAndToHim) {
+    logIn();
+    ASSERT_TRUE(Room::inst()->isNpcExist(kMerchant));
+    shortenBattles<cs_request_type::story_battle_start>(server, true);
+    formationSteps::openStoryFormation(*this);
+    formationSteps::startBattle(*this);
+    waitUntil([] { return BattleMgr::inst() && !Room::inst(); }, "the battle");
+    NPCNoticeData notice;
+    notice.npcId = kMerchant;
+    open("UI_NPCNotice", notice);
+    tapText("Visit him");
+    waitUntil([] { return static_cast<bool>(Room::inst()); }, "the town");
+    waitUntil([this] { return isShown("UI_Store") || isShown("UI_Talk"); });
+}
+
 /// The merchant is away, and the won fights of the story bring him by these odds.
 class MerchantJourney : public Journey {
 protected:
