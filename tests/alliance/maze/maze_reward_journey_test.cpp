@@ -1,5 +1,7 @@
 // The maze's reward window: the bosses' rewards and the boxes of past rounds.
 #include "alliance/maze/maze_journey.h"
+#include "engine/ui/controls/scroll_view.h"
+#include "player/cells/ui_item.h"
 
 namespace legions {
 namespace {
@@ -79,6 +81,48 @@ TEST_F(MazeJourney, TheRoundsListTheLatestFirstAndAnOpenedBoxsGlowTurnsBeneathTh
     const float before = glow.localEuler().z;
     wait(0.75f);
     EXPECT_NEAR(std::abs(std::remainder(glow.localEuler().z - before, 360.0f)), 90, 5) << "a quarter turn";
+}
+
+/// A round of many boxes is scrolled down; the next round chosen starts at its first boxes. An opened box lists its
+/// rewards a little smaller than the cells' template.
+TEST_F(MazeJourney, AnotherRoundStartsAtItsTopAndAnOpenedBoxListsItsRewardsSmaller) {
+    letWeeksPass(2);
+    localserver::Player& bot = *localserver::botsOf(server.world(), *localserver::allianceOf(server.player())).front();
+    for (const uint32_t round : {served().round - 1, served().round - 2}) {
+        std::vector<cs_maze_history>& records = served().histories[round];
+        records.push_back({.player_id = bot.state.player_info,
+                           .map_id = 1,
+                           .times = round,
+                           .dur_ts = 200000,
+                           .maze_reward = {7, 3},
+                           .sort_index = 1,
+                           .score = 60});
+        for (int i = 0; i < 29; ++i)
+            records.push_back({.player_id = bot.state.player_info, .map_id = 1, .times = round, .score = 10});
+    }
+    logInHavingSeenTheGuide();
+    openTheMazeFromTheActivities();
+    tap("rewardBtn");
+    waitFor("UI_Alliance_Maze_Reward");
+    tapText("Clear Rewards");
+    waitForText("Boxes opened: 1/30");
+    ScrollView& boxes = *waitFor("m_Finish/m_Group").findUp<ScrollView>();
+    ASSERT_LT(boxes.visibleFraction(AxisY), 0.9f) << "the boxes fill more than the view";
+    drag("m_Finish/m_Group/box_10", {0, 600});
+    settle();
+    ASSERT_LT(boxes.normalizedPosition().y, 0.5f);
+
+    tap("m_CurSelect");
+    tap(waitFor("round_" + std::to_string(served().round - 2)));
+    settle();
+    EXPECT_NEAR(boxes.normalizedPosition().y, 1, 0.01f) << "back at the top";
+
+    tap("m_Finish/m_Group/box_30");
+    Node& popup = waitFor("m_Window");
+    settle();
+    const std::vector<Ref<UIItem>> shown = popup.findAllDown<UIItem>();
+    ASSERT_FALSE(shown.empty());
+    for (const Ref<UIItem>& cell : shown) EXPECT_EQ(cell->node().localScale(), Vec3(0.9f));
 }
 
 /// The server's first round is round 1 wherever in its week the server opened; the round that a member took part

@@ -14,6 +14,7 @@
 #include "engine/graphics/sprite.h"
 #include "engine/tween/tween.h"
 #include "engine/ui/canvas/image.h"
+#include "engine/ui/controls/scroll_view.h"
 #include "engine/ui/layout/ui_rect.h"
 #include "player/cells/ui_item.h"
 #include "player/rewards/loots.h"
@@ -57,11 +58,17 @@ public:
 
     void Init(const std::vector<ListingRwd>& listed) {
         node().setActive(true);
-        fillCells(*group_, *item_, listed, [](UIItem& cell, const ListingRwd& reward) { cell.InitByReward(reward); });
+        fillCells(*group_, *item_, listed, [](UIItem& cell, const ListingRwd& reward) {
+            cell.InitByReward(reward);
+            cell.node().setLocalScale(Vec3(kShownScale));
+        });
     }
     void Close() { node().setActive(false); }
 
 private:
+    /// A box's rewards sit a little smaller than the template's cell, so that a full box fits the popup.
+    static constexpr float kShownScale = 0.9f;
+
     void onCreate() override { item_->node().setActive(false); }
 
     Ref<UIItem> item_;
@@ -478,6 +485,8 @@ private:
             box.Init(entry, *this);
             boxes_.emplace_back(&box);
         }
+        // Another round starts at its first boxes, wherever the last one was scrolled to.
+        if (const Ref<ScrollView> view = group_->findUp<ScrollView>()) view->setVerticalNormalizedPosition(1);
         UpdateBoxInfo();
     }
 
