@@ -80,8 +80,10 @@ ExploreQueue::ExploreQueue(const cs_queue& record)
       is_end(record.is_end),
       queue_(record) {
     takeSlots(record);
-    for (const ItemData& item : itemSlots_) {
-        if (item.item_id != 0) items_.push_back(item);
+    for (size_t slot = 0; slot < itemSlots_.size(); ++slot) {
+        if (itemSlots_[slot].item_id == 0) continue;
+        listedSlots_.push_back(slot);
+        items_.push_back(itemSlots_[slot]);
     }
     for (const cs_queue_record& entry : record.record_list) recordList_.emplace_back(entry);
     SortRecordList();
@@ -96,11 +98,9 @@ void ExploreQueue::takeSlots(const cs_queue& record) {
     itemSlots_ = {{{record.item01_id, record.item01_state},
                    {record.item02_id, record.item02_state},
                    {record.item03_id, record.item03_state}}};
-    // The listed items keep their places; only their states follow.
-    for (ItemData& listed : items_) {
-        const auto slot = std::ranges::find(itemSlots_, listed.item_id, &ItemData::item_id);
-        if (slot != itemSlots_.end()) listed.state = slot->state;
-    }
+    // The listed items keep their places and follow their own slots: the same item may be carried in two, and each
+    // is used up on its own.
+    for (size_t i = 0; i < listedSlots_.size(); ++i) items_[i] = itemSlots_[listedSlots_[i]];
 }
 
 bool ExploreQueue::is_have(uint64_t guid) const {

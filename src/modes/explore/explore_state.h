@@ -104,6 +104,8 @@ private:
     std::array<HeroData, 5> heros_{};
     std::array<ItemData, 3> itemSlots_{};
     std::vector<ItemData> items_;
+    /// The slot of each listed item.
+    std::vector<size_t> listedSlots_;
     std::vector<QueueRecord> recordList_;
 };
 

@@ -5,6 +5,7 @@
 #include <set>
 
 #include "battle/battle_targets.h"
+#include "engine/ui/canvas/graphic.h"
 #include "engine/ui/controls/scroll_view.h"
 #include "heroes/collections/hero_roster.h"
 #include "heroes/heroes_targets.h"
@@ -343,6 +344,38 @@ TEST_F(ExploreJourney, AnItemIsOfferedNoMoreOftenThanItIsHeldAndThePlayersCountS
     EXPECT_EQ(player().feature<Items>().count(kCharm), 2u);
     closeWindow();
     EXPECT_EQ(player().feature<Items>().count(kCharm), 2u);
+}
+
+/// Two charms carried: the one that served is greyed, the other not, in the party's details as in its state.
+TEST_F(ExploreJourney, TheSameItemInTwoSlotsIsUsedUpSlotBySlot) {
+    std::ranges::find(server.player().state.items, kCharm, &cs_item::id)->count = 2;
+    logIn();
+    openTheStart();
+    ASSERT_TRUE(pickTheCharm(0));
+    ASSERT_TRUE(pickTheCharm(1));
+    tapText("On foot");
+    waitUntilGone("UI_HangUp_Begain");
+    settle();
+    cs_queue& served = server.player().state.explore.queue_list.front();
+    ASSERT_EQ(served.item02_id, kCharm);
+    served.item01_state = 1;
+    server.player().push<cs_s_push_type::update_explore_info_update>(served);
+    settle();
+    const auto party = explore().queueOf(1);
+    ASSERT_EQ(party->Items().size(), 2u);
+    EXPECT_TRUE(party->Items()[0].is_cost());
+    EXPECT_FALSE(party->Items()[1].is_cost()) << "the second charm has not served yet";
+
+    tap(*waitFor("queue_1").findDescendant("checkButton"));
+    waitFor("UI_HangUp_Info");
+    settle();
+    const auto greyed = [](const Node& cell) {
+        return std::ranges::any_of(cell.findAllDown<Graphic>(), [](const Ref<Graphic>& part) { return part->grey(); });
+    };
+    const Node& places = waitFor("buffItemList");
+    ASSERT_EQ(places.childCount(), 3);
+    EXPECT_TRUE(greyed(places.child(0)));
+    EXPECT_FALSE(greyed(places.child(1))) << "each cell shows its own slot";
 }
 
 TEST_F(ExploreJourney, AHeroWhoSetOutMeanwhileOnAnotherQueueKeepsThePartyHome) {
