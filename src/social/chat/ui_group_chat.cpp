@@ -8,7 +8,6 @@
 #include "engine/ui/controls/scroll_view.h"
 #include "engine/ui/controls/toggle.h"
 #include "engine/ui/layout/ui_rect.h"
-#include "engine/ui/screen.h"
 #include "engine/ui/ui_tweens.h"
 #include "social/chat/chat_msgs.h"
 #include "social/chat/ui_chat_input.h"
@@ -19,6 +18,7 @@
 #include "ui/dialogs/while_waiting.h"
 #include "ui/interface_panel.h"
 #include "ui/text/ui_text.h"
+#include "ui/widgets/adapt/safe_area.h"
 #include "ui/widgets/lists/cells.h"
 #include "ui/widgets/toggles/ui_toggle.h"
 #include "ui/widgets/toggles/ui_toggle_container.h"
@@ -161,7 +161,8 @@ public:
             UpdateSortingOrder(windows->GetGroupChatSortingOrder());
         UpdateShowing(true);
         slide_.kill();
-        slide_ = tweenAnchoredPosition(UiRect::of(*panel_), AxisX, Screen::safeArea().x, ShrinkDur).ease(Ease::OutExpo);
+        slide_ =
+            tweenAnchoredPosition(UiRect::of(*panel_), AxisX, SafeArea::PaddingLeft(), ShrinkDur).ease(Ease::OutExpo);
         if (changeChannel || isNoneChannel) {
             isNoneChannel = false;
             SwitchChannel(channel);

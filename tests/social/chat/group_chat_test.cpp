@@ -1,4 +1,6 @@
 #include "core/config/setting_util.h"
+#include "engine/ui/layout/ui_rect.h"
+#include "engine/ui/screen.h"
 #include "localserver/features/hegemony/hegemony_war.h"
 #include "localserver/features/social/chat.h"
 #include "localserver/features/social/relations.h"
@@ -79,6 +81,16 @@ TEST_F(GroupChatJourney, TwoPlayersTalkOnTheWorldChannelAndTheBriefShowsIt) {
     wait(1);
     EXPECT_FALSE(GroupChat::IsShowing());
     EXPECT_TRUE(showsText("Veteran2:Hi <b>all</b>"));
+}
+
+/// On a notched screen of twice the design's pixels the panel comes to rest beside the notch: its inset of 128 pixels
+/// is 64 of the design's units.
+TEST_F(GroupChatJourney, ThePanelKeepsClearOfTheNotchInDesignUnits) {
+    Screen::setSize(2272, 1280);
+    Screen::setSafeArea(Rect{128, 0, 2144, 1280});
+    logIn();
+    openFromTheBrief();
+    EXPECT_FLOAT_EQ(UiRect::of(waitFor("UI_GroupChat/Panel")).anchoredPosition().x, 64);
 }
 
 // The client stops the typing at the limit; the server refuses what a client that did not would send.

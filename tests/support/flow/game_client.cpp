@@ -27,6 +27,7 @@ bool isBusy() {
 
 GameClient::GameClient() {
     Screen::setSize(1136, 640);
+    Screen::setSafeArea(std::nullopt);
     beforeFrame = [this](double seconds) { exchange(seconds); };
 }
 
