@@ -2,6 +2,7 @@
 
 #include "battle/formation/arrays/battle_arrays.h"
 #include "core/text/string_util.h"
+#include "hegemony/hegemony_steps.h"
 #include "heroes/collections/hero_roster.h"
 #include "localserver/features/hegemony/hegemony_war.h"
 #include "localserver/world/goods.h"
@@ -162,6 +163,23 @@ TEST_F(Hegemony, ATeamsLineUpMarksItsHeroesAndKeepsThemFromAnotherTeam) {
     const cs_ba sameHero{cs_ba_type::offensive, first.heros};
     EXPECT_EQ(team(1).CanUpdateBA(sameHero), Team::E_CanUpdateBA::OK);
     EXPECT_EQ(team(2).CanUpdateBA(sameHero), Team::E_CanUpdateBA::OtherTeam);
+}
+
+/// A snapshot that names a team twice leaves the team one line-up, the later: the earlier's heroes stand in none.
+TEST_F(Hegemony, ASnapshotThatNamesATeamTwiceKeepsItsLaterLineUp) {
+    joinWei(server);
+    std::vector<cs_hegemony_ba>& stored = server.player().state.hegemony_bas;
+    ASSERT_EQ(stored.size(), 1u);
+    cs_hegemony_ba later = stored.front();
+    const auto firstHero = std::ranges::find_if(later.heros, [](uint64_t guid) { return guid != 0; });
+    const uint64_t dropped = *firstHero;
+    *firstHero = 0;
+    stored.push_back(later);
+    logIn();
+    EXPECT_EQ(state().Bas().size(), 1u);
+    EXPECT_EQ(team(1).Ba().heros, later.heros);
+    EXPECT_FALSE(state().InBattleArray(dropped));
+    EXPECT_FALSE(player().feature<HeroRoster>().heroStates().Item(dropped)->InHegemonyBattleArray());
 }
 
 TEST_F(Hegemony, AGarrisonHoldsAFreeCellOfTheSidesCityAndIsRepairedAndCalledBack) {

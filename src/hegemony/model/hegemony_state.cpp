@@ -63,7 +63,9 @@ const auto inHegemony = SocialHooks::inHegemony.fill([] {
 }  // namespace
 
 HegemonyState::HegemonyState(PlayerState& player, const cs_player_state& snapshot)
-    : ps_(player), info_(snapshot.hegemony_info), bas_(snapshot.hegemony_bas), pinInfo_(snapshot.hegemony_pin) {
+    : ps_(player), info_(snapshot.hegemony_info), pinInfo_(snapshot.hegemony_pin) {
+    // A team has one line-up: where the snapshot names a team twice, its later line-up stands.
+    for (const cs_hegemony_ba& record : snapshot.hegemony_bas) keepBa(record);
     for (const g_hegemony_faction& row : g_hegemony_faction_k)
         factions_.Add(row.id, std::make_shared<HegemonyFaction>(player, row));
     for (const g_hegemony_city& row : g_hegemony_city_k) {
@@ -125,9 +127,13 @@ void HegemonyState::TeamUpdate(const cs_hegemony_team& record) {
     EventTeamsUpdate.raise();
 }
 
-void HegemonyState::BAUpdate(const cs_hegemony_ba& record) {
+void HegemonyState::keepBa(const cs_hegemony_ba& record) {
     std::erase_if(bas_, [&record](const cs_hegemony_ba& ba) { return ba.team_id == record.team_id; });
     bas_.push_back(record);
+}
+
+void HegemonyState::BAUpdate(const cs_hegemony_ba& record) {
+    keepBa(record);
     ps_.feature<BattleArrays>().RefreshInBattleArray();
 }
 

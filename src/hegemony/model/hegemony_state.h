@@ -128,6 +128,8 @@ public:
 private:
     bool infoIsCurrent() const { return info_.season_id == seasonId_; }
     void InitTeam();
+    /// Replaces the line-up of the record's team.
+    void keepBa(const cs_hegemony_ba& record);
     /// An add of a guid that is held replaces it.
     void addCapture(CollectionLAK<uint64_t, std::shared_ptr<HegemonyCaptureHero>>& into,
                     const cs_hegemony_capture& record, bool captured);
