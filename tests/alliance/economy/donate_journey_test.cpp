@@ -49,17 +49,27 @@ TEST_F(DonateJourney, ADonationFloatsItsGainsAndTheFundsAndLogFollow) {
     EXPECT_EQ(textOf("m_allianceCurFunds"), std::to_string(funds));
     EXPECT_EQ(textOf("donate_2/donateBtn"), "Generous Gift") << "the button names the donation it makes";
     tap("donate_2/donateBtn");
-    // The gains are seen one after the other, never over each other, and both are gone in the end.
+    // Each gain is seen for 0.6 s: it fades in, stands, and fades out as it rises on; the second sets out 0.4 s after
+    // the first, as the first begins to fade. Both are gone in the end.
     std::vector<std::pair<bool, bool>> seen;
-    for (int frame = 0; frame < 150; ++frame) {
+    for (int frame = 0; frame < 90; ++frame) {
         seen.emplace_back(showsText("+60 Alliance Tokens"), showsText("+600 Alliance Funds"));
         step(1);
     }
-    const auto firstEnds = std::ranges::find_if(seen, [](const auto& shown) { return shown.first; });
-    ASSERT_NE(firstEnds, seen.end()) << "the tokens rise";
-    EXPECT_TRUE(std::ranges::none_of(seen, [](const auto& shown) { return shown.first && shown.second; }))
-        << "the funds wait until the tokens have gone";
-    EXPECT_TRUE(std::ranges::any_of(seen, [](const auto& shown) { return shown.second; })) << "the funds rise";
+    const auto framesOf = [&](bool std::pair<bool, bool>::* gain) {
+        std::vector<int> frames;
+        for (int frame = 0; frame < static_cast<int>(seen.size()); ++frame)
+            if (seen[frame].*gain) frames.push_back(frame);
+        return frames;
+    };
+    const std::vector<int> tokens = framesOf(&std::pair<bool, bool>::first);
+    const std::vector<int> gains = framesOf(&std::pair<bool, bool>::second);
+    ASSERT_FALSE(tokens.empty()) << "the tokens rise";
+    ASSERT_FALSE(gains.empty()) << "the funds rise";
+    const float frame = UiDriver::frameSeconds;
+    EXPECT_NEAR((gains.front() - tokens.front()) * frame, 0.4f, 2 * frame) << "the funds set out 0.4 s later";
+    EXPECT_NEAR((tokens.back() - tokens.front() + 1) * frame, 0.6f, 2 * frame);
+    EXPECT_NEAR((gains.back() - gains.front() + 1) * frame, 0.6f, 2 * frame);
     EXPECT_EQ(seen.back(), std::pair(false, false)) << "both fade out";
     EXPECT_EQ(textOf("m_allianceCurFunds"), std::to_string(funds + 600));
     EXPECT_EQ(served().logs.back().str1, server.player().state.player_info.name);
@@ -95,6 +105,7 @@ TEST_F(DonateJourney, TheDaysLastDonationSwitchesEveryCardOffAndDebtDoesNotStopI
         EXPECT_TRUE(switchedOff(card)) << card;
         EXPECT_GT(waitFor(std::string(card) + "/m_CoinNum").get<Label>().color().r, 0.7f) << card << "'s price in red";
     }
+    wait(1.2f);  // the gains have risen and gone, so that the screen holds still
     tapSwitchedOff(*this, "donate_3/donateBtn");
     EXPECT_EQ(server.requestCount(cs_request_type::alliance_donate), 1);
 }

@@ -25,8 +25,10 @@ const AllianceRoute route(E_g_function::alliance_donate, "UI_AllianceDonate", tr
 
 using DonateError = AllianceMemberData::DonateError;
 
-/// Within the room between the card's last line and its button.
-constexpr float kRise = 16;
+/// Within the room between the card's last line and its button. A gain rises a line more as it fades, so that the
+/// second, setting out then, stays a line below it.
+constexpr float kRise = 32;
+constexpr float kLine = 30;
 
 AllianceMemberData& memberData() {
     return PlayerState::current().feature<AllianceMemberData>();
@@ -95,12 +97,12 @@ private:
                             })));
     }
 
-    /// The two gains rise from the card, one after the other: the second waits until the first has faded.
+    /// The two gains rise from the card, one after the other: the second sets out as the first begins to fade.
     void floatGains() {
         riseFrom("+" + std::to_string(row_->reward_coin_num) + " " + StringUtil::ToLocal("ui_resources_alliance_coin"),
                  0);
         riseFrom("+" + std::to_string(row_->reward_funds) + " " + StringUtil::ToLocal("ui_resources_alliance_funds"),
-                 kGainSeconds);
+                 kSecondGainAfter);
     }
 
     /// Hidden until its turn; it fades in as it rises, stands a moment, and fades out as it rises on.
@@ -114,14 +116,14 @@ private:
             fadeIn(*text, 0.2f);
             Sequence(*text)
                 .append(tweenLocalPosition(*text, start + Vec3(0, kRise, 0), 0.2f))
-                .appendInterval(0.3f)
-                .appendCallback([text] { fadeOut(*text, 0.25f, [text] { text->destroy(); }); })
-                .append(tweenLocalPosition(*text, start + Vec3(0, kRise + 6, 0), 0.25f));
+                .appendInterval(0.2f)
+                .appendCallback([text] { fadeOut(*text, 0.2f, [text] { text->destroy(); }); })
+                .append(tweenLocalPosition(*text, start + Vec3(0, kRise + kLine, 0), 0.2f));
         });
     }
 
-    /// How long one gain is seen, from its fade in to the end of its fade out.
-    static constexpr float kGainSeconds = 0.8f;
+    /// From the first gain's fade in to the second's: the first has stood its moment and begins to fade.
+    static constexpr float kSecondGainAfter = 0.4f;
 
     Ref<UIText> name_, buttonText_, coinNum_, funds_, coins_;
     Ref<Image> coinIcon_;
