@@ -13,7 +13,6 @@ namespace legions {
 namespace {
 
 constexpr int kCards = 8;
-constexpr int kColumns = 4;
 constexpr Color kLight{1, 1, 1, 1};
 constexpr Color kDark{0.82f, 0.78f, 0.7f, 1};
 
@@ -43,9 +42,9 @@ void UI_AllianceFunctionCard::show(const AllianceFunctionCard& card, const std::
 }
 
 // A blank card is no control at all: switched off, a button would be drawn without its colours.
-void UI_AllianceFunctionCard::showBlank(bool drawn) {
+void UI_AllianceFunctionCard::showBlank() {
     blank_ = true;
-    back_->setActive(drawn);
+    back_->setActive(true);
     content_->setActive(false);
     hint_->setActive(false);
     node().get<Button>().setEnabled(false);
@@ -71,12 +70,10 @@ void fillFunctionCards(Node& grid, UI_AllianceFunctionCard& cell, const std::vec
         shown.show(card, hint == hints.end() ? nullptr : hint->second);
         shown.setBackground(made++);
     }
-    // A blank card completes a row beside cards; a row of blank cards alone would read as cards gone missing, so it
-    // keeps its place in the grid but is not drawn.
-    const int lastRowWithCards = made == 0 ? -1 : (made - 1) / kColumns;
+    // Blank cards fill the grid to its eight cells, its ground drawn in the same chequer.
     for (; made < kCards; ++made) {
         UI_AllianceFunctionCard& blank = addCell(grid, cell);
-        blank.showBlank(made / kColumns == lastRowWithCards);
+        blank.showBlank();
         blank.setBackground(made);
     }
 }

@@ -24,14 +24,14 @@ struct AllianceFunctionCard {
     E_g_function function{};
 };
 
-/// A card that opens its function's window and shows its dot. A blank one shows nothing but, when drawn, its ground,
-/// and takes no taps.
+/// A card that opens its function's window and shows its dot. A blank one shows nothing but its ground, and takes no
+/// taps.
 class UI_AllianceFunctionCard final : public UtilBehaviour {
 public:
     void describe(Fields& f) override;
 
     void show(const AllianceFunctionCard& card, const std::shared_ptr<HintSystem>& hint);
-    void showBlank(bool drawn);
+    void showBlank();
     /// Light and dark in turn, as a chequerboard on two rows of four.
     void setBackground(int index);
 
@@ -46,7 +46,7 @@ private:
 };
 
 /// Fills the grid with a card for each row whose function is switched on, in order, each with the dot of its function
-/// if there is one, and blank cards up to two rows of four, drawn only in a row that holds a card.
+/// if there is one, and blank cards up to two rows of four.
 void fillFunctionCards(Node& grid, UI_AllianceFunctionCard& cell, const std::vector<AllianceFunctionCard>& cards,
                        const std::map<E_g_function, std::shared_ptr<HintSystem>>& hints);
 

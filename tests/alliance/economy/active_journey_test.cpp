@@ -72,6 +72,12 @@ TEST_F(ActiveJourney, TheFirstBoxOpensAtItsPointsAndInDebtTheWindowStaysShut) {
     logIn();
     openActive();
     EXPECT_EQ(textOf("box_1/m_NeedNumText"), "x30") << "a box's threshold reads as a count of points";
+    for (const int box : {1, 2, 3, 4}) {
+        const std::string name = "box_" + std::to_string(box);
+        EXPECT_EQ(waitFor(name + "/m_BoxIcon").get<Image>().sprite()->name(), "baoxiang" + std::to_string(box))
+            << "each box has its own picture, whatever its state";
+        EXPECT_EQ(isShown(name + "/m_HintIcon"), box == 1) << "only the box earned has its dot";
+    }
     tap("box_2");
     EXPECT_EQ(popupButtonLook(), "button_dark") << "a box not yet earned is grey";
     tap("BoxShade");

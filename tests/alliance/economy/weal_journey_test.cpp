@@ -64,7 +64,8 @@ TEST_F(WealJourney, TheWelfareFunctionOpensTheAllianceForAMemberOnly) {
     EXPECT_FALSE(isShown("UI_Alliance"));
 }
 
-TEST_F(WealJourney, OnlyTheRowOfBenefitsIsDrawnAndInItsColours) {
+/// The four benefits take the first row, and blank cards fill the board to its eight cells.
+TEST_F(WealJourney, TheBenefitsAndBlankCardsFillTheBoardInTheirColours) {
     logIn();
     openWelfare();
     int cards = 0;
@@ -77,7 +78,7 @@ TEST_F(WealJourney, OnlyTheRowOfBenefitsIsDrawnAndInItsColours) {
             EXPECT_FALSE(item.switchedOff) << item.graphic->node().path();
         }
     }
-    EXPECT_EQ(cards, 4) << "the four benefits, and no second row of blank cards";
+    EXPECT_EQ(cards, 8) << "the four benefits and a second row of blank cards";
 }
 
 TEST_F(WealJourney, InDebtTheBenefitsRefuseToOpen) {

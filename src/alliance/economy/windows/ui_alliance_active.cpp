@@ -57,6 +57,8 @@ public:
     void show(AllianceMemberData::Active box) {
         box_ = std::move(box);
         node().setName("box_" + std::to_string(box_->box_id()));
+        // Each box has its own picture, whatever its state; the dot tells when it can be opened.
+        icon_->setSprite(Sprite::named("baoxiang" + std::to_string(box_->box_id())));
         need_->setText("x" + std::to_string(box_->gActiveBox()->need_integral));
     }
 
@@ -67,11 +69,7 @@ private:
 
     void update() override {
         if (!box_ || !allianceOf(ps())) return;
-        const RewardBoxState state = box_->boxState();
-        dot_->setActive(state == RewardBoxState::Open);
-        const g_alliance_active_box& row = *box_->gActiveBox();
-        icon_->setSprite(Sprite::named(state == RewardBoxState::Close ? row.close_box : row.can_get_box));
-        icon_->setColor(state == RewardBoxState::AlreadyRwd ? Color(1, 1, 1, 0.45f) : Color(1, 1, 1, 1));
+        dot_->setActive(box_->boxState() == RewardBoxState::Open);
     }
 
     Ref<Image> icon_;
