@@ -114,9 +114,12 @@ TEST_F(DecisiveWarJourney, AVeteranChoosesACampTakesPartWatchesHisBattleAndColle
     logIn();
     toTheMap();
     for (const char* field : {"Red Cliffs", "Long Ford", "Iron Pass"}) EXPECT_TRUE(showsText(field)) << field;
+    EXPECT_TRUE(isShown("m_OwnInfo")) << "his row is there before he has a camp";
+    EXPECT_EQ(textOf("m_OwnInfo/m_playerScore"), "0");
 
     joinTheAzureHost();
     EXPECT_EQ(own().campId(), 1);
+    EXPECT_EQ(textOf("m_OwnInfo/m_playerName"), server.player().state.player_info.name);
     EXPECT_FALSE(isShown("m_JoinCampObj"));
     EXPECT_TRUE(isShown("m_CampFlag"));
     expectTheCampsBannersInTheOpen();
@@ -281,14 +284,14 @@ TEST_F(DecisiveWarJourney, TheServersCampaignsAreShownAndOnlyThePlayersOwnOpensW
     EXPECT_TRUE(isShown("map1Join")) << "his own campaign";
     EXPECT_FALSE(isShown("map2Join"));
     tap("map1");
-    waitForText("未开启");
+    waitForText("This campaign has not opened.");
     EXPECT_FALSE(isShown("UI_JueZhan"));
     settle();
 
     server.moveTo(localserver::kDecisiveWarSchedule, "fight");
     settle();
     tap("map2");
-    waitForText("不是加入的战场");
+    waitForText("This is not the campaign you joined.");
     EXPECT_FALSE(isShown("UI_JueZhan"));
     EXPECT_EQ(server.requestCount(Request::jueZhan_info), 0);
     settle();
@@ -310,7 +313,7 @@ TEST_F(DecisiveWarJourney, AWarOfSeveralCampaignsShowsThreeAndLeadsOnlyIntoThePl
     EXPECT_TRUE(isShown("map1Join")) << "his own campaign";
     EXPECT_FALSE(isShown("map2Join"));
     tap("map2");
-    waitForText("不是加入的战场");
+    waitForText("This is not the campaign you joined.");
     EXPECT_FALSE(isShown("UI_JueZhan"));
     settle();
     tap("map1");
@@ -357,18 +360,19 @@ TEST_F(DecisiveWarJourney, TheWarsRefusalsAreToldAndSendNothing) {
     EXPECT_EQ(server.requestCount(Request::jueZhan_participate), 0);
 }
 
-TEST_F(DecisiveWarJourney, AWarThatClosesUnderHisEyesSaysWhenItOpens) {
+TEST_F(DecisiveWarJourney, AWarThatClosesUnderHisEyesSaysItIsClosed) {
     decisiveWarSteps::openTheWar(server);
     logIn();
     toTheMap();
     server.moveTo(localserver::kDecisiveWarSchedule, "close");
     settle();
     tapText("Provoke");
-    waitForText("The decisive war is closed now. It opens in");
+    waitForText("The decisive war is closed now.");
+    EXPECT_FALSE(showsText("It opens in"));
     settle();
     toField("Red Cliffs");
     tapText("Take Part");
-    waitForText("It opens in");
+    waitForText("The decisive war is closed now.");
     EXPECT_EQ(server.requestCount(Request::jueZhan_participate), 0);
 }
 

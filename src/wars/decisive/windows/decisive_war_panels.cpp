@@ -1,6 +1,5 @@
 #include "wars/decisive/windows/decisive_war_panels.h"
 
-#include "core/text/string_util.h"
 #include "engine/graphics/sprite.h"
 #include "engine/tween/tween.h"
 #include "engine/ui/canvas/image.h"
@@ -38,10 +37,7 @@ void show(Image& image, const std::string& path) {
 }  // namespace DecisiveWarPictures
 
 void tellDecisiveWarClosed() {
-    const ServerTimer& opens = JueZhanMgrState::current().timer();
-    std::string text = StringUtil::ToLocal("ui_juezhan_meesage_close");
-    if (!opens.isTimeout()) text += " " + StringUtil::ToLocal("ui_juezhan_message_opensIn", opens.remainStr());
-    UIDlgMgr::showMessage(text, false);
+    UIDlgMgr::showMessage("ui_juezhan_meesage_close");
 }
 
 void buyDecisiveWarEnergy() {

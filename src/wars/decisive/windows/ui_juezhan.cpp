@@ -180,7 +180,6 @@ private:
     void refreshCamp() {
         joinCampObj_->setActive(!jzPlayer().isJoinedCamp());
         campFlag_->node().setActive(jzPlayer().isJoinedCamp());
-        ownInfo_->node().setActive(jzPlayer().isJoinedCamp());
         if (!jzPlayer().isJoinedCamp()) return;
         if (!g_jueZhan_camp_k.find(jzPlayer().campId())) return logError("gJueZhanCamp is null");
         DecisiveWarPictures::show(*campFlag_, DecisiveWarPictures::flagOf(jzPlayer().campId()));

@@ -58,10 +58,11 @@ private:
     void join(size_t slot) {
         const JueZhanStatePtr& campaign = campaigns_[slot];
         if (!campaign) return;
-        if (!FuncUtil::GetFuncUnlocked(E_g_function::jueZhan)) return UIDlgMgr::showMessage("功能尚未开启", false);
-        if (!campaign->isOpen()) return UIDlgMgr::showMessage("未开启", false);
+        if (!FuncUtil::GetFuncUnlocked(E_g_function::jueZhan))
+            return UIDlgMgr::showMessage("ui_juezhan_campaign_locked");
+        if (!campaign->isOpen()) return UIDlgMgr::showMessage("ui_juezhan_campaign_closed");
         const uint8_t own = JuezhanPlayerState::current().jueZhanId();
-        if (own != 0 && own != campaign->id()) return UIDlgMgr::showMessage("不是加入的战场", false);
+        if (own != 0 && own != campaign->id()) return UIDlgMgr::showMessage("ui_juezhan_campaign_notJoined");
         openDecisiveWar(campaign);
     }
 
