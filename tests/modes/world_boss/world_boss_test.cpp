@@ -215,7 +215,7 @@ TEST_F(WorldBossJourney, TheKillRewardIsShownOverTheResultBeforeTheBattleIsLeft)
     tap("m_Auto");
     awaitTheResult(*this, field);
     tap("m_CotinueBtn");
-    waitForText("The Final Blow");
+    waitForText("World Boss Spoils");
     EXPECT_TRUE(BattleMgr::inst()) << "the loot stands over the result";
     tap(forceGuide::getName_Loot_OKBtn());
     waitUntil([] { return !BattleMgr::inst(); }, "the way out");
@@ -232,7 +232,7 @@ TEST_F(WorldBossJourney, AKillWithoutRewardsOfTheFightLeavesAtOnce) {
     tap("m_CotinueBtn");
     waitUntil([] { return !BattleMgr::inst(); }, "the way out");
     settle();
-    EXPECT_FALSE(showsText("The Final Blow"));
+    EXPECT_FALSE(showsText("World Boss Spoils"));
 }
 
 TEST_F(WorldBossJourney, ASweepOfABossThatFellMeanwhileSaysSoWithoutARequest) {
@@ -248,7 +248,7 @@ TEST_F(WorldBossJourney, ASweepPaysItsRewardsAtOnce) {
     openTheFight();
     tapBoss(1);
     tapText("Sweep");
-    waitFor("UI_Loot");
+    waitForText("World Boss Spoils");
     EXPECT_EQ(server.requests<cs_request_type::worldBoss_battle_sweep>().size(), 1u);
 }
 
