@@ -192,6 +192,17 @@ TEST_F(CompetitionJourney, ARefusalOfNoReasonOfItsOwnIsToldInTheCommonWords) {
     EXPECT_EQ(competitions().CompetitionState(), nullptr);
 }
 
+// The server takes no more entrants once every place is taken, while the registration's time still runs.
+TEST_F(CompetitionJourney, ARegistrationForAFullTournamentSaysItIsFull) {
+    logIn();
+    enterTheTournaments(*this);
+    server.refuseNext(cs_request_type::competition_register, cs_error::competition_register_timeout);
+    registerForABotsTournament();
+    waitForText("The tournament is full.");
+    EXPECT_TRUE(showsText("Registration ends in"));
+    EXPECT_EQ(competitions().CompetitionState(), nullptr);
+}
+
 TEST_F(CompetitionJourney, ARefusalThatTheGameToldAsACommonTipIsNotToldAgain) {
     logIn();
     enterTheTournaments(*this);
