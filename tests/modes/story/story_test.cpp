@@ -1,6 +1,7 @@
 #include "localserver/features/modes/story.h"
 
 #include "battle/formation/launch/embattle_info.h"
+#include "battle/formation/screen/battle_embattle.h"
 #include "engine/text/label.h"
 #include "engine/ui/canvas/image.h"
 #include "engine/ui/controls/scroll_view.h"
@@ -19,6 +20,7 @@
 #include "tables/rows.h"
 #include "ui/dialogs/ui_dlg_mgr.h"
 #include "ui/hints/hint_mgr.h"
+#include "ui/text/ui_text.h"
 #include "ui/widgets/buttons/ui_clickable.h"
 #include "ui/windows/target_names.h"
 
@@ -274,6 +276,22 @@ TEST_F(StoryJourney, APlayedStudyOpensItsBoxAndTheNextStudy) {
     tap(*findAll("m_Box").at(1));
     waitFor("UI_Reward_Box");
     EXPECT_FALSE(isShown("UI_Reward_Box/" + forceGuide::getName_GuideBoxBtnBtn()));
+}
+
+// The fifth study fields the two heroes of "Spear and Shield", whose bond is named on their cards as in any battle.
+TEST_F(StoryJourney, AStudysFormationNamesTheBondsItsHeroesForm) {
+    logIn();
+    BattleStudy::current().markPlayed(4);
+    open("UI_Battle_Study");
+    tap(*findAll("m_StartBtn").at(4));
+    waitUntil([] { return Battle_Embattle::inst() && EmbattleInfo::current().type == E_g_battle_type::study; },
+              "the study's formation");
+    waitForText("Spear and Shield");
+    std::vector<std::string> named;
+    for (Node* text : findAll("m_Fate_Text")) {
+        if (text->activeInTree()) named.push_back(text->get<UIText>().text());
+    }
+    EXPECT_EQ(named, (std::vector<std::string>{"Spear and Shield", "Spear and Shield"}));
 }
 
 }  // namespace

@@ -80,7 +80,6 @@ void Battle_Embattle_Hero::Initialize(const HeroState& hero, bool isNpc, float h
     m_CostMark_->setActive(!isNpc);
     m_Cose_->init(hero.cost());
     HeroIcon_->setSprite(Sprite::find(isNpc ? hero.npcHeroIcon() : hero.heroStat().icon));
-    showsFates_ = !isNpc && type != E_g_battle_type::study;
     showTalk(hero.emBattleTalk());
     m_BossBox_->setActive(isNpc && isBoss(hero, place));
     HeroName_->setText(isNpc && type != E_g_battle_type::battleED ? hero.npcHeroName() : hero.name());
@@ -127,7 +126,7 @@ void Battle_Embattle_Hero::showOneFate(const HeroState& hero, const TemplateIds&
     for (const std::string& key : hero.getRelationNameL(others)) {
         names += (names.empty() ? "" : "\n") + StringUtil::ToLocal(key);
     }
-    if (names.empty() || !showsFates_) return;
+    if (names.empty()) return;
     m_Fate_Text_->setText(names);
     m_Fate_Text_->setActive(true);
     m_Fate_->setActive(true);

@@ -55,7 +55,6 @@ private:
     Ref<Node> m_Fate_;
     Ref<UIText> m_Fate_Text_;
     RoutineHandle bubble_;
-    bool showsFates_ = false;
 };
 
 }  // namespace legions
