@@ -31,8 +31,6 @@ LEGIONS_HOOK(initializeWorldMap, void(bool isSiegeCombat));
 // Others.
 
 LEGIONS_HOOK(refreshArenaRivals, void());
-/// After a reconnection: the scene gives back what the loss interrupted and stays, instead of the town.
-LEGIONS_HOOK(keepSceneAfterReconnection, bool());
 /// The player has asked not to be reminded of today's activities.
 LEGIONS_HOOK(isTodayHint, bool());
 /// While this is unfilled the resources count as current.

@@ -37,8 +37,6 @@ void GameFlow::startGame(bool isRestart) {
 
     if (FlowHooks::playerHasNoName()) {
         loadLevel("ui_firstBattle", "GameMgr.doLoadFirstBattleLevel");
-    } else if (isRestart && FlowHooks::keepSceneAfterReconnection()) {
-        UIDlgMgr::hideLoading();
     } else if (isRestart && UIWindowMgr::inst()) {
         enterHomeTown();
     } else {

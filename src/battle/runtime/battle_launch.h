@@ -21,9 +21,8 @@ public:
     virtual bool startsAtOnce() const { return isReplay || type == E_g_battle_type::first_battle; }
 
     bool isStart() const { return isStart_; }
-    void markStarted() { isStart_ = true; }
-    /// The start was refused or its answer lost before any battle came: it may be asked again.
-    void markNotStarted() { isStart_ = false; }
+    /// A record is made for one battle, and its start is never taken back: whatever it is given, it is started.
+    void isStart(bool) { isStart_ = true; }
 
     E_g_battle_type type = E_g_battle_type::story_battle;
     /// Also true for the first battle.
@@ -50,8 +49,6 @@ public:
     virtual void DestoryObjects() = 0;
     /// The player has started, and the screen stands until the battle comes.
     virtual bool awaitsBattle() const = 0;
-    /// The start came to nothing: the screen takes the player's taps again, with the line-up as it was.
-    virtual void takeBack() = 0;
 };
 
 }  // namespace legions

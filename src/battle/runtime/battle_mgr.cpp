@@ -124,7 +124,7 @@ void BattleMgr::InitializeRunTimeBattle(const cs_battle_field_info& info, Battle
 }
 
 void BattleMgr::InitializeRunTimeBattle(const cs_battle_rtspvp_info& info, BattleResultCallback resultCB) {
-    launch().markStarted();
+    launch().isStart(true);
     const auto initialize = [this, info] {
         bf_->Initialize(info, makeSessionBattleLink(), LockStepSettings::fromGlobalVars());
     };

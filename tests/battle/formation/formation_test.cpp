@@ -61,7 +61,7 @@ TEST_F(FormationJourney, DraggedLegionsFightInTheirNewPlaces) {
     EXPECT_TRUE(player().feature<HeroRoster>().at(chosen.heros[14])->InBattleArray());
 }
 
-TEST_F(FormationJourney, ArrangingKeepsEveryHeroAndARefusedStartKeepsTheFormation) {
+TEST_F(FormationJourney, ArrangingKeepsEveryHeroAndARefusedStartLeavesTheBattle) {
     logIn();
     openStoryFormation(*this);
     tap("m_Btn_AutoLegion");
@@ -70,45 +70,30 @@ TEST_F(FormationJourney, ArrangingKeepsEveryHeroAndARefusedStartKeepsTheFormatio
     heroes.erase(0);
     EXPECT_EQ(heroes, (std::multiset<uint16_t>{14001, 14002, 15001, 15003, 15005}));
 
-    const LineUp lineUp = Battle_Embattle::inst()->info().localHeros();
     server.refuseNext(cs_request_type::story_battle_start, cs_error::COMMON_TIPS_temp_is_full);
     startBattle(*this);
     waitForText("temporary bag is full");
     settle();
     EXPECT_THAT(missingTextsOnScreen(), testing::IsEmpty());
+    EXPECT_TRUE(BattleMgr::inst()) << "until the player has read it";
     tapText("OK");
-    expectFormationGivenBack(*this, lineUp);
+    expectTheBattleLeft(*this);
+    EXPECT_TRUE(UIWindowMgr::inst()->townScene());
 
-    startBattle(*this);
-    enterTheBattle(*this);
-    EXPECT_EQ(server.requests<cs_request_type::story_battle_start>().size(), 2u);
-}
-
-TEST_F(FormationJourney, AfterAReconnectionTheKeptFormationOpensItsWindowsAndFights) {
-    logIn();
     openStoryFormation(*this);
-    const LineUp lineUp = Battle_Embattle::inst()->info().localHeros();
-    loseTheAnswer(cs_request_type::story_battle_start, [&] { startBattle(*this); });
-    reconnectByTheBox();
-    expectFormationGivenBack(*this, lineUp);
-
-    tap("buffDescription");
-    waitFor("UI_BuffDescription");
-    closeWindow();
     startBattle(*this);
     enterTheBattle(*this);
+    EXPECT_EQ(server.requests<cs_request_type::story_battle_start>().size(), 2u) << "a new battle, asked anew";
 }
 
-/// The town that the player goes back to is whole: the next battle keeps it under its own scene, with its events.
-TEST_F(FormationJourney, AKeptFormationLeftLeadsToATownThatTheNextBattleKeeps) {
+/// A start whose answer is lost has started all the same: the reconnection leads to a town that is whole, and the
+/// next battle keeps it under its own scene, with its events.
+TEST_F(FormationJourney, AStartWhoseAnswerIsLostLeadsToTheTownAfterTheReconnection) {
     logIn();
     openStoryFormation(*this);
     loseTheAnswer(cs_request_type::story_battle_start, [&] { startBattle(*this); });
     reconnectByTheBox();
-    pressBack();
-    tapText("Yes");
-    waitUntil([] { return !BattleMgr::inst(); }, "the way out");
-    settle();
+    expectTheBattleLeft(*this);
     ASSERT_TRUE(UIWindowMgr::inst()->townScene());
 
     openStoryFormation(*this);

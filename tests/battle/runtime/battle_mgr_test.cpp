@@ -23,7 +23,6 @@ public:
     }
     void DestoryObjects() override { isCleared = true; }
     bool awaitsBattle() const override { return false; }
-    void takeBack() override {}
     void startGuideBattle(const std::string& name) override { guide = name; }
 
     bool isCleared = false;

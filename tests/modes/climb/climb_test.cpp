@@ -45,7 +45,7 @@ TEST_F(ClimbJourney, AFloorWonLiftsTheTowerAndPaysItsRewards) {
     EXPECT_EQ(player().getResourceValue(E_g_res_type::climb_coin), coins + 10);
 }
 
-TEST_F(ClimbJourney, TheTopFloorTurnsTheStartAwayWithItsMessageAndTheFormationStays) {
+TEST_F(ClimbJourney, TheTopFloorTurnsTheStartAwayWithItsMessageAndLeavesTheBattle) {
     server.player().state.climb_num = 9;
     logIn();
     launchClimb(climb());
@@ -53,16 +53,11 @@ TEST_F(ClimbJourney, TheTopFloorTurnsTheStartAwayWithItsMessageAndTheFormationSt
     server.player().state.climb_num = 10;
     server.player().push<cs_s_push_type::climb_update>({10});
     settle();
-    const LineUp lineUp = Battle_Embattle::inst()->info().localHeros();
     startBattle(*this);
     waitForText("You have reached the top of the tower.");
     EXPECT_TRUE(server.requests<cs_request_type::climb_battle_start>().empty());
     tapText("OK");
-    expectFormationGivenBack(*this, lineUp);
-    pressBack();
-    tapText("Yes");
-    waitUntil([] { return !BattleMgr::inst(); }, "the way out");
-    settle();
+    expectTheBattleLeft(*this);
 }
 
 }  // namespace

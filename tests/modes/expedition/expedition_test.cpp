@@ -221,20 +221,15 @@ TEST_F(ExpeditionJourney, TheFallenStayOutOfTheFormationAndItsPicker) {
     EXPECT_TRUE(isShown("ExpedtionCard")) << "the cards show what each hero has left";
 }
 
-TEST_F(ExpeditionJourney, AStartWhoseAnswerIsLostKeepsTheFormationUsableAfterTheReconnection) {
+TEST_F(ExpeditionJourney, AStartWhoseAnswerIsLostLeavesTheBattleAfterTheReconnection) {
     logIn();
     openMap();
     tap("m_Grid/1");
     waitForFormation(*this);
-    const LineUp lineUp = Battle_Embattle::inst()->info().localHeros();
     loseTheAnswer(cs_request_type::expedition_battle_start, [&] { startBattle(*this); });
     reconnectByTheBox();
-    expectFormationGivenBack(*this, lineUp);
+    expectTheBattleLeft(*this);
     EXPECT_EQ(expedition().index(), 1) << "nothing was fought";
-
-    startBattle(*this);
-    enterTheBattle(*this);
-    EXPECT_EQ(server.requests<cs_request_type::expedition_battle_start>().size(), 2u);
 }
 
 TEST_F(ExpeditionJourney, AHeroThatFallsWhileTheFormationIsUpIsTurnedAway) {
@@ -244,12 +239,11 @@ TEST_F(ExpeditionJourney, AHeroThatFallsWhileTheFormationIsUpIsTurnedAway) {
     waitForFormation(*this);
     server.player().push<cs_s_push_type::expedition_hero_update>({.hero_guid = firstHero(), .fp_remain_hp = 0});
     settle();
-    const LineUp lineUp = Battle_Embattle::inst()->info().localHeros();
     startBattle(*this);
     waitForText("A fallen hero cannot fight again on this expedition.");
     EXPECT_TRUE(server.requests<cs_request_type::expedition_battle_start>().empty());
     tapText("OK");
-    expectFormationGivenBack(*this, lineUp);
+    expectTheBattleLeft(*this);
 }
 
 TEST_F(ExpeditionJourney, TheResetRefusesTheHardRoadAndARunWithItsFinalBoxLeft) {

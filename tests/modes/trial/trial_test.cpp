@@ -148,22 +148,17 @@ TEST_F(TrialJourney, ALockedDoorTellsItsLevelAndLeadsBackToTheOverviewOnlyFromAn
     waitForText("Opens at level 14");
 }
 
-TEST_F(TrialJourney, AStartWhoseAnswerIsLostKeepsTheFormationUsableAfterTheReconnection) {
+TEST_F(TrialJourney, AStartWhoseAnswerIsLostLeavesTheBattleAfterTheReconnection) {
     server.player().state.trials.clear();
     logIn();
     enterTheTrials();
     openTheDoor(Type::money);
     tap(forceGuide::getName_Trial_BattleStartBtn(1));
     waitForFormation(*this);
-    const LineUp lineUp = Battle_Embattle::inst()->info().localHeros();
     loseTheAnswer(cs_request_type::battle_start_trial, [&] { startBattle(*this); });
     reconnectByTheBox();
-    expectFormationGivenBack(*this, lineUp);
+    expectTheBattleLeft(*this);
     EXPECT_EQ(trial(Type::money).times(), 0) << "nothing was fought";
-
-    startBattle(*this);
-    enterTheBattle(*this);
-    EXPECT_EQ(server.requests<cs_request_type::battle_start_trial>().size(), 2u);
 }
 
 }  // namespace

@@ -4,6 +4,7 @@
 #include "battle/formation/screen/battle_embattle.h"
 #include "battle/presentation/battle_stage.h"
 #include "battle/presentation/camera/battle_camera.h"
+#include "battle/runtime/battle_mgr.h"
 #include "engine/world/camera.h"
 #include "modes/modes_targets.h"
 #include "modes/story/story_open_data.h"
@@ -17,14 +18,11 @@ inline void waitForFormation(Journey& game) {
     game.waitUntil([&] { return game.canTap(forceGuide::getName_BattlePrepare_StartBtn()); }, "the formation screen");
 }
 
-/// After a start that came to nothing: the screen is there with the same heroes, and takes taps again.
-inline void expectFormationGivenBack(Journey& game, const LineUp& lineUp) {
+/// After a start that came to nothing: the battle's scene is left, and nothing is left waiting.
+inline void expectTheBattleLeft(Journey& game) {
+    game.waitUntil([] { return !BattleMgr::inst(); }, "the way out of the battle");
     game.settle();
     EXPECT_FALSE(UIDlgMgr::isWaiting());
-    ASSERT_TRUE(Battle_Embattle::inst()) << "the formation stays";
-    EXPECT_FALSE(Battle_Embattle::inst()->awaitsBattle());
-    EXPECT_EQ(Battle_Embattle::inst()->info().localHeros(), lineUp);
-    EXPECT_TRUE(game.canTap(forceGuide::getName_BattlePrepare_StartBtn()));
 }
 
 /// From the town or the world map to the formation of a battle of the first chapter.

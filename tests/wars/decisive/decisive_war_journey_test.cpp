@@ -442,7 +442,24 @@ TEST_F(DecisiveWarJourney, TheFormationGivesAMinuteToStartAndThenLeavesTheField)
     EXPECT_EQ(server.requestCount(Request::jueZhan_battle_start), 0);
 }
 
-TEST_F(DecisiveWarJourney, AStartStopsTheMinuteAndARefusalGoesOnWithWhatWasLeft) {
+TEST_F(DecisiveWarJourney, ARefusedStartLeavesTheBattleForTheWarsMap) {
+    decisiveWarSteps::openTheWar(server);
+    decisiveWarSteps::joinCamp(server);
+    giveOrders();
+    logIn();
+    toTheMap();
+    toField("Red Cliffs");
+    tapText("Take Part");
+    formationSteps::waitForFormation(*this);
+    server.refuseNext(Request::jueZhan_battle_start, cs_error::COMMON_TIPS_invalid_request);
+    formationSteps::startBattle(*this);
+    settle();
+    tapText("OK");
+    formationSteps::expectTheBattleLeft(*this);
+    backOnTheMap();
+}
+
+TEST_F(DecisiveWarJourney, AStartStopsTheMinuteAndALateAnswerStillLeadsIntoTheBattle) {
     decisiveWarSteps::openTheWar(server);
     decisiveWarSteps::joinCamp(server);
     giveOrders();
@@ -452,18 +469,8 @@ TEST_F(DecisiveWarJourney, AStartStopsTheMinuteAndARefusalGoesOnWithWhatWasLeft)
     tapText("Take Part");
     formationSteps::waitForFormation(*this);
     const auto shown = [this] { return std::stoi(textOf("m_JueZhanTimerText").substr(3)); };
-    wait(20);
-    const int left = shown();
-
-    server.refuseNext(Request::jueZhan_battle_start, cs_error::COMMON_TIPS_invalid_request);
-    formationSteps::startBattle(*this);
-    settle();
-    tapText("OK");
-    ASSERT_TRUE(Battle_Embattle::inst()) << "a refusal gives the formation back";
-    EXPECT_NEAR(shown(), left, 1) << "the minute goes on from where it stood";
     wait(5);
-    EXPECT_NEAR(shown(), left - 5, 1);
-
+    const int left = shown();
     // An answer that comes after the minute is over still leads into the battle.
     server.delayNext(Request::jueZhan_battle_start, left + 5);
     formationSteps::startBattle(*this);

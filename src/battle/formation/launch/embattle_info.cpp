@@ -10,7 +10,6 @@
 #include "battle/runtime/battle_data.h"
 #include "battle/runtime/battle_mgr.h"
 #include "core/session/session.h"
-#include "flow/flow_hooks.h"
 #include "flow/game_flow.h"
 #include "heroes/model/hero_state.h"
 #include "platform/sdk/for_sdk.h"
@@ -33,21 +32,6 @@ std::map<E_g_battle_type, BattleModeRules>& modes() {
 // The heroes refer to the state that they came from.
 const PlayerStep forgetHeroes(after<BattleArrays>(), "forgetHeroes",
                               [](PlayerState&, const cs_player_state&) { EmbattleInfo::battleHeroInfoL().clear(); });
-
-/// The formation screen whose start came to nothing is given back; false when no screen waits for its battle.
-bool giveBackTheFormation() {
-    const Ref<BattleMgr> manager = BattleMgr::inst();
-    if (!manager) return false;
-    const Ref<IFormationScreen> formation = manager->node().findDown<IFormationScreen>(Among::All);
-    if (!formation || !formation->awaitsBattle()) return false;
-    formation->takeBack();
-    // The restart has emptied the windows' stack: without the battle's scene again, nothing opens over the formation.
-    if (const Ref<UIWindowMgr> windows = UIWindowMgr::inst(); windows && !windows->getTopScene())
-        UIWindowMgr::showScene("UIS_Battle");
-    return true;
-}
-
-const auto keepTheFormation = FlowHooks::keepSceneAfterReconnection.fill(giveBackTheFormation);
 
 }  // namespace
 
@@ -99,7 +83,7 @@ void EmbattleInfo::enter(std::function<void()> entered) {
 
 void EmbattleInfo::start(bool isFully) {
     if (isStart()) return;
-    markStarted();
+    isStart(true);
     if (customEmbattle) {
         if (customEmbattle->CustomEmbattleCallback) customEmbattle->CustomEmbattleCallback(battleArray());
         return;
@@ -140,17 +124,16 @@ void EmbattleInfo::close_() {
     flow.isBackWorldMap() ? flow.initWorldMap() : flow.enterHomeTown();
 }
 
+// A refused start leaves the battle's scene once the player has read why: its record has started, and cannot be
+// started again.
 void EmbattleInfo::showMessageBox(const std::string& key) {
     UIDlgMgr::hideWaiting();
-    // A refused start leaves the player on the formation, to change it or to leave.
-    if (giveBackTheFormation()) return UIDlgMgr::messageBox({}, key);
     UIDlgMgr::messageBox(close_, key);
 }
 
 // A common tip is told in its words here as well, since the box leads on.
 void EmbattleInfo::refuse(const Refusal& refusal) {
     UIDlgMgr::hideWaiting();
-    if (giveBackTheFormation()) return tell(refusal, UIDlgMgr::Confirmed{});
     tell(refusal, close_);
 }
 

@@ -337,13 +337,6 @@ bool Battle_Embattle::awaitsBattle() const {
     return instance == this && info().isStart() && !info().customEmbattle;
 }
 
-void Battle_Embattle::takeBack() {
-    if (!awaitsBattle()) return;
-    info().markNotStarted();
-    UIDlgMgr::hideWaiting();
-    startDecisiveWarCountdown();
-}
-
 void Battle_Embattle::DestoryObjects() {
     if (instance != this) return;
     endBanPick();

@@ -50,7 +50,6 @@ public:
     void leave();
     void DestoryObjects() override;
     bool awaitsBattle() const override;
-    void takeBack() override;
     void MuteAllGameBGM(bool mute);
     static std::string StartAnimKey(int battleId);
 
