@@ -153,7 +153,6 @@ void launchHegemonyAttack(const HegemonyCityCellPtr& cell, uint8_t teamId, const
     info->map = kMap;
     info->offensive = fightersOf(*team);
     info->defensive = EmbattleInfo::cs_battle_player_info_to_heroState(defender);
-    info->remotePower = cell->Player().power;
     info->remoteTipsInfo = UITools::embattleTips(defender);
     hegemonyData.put(*info, {.cell = cell, .teamId = teamId, .defender = defender});
     info->enter();
