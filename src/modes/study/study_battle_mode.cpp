@@ -6,6 +6,7 @@
 #include "core/text/string_util.h"
 #include "heroes/model/hero_state.h"
 #include "modes/study/study_launch.h"
+#include "modes/study/study_random_pool.h"
 #include "player/identity/player_info.h"
 #include "player/state/player_state.h"
 #include "script/fixed/vector2.h"
@@ -46,6 +47,7 @@ cs_battle_field_info studyBattleInfo(const g_battle_study& study) {
     cs_battle_field_info record =
         makeBattleRecord(E_g_battle_type::study, study.map, getCSBattlePlayerInfo(study, true),
                          getCSBattlePlayerInfo(study, false), Random::shared());
+    record.randoms = getRandomPool(true, Random::shared());
     record.battle_type = study.type;
     record.battle_id = study.id;
     record.name = StringUtil::ToLocal(study.battle_name);
@@ -104,4 +106,13 @@ const auto launching = launchStudy.fill(launch);
 const BattleMode studies(E_g_battle_type::study, {.start = start});
 
 }  // namespace
+
+std::vector<std::uint8_t> getRandomPool(bool random, Random& draws) {
+    constexpr int size = 100;
+    std::vector<std::uint8_t> pool;
+    pool.reserve(size);
+    for (int i = 0; i < size; ++i) pool.push_back(static_cast<std::uint8_t>(random ? draws.range(0, size + 1) : i + 1));
+    return pool;
+}
+
 }  // namespace legions
