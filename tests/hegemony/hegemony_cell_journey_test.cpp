@@ -69,8 +69,17 @@ TEST_F(HegemonyJourney, ANormalAttackGoesThroughTheFormationAndTheBattleToItsRep
     logIn();
     openFromTheWorldMap(E_g_function::hegemony, "UI_Hegemony_Main");
     const uint8_t cell = toAShuCell();
+    // The holder's whole power is not that of the team that holds the cell.
+    for (localserver::HegemonyCell& held : localserver::cityOf(server.world(), kHanzhong).cells) {
+        if (held.record.cell_id == cell) held.record.player.power = 1;
+    }
+    localserver::tellCell(server.world(), kHanzhong, cell);
+    settle();
     tapText("Attack");
     formationSteps::waitForFormation(*this);
+    int64_t defenders = 0;
+    for (const auto& tips : EmbattleInfo::current().remoteTipsInfo) defenders += tips ? tips->power : 0;
+    EXPECT_EQ(textOf("m_EnemyPower"), std::to_string(defenders)) << "the enemy's heroes, summed by the formation";
     formationSteps::startBattle(*this);
     waitUntil([] { return BattleMgr::inst() && BattleMgr::inst()->bf().isInitFinished(); }, "the battle");
     settle();
