@@ -8,8 +8,10 @@
 #include "core/text/string_util.h"
 #include "engine/animation/animator.h"
 #include "engine/graphics/sprite.h"
+#include "engine/text/label.h"
 #include "engine/ui/canvas/image.h"
 #include "engine/ui/controls/control.h"
+#include "engine/ui/layout/ui_rect.h"
 #include "localserver/features/modes/pvp_room.h"
 #include "localserver/world/world.h"
 #include "modes/pvp/pvp_state_new.h"
@@ -17,6 +19,7 @@
 #include "modes/pvp/windows/pvp_rank_open_data.h"
 #include "player/player_targets.h"
 #include "support/engine/missing_texts.h"
+#include "support/engine/text_check.h"
 #include "support/game/pvp_journey.h"
 #include "support/server/bare_client.h"
 #include "tables/rows.h"
@@ -79,6 +82,13 @@ TEST_F(PvpJourney, ThePublicHeroesStandOnTheWindowAndShowTheirDetails) {
     ASSERT_EQ(heroes.size(), g_pvp_publicHeros_k.size());
     const g_hero& first = g_hero_k.at(g_pvp_publicHeros_k.begin()->hero_id);
     EXPECT_EQ(textOf("m_PublicHeros/m_PublicHero(Clone)#0/Name"), StringUtil::ToLocal(first.name1));
+    for (Node* hero : heroes) {
+        // The name stands beneath the face, not across it.
+        const std::optional<Rect> name = inkOf(hero->findDescendant("Name")->get<Label>());
+        ASSERT_TRUE(name.has_value());
+        const Rect face = UiRect::of(*hero->findDescendant("heroIcon")).worldBounds();
+        EXPECT_LE(name->yMax(), face.y) << hero->findDescendant("Name")->get<Label>().text();
+    }
     tap("m_PublicHeros/m_PublicHero(Clone)#0");
     waitFor("UI_DrawCardHeroInfo");
 }
@@ -263,6 +273,7 @@ TEST_F(PvpJourney, BetweenSeasonsTheFightIsOffAndTheSeasonReadsNothing) {
     EXPECT_TRUE(showsText("No season is on"));
     EXPECT_FALSE(showsText("Season rewards"));
     EXPECT_FALSE(isShown("m_SeasonPicture"));
+    EXPECT_FALSE(canTap("m_RankRewards")) << "no season, no rank rewards to list";
 }
 
 TEST_F(PvpJourney, ACancelledMatchLeavesTheWindowIdle) {

@@ -163,6 +163,7 @@ public:
         f.field("m_SeasonRewards", seasonRewards_);
         f.field("m_RewardTitle", rewardTitle_);
         f.field("m_NoSeason", noSeason_);
+        f.field("m_RankRewards", rankRewards_);
         f.field("Item", item_);
         f.field("m_Fight", fight_);
         f.field("m_Matching", matchingPanel_);
@@ -273,6 +274,7 @@ private:
         }
         seasonRewards_->setActive(row != nullptr);
         rewardTitle_->setActive(row != nullptr);
+        rankRewards_->setActive(row != nullptr);
         noSeason_->setActive(row == nullptr);
         season_->setActive(row != nullptr);
         seasonPicture_->node().setActive(row != nullptr);
@@ -368,7 +370,7 @@ private:
     Ref<Image> levelIcon_, seasonPicture_;
     Ref<Node> publicHeros_;
     Ref<HelpBattelHero> publicHero_;
-    Ref<Node> seasonRewards_, rewardTitle_, noSeason_, matchingPanel_, versus_, salaryDot_, heroPoolDot_;
+    Ref<Node> seasonRewards_, rewardTitle_, rankRewards_, noSeason_, matchingPanel_, versus_, salaryDot_, heroPoolDot_;
     Ref<UIItem> item_;
     Ref<Button> fight_;
     Ref<Node> markers_;
