@@ -1,6 +1,7 @@
 #include "modes/pvp/pvp_state_new.h"
 
 #include <algorithm>
+#include <utility>
 
 #include "base/containers/sort.h"
 #include "base/log.h"
@@ -274,6 +275,7 @@ void PVPStateNew::serverPush_match_timeout() {
 
 void PVPStateNew::serverPush_match_success(const cs_pvp_matchResult& record) {
     isPlaying_ = true;
+    resultShown_ = false;
     rivalInfo_ = record.rival;
     rivalPvp_ = record.rivalPvp;
     isOff_ = record.isOff;
@@ -323,16 +325,16 @@ void PVPStateNew::endMatch(bool isWin, int32_t scoreDelta, const char* winKey, c
     isPlaying_ = false;
     eventMatchEnded.raise();
     const int64_t shown = isWin ? int64_t{scoreDelta} : -int64_t{scoreDelta};
-    UIDlgMgr::messageBox(
-        [] {
-            GameFlow& flow = GameFlow::inst();
-            if (flow.isBackWorldMap()) {
-                flow.initWorldMap();
-            } else {
-                flow.enterHomeTown();
-            }
-        },
-        isWin ? winKey : loseKey, true, {shown});
+    // Over the battle's result screen the message only closes, so that the screen and its way out are seen whole.
+    const bool resultLeads = std::exchange(resultShown_, false) && BattleField::inst();
+    UIDlgMgr::messageBox(resultLeads ? UIDlgMgr::Confirmed{} : [] {
+        GameFlow& flow = GameFlow::inst();
+        if (flow.isBackWorldMap()) {
+            flow.initWorldMap();
+        } else {
+            flow.enterHomeTown();
+        }
+    }, isWin ? winKey : loseKey, true, {shown});
 }
 
 void PVPStateNew::serverPush_pvp_give_up(const cs_pvp_give_up& record) {
@@ -355,7 +357,7 @@ void PVPStateNew::serverPush_battle_result(const cs_pvp_finish& record) {
 /// The duel's own panel on the result screen. The server has pushed the player's new standing before the result, so
 /// the panel shows the score and rank level that the duel left him; the rival's is as the match began. A town duel is
 /// fought as such a battle too, but it is no match of the ranks: its panel tells only who won.
-void PVPStateNew::showBattleResult(const cs_pvp_finish& record) const {
+void PVPStateNew::showBattleResult(const cs_pvp_finish& record) {
     const Ref<BattleMgr> battle = BattleMgr::inst();
     const bool ranked = !battle || !battle->isDuelFought();
     const uint8_t rivalLevel = rivalPvp_.level;
@@ -364,6 +366,7 @@ void PVPStateNew::showBattleResult(const cs_pvp_finish& record) const {
                                .level = level_,
                                .score = score_};
     BattleStopping::result([&](Node& place, std::function<void()> leave) {
+        resultShown_ = true;
         BattleStopping_PVP& panel = BattleStopping_PVP::create(place);
         ranked ? panel.result(record, standing) : panel.result(record);
         panel.setLeave(std::move(leave));

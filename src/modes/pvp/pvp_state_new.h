@@ -141,7 +141,7 @@ private:
     /// A ban or pick push for the screen, or an error when no screen is open.
     void forward(const char* what, const std::function<void(PvpBanPickScreen&)>& push) const;
     void endMatch(bool isWin, int32_t scoreDelta, const char* winKey, const char* loseKey);
-    void showBattleResult(const cs_pvp_finish& record) const;
+    void showBattleResult(const cs_pvp_finish& record);
 
     PlayerState& ps_;
     cs_pvp pvpInfo_;
@@ -149,6 +149,8 @@ private:
     uint32_t score_ = 0;
     Answer matchResultCB_;
     bool isPlaying_ = false;
+    /// The result screen of this match's battle is up: its own button leads out, not the message of the match's end.
+    bool resultShown_ = false;
     uint8_t roomStateMachine_ = 0;
     cs_player_id rivalInfo_;
     cs_pvp rivalPvp_;

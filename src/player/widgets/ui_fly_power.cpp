@@ -91,6 +91,9 @@ private:
 
     void OnOpen(const FlyPowerData& data) {
         if (data.CurPower == data.HisPower) return node().destroy();
+        // A window opened meanwhile, as the hero picker of a formation, is not to be crossed by the band.
+        if (const Ref<UIWindowMgr> windows = UIWindowMgr::inst())
+            windows->eventOpenWindow.subscribe(this, [this] { node().destroy(); });
         const bool up = data.CurPower > data.HisPower;
         change_->setText(std::abs(data.CurPower - data.HisPower));
         change_->setColor(up ? upColor_ : downColor_);

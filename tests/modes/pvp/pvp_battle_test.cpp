@@ -11,6 +11,7 @@
 #include "battle/interface/skills/legions_skill_cell.h"
 #include "battle/interface/tools/battle_kind.h"
 #include "engine/graphics/sprite.h"
+#include "engine/text/label.h"
 #include "engine/ui/canvas/image.h"
 #include "heroes/model/hero_state.h"
 #include "localserver/features/modes/pvp_ban_pick.h"
@@ -22,6 +23,7 @@
 #include "simulation/field/battle_player.h"
 #include "simulation/headless/headless_battle.h"
 #include "simulation/legion/battle_legion.h"
+#include "support/engine/text_check.h"
 #include "support/game/as_newly_opened.h"
 #include "support/game/battle_journey.h"
 #include "support/game/pvp_journey.h"
@@ -34,6 +36,22 @@
 
 namespace legions {
 namespace {
+
+/// The finish's box over the duel's panel only closes: then the panel stands whole, and its own button leads out, to
+/// the world map.
+void leaveByThePanelAfter(Journey& journey, const std::string& finish) {
+    journey.waitForText(finish);
+    EXPECT_FALSE(journey.canTap("m_CotinueBtn")) << "the box is over the panel";
+    journey.tapText("OK");
+    journey.settle();
+    EXPECT_FALSE(journey.showsText(finish));
+    EXPECT_EQ(WorldMap::inst(), nullptr) << "the box's OK has not left the panel";
+    ASSERT_TRUE(journey.canTap("m_CotinueBtn")) << "the panel's way out";
+    EXPECT_TRUE(journey.isShown("m_ResultText"));
+    journey.tap("m_CotinueBtn");
+    journey.waitUntil([] { return WorldMap::inst() != nullptr; }, "the world map");
+    journey.settle();
+}
 
 /// A duel from the fight button to its result, by taps. The player queues first and so attacks.
 class PvpBattleJourney : public DuelJourney {
@@ -200,13 +218,36 @@ TEST_F(PvpRivalJourney, AResultThatComesBeforeThePlayersOwnBattleHasEndedStillLe
     waitFor("m_RankText");
     EXPECT_FALSE(BattleMgr::inst()->bf().isDecided()) << "the server has settled it alone";
     const cs_report& report = server.player().state.pvp_report.back();
-    expectTheWorldMapAfter(report.is_win ? "Victory! Your score rises by 20." : "Defeat. Score 0.");
+    leaveByThePanelAfter(*this, report.is_win ? "Victory! Your score rises by 20." : "Defeat. Score 0.");
+    EXPECT_FALSE(pvp().isPlaying());
 }
 
 std::vector<uint32_t> framesOf(const std::vector<cs_battle_input_log>& logs) {
     std::vector<uint32_t> frames;
     for (const cs_battle_input_log& log : logs) frames.push_back(log.frame);
     return frames;
+}
+
+// "Your second pick" lay across the rival's first two heroes, the power of the line-up that a duel does not show flew
+// over them and over the hero picker: the turn is told below the boxes, and the picks fly no power.
+TEST_F(PvpBattleJourney, TheTurnsAreToldBelowTheHeroesAndThePicksFlyNoPower) {
+    openTheDuels();
+    fightUntilTheFormation();
+    waitForMyPick();
+    pickInto(0);
+    EXPECT_FALSE(isShown("UITips_FlyPower"));
+    endTurn();
+    waitUntil([] { return !screen().banPick()->isMyTurn(); }, "the rival's turn");
+    waitUntil([this] { return showsText("Your rival's"); }, "the rival's turn told");
+    wait(0.3f);
+    const Rect banner = *inkOf(find("m_PvpTips")->get<Label>());
+    int heroes = 0;
+    for (Node* card : find("m_HeroIconGrid")->children()) {
+        if (!card->activeInTree()) continue;
+        ++heroes;
+        EXPECT_FALSE(extentOf(*card).overlaps(banner)) << card->name();
+    }
+    EXPECT_GE(heroes, 1);
 }
 
 TEST_F(PvpBattleJourney, AgainstTheBotACastLandsOnBothSidesInTheSameFrameAndTheResultCountsTheScore) {
@@ -245,10 +286,8 @@ TEST_F(PvpBattleJourney, AgainstTheBotACastLandsOnBothSidesInTheSameFrameAndTheR
     EXPECT_EQ(player().feature<RtsPvpWinBoxState>().Win_time(), winsBefore + (won ? 1 : 0)) << "the win bar";
     EXPECT_FALSE(pvp().isPlaying());
 
-    waitForText(won ? "Victory! Your score rises by 20." : "Defeat. Score -" + std::to_string(change) + ".");
-    tapText("OK");
-    waitUntil([] { return WorldMap::inst() != nullptr; }, "the world map");
-    settle();
+    leaveByThePanelAfter(*this,
+                         won ? "Victory! Your score rises by 20." : "Defeat. Score -" + std::to_string(change) + ".");
     EXPECT_EQ(localserver::pvpBotBattles(server.world()), 0u) << "the bot's battle has gone";
 
     // The duels' window is back, its win bar risen by a won duel; its records play the duel again.
@@ -354,12 +393,8 @@ TEST_F(PvpScoreJourney, TheDuelsPanelAndItsFinishShowTheScoreAndRankLevelThatThe
         EXPECT_EQ(pvp().score(), expected.score);
         EXPECT_EQ(standing.score, server.player().state.pvp_report.back().new_score);
 
-        // The duel's finish tells the same change in its box, over the panel, and leads out.
-        waitForText(expected.finish);
-        EXPECT_FALSE(canTap("m_CotinueBtn")) << "the box is over the panel";
-        tapText("OK");
-        waitUntil([] { return WorldMap::inst() != nullptr; }, "the world map");
-        settle();
+        // The duel's finish tells the same change in its box, over the panel; the panel leads out.
+        leaveByThePanelAfter(*this, expected.finish);
         EXPECT_FALSE(pvp().isPlaying());
         waitFor("UI_RealTimeFight");
         settle();

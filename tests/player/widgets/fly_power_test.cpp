@@ -3,6 +3,7 @@
 #include "engine/ui/canvas/alpha_group.h"
 #include "engine/ui/layout/ui_rect.h"
 #include "player/widgets/ui_power_show.h"
+#include "ui/popups/ui_rule.h"
 #include "support/game/journey.h"
 
 namespace legions {
@@ -54,6 +55,16 @@ TEST_F(FlyPowerJourney, TheRollComesToTheNewPowerWithoutALeadingZero) {
         EXPECT_EQ(rolledTo(c.before, c.after), c.shown) << c.before << " > " << c.after;
         waitUntilGone("UITips_FlyPower");
     }
+}
+
+// It lay over the hero picker that a formation opened while it flew.
+TEST_F(FlyPowerJourney, AWindowOpenedWhileItFliesSendsItAway) {
+    logIn();
+    PowerCacher::ShowChange(9563, 10201);
+    waitFor("UITips_FlyPower");
+    open("UI_Rule", Ruledata("ui_realtimefight_helptitle", "ui_realtimefight_helpcontent"));
+    settle();
+    EXPECT_FALSE(isShown("UITips_FlyPower"));
 }
 
 }  // namespace

@@ -103,7 +103,8 @@ void Battle_Embattle::changeLegion(Box& box, const HeroPtr& hero) {
     info().localHeros()[box.id()] = hero;
     box.changeLegion(hero);
     refresh();
-    PowerCacher::ShowChange(oldPower, m_MinePower_->power());
+    // The change flies only where the line-up's power is shown: a duel or a study shows none.
+    if (m_PowerObj_->activeSelf()) PowerCacher::ShowChange(oldPower, m_MinePower_->power());
     HeroUtil::HeroSound(hero.get(), true);
 }
 
