@@ -36,7 +36,7 @@ protected:
 
     /// Drags a few times in one direction, as far as a player would to reach an edge.
     void dragFar(const char* target, Vec2 step) {
-        for (int i = 0; i < 4; ++i) drag(target, step);
+        for (int i = 0; i < 6; ++i) drag(target, step);
         settle();
     }
 
@@ -61,7 +61,7 @@ void expectNear(Vec2 actual, Vec2 expected, const char* what) {
 
 TEST_F(HegemonyMap, DraggingEitherMapStopsAtItsEdgesAndTheOtherShowsTheSamePart) {
     openTheMap();
-    expectNear(big().GetScalePos(), {0.1f, 0.15f}, "both maps open where the window places them");
+    expectNear(big().GetScalePos(), {0.08f, 0.1f}, "both maps open where the window places them");
     expectNear(tiny().GetScalePos(), big().GetScalePos(), "the overview's frame marks the part in view");
 
     // Far past the lower right corner of the land: the picture stops with its corner at the view's.
@@ -88,6 +88,38 @@ TEST_F(HegemonyMap, TheFrameIsAsLargeOnTheOverviewAsTheViewOnTheMap) {
     expectNear(frame, view, "the frame's share of the overview");
     const Vec2 big = UiRect::of(*find("Map")).size(), small = UiRect::of(*find("TinyMap")).size();
     EXPECT_NEAR(small.y / small.x, big.y / big.x, 0.001f) << "the overview has the map's proportions";
+}
+
+// Xiangyang's castle lay under the way to the battlefields, and the southern cities under the prison and the base
+// camp: the map's view leaves the side column and the bottom panel alone, wherever it is dragged, and opens with five
+// cities whole in it.
+TEST_F(HegemonyMap, NoCityLiesUnderTheControlsBesideTheMap) {
+    openTheMap();
+    const Rect view = UiRect::of(*find("BigMap")).worldBounds();
+    for (const char* beside : {"TinyMapPanel", "=Battlefields", "=Prison", "=Base Camp", "=Rankings", "Emblem"}) {
+        ASSERT_NE(find(beside), nullptr) << beside;
+        EXPECT_FALSE(UiRect::of(*find(beside)).worldBounds().overlaps(view)) << beside << " lies over the map";
+    }
+    const auto wholeInView = [&] {
+        int whole = 0;
+        for (Node* block : find("Map")->children()) {
+            const Rect castle = UiRect::of(*block->findDescendant("CityIcon")).worldBounds();
+            whole += castle.x >= view.x && castle.xMax() <= view.xMax() && castle.y >= view.y &&
+                     castle.yMax() <= view.yMax();
+        }
+        return whole;
+    };
+    EXPECT_EQ(wholeInView(), 5);
+    // Dragged to the lower corners, the southern cities and Xiangyang come whole into view.
+    const auto expectInView = [&](uint8_t city) {
+        const Rect castle = UiRect::of(*find("Map")->child(city - 1).findDescendant("CityIcon")).worldBounds();
+        EXPECT_TRUE(view.contains(castle.min()) && view.contains(castle.max() - Vec2(1))) << "city " << int{city};
+    };
+    dragFar("Map", {-300, 200});
+    expectInView(kJianye);
+    expectInView(kXiangyang);
+    dragFar("Map", {300, 0});
+    expectInView(6);
 }
 
 TEST_F(HegemonyMap, ACityOutOfViewIsReachedByDraggingTheMapAndATapLeadsIntoIt) {
