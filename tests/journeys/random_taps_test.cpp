@@ -134,6 +134,8 @@ protected:
         std::ofstream windows(std::filesystem::path(folder) / "windows.txt");
         const auto& beyondTheTown = randomTaps::BeyondTheTown::all();
         for (const auto& [window, visit] : GalleryEntry::all()) {
+            // A second picture of a window is counted as that window.
+            if (!windowOfSecondPicture(window).empty()) continue;
             const auto beyond = beyondTheTown.find(window);
             windows << (beyond == beyondTheTown.end() ? "window " + window : "beyond " + window + " " + beyond->second)
                     << '\n';
@@ -231,8 +233,23 @@ TEST_F(RandomTaps, FromAWindow) {
 }
 
 TEST(WindowsBeyondTheTown, AreWindowsOfTheGallery) {
-    for (const auto& [window, reason] : randomTaps::BeyondTheTown::all())
+    for (const auto& [window, reason] : randomTaps::BeyondTheTown::all()) {
         EXPECT_TRUE(GalleryEntry::all().contains(window)) << window;
+        EXPECT_EQ(windowOfSecondPicture(window), "") << window << " is a second picture, which counts as its window";
+    }
+}
+
+TEST(WindowsBeyondTheTown, ASecondPictureCountsAsTheWindowItShows) {
+    const std::pair<const char*, const char*> cases[] = {
+        {"UI_Alliance_as_member", "UI_Alliance"},
+        {"UI_AllianceMemberMenu_vice_president", "UI_AllianceMemberMenu"},
+        {"UI_Story_Battle_Info_unwon", "UI_Story_Battle_Info"},
+        {"Battle_Embattle_pvp_defending", "Battle_Embattle_pvp"},
+        {"UI_RealTimeFight_matching", ""},  // a panel, counted while it is up in its window
+        {"UI_LoginBonus_Show", ""},         // a template of its own
+        {"UI_Alliance", ""},
+    };
+    for (const auto& [picture, window] : cases) EXPECT_EQ(windowOfSecondPicture(picture), window) << picture;
 }
 
 }  // namespace

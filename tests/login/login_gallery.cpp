@@ -1,7 +1,6 @@
 #include "core/config/client_settings.h"
 #include "flow/flow_hooks.h"
 #include "platform/sharing/share_mgr.h"
-#include "support/game/random_taps.h"
 #include "tests/support/game/gallery.h"
 #include "tests/support/game/login_steps.h"
 
@@ -69,11 +68,6 @@ const GalleryEntry windows[] = {
     {"UI_Protocol"},
     {"ui_createRole", roleCreation},
     {"ShareMgr", sharing},
-};
-
-/// Beyond the reach of the random taps from the town.
-const randomTaps::BeyondTheTown beyondTheTown = {
-    {"login_developer", "the login without a platform, in a build of the channel \"none\""},
 };
 
 }  // namespace

@@ -7,7 +7,6 @@
 #include "support/game/formation_steps.h"
 #include "support/game/gallery.h"
 #include "support/game/pvp_journey.h"
-#include "support/game/random_taps.h"
 #include "support/server/bare_client.h"
 
 namespace legions {
@@ -88,11 +87,6 @@ const GalleryEntry duelDefending("Battle_Embattle_pvp_defending", [](Gallery& g)
     g.wait(1);
     g.picture("picked");
 });
-
-const randomTaps::BeyondTheTown beyondTheTown = {
-    {"Battle_Embattle_pvp_defending",
-     "a second picture of Battle_Embattle_pvp, which the census counts as that window"},
-};
 
 }  // namespace
 }  // namespace legions

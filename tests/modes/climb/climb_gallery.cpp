@@ -4,7 +4,6 @@
 #include "modes/climb/climb_state.h"
 #include "protocol/messages/snapshot.h"
 #include "support/game/gallery.h"
-#include "support/game/random_taps.h"
 
 namespace legions {
 namespace {
@@ -69,11 +68,6 @@ const GalleryEntry windows[] = {
     {"UI_Climb", showTower},
     {"UI_ClimbPush", showOffer},
     {"UI_Surprise_SelectionDialog", showSurprise},
-};
-
-/// Beyond the reach of the random taps from the town.
-const randomTaps::BeyondTheTown beyondTheTown = {
-    {"UI_Store_climb", "a second picture of UI_Store, which the census counts as that window"},
 };
 
 }  // namespace

@@ -4,7 +4,6 @@
 #include "support/game/battle_journey.h"
 #include "support/game/formation_steps.h"
 #include "support/game/gallery.h"
-#include "support/game/random_taps.h"
 
 namespace legions {
 namespace {
@@ -73,12 +72,6 @@ const GalleryEntry windows[] = {
     {"UI_Expedition_FinalBox", showFinalBox},
     {"UI_ExpeditionSelectDiff", showSelectDiff},
     {"UI_Expedition_BattleResult", showResult},
-};
-
-/// Beyond the reach of the random taps from the town.
-const randomTaps::BeyondTheTown beyondTheTown = {
-    {"UI_Expedition_box", "a second picture of UI_Expedition, which the census counts as that window"},
-    {"UI_Expedition_hard", "a second picture of UI_Expedition, which the census counts as that window"},
 };
 
 }  // namespace

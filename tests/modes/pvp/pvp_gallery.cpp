@@ -1,7 +1,6 @@
 #include "localserver/world/player.h"
 #include "localserver/world/world.h"
 #include "support/game/gallery.h"
-#include "support/game/random_taps.h"
 
 namespace legions {
 namespace {
@@ -135,11 +134,6 @@ const GalleryEntry windows[] = {
     {"UI_RealTimeFight_matching", showMatching},
     {"UI_RealTimeFight_versus", showVersus},
     {"UI_RealTimeFight_Salary", showSalary},
-};
-
-/// Beyond the reach of the random taps from the town.
-const randomTaps::BeyondTheTown beyondTheTown = {
-    {"UI_EditorialTeam_empty", "a second picture of UI_EditorialTeam, which the census counts as that window"},
 };
 
 }  // namespace

@@ -3,7 +3,6 @@
 #include "localserver/world/player.h"
 #include "modes/modes_targets.h"
 #include "support/game/gallery.h"
-#include "support/game/random_taps.h"
 #include "tables/rows.h"
 
 namespace legions {
@@ -106,13 +105,6 @@ const GalleryEntry windows[] = {
     {"UI_RobResult", showResult},
     {"UI_Rob_Reports", showReports},
     {"UI_Rob_BuyProtect", showProtect},
-};
-
-/// Beyond the reach of the random taps from the town.
-const randomTaps::BeyondTheTown beyondTheTown = {
-    {"UI_Rob_Treasure_FivePieces", "a second picture of UI_Rob_Treasure, which the census counts as that window"},
-    {"UI_Rob_Treasure_Compound", "a second picture of UI_Rob_Treasure, which the census counts as that window"},
-    {"UI_Rob_Treasure_Empty", "a second picture of UI_Rob_Treasure, which the census counts as that window"},
 };
 
 }  // namespace

@@ -3,7 +3,6 @@
 #include "modes/story/story_state.h"
 #include "modes/study/battle_study.h"
 #include "support/game/gallery.h"
-#include "support/game/random_taps.h"
 #include "ui/windows/target_names.h"
 
 namespace legions {
@@ -93,12 +92,6 @@ const GalleryEntry windows[] = {
     {"UI_Sweep", showSweep},
     {"UI_Battle_Study", showStudies},
     {"UIS_WorldMap", showMap},
-};
-
-/// Beyond the reach of the random taps from the town.
-const randomTaps::BeyondTheTown beyondTheTown = {
-    {"UI_Story_Battle_Info_unwon", "a second picture of UI_Story_Battle_Info, which the census counts as that window"},
-    {"UI_Story_Battle_under_way", "a second picture of UI_Story_Battle, which the census counts as that window"},
 };
 
 }  // namespace

@@ -2,7 +2,6 @@
 #include "modes/trial/trial_open_data.h"
 #include "protocol/messages/snapshot.h"
 #include "support/game/gallery.h"
-#include "support/game/random_taps.h"
 #include "ui/popups/ui_rule.h"
 
 namespace legions {
@@ -44,12 +43,6 @@ const GalleryEntry windows[] = {
          g.logIn();
          g.open("UI_Tralrule", Ruledata("ui_trial_help_title", "ui_trial_help_content"));
      }},
-};
-
-/// Beyond the reach of the random taps from the town.
-const randomTaps::BeyondTheTown beyondTheTown = {
-    {"UI_Trial_money", "a second picture of UI_Trial, which the census counts as that window"},
-    {"UI_Trial_closed", "a second picture of UI_Trial, which the census counts as that window"},
 };
 
 }  // namespace

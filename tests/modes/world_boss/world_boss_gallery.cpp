@@ -1,7 +1,6 @@
 #include "localserver/world/player.h"
 #include "localserver/world/world.h"
 #include "support/game/gallery.h"
-#include "support/game/random_taps.h"
 #include "support/game/world_boss_days.h"
 
 namespace legions {
@@ -108,11 +107,6 @@ const GalleryEntry windows[] = {
     {"UI_WorldBoss_KillBossBox", showKillBox},
     {"UI_WorldBoss_LuckyBox", showLuckyBox},
     {"UI_WorldBoss_LuckyPlayer", showLuckyPlayers},
-};
-
-/// Beyond the reach of the random taps from the town.
-const randomTaps::BeyondTheTown beyondTheTown = {
-    {"UI_WorldBoss_closed", "a second picture of UI_WorldBoss, which the census counts as that window"},
 };
 
 }  // namespace

@@ -1,6 +1,8 @@
 #include "support/game/window_census.h"
 
+#include <algorithm>
 #include <regex>
+#include <set>
 
 #include "base/failure.h"
 #include "base/system/files.h"
@@ -34,7 +36,34 @@ const Panel* panelOf(const std::string& window, std::string_view node) {
     return nullptr;
 }
 
+/// The names of the templates, by their files.
+const std::set<std::string>& templateNames() {
+    static const std::set<std::string> names = [] {
+        std::set<std::string> found;
+        for (const auto& file : std::filesystem::recursive_directory_iterator(checkoutFolder() / "content/templates")) {
+            if (file.path().extension() == ".xml") found.insert(file.path().stem().string());
+        }
+        return found;
+    }();
+    return names;
+}
+
+bool isPanelPicture(std::string_view picture) {
+    return std::ranges::any_of(kPanels, [&](const Panel& panel) { return panel.picture == picture; });
+}
+
 }  // namespace
+
+std::string windowOfSecondPicture(const std::string& picture) {
+    if (templateNames().contains(picture) || isPanelPicture(picture)) return {};
+    const auto& windows = GalleryEntry::all();
+    // The longest name of a window before one of the picture's underscores.
+    for (size_t end = picture.rfind('_'); end != std::string::npos && end > 0; end = picture.rfind('_', end - 1)) {
+        const std::string window = picture.substr(0, end);
+        if (windows.contains(window)) return window;
+    }
+    return {};
+}
 
 WindowCensus::WindowCensus() {
     const auto& windows = GalleryEntry::all();

@@ -8,6 +8,11 @@
 
 namespace legions {
 
+/// The window that a picture of the gallery shows once more, in another state, when it is such a second picture: one
+/// that no template of its own makes and that no panel rule counts, named after the window and its state
+/// ("UI_Alliance_as_member" of UI_Alliance). The census counts it as that window. Empty for a window of its own.
+std::string windowOfSecondPicture(const std::string& picture);
+
 /// Counts which windows of the gallery have been up: active, in a scene or beside it. A window is known by its name,
 /// or by the name that another template gives it where it places it (`<UI_MessageBox name="NormalBox"/>`). A picture
 /// of the gallery that shows a panel of a window is known by that panel, while it is up inside its window.
