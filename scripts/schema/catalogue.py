@@ -49,6 +49,15 @@ def _field_info(schema, field):
         f"&{field.type}::recordInfo()" if schema.record(field.type) else "nullptr",
         f"&enumInfo({names}{{}})" if names else "nullptr",
     ]
+    if field.rule or field.names_row or field.reward_by:
+        rule = {"fraction": "Fraction", "nonzero": "NonZero"}.get(field.rule, "Any")
+        row = field.names_row
+        parts += [
+            f"FieldRule::{rule}",
+            f'"{row.table}"' if row else '""',
+            "true" if row and row.or_zero else "false",
+            f'"{field.reward_by}"' if field.reward_by else '""',
+        ]
     return f"        {{{', '.join(parts)}}},"
 
 

@@ -33,11 +33,30 @@ def _check_fields(schema, record):
         _require(field.maximum is None or has_length, field.place, "only lists, strings and bytes have a maximum")
         if field.inline_count is not None:
             _check_inline(schema, field)
+        _check_row_rules(schema, record, field)
 
 
 def _check_inline(schema, field):
     _require(field.is_list and field.inline_count > 0, field.place, "only a list keeps entries inline, at least one")
     _require(schema.fixed_size(field.type) is not None, field.place, "only entries of a fixed size are kept inline")
+
+
+def _check_row_rules(schema, record, field):
+    if not (field.rule or field.names_row or field.reward_by):
+        return
+    _require(record.is_row, field.place, "only the fields of a table have rules for their values")
+    is_number = field.type in PRIMITIVES and field.type not in ("string", "bytes", "bool")
+    _require(is_number or schema.enum(field.type), field.place, "only numbers have rules for their values")
+    _require(field.rule != "fraction" or field.type == "f32", field.place, "only an f32 is a fraction")
+    integral = field.type not in ("f32",)
+    if field.names_row:
+        target = schema.record(field.names_row.table)
+        _require(target and target.is_row and target.key, field.place, f"{field.names_row.table} is no table with a key")
+        _require(integral and field.names_row.table in schema.load_order, field.place, "a row is named by an integer of a loaded table")
+    if field.reward_by:
+        kind = record.field_named(field.reward_by)
+        _require(kind and kind.values == "E_g_reward_type", field.place, f"{field.reward_by} is no reward type of this row")
+        _require(integral and not field.names_row, field.place, "a reward's template is an integer and names no other row")
 
 
 def _check_key(record):

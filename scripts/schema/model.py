@@ -38,6 +38,14 @@ class Field(Declaration):
     maximum: Optional[int]
     values: Optional[str]  # the enumeration that names the values of an integer field
     inline_count: Optional[int] = None  # the entries of a list that it keeps within the record
+    rule: Optional[str] = None  # what a row's value must be beyond its type: "fraction" (0, 1] or "nonzero"
+    names_row: Optional["RowName"] = None  # the table whose row the value names
+    reward_by: Optional[str] = None  # the field of the reward type whose template the value names
+
+
+class RowName(NamedTuple):
+    table: str
+    or_zero: bool  # 0 names no row and stands for none
 
 
 @dataclass

@@ -4,7 +4,7 @@ import re
 from typing import NamedTuple
 
 from .checks import check_schema
-from .model import Enum, Field, Message, Record, Schema, SchemaError, Topic
+from .model import Enum, Field, Message, Record, RowName, Schema, SchemaError, Topic
 
 
 class Line(NamedTuple):
@@ -52,11 +52,18 @@ def _blocks(path):
 
 
 def _read_field(line):
-    pattern = r"(\w+) (?:list<(\w+)>|(\w+))(?: max (\d+))?(?: inline (\d+))?(?: of (\w+))?"
-    expected = "NAME TYPE [max N] [inline N] [of ENUM]"
-    name, entry, plain, maximum, inline_count, values = line.match(pattern, expected).groups()
+    pattern = (
+        r"(\w+) (?:list<(\w+)>|(\w+))(?: max (\d+))?(?: inline (\d+))?(?: of (\w+))?"
+        r"(?: (fraction|nonzero))?(?: row (\w+)( or 0)?)?(?: reward by (\w+))?"
+    )
+    expected = "NAME TYPE [max N] [inline N] [of ENUM] [fraction|nonzero] [row TABLE [or 0]] [reward by FIELD]"
+    found = line.match(pattern, expected).groups()
+    name, entry, plain, maximum, inline_count, values, rule, row, row_or_zero, reward_by = found
     maximum, inline_count = maximum and int(maximum), inline_count and int(inline_count)
-    return Field(name, line.place, line.comment, entry or plain, bool(entry), maximum, values, inline_count)
+    names = RowName(row, bool(row_or_zero)) if row else None
+    return Field(
+        name, line.place, line.comment, entry or plain, bool(entry), maximum, values, inline_count, rule, names, reward_by
+    )
 
 
 def _read_record(schema, layer, head, body):

@@ -1,6 +1,8 @@
 #include <gmock/gmock.h>
 #include <gtest/gtest.h>
 
+#include <cmath>
+
 #include "base/log.h"
 #include "base/system/files.h"
 #include "support/base/expected_error.h"
@@ -162,6 +164,55 @@ TEST_F(Tables, AFileThatDoesNotReadWholeIsNamedAndChangesNoTable) {
             << damage.name;
         EXPECT_THAT(heroLevels(), ElementsAre(1, 2, 3)) << damage.name;
         EXPECT_TRUE(g_vip_k.empty()) << damage.name << ": nor is any other table taken";
+    }
+}
+
+/// Content packed by another tool reaches the loader unchecked: the server must not sell what such a row says.
+TEST_F(Tables, ARowThatMakesNoSenseIsNamedWithTableRowAndColumnAndChangesNoTable) {
+    writeEmptyTables();
+    writeTable("g_item", fileOf<g_item>({{.id = 101}}));
+    writeTable("g_rewards",
+               fileOf<g_rewards>({{.id = 7, .index = 1, .reward_type = 1, .reward_id = 101, .reward_num = 1}}));
+    const g_mall sound{.id = 3,
+                       .reward_type = 1,
+                       .template_id = 101,
+                       .num = 100,
+                       .need_res_type = 2,
+                       .need_res_value = 50,
+                       .discount = 1,
+                       .can_buy = 1};
+    writeTable("g_mall", fileOf<g_mall>({sound}));
+    loadAllTables(folder.path());
+
+    const auto with = [&](auto change) {
+        g_mall row = sound;
+        change(row);
+        return fileOf<g_mall>({row});
+    };
+    const struct {
+        const char* name;
+        const char* table;
+        Bytes file;
+        const char* finding;
+    } cases[] = {
+        {"no number", "g_mall", with([](g_mall& row) { row.discount = std::nanf(""); }), "column discount: nan"},
+        {"below 0", "g_mall", with([](g_mall& row) { row.discount = -1; }), "column discount: -1"},
+        {"0", "g_mall", with([](g_mall& row) { row.discount = 0; }), "column discount: 0 is not a fraction"},
+        {"no price", "g_mall", with([](g_mall& row) { row.need_res_value = 0; }), "column need_res_value: 0"},
+        {"no item", "g_mall", with([](g_mall& row) { row.template_id = 4040; }),
+         "column template_id: 4040 names no row of g_item"},
+        {"no reward set", "g_routine", fileOf<g_routine>({{.type = 8, .count = 1, .reward_id = 9}}),
+         "g_routine, row 8, column reward_id: 9 names no row of g_rewards"},
+    };
+    for (const auto& bad : cases) {
+        writeTable(bad.table, bad.file);
+        EXPECT_THAT([&] { loadAllTables(folder.path()); },
+                    ThrowsMessage<TableFileError>(
+                        AllOf(HasSubstr(fmt::format("{}_table.bytes", bad.table)), HasSubstr(bad.finding))))
+            << bad.name;
+        EXPECT_EQ(g_mall_k.at(3), sound) << bad.name;
+        EXPECT_TRUE(g_routine_k.empty()) << bad.name;
+        writeTable(bad.table, bad.table == std::string_view("g_mall") ? fileOf<g_mall>({sound}) : Bytes{0});
     }
 }
 

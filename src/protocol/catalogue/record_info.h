@@ -11,6 +11,9 @@ namespace legions {
 
 enum class FieldKind { U8, U16, U32, U64, I8, I16, I32, I64, F32, Bool, String, Bytes, Record };
 
+/// What a row's number must be beyond fitting its type: a fraction lies in (0, 1].
+enum class FieldRule { Any, Fraction, NonZero };
+
 struct FieldInfo {
     std::string_view name;
     /// Of the field, or of each entry of a list.
@@ -21,6 +24,13 @@ struct FieldInfo {
     const RecordInfo* record;
     /// The enumeration that names the values of an integer field, if any.
     const EnumInfo* values;
+    FieldRule rule = FieldRule::Any;
+    /// The table of which the value names a row by its first key; empty when it names none.
+    std::string_view namesRowOf = {};
+    /// With namesRowOf: 0 names no row, and stands for none.
+    bool namesRowOrZero = false;
+    /// The field of the row that holds the reward type of which the value names a template; empty when none.
+    std::string_view rewardTypeField = {};
 };
 
 struct NamedEnumInfo {

@@ -2,9 +2,28 @@
 
 #include <fmt/format.h>
 
+#include "tables/checks/row_values.h"
 #include "tables/files/data_table_loader.h"
 
 namespace legions {
+namespace {
+
+/// A row whose values make no sense would be served as it stands: a mall row of no price sold for nothing.
+void requireSensibleRows(std::span<TableBase* const> tables, const std::vector<Bytes>& files,
+                         const std::filesystem::path& resourceDirectory) {
+    const std::vector<RowFinding> findings = checkRowValues([&](const RecordInfo& table) {
+        for (std::size_t i = 0; i < tables.size(); ++i) {
+            if (tables[i]->name() == table.name) return std::span<const std::uint8_t>(files[i]);
+        }
+        return std::span<const std::uint8_t>();
+    });
+    if (findings.empty()) return;
+    throw TableFileError(fmt::format("The table file {} has a row that makes no sense: {}.",
+                                     DataTableLoader::pathOf(resourceDirectory, findings[0].table).string(),
+                                     findings[0].text()));
+}
+
+}  // namespace
 
 /// Half a table would be served as if it were all of it: a line-up without its rows, a mall of whatever came out.
 void loadAllTables(const std::filesystem::path& resourceDirectory) {
@@ -18,6 +37,8 @@ void loadAllTables(const std::filesystem::path& resourceDirectory) {
             throw TableFileError(fmt::format("The table file {} is damaged.",
                                              DataTableLoader::pathOf(resourceDirectory, tables[i]->name()).string()));
     }
+    if (!std::ranges::all_of(staged, &TableBase::Staged::unchanged))
+        requireSensibleRows(tables, files, resourceDirectory);
     for (std::size_t i = 0; i < tables.size(); ++i) tables[i]->replace(std::move(staged[i]), files[i]);
 }
 

@@ -133,6 +133,36 @@ TEST_F(Pack, ARepeatedKeyNamesBothPlacesAndEveryMistakeIsReported) {
     EXPECT_FALSE(std::filesystem::exists(context.output));
 }
 
+// A row that packs is still refused when its values make no sense: a mall row of no price would be sold for nothing.
+TEST_F(Pack, ARowThatMakesNoSenseIsNamedWithTableRowAndColumn) {
+    write("tables/items.rows",
+          "[g_item] id\n101\n[g_rewards] id index reward_type reward_id reward_num\n7 1 item 101 1\n");
+    const std::string mall =
+        "[g_mall] id reward_type=item template_id=101 num=1 need_res_type=diamond "
+        "need_res_value=50 discount=1 can_buy=1\n3 ";
+    const std::pair<std::string, const char*> cases[] = {
+        {mall + "discount=0", "g_mall, row 3, column discount: 0 is not a fraction in (0, 1]"},
+        {mall + "discount=-1", "g_mall, row 3, column discount: -1 is not a fraction"},
+        {mall + "discount=1.5", "g_mall, row 3, column discount: 1.5 is not a fraction"},
+        {mall + "need_res_value=0", "g_mall, row 3, column need_res_value: 0, where the column cannot be 0"},
+        {mall + "num=0", "g_mall, row 3, column num: 0, where"},
+        {mall + "template_id=999", "g_mall, row 3, column template_id: 999 names no row of g_item"},
+        {mall + "reward_type=resource template_id=99", "column template_id: 99 names no row of g_res_type"},
+        {"[g_routine] type reward_id count=1\nbattle_arena_any 9",
+         "g_routine, row 8, column reward_id: 9 names no row of g_rewards"},
+        {"[g_rewards] id index reward_type reward_id reward_num\n8 1 hero 4040 1",
+         "g_rewards, row 8.1, column reward_id: 4040 names no row of g_hero"},
+    };
+    for (const auto& [rows, message] : cases) {
+        write("tables/bad.rows", rows);
+        EXPECT_THAT(errorOfPacking(), AllOf(HasSubstr("bad.rows:2: error: "), HasSubstr(message))) << rows;
+    }
+
+    write("tables/bad.rows", mall + "discount=0.5\n[g_routine] type reward_id count=1\nbattle_arena_any 7\n");
+    packAndLoad();
+    EXPECT_EQ(g_mall_k.at(3).discount, 0.5f);
+}
+
 // Each feature switches its functions in its own folder; no other folder may switch them, nor define them again.
 TEST_F(Pack, AFunctionsRowsStandInTheFolderThatSwitchesIt) {
     write("tables/alliance/functions.rows", "[g_function] id disable\nalliance 1\n[g_function_unlock] id\nalliance\n");

@@ -1,12 +1,14 @@
 // content/tables/ and content/texts/ become one file a table, and the built-in texts.
 
 #include "base/failure.h"
+#include "tables/checks/row_values.h"
 #include "tables/files/data_table_loader.h"
 #include "tables/files/table_file.h"
 #include "tables/rows/role.h"
 #include "tables/table_catalogue.h"
 #include "tables/texts/built_in_texts.h"
 #include "tools/content/pack_step.h"
+#include "tools/content/record_types.h"
 #include "tools/content/rows/function_owners.h"
 #include "tools/content/rows/row_file.h"
 #include "tools/content/rows/text_file.h"
@@ -27,12 +29,29 @@ LocalTextAsset builtInTexts(const TableSet& tables) {
     return asset;
 }
 
+/// Each finding is told at the row's place in the content.
+void checkRows(const TableSet& tables, ContentErrors& errors) {
+    std::map<const RecordInfo*, Bytes> files;
+    const auto fileOf = [&](const RecordInfo& table) {
+        auto [file, isNew] = files.try_emplace(&table);
+        if (isNew) file->second = tables.fileOf(table);
+        return std::span<const std::uint8_t>(file->second);
+    };
+    for (const RowFinding& finding : checkRowValues(fileOf)) {
+        const auto& places = tables.placesOfKeys(*findRecordType(finding.table));
+        const auto place = places.find(finding.row);
+        errors.attempt(place == places.end() ? std::string(finding.table) : place->second,
+                       [&] { fail("{}", finding.text()); });
+    }
+}
+
 void packTables(const PackContext& context) {
     TableSet tables;
     ContentErrors errors;
     for (const auto& file : context.sourcesIn("texts", ".txt")) readTextFile(file, tables, errors);
     for (const auto& file : context.sourcesIn("tables", ".rows")) readRowFile(file, tables, errors);
     checkFunctionOwners(tables, errors);
+    checkRows(tables, errors);
     errors.throwIfAny();
 
     for (const RecordInfo* table : tablesRecords()) {

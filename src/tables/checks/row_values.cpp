@@ -1,0 +1,155 @@
+#include "tables/checks/row_values.h"
+
+#include <fmt/format.h>
+#include <nlohmann/json.hpp>
+
+#include <map>
+#include <optional>
+#include <set>
+
+#include "protocol/catalogue/record_json.h"
+#include "protocol/codec/protocol_reader.h"
+#include "tables/enums.h"
+#include "tables/table_catalogue.h"
+
+namespace legions {
+namespace {
+
+using Json = nlohmann::ordered_json;
+
+/// The table whose rows are the templates of a reward type; empty for a type that is an amount alone.
+std::string_view templatesOf(E_g_reward_type type) {
+    using enum E_g_reward_type;
+    switch (type) {
+        case item: return "g_item";
+        case hero: return "g_hero";
+        case resource: return "g_res_type";
+        case hero_equip: return "g_hero_equip";
+        case hero_magic_weapon: return "g_hero_magic_weapon";
+        case title: return "g_title";
+        case mount: return "g_mount";
+        default: return {};
+    }
+}
+
+bool hasRules(const FieldInfo& field) {
+    return field.rule != FieldRule::Any || !field.namesRowOf.empty() || !field.rewardTypeField.empty();
+}
+
+const RecordInfo* tableNamed(std::string_view name) {
+    for (const RecordInfo* table : tablesRecords()) {
+        if (table->name == name) return table;
+    }
+    return nullptr;
+}
+
+/// The values of a number column: one, or each entry of a list.
+std::vector<Json> valuesOf(const Json& value) {
+    return value.is_array() ? std::vector<Json>(value.begin(), value.end()) : std::vector<Json>{value};
+}
+
+class RowChecker {
+public:
+    explicit RowChecker(const TableFileOf& fileOf) : fileOf_(fileOf) {}
+
+    void check(const RecordInfo& table) {
+        const std::vector<Json>& rows = rowsOf(table);
+        for (std::size_t position = 0; position < rows.size(); ++position) {
+            for (const FieldInfo& field : table.fields) {
+                if (!hasRules(field)) continue;
+                for (const Json& value : valuesOf(rows[position].at(field.name))) {
+                    if (std::optional<std::string> problem = problemOf(field, value, rows[position])) {
+                        findings_.push_back({table.name, keyOf(table, rows[position], position), field.name, *problem});
+                    }
+                }
+            }
+        }
+    }
+
+    std::vector<RowFinding> findings() { return std::move(findings_); }
+
+private:
+    std::optional<std::string> problemOf(const FieldInfo& field, const Json& value, const Json& row) {
+        if (field.rule == FieldRule::Fraction && !(value.is_number() && value > 0 && value <= 1)) {
+            const std::string shown =
+                value.is_string() ? value.get<std::string>() : fmt::format("{}", value.get<double>());
+            return fmt::format("{} is not a fraction in (0, 1]", shown);
+        }
+        if (field.rule == FieldRule::NonZero && value == 0) return "0, where the column cannot be 0";
+        if (field.namesRowOf.empty() && field.rewardTypeField.empty()) return std::nullopt;
+        const auto id = value.get<std::int64_t>();
+        if (!field.namesRowOf.empty() && !(field.namesRowOrZero && id == 0) && !namesRow(field.namesRowOf, id)) {
+            return fmt::format("{} names no row of {}", id, field.namesRowOf);
+        }
+        if (!field.rewardTypeField.empty())
+            return problemOfTemplate(row.at(field.rewardTypeField).get<std::int32_t>(), id);
+        return std::nullopt;
+    }
+
+    /// A type of 0 with a template of 0 is no reward.
+    std::optional<std::string> problemOfTemplate(std::int32_t type, std::int64_t id) {
+        if (type == 0 && id == 0) return std::nullopt;
+        if (!enumInfo(E_g_reward_type{}).contains(type)) return fmt::format("the reward type {} is none", type);
+        const std::string_view templates = templatesOf(E_g_reward_type{type});
+        if (templates.empty() || namesRow(templates, id)) return std::nullopt;
+        return fmt::format("{} names no row of {}", id, templates);
+    }
+
+    bool namesRow(std::string_view tableName, std::int64_t id) {
+        auto [keys, isNew] = keys_.try_emplace(tableName);
+        if (isNew) {
+            const RecordInfo* table = tableNamed(tableName);
+            for (const Json& row : rowsOf(*table)) keys->second.insert(row.at(table->key[0]).get<std::int64_t>());
+        }
+        return keys->second.contains(id);
+    }
+
+    const std::vector<Json>& rowsOf(const RecordInfo& table) {
+        auto [rows, isNew] = rows_.try_emplace(table.name);
+        if (isNew) rows->second = decodeRows(table, fileOf_(table));
+        return rows->second;
+    }
+
+    /// A file that does not read is the loader's to refuse: its rows are those that read.
+    static std::vector<Json> decodeRows(const RecordInfo& table, std::span<const std::uint8_t> file) {
+        std::vector<Json> rows;
+        codec::ByteReader reader(file);
+        std::uint32_t count = 0;
+        if (file.empty() || !codec::ProtocolReader::readDynSize(reader, count)) return rows;
+        try {
+            for (; count > 0; --count) rows.push_back(decodeJson(table, reader));
+        } catch (const RecordError&) {
+        }
+        return rows;
+    }
+
+    static std::string keyOf(const RecordInfo& table, const Json& row, std::size_t position) {
+        if (table.key[0].empty()) return fmt::format("#{}", position + 1);
+        const auto part = [&](std::string_view name) {
+            const Json& value = row.at(name);
+            return value.is_string() ? value.get<std::string>() : value.dump();
+        };
+        return table.key[1].empty() ? part(table.key[0]) : part(table.key[0]) + "." + part(table.key[1]);
+    }
+
+    const TableFileOf& fileOf_;
+    std::map<std::string_view, std::vector<Json>> rows_;
+    std::map<std::string_view, std::set<std::int64_t>> keys_;
+    std::vector<RowFinding> findings_;
+};
+
+}  // namespace
+
+std::string RowFinding::text() const {
+    return fmt::format("{}, row {}, column {}: {}", table, row, column, problem);
+}
+
+std::vector<RowFinding> checkRowValues(const TableFileOf& fileOf) {
+    RowChecker checker(fileOf);
+    for (const RecordInfo* table : tablesRecords()) {
+        if (table->isRow && std::ranges::any_of(table->fields, hasRules)) checker.check(*table);
+    }
+    return checker.findings();
+}
+
+}  // namespace legions

@@ -1,0 +1,31 @@
+#pragma once
+
+#include <functional>
+#include <span>
+#include <string>
+#include <vector>
+
+#include "protocol/catalogue/record_info.h"
+
+namespace legions {
+
+/// A value that its column refuses: a discount outside (0, 1], a 0 where the column cannot be 0, an id that names no
+/// row of the table it points into.
+struct RowFinding {
+    std::string_view table;
+    /// The row's key, its values joined by dots, or "#N" for the N-th row of a table without a key.
+    std::string row;
+    std::string_view column;
+    std::string problem;
+
+    std::string text() const;
+};
+
+/// The whole file of a table, as the packer writes it and the loader reads it; empty for a table that has none.
+using TableFileOf = std::function<std::span<const std::uint8_t>(const RecordInfo& table)>;
+
+/// Checks every row of every table against the rules that the schema gives its columns. The packer refuses content
+/// with findings, and the loader refuses such files: a mall row of no price would be sold for nothing.
+std::vector<RowFinding> checkRowValues(const TableFileOf& fileOf);
+
+}  // namespace legions
