@@ -138,6 +138,11 @@ TEST_F(AllianceJourney, FoundingTellsATooLongOrInvisibleNameThenMakesHimPresiden
     type("UI_AllianceCreat/m_InputField", "\u3000\u3000\u3000");
     tapText("Found");
     waitForText("Give the alliance a name.");
+    for (const char* filler : {"Ro\u115Fwan", "Ro\u3164wan"}) {  // read as another's "Rowan"
+        type("UI_AllianceCreat/m_InputField", filler);
+        tapText("Found");
+        waitForText("That name cannot be used.");
+    }
     type("UI_AllianceCreat/m_InputField", "Red\u200BBanner");
     tapText("Found");
     waitForText("That name cannot be used.");
@@ -388,6 +393,9 @@ TEST_F(AllianceJourney, TheNoticeTheRenameAndTheLogTellWhatTheyTakeAndWhoDidWhat
     type("UI_AllianceReName/m_InputField", "\u3164\u3164");
     tapText("Rename");
     waitForText("Give the alliance a name.");
+    type("UI_AllianceReName/m_InputField", "Jade\u3164Guard");  // reads as "Jade Guard"
+    tapText("Rename");
+    waitForText("That name holds characters it may not.");
     type("UI_AllianceReName/m_InputField", "Jade\u200BGuard");
     tapText("Rename");
     waitForText("That name holds characters it may not.");

@@ -83,6 +83,8 @@ TEST(Names, ANameOfBlanksOrHiddenCharactersShowsNothing) {
         {"Rowan\u202E", false, false, true},
         {"Rowan\xF3\xA0\x80\x81", false, false, true},
         {"Rowan\u3000Ash", false, true, false},
+        {"Ro\u115Fwan", false, true, false},
+        {"Ro\u3164wan", false, true, false},
         {"Rowan", false, false, false},
         {"赵云·子龙", false, false, false},
         {"\xF0\x9F\x98\x80", false, false, false},
@@ -91,6 +93,11 @@ TEST(Names, ANameOfBlanksOrHiddenCharactersShowsNothing) {
         EXPECT_EQ(showsNothing(each.name), each.nothing) << each.name;
         EXPECT_EQ(holdsBlank(each.name), each.blank) << each.name;
         EXPECT_EQ(holdsHidden(each.name), each.hidden) << each.name;
+        // A name that may hold spaces refuses the blanks that are no space.
+        const std::string_view name = each.name;
+        const bool filler = std::ranges::any_of(std::initializer_list<std::string_view>{"\u115F", "\u2800", "\u3164"},
+                                                [&](std::string_view one) { return name.contains(one); });
+        EXPECT_EQ(holdsHiddenOrFiller(each.name), each.hidden || filler) << each.name;
     }
 }
 

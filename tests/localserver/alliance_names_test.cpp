@@ -9,7 +9,8 @@ namespace {
 using Request = cs_request_type;
 
 /// Names that a hand-made client may send for an alliance, and the code each is refused with. Spaces stand within a
-/// name; a name of nothing else, or one that holds a character that draws as nothing, is refused.
+/// name; a name of nothing else, or one that holds a character that draws as nothing or a filler that draws as a space
+/// and is none ("Ro" U+3164 "wan" reads as another's "Rowan"), is refused.
 const std::vector<std::pair<std::string, cs_error>> kRefusedNames = {
     {"", cs_error::alliance_name_null},
     {"   ", cs_error::alliance_name_null},
@@ -22,6 +23,11 @@ const std::vector<std::pair<std::string, cs_error>> kRefusedNames = {
     {"Pine\u200BWardens", cs_error::alliance_name_special_char},
     {"Pine Wardens\u202E", cs_error::alliance_name_special_char},
     {"Pine\nWardens", cs_error::alliance_name_special_char},
+    {"Ro\u115Fwan", cs_error::alliance_name_special_char},
+    {"Ro\u3164wan", cs_error::alliance_name_special_char},
+    {"Ro\uFFA0wan", cs_error::alliance_name_special_char},
+    {"Ro\u2800wan", cs_error::alliance_name_special_char},
+    {"Pine\u3000Guard\u1160", cs_error::alliance_name_special_char},
 };
 
 std::string allianceNameOf(TestServer& server, const std::string& account) {

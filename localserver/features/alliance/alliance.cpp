@@ -231,7 +231,7 @@ void requireFreeAllianceName(World& world, const std::string& name) {
     require(!showsNothing(name), cs_error::alliance_name_null);
     require(countedUnits(name) <= static_cast<int>(globalCount(E_g_global_var::alliance_create_name_limit)),
             cs_error::alliance_name_overlength);
-    require(!holdsHidden(name), cs_error::alliance_name_special_char);
+    require(!holdsHiddenOrFiller(name), cs_error::alliance_name_special_char);
     for (const auto& other : alliancesOf(world).list)
         require(other->info.name != name, cs_error::alliance_name_duplicate);
 }

@@ -82,7 +82,7 @@ Verdict AllianceHome::mayCreate(const std::string& name) const {
     CanCreate allowed = can_create_alliance();
     if (showsNothing(name) || ownNameEmpty(ps_))
         allowed = CanCreate::nameConntEmpty;
-    else if (StringUtil::GetCharLength(name) > createNameLimit() || holdsHidden(name))
+    else if (StringUtil::GetCharLength(name) > createNameLimit() || holdsHiddenOrFiller(name))
         allowed = CanCreate::nameError;
     if (allowed == CanCreate::notEnoughResource) return Refusal::lacking(createResType());
     if (allowed == CanCreate::alreadyJoinAlliance) return Refusal(allianceCreateWords, std::string("allreadyJoin"));

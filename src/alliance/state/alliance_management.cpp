@@ -55,10 +55,11 @@ AllianceState::E_CanRename AllianceState::canRename() const {
     return ishaveCard() ? E_CanRename::OK : E_CanRename::notEnoughChangeAllianceNameCardItem;
 }
 
-/// A name that shows nothing, or holds what draws as nothing, is told as the server would tell it.
+/// A name that shows nothing, or holds what draws as nothing or as a space that is none, is told as the server would
+/// tell it.
 Verdict AllianceState::mayRename(const std::string& name) const {
     if (showsNothing(name)) return Refusal(serverWords, std::string("alliance_name_null"));
-    if (holdsHidden(name)) return Refusal(serverWords, std::string("alliance_name_special_char"));
+    if (holdsHiddenOrFiller(name)) return Refusal(serverWords, std::string("alliance_name_special_char"));
     return Verdict::of(canRename(), E_CanRename::OK, allianceRenameWords);
 }
 

@@ -18,18 +18,18 @@ bool within(char32_t c, std::initializer_list<Range> ranges) {
 
 }  // namespace
 
+bool isFillerCharacter(char32_t c) {
+    return within(c, {{0x115F, 0x1160}, {0x2800, 0x2800}, {0x3164, 0x3164}, {0xFFA0, 0xFFA0}});
+}
+
 bool isBlankCharacter(char32_t c) {
-    return within(c, {{0x0020, 0x0020},
-                      {0x00A0, 0x00A0},
-                      {0x115F, 0x1160},
-                      {0x1680, 0x1680},
-                      {0x2000, 0x200A},
-                      {0x202F, 0x202F},
-                      {0x205F, 0x205F},
-                      {0x2800, 0x2800},
-                      {0x3000, 0x3000},
-                      {0x3164, 0x3164},
-                      {0xFFA0, 0xFFA0}});
+    return isFillerCharacter(c) || within(c, {{0x0020, 0x0020},
+                                              {0x00A0, 0x00A0},
+                                              {0x1680, 0x1680},
+                                              {0x2000, 0x200A},
+                                              {0x202F, 0x202F},
+                                              {0x205F, 0x205F},
+                                              {0x3000, 0x3000}});
 }
 
 bool isHiddenCharacter(char32_t c) {
@@ -61,6 +61,10 @@ bool holdsBlank(std::string_view name) {
 
 bool holdsHidden(std::string_view name) {
     return std::ranges::any_of(toUtf32(name), isHiddenCharacter);
+}
+
+bool holdsHiddenOrFiller(std::string_view name) {
+    return std::ranges::any_of(toUtf32(name), [](char32_t c) { return isHiddenCharacter(c) || isFillerCharacter(c); });
 }
 
 }  // namespace legions

@@ -19,4 +19,12 @@ bool holdsBlank(std::string_view name);
 
 bool holdsHidden(std::string_view name);
 
+/// Draws as empty room and is no space: a filler that stands in for a missing part of a Hangul syllable, the blank
+/// braille pattern. A blank.
+bool isFillerCharacter(char32_t c);
+
+/// Holds a hidden character or a filler: what a name that may hold spaces still refuses, since "Ro" U+3164 "wan"
+/// passes for "Rowan".
+bool holdsHiddenOrFiller(std::string_view name);
+
 }  // namespace legions
