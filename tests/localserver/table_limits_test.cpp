@@ -4,11 +4,13 @@
 
 #include <functional>
 
+#include "localserver/features/alliance/alliance.h"
 #include "localserver/features/heroes/possessions.h"
 #include "localserver/features/player/progress.h"
 #include "support/server/bare_client.h"
 #include "support/server/holdings.h"
 #include "tables/rows.h"
+#include "tables/table_util.h"
 
 namespace legions::localserver {
 namespace {
@@ -128,6 +130,24 @@ struct Case {
 /// Every record of the player, to tell that a refusal has changed none of them.
 Bytes everythingOf(const Player& player) {
     return codec::encode(player.state);
+}
+
+/// Each case asked on a fresh server: what it is answered, and for a refusal that the player's records and holdings
+/// are as they were.
+void expectEach(std::span<const Case> cases) {
+    for (const Case& test : cases) {
+        SCOPED_TRACE(test.name);
+        AtTheEdge edge;
+        test.setUp(edge);
+        const Holdings held(edge.player);
+        const Bytes before = everythingOf(edge.player);
+
+        EXPECT_EQ(test.ask(edge), test.expected);
+        if (test.expected != cs_error::ok) {
+            EXPECT_TRUE(holdsAsBefore(edge.player, held));
+            EXPECT_TRUE(everythingOf(edge.player) == before) << "a refusal changed the player's records";
+        }
+    }
 }
 
 TEST(TableLimits, HoldOnTheServerAndARefusalMovesNothing) {
@@ -315,19 +335,382 @@ TEST(TableLimits, HoldOnTheServerAndARefusalMovesNothing) {
         {"a sale into the last place of the VIP level", placesFilled(1), sell, cs_error::ok},
         {"a sale with every place taken", placesFilled(0), sell, noSale},
     };
-    for (const Case& test : cases) {
-        SCOPED_TRACE(test.name);
-        AtTheEdge edge;
-        test.setUp(edge);
-        const Holdings held(edge.player);
-        const Bytes before = everythingOf(edge.player);
+    expectEach(cases);
+}
 
-        EXPECT_EQ(test.ask(edge), test.expected);
-        if (test.expected != cs_error::ok) {
-            EXPECT_TRUE(holdsAsBefore(edge.player, held));
-            EXPECT_TRUE(everythingOf(edge.player) == before) << "a refusal changed the player's records";
-        }
+template <class Param>
+std::function<cs_error(AtTheEdge&)> asking(Request type, Param param) {
+    return [type, param](AtTheEdge& t) { return t.client.ask(type, codec::encode(param)); };
+}
+
+std::function<cs_error(AtTheEdge&)> asking(Request type) {
+    return [type](AtTheEdge& t) { return t.client.ask(type); };
+}
+
+/// The season pass of the running season: the veteran is at level 12 of it with levels 1 to 3 claimed, without the
+/// advance pass. Its ids are those of the sample: aim 2232000 + 100 (season - 1) + 10 week + number.
+struct Season {
+    static cs_amass& of(AtTheEdge& t) { return t.player.state.amass; }
+    static uint32_t aim(AtTheEdge& t, uint8_t week, uint8_t number) {
+        return 2232000 + 100 * (of(t).info.season_id - 1) + 10 * week + number;
     }
+    static cs_amass_aim& aimRecord(AtTheEdge& t, uint32_t id) {
+        auto& aims = of(t).aims;
+        const auto found = std::ranges::find(aims, id, &cs_amass_aim::id);
+        return found == aims.end() ? aims.emplace_back(cs_amass_aim{.id = id}) : *found;
+    }
+    static std::function<cs_error(AtTheEdge&)> claimLevel(uint16_t level, bool advance) {
+        return [level, advance](AtTheEdge& t) {
+            return t.client.ask(Request::amass_get_level_rewards,
+                                codec::encode(cs_amass_get_rewards_level{of(t).info.season_id, level, advance}));
+        };
+    }
+    static std::function<cs_error(AtTheEdge&)> claimAim(uint8_t week, uint8_t number) {
+        return [week, number](AtTheEdge& t) {
+            return t.client.ask(Request::amass_get_aim_rewards,
+                                codec::encode(cs_amass_get_rewards_aim{of(t).info.season_id, aim(t, week, number)}));
+        };
+    }
+    static std::function<cs_error(AtTheEdge&)> claimWeek(uint8_t week) {
+        return [week](AtTheEdge& t) {
+            return t.client.ask(Request::amass_get_week_rewards,
+                                codec::encode(cs_amass_get_rewards_week{of(t).info.season_id, week}));
+        };
+    }
+    static std::function<cs_error(AtTheEdge&)> buyBox() {
+        return [](AtTheEdge& t) {
+            return t.client.ask(Request::amass_buy_advance_box, codec::encode(cs_uint16{of(t).info.season_id}));
+        };
+    }
+    static uint32_t exchangeCost() {
+        return static_cast<uint32_t>(TableUtil::GetGlobalVarInt(E_g_global_var::amass_exchange_item_need_exp));
+    }
+    static uint16_t exchangeLevel() {
+        return static_cast<uint16_t>(TableUtil::GetGlobalVarInt(E_g_global_var::amass_exchange_item_need_level));
+    }
+};
+
+/// Today's record of the player in one of the alliance's activities or boxes.
+cs_alliance_member_active& activeRecord(AtTheEdge& t, uint8_t activity, uint8_t box) {
+    auto& all = t.player.state.alliance_data.actives;
+    std::erase_if(all, [&](const auto& record) { return record.active_id == activity && record.box_id == box; });
+    return all.emplace_back(
+        cs_alliance_member_active{.active_id = activity, .box_id = box, .timer = countersToday(t.player).timer});
+}
+
+cs_alliance_member_salary& salaryRecord(AtTheEdge& t, E_g_alliance_salary_type type) {
+    auto& all = t.player.state.alliance_data.salarys;
+    std::erase_if(all, [&](const auto& record) { return record.type == idOf(type); });
+    return all.emplace_back(cs_alliance_member_salary{.type = idOf(type), .timer = countersToday(t.player).timer});
+}
+
+/// Today's record of a daily task or box; the day's others are cleared.
+cs_routine& routineRecord(AtTheEdge& t, cs_routine key) {
+    auto& all = t.player.state.routines;
+    all.clear();
+    key.timer = countersToday(t.player).timer;
+    return all.emplace_back(key);
+}
+
+/// An achievement that the player has not reached: he has no record of it.
+cs_achievement unreached(const Player& player) {
+    for (const g_achievement& row : g_achievement_k) {
+        const cs_achievement key{static_cast<uint8_t>(row.type), row.index};
+        if (std::ranges::count(player.state.achievements, key, &cs_achievement_info::achievement) == 0) return key;
+    }
+    ADD_FAILURE() << "the veteran has reached every achievement";
+    return {};
+}
+
+/// The claims and shops whose limits the tables give, each asked one past its edge as a client of the protocol
+/// may, beside the last that the limit allows.
+TEST(TableLimits, ClaimsAndShopsHoldOnTheServerAndARefusalMovesNothing) {
+    const cs_error refused = cs_error::COMMON_TIPS_invalid_request;
+    const auto none = [](AtTheEdge&) {};
+    const auto withThePass = [](AtTheEdge& t) { Season::of(t).info.bought_advance = true; };
+    const auto aimDone = [](uint8_t week, uint8_t number, int short_, bool got = false) {
+        return [=](AtTheEdge& t) {
+            const uint32_t id = Season::aim(t, week, number);
+            Season::aimRecord(t, id) = {id, g_amass_aim_k.at(id).need_times - short_, got};
+        };
+    };
+    const auto weekDone = [](uint8_t week, uint8_t aimsClaimed) {
+        return [=](AtTheEdge& t) {
+            for (uint8_t number = 1; number <= aimsClaimed; ++number) {
+                const uint32_t id = Season::aim(t, week, number);
+                Season::aimRecord(t, id) = {id, g_amass_aim_k.at(id).need_times, true};
+            }
+        };
+    };
+    const auto exchangeOf = [](uint16_t count) { return asking(Request::amass_exchange_item, cs_uint16{count}); };
+    /// Surplus experience for so many exchanges, less `short_`, at so many levels below the one that opens them.
+    const auto surplus = [](uint32_t exchanges, int short_, int levelsShort) {
+        return [=](AtTheEdge& t) {
+            Season::of(t).info.exp = exchanges * Season::exchangeCost() - short_;
+            Season::of(t).info.level = static_cast<uint16_t>(Season::exchangeLevel() - levelsShort);
+        };
+    };
+
+    /// The climb shop's blue gear: three a day from the first floor; the purple from the third floor climbed.
+    const uint16_t blue = 1, purple = 4;
+    const auto climbShopBought = [](uint16_t id, uint8_t times, uint8_t floors = 10) {
+        return [=](AtTheEdge& t) {
+            t.player.state.climb_num = floors;
+            t.player.state.climb_coin = 10000;
+            t.player.state.climb_shops = {{static_cast<uint8_t>(id), times, t.player.timer(86400)}};
+        };
+    };
+    const auto buyInTheClimbShop = [](uint16_t id, uint16_t count) {
+        return asking(Request::climb_shop_buy_item, cs_uint16_double{id, count});
+    };
+
+    const auto inAnAlliance = [](std::function<void(AtTheEdge&)> then) {
+        return [then](AtTheEdge& t) {
+            presideOverAlliance(t.player);
+            then(t);
+        };
+    };
+    const uint8_t donations = idOf(E_g_alliance_active::donate);
+    /// Today's donations, so many short of the activity's count.
+    const auto donated = [=](int short_, bool got = false) {
+        return inAnAlliance([=](AtTheEdge& t) {
+            cs_alliance_member_active& record = activeRecord(t, donations, 0);
+            record.times = static_cast<uint8_t>(g_alliance_active_k.at(E_g_alliance_active::donate).max_count - short_);
+            record.is_get = got;
+        });
+    };
+    const auto claimActivity = asking(Request::alliance_active_get_rewarad, cs_uint16{donations});
+    const auto activityPoints = [=](int short_, bool opened = false) {
+        return inAnAlliance([=](AtTheEdge& t) {
+            countersToday(t.player).alliance_active =
+                static_cast<uint16_t>(g_alliance_active_box_k.at(1).need_integral - short_);
+            if (opened) activeRecord(t, 0, 1).times = 1;
+        });
+    };
+    /// The task salary at the vault's first level.
+    const auto tasksDone = [=](int short_, bool got = false) {
+        return inAnAlliance([=](AtTheEdge& t) {
+            const auto& row = g_alliance_salary_k.at(E_g_alliance_salary_type::task, 1);
+            cs_alliance_member_salary& record = salaryRecord(t, E_g_alliance_salary_type::task);
+            record.times = static_cast<uint8_t>(row.need_times - short_);
+            record.is_get = got;
+        });
+    };
+    const auto claimSalary = asking(Request::alliance_get_salary_rwd, cs_uint8{idOf(E_g_alliance_salary_type::task)});
+    const auto signedIn =
+        inAnAlliance([](AtTheEdge& t) { activeRecord(t, idOf(E_g_alliance_active::sign), 0).times = 1; });
+    const auto donationsMade = [=](int left) {
+        return inAnAlliance([=](AtTheEdge& t) {
+            countersToday(t.player).alliance_donate_times = static_cast<uint8_t>(
+                TableUtil::GetGlobalVarInt(E_g_global_var::alliance_donate_times_max_daily) - left);
+        });
+    };
+
+    const auto recruitShopRefreshed = [](int left) {
+        return [=](AtTheEdge& t) {
+            countersToday(t.player).refresh_recruit_shop_times =
+                static_cast<uint8_t>(t.vip().recruit_shop_refresh_times - left);
+        };
+    };
+    const auto recruitGood = [](uint8_t state) {
+        return [=](AtTheEdge& t) {
+            cs_recruit_shop_item& good = t.player.state.recruit_shop_goods.items.at(1);
+            good.state = state;
+            t.hero = good.guid;
+        };
+    };
+    const auto buyRecruitGood = [](AtTheEdge& t) {
+        return t.client.ask(Request::recruit_shop_goods_buy, codec::encode(cs_ulong{t.hero}));
+    };
+    const auto restockedAgo = [](uint32_t seconds, uint32_t interval) {
+        return [=](AtTheEdge& t) { t.player.state.recruit_shop_goods.timer = {t.player.now() - seconds, interval}; };
+    };
+
+    /// The activity mall's first good, three a day.
+    const auto activityMallBought = [](uint32_t times) {
+        return [=](AtTheEdge& t) { t.player.state.activity_mall.mallList = {{1, times, t.player.timer(86400)}}; };
+    };
+    const auto buyInTheActivityMall = [](uint32_t count) {
+        return asking(Request::request_activity_mall, cs_uint32_double{1, count});
+    };
+
+    /// The daily task of three story battles, and the boxes of 20 and 50 points.
+    const auto storyBattles = idOf(E_g_routine_type::battle_story_battle_normal);
+    const auto storyTask = [=](uint32_t count, bool got = false) {
+        return [=](AtTheEdge& t) { routineRecord(t, {.routine_type = storyBattles, .count = count, .is_get = got}); };
+    };
+    const auto claimTask = asking(Request::get_routine_rwd, cs_uint8{storyBattles});
+    const auto boxOfPoints = [=](bool got) {
+        return [=](AtTheEdge& t) {
+            routineRecord(t, {.routine_type = storyBattles, .count = 3, .is_get = true});
+            t.player.state.routines.push_back({.box_id = 1, .is_get = got, .timer = countersToday(t.player).timer});
+        };
+    };
+    const auto claimBox = [](uint8_t id) { return asking(Request::get_routine_box_rwd, cs_uint8{id}); };
+
+    const auto achievementClaimed = [](bool got) {
+        return [=](AtTheEdge& t) {
+            for (cs_achievement_info& record : t.player.state.achievements) record.got_rewards = got;
+        };
+    };
+    const auto claimFirstAchievement = [](AtTheEdge& t) {
+        return t.client.ask(Request::achievement_get_rewards,
+                            codec::encode(t.player.state.achievements.at(0).achievement));
+    };
+    const auto claimUnreached = [](AtTheEdge& t) {
+        return t.client.ask(Request::achievement_get_rewards, codec::encode(unreached(t.player)));
+    };
+
+    const auto salariesDrawn = [](int left) {
+        return [=](AtTheEdge& t) {
+            countersToday(t.player).salary_times = static_cast<uint8_t>(t.vip().salary_times - left);
+            t.player.state.diamond = 100000;
+        };
+    };
+    const auto drawSalary = [](uint8_t times) { return asking(Request::get_salary_reward, cs_uint8{times}); };
+    const auto salaryBox = [](int short_, bool got = false) {
+        return [=](AtTheEdge& t) {
+            countersToday(t.player).salary_times = static_cast<uint8_t>(g_salary_box_k.at(1).need_times - short_);
+            if (got) t.player.state.salary_boxes = {{1, countersToday(t.player).timer, true}};
+        };
+    };
+    const auto claimSalaryBox = asking(Request::get_salary_box_reward, cs_uint8{1});
+
+    const auto vipBoxes = [](std::vector<uint8_t> bought) {
+        return [=](AtTheEdge& t) {
+            t.player.state.vip_boxes = bought;
+            t.player.state.diamond_real = 100000;
+        };
+    };
+    const auto buyVipBox = [](int aboveVip) {
+        return [=](AtTheEdge& t) {
+            return t.client.ask(
+                Request::buy_vip_box,
+                codec::encode(cs_uint8{static_cast<uint8_t>(t.player.state.player_info.vip + aboveVip)}));
+        };
+    };
+
+    const Case cases[] = {
+        {"the season's reward of the pass's level", none, Season::claimLevel(12, false), cs_error::ok},
+        {"the reward of a level above it", none, Season::claimLevel(13, false), refused},
+        {"a level's reward claimed again", none, Season::claimLevel(3, false), cs_error::amass_rewards_level_got},
+        {"a level's advance reward without the pass", none, Season::claimLevel(4, true),
+         cs_error::amass_advance_notbuy},
+        {"a level's advance reward with the pass", withThePass, Season::claimLevel(4, true), cs_error::ok},
+        {"an advance reward claimed again",
+         [](AtTheEdge& t) {
+             Season::of(t).info.bought_advance = true;
+             Season::of(t).levels.push_back({Season::of(t).info.season_id, 4, true});
+         },
+         Season::claimLevel(4, true), cs_error::amass_rewards_level_got},
+        {"an advance reward above the pass's level", withThePass, Season::claimLevel(13, true), refused},
+        {"the last level's advance half, which has none",
+         [](AtTheEdge& t) {
+             Season::of(t).info.bought_advance = true;
+             Season::of(t).info.level = 30;
+         },
+         Season::claimLevel(30, true), cs_error::amass_rewards_level_notneed},
+        {"an aim done", aimDone(1, 1, 0), Season::claimAim(1, 1), cs_error::ok},
+        {"an aim one short", aimDone(1, 1, 1), Season::claimAim(1, 1), cs_error::amass_aim_notneed},
+        {"an aim claimed again", aimDone(1, 1, 0, true), Season::claimAim(1, 1), cs_error::amass_rewards_aim_got},
+        {"an advance aim without the pass", aimDone(1, 2, 0), Season::claimAim(1, 2), cs_error::amass_advance_notbuy},
+        {"a week of its aims claimed", weekDone(1, 3), Season::claimWeek(1), cs_error::ok},
+        {"a week with an aim unclaimed", weekDone(1, 2), Season::claimWeek(1), refused},
+        {"a week claimed again",
+         [](AtTheEdge& t) {
+             for (uint8_t number = 1; number <= 3; ++number) {
+                 const uint32_t id = Season::aim(t, 1, number);
+                 Season::aimRecord(t, id) = {id, g_amass_aim_k.at(id).need_times, true};
+             }
+             Season::of(t).weeks.push_back({Season::of(t).info.season_id, 1});
+         },
+         Season::claimWeek(1), cs_error::amass_rewards_week_got},
+        {"the claim of all with only advance halves left without the pass",
+         [](AtTheEdge& t) {
+             Season::of(t).info.level = 3;
+             Season::of(t).info.exp = 0;
+         },
+         asking(Request::amass_one_key_get_rewards), refused},
+        {"the claim of all with levels left", none, asking(Request::amass_one_key_get_rewards), cs_error::ok},
+        {"the exchange of all the surplus", surplus(2, 0, 0), exchangeOf(2), cs_error::ok},
+        {"an exchange past the surplus", surplus(2, 1, 0), exchangeOf(2), refused},
+        {"an exchange below the level that opens it", surplus(2, 0, 1), exchangeOf(2), refused},
+        {"the advance box with the pass",
+         [](AtTheEdge& t) {
+             Season::of(t).info.bought_advance = true;
+             t.player.state.diamond = 10000;
+         },
+         Season::buyBox(), cs_error::ok},
+        {"the advance box without the pass", none, Season::buyBox(), cs_error::amass_advance_notbuy},
+        {"the advance box bought again",
+         [](AtTheEdge& t) {
+             Season::of(t).info.bought_advance = true;
+             Season::of(t).info.bought_advance_box = true;
+             t.player.state.diamond = 10000;
+         },
+         Season::buyBox(), cs_error::amass_advance_box_bought},
+
+        {"the climb shop's last purchase of a good today", climbShopBought(blue, 2), buyInTheClimbShop(blue, 1),
+         cs_error::ok},
+        {"two where one is left", climbShopBought(blue, 2), buyInTheClimbShop(blue, 2), refused},
+        {"a good at the floor that opens it", climbShopBought(purple, 0, 3), buyInTheClimbShop(purple, 1),
+         cs_error::ok},
+        {"a good below that floor", climbShopBought(purple, 0, 2), buyInTheClimbShop(purple, 1), refused},
+        {"none of a good", climbShopBought(blue, 0), buyInTheClimbShop(blue, 0), refused},
+
+        {"the alliance's reward of an activity done", donated(0), claimActivity, cs_error::ok},
+        {"an activity one short", donated(1), claimActivity, cs_error::alliance_active_times_deficiency},
+        {"an activity's reward claimed again", donated(0, true), claimActivity, cs_error::alliance_active_already_get},
+        {"the alliance's sign-in done today", signedIn, asking(Request::alliance_sign),
+         cs_error::alliance_active_already_get},
+        {"the alliance's activity box at its points", activityPoints(0),
+         asking(Request::alliance_active_box, cs_uint8{1}), cs_error::ok},
+        {"a point short", activityPoints(1), asking(Request::alliance_active_box, cs_uint8{1}),
+         cs_error::alliance_active_times_deficiency},
+        {"the box opened again", activityPoints(0, true), asking(Request::alliance_active_box, cs_uint8{1}),
+         cs_error::alliance_active_already_get},
+        {"the alliance's salary of tasks done", tasksDone(0), claimSalary, cs_error::ok},
+        {"a task short", tasksDone(1), claimSalary, refused},
+        {"the salary claimed again", tasksDone(0, true), claimSalary, refused},
+        {"the day's last donation", donationsMade(1), asking(Request::alliance_donate, cs_uint8{1}), cs_error::ok},
+        {"a donation past them", donationsMade(0), asking(Request::alliance_donate, cs_uint8{1}), refused},
+
+        {"the recruit shop's last refresh of the VIP level", recruitShopRefreshed(1),
+         asking(Request::recruit_shop_refresh), cs_error::ok},
+        {"a refresh past them", recruitShopRefreshed(0), asking(Request::recruit_shop_refresh), refused},
+        {"a good of the recruit shop", recruitGood(0), buyRecruitGood, cs_error::ok},
+        {"a good bought already", recruitGood(1), buyRecruitGood, refused},
+        {"a restock when the stock is due", restockedAgo(3600, 3600), asking(Request::recruit_shop_goods_get),
+         cs_error::ok},
+        {"a restock before it", restockedAgo(3599, 3600), asking(Request::recruit_shop_goods_get), refused},
+
+        {"the activity mall's last of a good today", activityMallBought(2), buyInTheActivityMall(1), cs_error::ok},
+        {"two where one is left", activityMallBought(2), buyInTheActivityMall(2), refused},
+        {"one where none is left", activityMallBought(3), buyInTheActivityMall(1), refused},
+
+        {"a daily task done", storyTask(3), claimTask, cs_error::ok},
+        {"a daily task one short", storyTask(2), claimTask, refused},
+        {"a daily task paid again", storyTask(3, true), claimTask, refused},
+        {"the daily box of the points made", boxOfPoints(false), claimBox(1), cs_error::ok},
+        {"a box of more points", boxOfPoints(false), claimBox(2), refused},
+        {"a daily box paid again", boxOfPoints(true), claimBox(1), refused},
+
+        {"an achievement reached", achievementClaimed(false), claimFirstAchievement, cs_error::ok},
+        {"an achievement paid again", achievementClaimed(true), claimFirstAchievement, refused},
+        {"an achievement not reached", none, claimUnreached, refused},
+
+        {"the day's last salary", salariesDrawn(1), drawSalary(1), cs_error::ok},
+        {"two salaries where one is left", salariesDrawn(1), drawSalary(2), refused},
+        {"the salary box of the draws made", salaryBox(0), claimSalaryBox, cs_error::ok},
+        {"a draw short", salaryBox(1), claimSalaryBox, refused},
+        {"the salary box claimed again", salaryBox(0, true), claimSalaryBox, cs_error::activity_already_get},
+
+        {"the VIP box of the player's level", vipBoxes({}), buyVipBox(0), cs_error::ok},
+        {"a VIP box above it", vipBoxes({}), buyVipBox(1), refused},
+        {"a VIP box bought again", [=](AtTheEdge& t) { vipBoxes({t.player.state.player_info.vip})(t); }, buyVipBox(0),
+         refused},
+    };
+    expectEach(cases);
 }
 
 }  // namespace

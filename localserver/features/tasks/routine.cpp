@@ -34,10 +34,14 @@ cs_routine& boxOf(Player& player, uint8_t id) {
     return recordOf(player, {.box_id = id});
 }
 
+/// The points of the tasks claimed today. It changes no record: a refused claim of a box moves nothing.
 uint32_t pointsToday(Player& player) {
+    const cs_timer today = countersToday(player).timer;
     uint32_t points = 0;
-    for (const g_routine& row : g_routine_k) {
-        if (taskOf(player, static_cast<uint8_t>(row.type)).is_get) points += row.reward_integral;
+    for (const cs_routine& record : player.state.routines) {
+        if (record.box_id != 0 || !record.is_get || record.timer != today) continue;
+        if (const g_routine* row = g_routine_k.find(E_g_routine_type{record.routine_type}))
+            points += row->reward_integral;
     }
     return points;
 }

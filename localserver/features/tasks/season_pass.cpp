@@ -53,6 +53,11 @@ uint8_t openWeek(Player& player, const g_amass_season& season) {
     return static_cast<uint8_t>((length == 0 ? 0 : passed / length) + 1);
 }
 
+bool aimClaimed(const cs_amass& amass, uint32_t id) {
+    const auto found = std::ranges::find(amass.aims, id, &cs_amass_aim::id);
+    return found != amass.aims.end() && found->got_rewards;
+}
+
 cs_amass_aim& aimOf(cs_amass& amass, uint32_t id) {
     auto found = std::ranges::find(amass.aims, id, &cs_amass_aim::id);
     if (found == amass.aims.end()) found = amass.aims.insert(amass.aims.end(), {.id = id});
@@ -115,7 +120,7 @@ cs_rewards claimWeek(Player& player, const cs_amass_get_rewards_week& order) {
     require(std::ranges::none_of(amass.weeks, [&](const cs_amass_week& got) { return got.week == order.week; }),
             cs_error::amass_rewards_week_got);
     for (const g_amass_aim& aim : g_amass_aim_k) {
-        if (aim.season_id == order.season_id && aim.week == order.week) require(aimOf(amass, aim.id).got_rewards);
+        if (aim.season_id == order.season_id && aim.week == order.week) require(aimClaimed(amass, aim.id));
     }
     amass.weeks.push_back({order.season_id, order.week});
     player.push<Push::amass_week_add>(amass.weeks.back());
