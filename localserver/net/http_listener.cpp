@@ -274,13 +274,15 @@ void write(const HttpReply& reply, httplib::Response& response) {
     // Left unset, the status becomes 206 for a range request.
     if (reply.status != 200) response.status = reply.status;
     for (const auto& [name, value] : reply.headers) response.set_header(name, value);
-    if (reply.cutAfter < 0 || !tServed) return response.set_content(reply.body, reply.contentType);
-    // The whole length is announced and only the first bytes come, then the connection ends.
-    std::string cut = fmt::format("HTTP/1.1 {} Cut Short\r\nContent-Type: {}\r\nContent-Length: {}\r\n", reply.status,
-                                  reply.contentType, reply.body.size());
+    if ((reply.cutAfter < 0 && reply.announcesLength) || !tServed)
+        return response.set_content(reply.body, reply.contentType);
+    // Written by hand: the length announced, or none, and the first bytes of the body or all, then the connection ends.
+    std::string cut = fmt::format("HTTP/1.1 {} {}\r\nContent-Type: {}\r\n", reply.status,
+                                  reply.cutAfter < 0 ? "OK" : "Cut Short", reply.contentType);
+    if (reply.announcesLength) cut += fmt::format("Content-Length: {}\r\n", reply.body.size());
     for (const auto& [name, value] : reply.headers) cut += name + ": " + value + "\r\n";
     cut += "Connection: close\r\n\r\n";
-    cut.append(reply.body, 0, std::min(reply.body.size(), static_cast<size_t>(reply.cutAfter)));
+    cut.append(reply.body, 0, reply.cutAfter < 0 ? reply.body.size() : static_cast<size_t>(reply.cutAfter));
     tServed->answerAlready(cut);
 }
 

@@ -38,6 +38,8 @@ struct HttpReply {
     std::map<std::string, std::string> headers{};
     /// When not negative, the connection breaks after that many bytes of the body.
     long cutAfter = -1;
+    /// When false, the reply names no length: its body ends where the connection does.
+    bool announcesLength = true;
 };
 
 using HttpHandler = std::function<HttpReply(World&, const HttpCall&)>;

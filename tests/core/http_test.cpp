@@ -65,6 +65,13 @@ TEST_F(Http, EveryFailureEndsInAnError) {
     server.route("/file", {.body = file, .cutAfter = 100});
     EXPECT_FALSE(fetch({}).ok());
 
+    // Kept in memory, a body must say how long it is; streamed, it may end where the connection does.
+    server.route("/file", {.body = file, .announcesLength = false});
+    EXPECT_THAT(fetch({}).error, HasSubstr("announces no length"));
+    std::string streamed;
+    EXPECT_TRUE(fetch({.onData = [&](std::string_view piece) { streamed += piece; }}).ok());
+    EXPECT_EQ(streamed, file);
+
     server.route("/file", {.body = "gone", .status = 404});
     const HttpResponse missing =
         fetch({.onData = [](std::string_view) { ADD_FAILURE() << "an error page is no body"; }});

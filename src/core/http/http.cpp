@@ -111,6 +111,11 @@ private:
             response_.error = fmt::format("HTTP status {}", status);
             return;
         }
+        // A body kept in memory is as long as the reply says, never as long as a server cares to send.
+        if (length < 0 && !request_.onData) {
+            response_.error = "The reply announces no length";
+            return;
+        }
         progress_.expected = length;
         if (request_.onHead) request_.onHead(response_);
     }

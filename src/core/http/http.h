@@ -22,7 +22,8 @@ struct HttpResponse {
     std::int64_t contentLength = -1;
     /// Empty when the request streams the body through `onData`.
     std::string body;
-    /// Why the request failed: the network, a status from 400 up, a body cut short, a failing sink or cancellation.
+    /// Why the request failed: the network, a status from 400 up, a body cut short, a body kept in memory whose length
+    /// the reply does not announce, a failing sink or cancellation.
     std::string error;
 
     bool ok() const { return error.empty(); }
@@ -44,7 +45,8 @@ struct HttpRequest {
 
     /// Called once, before any of the body, when a reply with a status below 400 has arrived.
     std::function<void(const HttpResponse&)> onHead{};
-    /// Takes the body in pieces of at most 8192 bytes, which are then not kept in memory.
+    /// Takes the body in pieces of at most 8192 bytes, which are then not kept in memory. Without it, the reply must
+    /// announce its length.
     std::function<void(std::string_view)> onData{};
     /// Called once when the request has ended, in whatever way.
     std::function<void(const HttpResponse&)> onDone{};
