@@ -102,6 +102,49 @@ TEST_F(HegemonyJourney, TheSeasonsEndClosesTheWarsWindows) {
     EXPECT_FALSE(isShown("UI_Hegemony_Main"));
 }
 
+/// The weakest side offers a bonus to a first choice and pays it once it is joined; another side offers and pays none.
+TEST_F(HegemonyJourney, TheRecommendedSidePaysItsBonusForJoiningAndNoOtherDoes) {
+    auto& factions = localserver::warOf(server.world()).factions;
+    for (auto& [id, side] : factions) side.power = id == 2 ? 1000 : 900000;
+    logIn();
+    openFromTheWorldMap(E_g_function::hegemony, "UI_Hegemony_SelectFaction");
+    ASSERT_EQ(state().RecommendFactionId(), 2);
+    const std::vector<Node*> lands = findAll("BlockImg");
+    ASSERT_EQ(lands.size(), 3u);
+    tap(*lands[0]);
+    settle();
+    EXPECT_FALSE(isShown("RewardPne")) << "Wei is not the side recommended";
+    tap(*lands[1]);
+    settle();
+    ASSERT_TRUE(isShown("RewardPne"));
+    EXPECT_TRUE(showsText("Bonus for joining"));
+    const std::vector<Node*> bonus = findAll("RwdContainer/RwdItem");
+    ASSERT_EQ(bonus.size(), 2u) << "the coins and the grain";
+    const uint64_t money = player().getResourceValue(E_g_res_type::money);
+    tapText("Join");
+    waitFor("UI_Hegemony_Main");
+    settle();
+    EXPECT_EQ(state().JoinFactionId(), 2);
+    EXPECT_EQ(player().getResourceValue(E_g_res_type::money), money + 1500);
+    EXPECT_EQ(state().Cereal(), 50u);
+}
+
+TEST_F(HegemonyJourney, ASideThatIsNotRecommendedPaysNoBonus) {
+    auto& factions = localserver::warOf(server.world()).factions;
+    for (auto& [id, side] : factions) side.power = id == 2 ? 1000 : 900000;
+    logIn();
+    openFromTheWorldMap(E_g_function::hegemony, "UI_Hegemony_SelectFaction");
+    const uint64_t money = player().getResourceValue(E_g_res_type::money);
+    tap("BlockImg");
+    settle();
+    tapText("Join");
+    waitFor("UI_Hegemony_Main");
+    settle();
+    EXPECT_EQ(state().JoinFactionId(), kWei);
+    EXPECT_EQ(player().getResourceValue(E_g_res_type::money), money);
+    EXPECT_EQ(state().Cereal(), 0u);
+}
+
 TEST_F(HegemonyJourney, AChosenSideWipedOutGivesWayToTheFirstLivingOneOrToNoChoice) {
     logIn();
     openFromTheWorldMap(E_g_function::hegemony, "UI_Hegemony_SelectFaction");

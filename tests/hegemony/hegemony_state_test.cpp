@@ -288,6 +288,11 @@ TEST_F(Hegemony, ANormalAttackOnABorderCellIsFoughtReportedAndWearsTheCellDown) 
     settle();
     ASSERT_TRUE(resp.has_value());
     EXPECT_EQ(resp->team_id, 1);
+    // The blow's own reward, not the bonus for joining.
+    ASSERT_EQ(resp->rewards.resources.size(), 1u);
+    EXPECT_EQ(resp->rewards.resources[0].value, 500u);
+    ASSERT_EQ(resp->rewards.hegemony_resources.size(), 1u);
+    EXPECT_EQ(resp->rewards.hegemony_resources[0].value, 20u);
     EXPECT_LT(target->Def(), before);
     EXPECT_EQ(target->Status(), CellStatus::garrison);
     ASSERT_EQ(city(kHanzhong).MineReports().size(), 1u);

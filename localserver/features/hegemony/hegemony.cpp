@@ -120,6 +120,15 @@ void leave(Player& player) {
     war.watching.erase(player.id());
 }
 
+/// The living side of the least power, the first of equals; 0 when every side has fallen.
+uint8_t recommendedFaction(const HegemonyWar& war) {
+    const cs_hegemony_faction* weakest = nullptr;
+    for (const auto& [id, side] : war.factions) {
+        if (side.enemy_faction == 0 && (!weakest || side.power < weakest->power)) weakest = &side;
+    }
+    return weakest ? weakest->id : 0;
+}
+
 void join(Player& player, const cs_uint8& faction) {
     World& world = player.world();
     requireSeason(world);
@@ -128,6 +137,8 @@ void join(Player& player, const cs_uint8& faction) {
     const auto side = war.factions.find(faction.value);
     require(side != war.factions.end());
     require(side->second.enemy_faction == 0, Error::hegemony_faction_die_out);
+    // The side recommended to a first choice, the weakest before he joins it, pays him its bonus.
+    const bool recommended = faction.value == recommendedFaction(war);
     cs_hegemony_info& info = player.state.hegemony_info;
     info = {.season_id = war.season,
             .faction_id = faction.value,
@@ -141,6 +152,7 @@ void join(Player& player, const cs_uint8& faction) {
     for (const uint32_t id : war.present) {
         if (Player* present = world.findPlayerById(id)) present->push<Push::hegemony_faction_update>(side->second);
     }
+    if (recommended) grantRewardSet(player, hegemonyGlobal(Var::hegemony_recommend_rewards_id));
 }
 
 void rejoin(Player& player, const cs_uint8& faction) {

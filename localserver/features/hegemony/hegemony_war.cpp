@@ -19,6 +19,8 @@ constexpr size_t kPlaces = 15;
 
 /// The wear of one won attack: an occupied cell falls to one, a garrisoned one to two, each repair holds one more.
 constexpr uint8_t kBlow = 5;
+/// What a won attack brings its attacker.
+constexpr uint32_t kBlowRewards = 284051;
 
 bool isHeld(const HegemonyCell& cell) {
     return cell.record.status != idOf(Status::none);
@@ -627,7 +629,7 @@ cs_rewards strike(const HegemonyBlow& blow) {
         addScore(world, attacker.id(),
                  isBoss(blow.cityId, blow.cellId) ? E_g_global_var::hegemony_score_attack_boss
                                                   : E_g_global_var::hegemony_score_attack_middle);
-        rewards = grantRewardSet(attacker, hegemonyGlobal(E_g_global_var::hegemony_recommend_rewards_id));
+        rewards = grantRewardSet(attacker, kBlowRewards);
     }
     attacker.push<Push::hegemony_mine_report_add>({.report = report, .rewards = rewards});
     if (defender) defender->push<Push::hegemony_mine_report_add>({.report = report});
