@@ -177,6 +177,19 @@ TEST_F(AllianceJourney, TheMembersSortingHeadingsStandOverTheFiguresOfTheirColum
             << heading;
 }
 
+// A post that the game does not know is named as such, in the client's words.
+TEST_F(AllianceJourney, AnUnknownPostIsCalledSo) {
+    localserver::presideOverAlliance(server.player());
+    localserver::ServerAlliance& served = *localserver::allianceOf(server.player());
+    localserver::AllianceMembership& bot = *std::ranges::find_if(
+        served.members, [&](const auto& member) { return member.playerId != server.player().id(); });
+    bot.rank = 0;
+    logIn();
+    open("UI_AllianceMembers");
+    settle();
+    EXPECT_TRUE(showsText("Unknown post"));
+}
+
 // The count of members online heads their list, and stands once more only where the members are counted.
 TEST_F(AllianceJourney, TheMembersOnlineAreCountedOverTheirListAndBesideTheMembers) {
     localserver::presideOverAlliance(server.player());

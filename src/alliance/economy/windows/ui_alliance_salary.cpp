@@ -3,6 +3,7 @@
 #include "alliance/economy/alliance_member_data.h"
 #include "alliance/economy/economy_routes.h"
 #include "base/log.h"
+#include "core/text/string_util.h"
 #include "engine/graphics/sprite.h"
 #include "engine/ui/canvas/image.h"
 #include "player/functions/func_util.h"
@@ -61,9 +62,9 @@ private:
         const cs_rewards pay = salary_->rewards();
         if (pay.resources.empty()) {
             // Only a mistaken table pays a salary without a currency; it shows, so that it is seen.
-            const std::string missing = std::string(enumName(salary_->type())) + "不奖励资源？";
-            resCount_->setPlainText(missing);
-            logError("{}", missing);
+            const std::string type = std::string(enumName(salary_->type()));
+            resCount_->setPlainText(StringUtil::ToLocal("ui_alliance_salary_noResource", type));
+            logError("{}不奖励资源？", type);
         } else {
             if (const g_res_type* res = g_res_type_k.find(pay.resources.front().type))
                 resIcon_->setSprite(Sprite::named(res->icon));
