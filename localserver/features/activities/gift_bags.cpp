@@ -54,6 +54,17 @@ size_t countedBags(const Player& player, const std::vector<Record>& purchases, u
     });
 }
 
+/// The day's purchases of the bag's kind leave room for one more.
+bool bagFits(const Player& player, const g_micropayments_reward& row) {
+    const auto& bought = player.state.activity_micropayments_list.times_list;
+    return countedBags(player, bought, row.type, &cs_micropayments::type) < row.times;
+}
+
+bool newBagFits(const Player& player, const g_new_micropayments_reward& row) {
+    const auto& bought = player.state.activity_new_micropayments_list.times_list;
+    return countedBags(player, bought, row.micropayments_index, &cs_new_micropayments::index) < row.times;
+}
+
 const g_micropayments_reward* bagOfKind(const Player& player, uint8_t kind, std::string_view channel) {
     for (const auto& row : g_micropayments_reward_k)
         if (row.type == kind && (row.is_moth != 0) == holdsMonthCard(player) && row.channe == channel) return &row;
@@ -73,14 +84,13 @@ PaidOrder orderOfBag(Player& player, uint8_t kind, std::string_view channel) {
     require(runOf(player.world(), Type::micropayments) != nullptr, cs_error::micropayments_not_open);
     const g_micropayments_reward* row = bagOfKind(player, kind, channel);
     require(row != nullptr);
-    const auto& bought = player.state.activity_micropayments_list.times_list;
-    require(countedBags(player, bought, kind, &cs_micropayments::type) < row->times,
-            cs_error::micropayments_not_meet_times);
+    require(bagFits(player, *row), cs_error::micropayments_not_meet_times);
     return {.type = cs_pay_type::micropayments,
             .id = kind,
             .price = row->price,
             .vouchers = row->use_voucher,
-            .deliver = [row](Player& buyer) { return deliverBag(buyer, *row); }};
+            .deliver = [row](Player& buyer) { return deliverBag(buyer, *row); },
+            .fits = [row](const Player& buyer) { return bagFits(buyer, *row); }};
 }
 
 const g_new_micropayments_reward* newBagOf(const Player& player, const cs_activity& run, uint8_t index,
@@ -105,14 +115,13 @@ PaidOrder orderOfNewBag(Player& player, uint8_t index, std::string_view channel)
     require(run != nullptr, cs_error::new_micropayments_not_open);
     const g_new_micropayments_reward* row = newBagOf(player, *run, index, channel);
     require(row != nullptr);
-    const auto& bought = player.state.activity_new_micropayments_list.times_list;
-    require(countedBags(player, bought, index, &cs_new_micropayments::index) < row->times,
-            cs_error::new_micropayments_not_meet_times);
+    require(newBagFits(player, *row), cs_error::new_micropayments_not_meet_times);
     return {.type = cs_pay_type::new_micropayments,
             .id = index,
             .price = row->price,
             .vouchers = row->use_voucher,
-            .deliver = [row](Player& buyer) { return deliverNewBag(buyer, *row); }};
+            .deliver = [row](Player& buyer) { return deliverNewBag(buyer, *row); },
+            .fits = [row](const Player& buyer) { return newBagFits(buyer, *row); }};
 }
 
 cs_pay_result buyBag(Player& player, const cs_micropayments_buy_info& info) {

@@ -46,15 +46,23 @@ cs_rewards deliverHeroGift(Player& player, const g_hero_rmb_gift& row) {
     return grantRewardSet(player, row.rewards_id);
 }
 
+/// The hero's gift has been offered, and not sold up to its limit.
+bool heroGiftFits(const Player& player, const g_hero_rmb_gift& row) {
+    const auto& gifts = player.state.hero_rmb_gift_list;
+    const auto found = std::ranges::find(gifts, row.hero_id, &cs_hero_rmb_gift::hero_id);
+    return found != gifts.end() && found->buy_number < row.limit_number;
+}
+
 cs_ulong buyHeroGift(Player& player, const cs_uint32& giftId) {
     const g_hero_rmb_gift* row = g_hero_rmb_gift_k.find(giftId.value);
     require(row != nullptr);
     const cs_hero_rmb_gift& gift = heroGiftOf(player, row->hero_id);
-    require(gift.buy_number < row->limit_number && gift.end_timer.ts + gift.end_timer.dur > player.now());
+    require(heroGiftFits(player, *row) && gift.end_timer.ts + gift.end_timer.dur > player.now());
     return {openOrder(player, {.type = cs_pay_type::hero_rmb_gift,
                                .id = static_cast<uint8_t>(row->id),
                                .price = row->currency,
-                               .deliver = [row](Player& buyer) { return deliverHeroGift(buyer, *row); }})};
+                               .deliver = [row](Player& buyer) { return deliverHeroGift(buyer, *row); },
+                               .fits = [row](const Player& buyer) { return heroGiftFits(buyer, *row); }})};
 }
 
 const Feature heroGifts("hero gifts", [](Feature& feature) { feature.serve<Request::buy_hero_rmb_gift>(buyHeroGift); });

@@ -62,13 +62,19 @@ cs_rewards deliverPass(Player& player, const g_level_battle_pass& row) {
     return {};
 }
 
+/// The pass is bought once.
+bool passFits(const Player& player) {
+    return !player.state.purchase_level_battle_pass;
+}
+
 cs_ulong orderPass(Player& player, const cs_uint8& id) {
     const g_level_battle_pass* row = g_level_battle_pass_k.find(id.value);
-    require(row != nullptr && !player.state.purchase_level_battle_pass);
+    require(row != nullptr && passFits(player));
     return {openOrder(player, {.type = cs_pay_type::level_battle_pass,
                                .id = row->id,
                                .price = row->currency,
-                               .deliver = [row](Player& buyer) { return deliverPass(buyer, *row); }})};
+                               .deliver = [row](Player& buyer) { return deliverPass(buyer, *row); },
+                               .fits = passFits})};
 }
 
 /// The reward of the day of the period, once.

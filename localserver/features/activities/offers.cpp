@@ -43,9 +43,16 @@ cs_rewards openBox(Player& player, const g_limit_time_box& row) {
     return grant(player, drops);
 }
 
+/// The player has been granted the box and has not bought it.
+bool boxFits(const Player& player, uint8_t boxId) {
+    const auto& boxes = player.state.limit_time_box_list;
+    const auto box = std::ranges::find(boxes, boxId, &cs_limit_time_box::box_id);
+    return box != boxes.end() && !box->is_buy;
+}
+
 cs_rewards deliverBox(Player& player, uint8_t boxId, const g_medicbox& price) {
     cs_limit_time_box* box = boxOf(player, boxId);
-    require(box != nullptr && !box->is_buy);
+    require(box != nullptr);
     gainVipExp(player, price.vip_exp);
     box->is_buy = true;
     player.push<Push::limit_time_box_update>(*box);
@@ -68,7 +75,8 @@ cs_ulong buyBox(Player& player, const cs_uint8_double& order) {
     return {openOrder(player, {.type = cs_pay_type::medicbox,
                                .id = boxId,
                                .price = price.currency,
-                               .deliver = [boxId, price](Player& buyer) { return deliverBox(buyer, boxId, price); }})};
+                               .deliver = [boxId, price](Player& buyer) { return deliverBox(buyer, boxId, price); },
+                               .fits = [boxId](const Player& buyer) { return boxFits(buyer, boxId); }})};
 }
 
 bool paidOnce(const Player& player) {
@@ -83,6 +91,13 @@ const auto& stepOnOffer(const Table& table, uint8_t id, uint8_t rewarded) {
     return *row;
 }
 
+/// A step is sold once, while it is the next of its chain: an order of a step that another has been paid for since
+/// no longer fits.
+template <class Row>
+auto whileNext(const Row& row, cs_uint8 cs_player_state::* count) {
+    return [step = row.type, count](const Player& buyer) { return step == (buyer.state.*count).value + 1; };
+}
+
 template <Push Update, class Row>
 cs_rewards deliverStep(Player& player, cs_uint8& count, const Row& row) {
     gainVipExp(player, row.vip_exp);
@@ -94,18 +109,28 @@ cs_rewards deliverStep(Player& player, cs_uint8& count, const Row& row) {
 PaidOrder priceOfSubsequentPay(Player& player, uint8_t id) {
     require(paidOnce(player));
     const g_sub_pay& row = stepOnOffer(g_sub_pay_k, id, player.state.sub_pay_count.value);
-    return {.type = cs_pay_type::subsequent_pay, .id = id, .price = row.currency, .deliver = [row](Player& buyer) {
-                return deliverStep<Push::update_subsequent_pay>(buyer, buyer.state.sub_pay_count, row);
-            }};
+    return {.type = cs_pay_type::subsequent_pay,
+            .id = id,
+            .price = row.currency,
+            .deliver =
+                [row](Player& buyer) {
+                    return deliverStep<Push::update_subsequent_pay>(buyer, buyer.state.sub_pay_count, row);
+                },
+            .fits = whileNext(row, &cs_player_state::sub_pay_count)};
 }
 
 PaidOrder priceOfCheapPay(Player& player, uint8_t id) {
     const g_function_unlock* unlock = g_function_unlock_k.find(E_g_function::secKill);
     require(paidOnce(player) || (unlock && player.state.player_info.level >= unlock->unlock_player_level));
     const g_cheap_pay& row = stepOnOffer(g_cheap_pay_k, id, player.state.cheap_pay_count.value);
-    return {.type = cs_pay_type::cheap_pay, .id = id, .price = row.currency, .deliver = [row](Player& buyer) {
-                return deliverStep<Push::update_cheap_pay>(buyer, buyer.state.cheap_pay_count, row);
-            }};
+    return {.type = cs_pay_type::cheap_pay,
+            .id = id,
+            .price = row.currency,
+            .deliver =
+                [row](Player& buyer) {
+                    return deliverStep<Push::update_cheap_pay>(buyer, buyer.state.cheap_pay_count, row);
+                },
+            .fits = whileNext(row, &cs_player_state::cheap_pay_count)};
 }
 
 const Payable subsequentPay(cs_pay_type::subsequent_pay, priceOfSubsequentPay);

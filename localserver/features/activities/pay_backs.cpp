@@ -43,12 +43,19 @@ cs_rewards takePayBack(Player& player, const g_pay_return_money_gift& row) {
     return grantRewardSet(player, row.reward_id);
 }
 
+/// A gift is taken once.
+bool payBackFits(const Player& player, uint8_t id) {
+    return std::ranges::count(player.state.pay_return_money_gift_records, id, &cs_pay_return_money_gift::gift_id) == 0;
+}
+
 PaidOrder orderOfPayBack(Player& player, uint8_t id) {
     const g_pay_return_money_gift& row = payBackRow(id);
-    require(row.currency > 0 && payBackOf(player, id) == nullptr);
-    return {.type = cs_pay_type::pay_return_money, .id = id, .price = row.currency, .deliver = [&row](Player& buyer) {
-                return takePayBack(buyer, row);
-            }};
+    require(row.currency > 0 && payBackFits(player, id));
+    return {.type = cs_pay_type::pay_return_money,
+            .id = id,
+            .price = row.currency,
+            .deliver = [&row](Player& buyer) { return takePayBack(buyer, row); },
+            .fits = [id](const Player& buyer) { return payBackFits(buyer, id); }};
 }
 
 cs_ulong buyPayBack(Player& player, const cs_uint8& id) {

@@ -59,15 +59,21 @@ cs_rewards deliverEnvelope(Player& player, const g_expansion_red_envelope& row) 
     return grant(player, {Goods::resource(E_g_res_type::diamond, amount)});
 }
 
+/// None has been bought today, of any kind.
+bool envelopeFits(const Player& player) {
+    const uint32_t bought = player.state.expansion_red_envelope.buy_ts;
+    return bought == 0 || bought < midnightOf(player.world(), player.now());
+}
+
 PaidOrder orderOfEnvelope(Player& player, uint8_t id) {
     const g_expansion_red_envelope* row = g_expansion_red_envelope_k.find(id);
     require(row != nullptr && row->pay_channel == kStoreChannel);
-    const uint32_t bought = player.state.expansion_red_envelope.buy_ts;
-    require(bought == 0 || bought < midnightOf(player.world(), player.now()));
-    return {
-        .type = cs_pay_type::expansion_red_envelope, .id = id, .price = row->currency, .deliver = [row](Player& buyer) {
-            return deliverEnvelope(buyer, *row);
-        }};
+    require(envelopeFits(player));
+    return {.type = cs_pay_type::expansion_red_envelope,
+            .id = id,
+            .price = row->currency,
+            .deliver = [row](Player& buyer) { return deliverEnvelope(buyer, *row); },
+            .fits = envelopeFits};
 }
 
 cs_ulong buyEnvelope(Player& player, const cs_uint8& id) {

@@ -27,6 +27,20 @@ cs_activity_purchase_limitation_reward& giftRecord(Player& player, const cs_acti
     return found != records.end() ? *found : records.emplace_back(cs_activity_purchase_limitation_reward{giftId, 0});
 }
 
+/// What the run that is on has sold of the gift; a record of an earlier run counts for nothing.
+uint32_t boughtInRun(const Player& player, const cs_activity& run, uint32_t giftId) {
+    if (!inRun(run, player.state.purchase_limitation.create_ts)) return 0;
+    const auto& records = player.state.purchase_limitation_rewards;
+    const auto found = std::ranges::find(records, giftId, &cs_activity_purchase_limitation_reward::gift_id);
+    return found == records.end() ? 0 : found->buy_number;
+}
+
+/// The gift is on sale in the run that is on, which has not sold it up to its limit.
+bool giftFits(const Player& player, const g_activity_purchase_limitation& row) {
+    const cs_activity* run = runOf(player.world(), Type::purchase_limitation);
+    return run != nullptr && row.set_id == run->set_id && boughtInRun(player, *run, row.id) < row.limit_number;
+}
+
 cs_rewards deliverGift(Player& player, const g_activity_purchase_limitation& row) {
     const cs_activity* run = runOf(player.world(), Type::purchase_limitation);
     require(run != nullptr, cs_error::activity_purchase_limitation_end);
@@ -44,13 +58,13 @@ PaidOrder orderOfGift(Player& player, uint32_t giftId) {
     require(run != nullptr, cs_error::activity_purchase_limitation_end);
     const g_activity_purchase_limitation* row = g_activity_purchase_limitation_k.find(giftId);
     require(row && row->set_id == run->set_id && row->is_show == 1 && row->pay_channel == kStoreChannel);
-    require(giftRecord(player, *run, giftId).buy_number < row->limit_number,
-            cs_error::activity_purchase_limitation_max);
+    require(giftFits(player, *row), cs_error::activity_purchase_limitation_max);
     return {.type = cs_pay_type::purchase_limitation_activity,
             .id = static_cast<uint8_t>(giftId),
             .price = row->currency,
             .vouchers = row->use_voucher,
-            .deliver = [row](Player& buyer) { return deliverGift(buyer, *row); }};
+            .deliver = [row](Player& buyer) { return deliverGift(buyer, *row); },
+            .fits = [row](const Player& buyer) { return giftFits(buyer, *row); }};
 }
 
 cs_pay_result buyGift(Player& player, const cs_pay_activity_purchase_limitation& gift) {

@@ -34,17 +34,23 @@ cs_rewards deliverCard(Player& player, const g_activity_pay_week_card& row) {
     return {};
 }
 
-cs_ulong orderCard(Player& player, const cs_uint16& id) {
+/// Once a run: a card of the run's set, not bought in this run; one bought in an earlier run may be bought again.
+bool cardFits(const Player& player, const g_activity_pay_week_card& row) {
     const cs_activity* run = runOf(player.world(), E_g_activity_type::activity_week_card);
+    if (run == nullptr || row.set_id != run->set_id) return false;
+    const auto& cards = player.state.week_card.iteml;
+    const auto held = std::ranges::find(cards, row.id, &cs_activity_week_card::id);
+    return held == cards.end() || held->end_timer.ts < run->start_timer.ts;
+}
+
+cs_ulong orderCard(Player& player, const cs_uint16& id) {
     const g_activity_pay_week_card* row = g_activity_pay_week_card_k.find(id.value);
-    require(run != nullptr && row != nullptr && row->set_id == run->set_id);
-    // Once a run: a card bought in an earlier run may be bought again.
-    const cs_activity_week_card* held = heldCard(player, id.value);
-    require(held == nullptr || held->end_timer.ts < run->start_timer.ts);
+    require(row != nullptr && cardFits(player, *row));
     return {openOrder(player, {.type = cs_pay_type::week_card,
                                .id = static_cast<uint8_t>(row->id),
                                .price = row->currency,
-                               .deliver = [row](Player& buyer) { return deliverCard(buyer, *row); }})};
+                               .deliver = [row](Player& buyer) { return deliverCard(buyer, *row); },
+                               .fits = [row](const Player& buyer) { return cardFits(buyer, *row); }})};
 }
 
 /// A claim waits a day for the next.

@@ -99,15 +99,21 @@ cs_rewards deliverPrivilege(Player& player, const g_unlimited_privileges& offer)
     return grantRewardSet(player, offer.reward_id);
 }
 
+/// A privilege is sold to whoever does not hold it yet; the treasury only to a holder of the seal.
+bool privilegeFits(const Player& player, const g_unlimited_privileges& offer) {
+    const cs_unlimited_privileges& held = player.state.unlimited_privileges;
+    return offer.type == 1 ? !held.is_superGm : held.is_superGm && !held.is_unlimited_privileges;
+}
+
 PaidOrder priceOfPrivilege(Player& player, uint8_t id) {
     const g_unlimited_privileges* offer = g_unlimited_privileges_k.find(id);
     require(offer != nullptr && (offer->type == 1 || offer->type == 2));
-    const cs_unlimited_privileges& held = player.state.unlimited_privileges;
-    require(offer->type == 1 ? !held.is_superGm : held.is_superGm && !held.is_unlimited_privileges);
+    require(privilegeFits(player, *offer));
     return {.type = cs_pay_type::unlimited_privileges,
             .id = id,
             .price = offer->currency,
-            .deliver = [offer](Player& buyer) { return deliverPrivilege(buyer, *offer); }};
+            .deliver = [offer](Player& buyer) { return deliverPrivilege(buyer, *offer); },
+            .fits = [offer](const Player& buyer) { return privilegeFits(buyer, *offer); }};
 }
 
 const Payable privileges(cs_pay_type::unlimited_privileges, priceOfPrivilege);

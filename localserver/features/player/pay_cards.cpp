@@ -31,14 +31,20 @@ cs_rewards deliverCard(Player& player, const g_pay_card& card) {
     return grant(player, {Goods::resource(E_g_res_type::diamond_real, card.rwd_diamond_real)});
 }
 
-PaidOrder priceOfCard(Player&, uint8_t id) {
+/// The perpetual card is bought once, as it never runs out; month cards add up.
+bool cardFits(const Player& player, const g_pay_card& card) {
+    return card.id != kPerpetualCard || !player.state.is_buy_perpetual_card;
+}
+
+PaidOrder priceOfCard(Player& player, uint8_t id) {
     const g_pay_card* card = g_pay_card_k.find(id);
-    require(card != nullptr);
+    require(card != nullptr && cardFits(player, *card));
     return {.type = cs_pay_type::card,
             .id = id,
             .price = card->currency,
             .vouchers = card->use_voucher,
-            .deliver = [card](Player& player) { return deliverCard(player, *card); }};
+            .deliver = [card](Player& buyer) { return deliverCard(buyer, *card); },
+            .fits = [card](const Player& buyer) { return cardFits(buyer, *card); }};
 }
 
 const Payable cards(cs_pay_type::card, priceOfCard);

@@ -78,10 +78,12 @@ void countFirstPayment(Player& player) {
     player.push<Push::pay_rwd_status_update>({cs_pay_rwd_type::first, cs_pay_rwd_status::can_get});
 }
 
+/// An order that the offer no longer has room for is dropped unpaid: the platform closes it on `order_invalid`.
 void checkOrder(Player& player, const cs_pay_check& check) {
     auto paid = player.data<Orders>().unpaid.extract(check.guid);
     require(!paid.empty(), cs_error::order_invalid);
     const PaidOrder& order = paid.mapped();
+    require(!order.fits || order.fits(player), cs_error::order_invalid);
     player.state.real_recharge += order.price;
     player.push<Push::update_real_recharge>({player.state.real_recharge});
     countFirstPayment(player);

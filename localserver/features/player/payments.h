@@ -17,9 +17,13 @@ struct PaidOrder {
     uint32_t vouchers = 0;
     /// Gives the goods and pushes the offer's own records.
     std::function<cs_rewards(Player&)> deliver;
+    /// Whether the offer still has room for it: what its limit allows, asked again when the order is paid, since other
+    /// orders of the same offer may have been delivered since it was placed. Empty for an offer without a limit.
+    std::function<bool(const Player&)> fits;
 };
 
-/// Opens the order and gives its id; the check of its payment delivers it and reports it as finished.
+/// Opens the order and gives its id; the check of its payment delivers it and reports it as finished, unless the offer
+/// no longer has room for it: then the order is refused as invalid, and nothing is paid or given.
 uint64_t openOrder(Player& player, PaidOrder order);
 
 /// How `pay_request` sells one kind of offer: the order for an id, refused by `require` where it cannot be bought.

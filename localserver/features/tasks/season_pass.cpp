@@ -202,6 +202,13 @@ cs_rewards deliverPass(Player& player) {
     return {};
 }
 
+/// A season is on whose pass the player has not bought: the pass of a season is bought once.
+bool passFits(const Player& player) {
+    const g_amass_season* season = seasonAt(static_cast<uint32_t>(player.now()));
+    const cs_amass_info& info = player.state.amass.info;
+    return season != nullptr && (info.season_id != season->id || !info.bought_advance);
+}
+
 /// With vouchers it is settled at once; otherwise the order waits for the store's payment.
 cs_ulong buyPass(Player& player, const cs_buy_advance& order) {
     cs_amass& amass = runningAmass(player);
@@ -216,7 +223,8 @@ cs_ulong buyPass(Player& player, const cs_buy_advance& order) {
     return {openOrder(player, {.type = cs_pay_type::amass_advance,
                                .id = static_cast<uint8_t>(price->index),
                                .price = price->currency,
-                               .deliver = deliverPass})};
+                               .deliver = deliverPass,
+                               .fits = passFits})};
 }
 
 /// The players of the world who have the season's hero.

@@ -21,10 +21,11 @@ public:
 
     /// The code of the answer to a request of raw bytes.
     cs_error ask(cs_request_type type, const Bytes& param = {});
-    /// Throws unless the answer is a success.
-    template <cs_request_type Type>
-    RequestResult<Type> ask(const RequestParam<Type>& param = {}) {
-        RequestResult<Type> result;
+    /// Throws unless the answer is a success. A request whose answer the server gives in another record than the
+    /// schema's names it.
+    template <cs_request_type Type, class Result = RequestResult<Type>>
+    Result ask(const RequestParam<Type>& param = {}) {
+        Result result;
         if (!codec::decode(answerOf(Type, codec::encode(param)), result))
             fail("the answer to {} is damaged", enumName(Type));
         return result;

@@ -1,0 +1,154 @@
+// Every paid offer with a limit, ordered more often than the limit allows before any order is paid, by a client of the
+// protocol: the payments deliver up to the limit, the others are refused as invalid and move nothing, neither the pay
+// totals nor the offer, and once the limit is reached a new order is refused.
+#include <gmock/gmock.h>
+
+#include <functional>
+
+#include "localserver/features/activities/activities.h"
+#include "support/server/bare_client.h"
+#include "tables/rows.h"
+
+namespace legions::localserver {
+namespace {
+
+using Request = cs_request_type;
+using Type = E_g_activity_type;
+
+constexpr uint8_t kCampaignersGift = 2;
+constexpr uint8_t kStartersGift = 1;
+constexpr uint8_t kMarshalsSeal = 1;
+constexpr uint8_t kOpenTreasury = 2;
+constexpr uint8_t kPerpetualCard = 2;
+constexpr uint8_t kFirstFlashSale = 1;
+constexpr uint8_t kSecondTopUp = 1;
+constexpr uint16_t kSilverWeekCard = 1;
+constexpr uint8_t kStewardsGift = 2;
+constexpr uint16_t kNewcomer = 15004;
+
+uint64_t orderIdOf(const cs_pay_result& result) {
+    return result.order_id;
+}
+uint64_t orderIdOf(const cs_ulong& result) {
+    return result.ul;
+}
+
+/// How an offer is ordered: the id of an order placed, or the code of a refusal.
+struct Ordering {
+    std::function<uint64_t(BareClient&)> place;
+    std::function<cs_error(BareClient&)> answer;
+};
+
+template <Request Type, class Result = RequestResult<Type>>
+Ordering ordering(RequestParam<Type> param) {
+    return {[param](BareClient& client) { return orderIdOf(client.ask<Type, Result>(param)); },
+            [param](BareClient& client) { return client.ask(Type, codec::encode(param)); }};
+}
+
+Ordering payRequest(cs_pay_type type, uint8_t id) {
+    return ordering<Request::pay_request>({.type = type, .id = id, .use_voucher = false});
+}
+
+struct LimitedOffer {
+    std::string name;
+    Ordering ordering;
+    /// How many of it may be had while the orders are placed.
+    uint32_t limit = 1;
+    /// Puts the offer on sale to the veteran, none of it bought.
+    std::function<void(Player&)> seed = [](Player&) {};
+};
+
+std::vector<LimitedOffer> limitedOffers() {
+    const auto gift = [](uint8_t id) {
+        return ordering<Request::activity_purchase_limitation_buy>({.giftId = id, .use_voucher = false});
+    };
+    const auto noGifts = [](Player& player) {
+        player.state.purchase_limitation = {};
+        player.state.purchase_limitation_rewards.clear();
+    };
+    // The newer bags of the second kind are sold only to a player without a month card.
+    const auto noNewBags = [](Player& player) {
+        player.state.activity_new_micropayments_list = {};
+        player.state.month_timer = {};
+    };
+    return {
+        {"the Campaigner's Gift", gift(kCampaignersGift), 1, noGifts},
+        {"the Starter's Gift", gift(kStartersGift), 2, noGifts},
+        {"the Campaigner's Gift through the store",
+         payRequest(cs_pay_type::purchase_limitation_activity, kCampaignersGift), 1, noGifts},
+        {"a gift bag sold once a day",
+         ordering<Request::buy_micropayments_reward>({.type = 1, .channe = "QOR_ANDROID"}), 1,
+         [](Player& player) { player.state.activity_micropayments_list = {}; }},
+        {"a gift bag through the store", payRequest(cs_pay_type::micropayments, 2), 2,
+         [](Player& player) { player.state.activity_micropayments_list = {}; }},
+        {"a newer bag sold once a day",
+         ordering<Request::buy_new_micropayments_reward>({.type = 1, .channe = "QOR_ANDROID"}), 1, noNewBags},
+        {"a newer bag through the store", payRequest(cs_pay_type::new_micropayments, 2), 2, noNewBags},
+        {"the red envelope", ordering<Request::buy_expansion_red_envelope>({1}), 1,
+         [](Player& player) { player.state.expansion_red_envelope = {}; }},
+        {"the Marshal's Seal", payRequest(cs_pay_type::unlimited_privileges, kMarshalsSeal), 1,
+         [](Player& player) { player.state.unlimited_privileges = {}; }},
+        {"the Open Treasury", payRequest(cs_pay_type::unlimited_privileges, kOpenTreasury), 1,
+         [](Player& player) { player.state.unlimited_privileges = {.is_superGm = true}; }},
+        {"the first flash sale", payRequest(cs_pay_type::cheap_pay, kFirstFlashSale), 1,
+         [](Player& player) { player.state.cheap_pay_count = {0}; }},
+        {"the second top-up offer", payRequest(cs_pay_type::subsequent_pay, kSecondTopUp), 1,
+         [](Player& player) {
+             player.state.pay_rwd_status_first = cs_pay_rwd_status::got;
+             player.state.sub_pay_count = {0};
+         }},
+        {"the perpetual card", payRequest(cs_pay_type::card, kPerpetualCard), 1,
+         [](Player& player) { player.state.is_buy_perpetual_card = false; }},
+        {"the week card", ordering<Request::buy_week_card>({kSilverWeekCard}), 1,
+         [](Player& player) { player.state.week_card = {}; }},
+        {"the level battle pass", ordering<Request::buy_level_battle_pass>({1}), 1,
+         [](Player& player) { player.state.purchase_level_battle_pass = false; }},
+        {"the season pass's advance", ordering<Request::amass_buy_advance>({.buy_index = 1, .use_voucher = false}), 1,
+         [](Player& player) { player.state.amass.info.bought_advance = false; }},
+        {"the medic box", ordering<Request::buy_limit_time_box, cs_ulong>({.value1 = 1, .value2 = 1}), 1,
+         [](Player& player) {
+             player.state.limit_time_box_list = {{.box_id = 1, .timer = player.timer(3600), .is_buy = false}};
+         }},
+        {"a hero's gift", ordering<Request::buy_hero_rmb_gift>({1}), 1,
+         [](Player& player) { player.state.hero_rmb_gift_list = {{kNewcomer, 0, player.timer(3600)}}; }},
+        {"a pay-back gift", ordering<Request::buy_pay_return_money_gift>({kStewardsGift}), 1,
+         [](Player& player) { player.state.pay_return_money_gift_records.clear(); }},
+    };
+}
+
+TEST(PaidOfferLimits, OrdersPlacedBeforeAnyIsPaidDeliverNoMoreThanTheLimitAndTheRestMoveNothing) {
+    TestServer server;
+    World& world = server.world();
+    openActivity(world, Type::purchase_limitation, {.setId = 1});
+    openActivity(world, Type::new_micropayments, {.setId = 1});
+    openActivity(world, Type::activity_week_card, {.setId = 1});
+    for (const Type counting : {Type::total_pay, Type::cycle_pay, Type::once_pay, Type::today_first_pay})
+        openActivity(world, counting);
+    BareClient client(server);
+    client.logIn();
+    Player& veteran = server.player();
+    const cs_player_state start = veteran.state;
+    for (const LimitedOffer& offer : limitedOffers()) {
+        veteran.state = start;
+        offer.seed(veteran);
+        std::vector<uint64_t> orders;
+        for (uint32_t placed = 0; placed < offer.limit + 2; ++placed) orders.push_back(offer.ordering.place(client));
+        for (size_t paid = 0; paid < orders.size(); ++paid) {
+            const cs_player_state before = veteran.state;
+            const cs_error answer = client.ask(Request::pay_check, codec::encode(cs_pay_check{.guid = orders[paid]}));
+            if (paid < offer.limit) {
+                EXPECT_EQ(answer, cs_error::ok) << offer.name << ", payment " << paid + 1;
+                EXPECT_GT(veteran.state.real_recharge, before.real_recharge) << offer.name;
+            } else {
+                EXPECT_EQ(answer, cs_error::order_invalid) << offer.name << ", payment " << paid + 1;
+                EXPECT_TRUE(veteran.state == before) << offer.name << ": payment " << paid + 1 << " moved something";
+            }
+        }
+        const cs_player_state full = veteran.state;
+        EXPECT_NE(offer.ordering.answer(client), cs_error::ok) << offer.name << " is ordered past its limit";
+        EXPECT_TRUE(veteran.state == full) << offer.name << ": the refused order moved something";
+    }
+}
+
+}  // namespace
+}  // namespace legions::localserver
