@@ -5,6 +5,7 @@
 #include "core/text/string_util.h"
 #include "platform/sdk/for_sdk.h"
 #include "player/pay/pay_records.h"
+#include "player/pay/platform_order.h"
 #include "player/pay/price_text.h"
 #include "player/rewards/rwd_util.h"
 #include "player/state/player_feature.h"
@@ -106,8 +107,8 @@ void LevelBattlePassState::Buy(VerdictWith<cs_ulong> answered) {
         [row, answered = std::move(answered)](const Verdict& verdict, const cs_ulong& order) {
             if (answered) answered(verdict, order);
             if (verdict.refused()) return;
-            startPlatformPayment({order.ul, cs_pay_type::level_battle_pass, row.currency, row.id, row.item_id,
-                                  StringUtil::ToLocal(row.name), StringUtil::ToLocal(row.desc)});
+            handToThePlatform({order.ul, cs_pay_type::level_battle_pass, row.currency, row.id, row.item_id,
+                               StringUtil::ToLocal(row.name), StringUtil::ToLocal(row.desc)});
         },
         commonWords);
 }

@@ -1,10 +1,10 @@
 #include "activities/pay_activities/gift_bag.h"
 
 #include "activities/pay_activities/pay_activity_words.h"
-#include "activities/pay_activities/platform_order.h"
 #include "core/text/string_util.h"
 #include "platform/sdk/for_sdk.h"
 #include "player/pay/pay_records.h"
+#include "player/pay/platform_order.h"
 #include "player/rewards/loots.h"
 #include "ui/dialogs/while_waiting.h"
 

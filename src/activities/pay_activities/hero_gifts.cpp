@@ -1,9 +1,9 @@
 #include "activities/pay_activities/hero_gifts.h"
 
 #include "activities/pay_activities/pay_activity_words.h"
-#include "activities/pay_activities/platform_order.h"
 #include "core/text/string_util.h"
 #include "platform/sdk/for_sdk.h"
+#include "player/pay/platform_order.h"
 #include "player/rewards/rwd_util.h"
 #include "player/state/player_feature.h"
 #include "protocol/messages/snapshot.h"

@@ -4,9 +4,9 @@
 
 #include <algorithm>
 
-#include "activities/pay_activities/platform_order.h"
 #include "core/text/string_util.h"
 #include "platform/sdk/for_sdk.h"
+#include "player/pay/platform_order.h"
 #include "player/state/player_feature.h"
 #include "protocol/messages/snapshot.h"
 #include "tables/rows.h"

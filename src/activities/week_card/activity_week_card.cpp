@@ -6,6 +6,7 @@
 #include "platform/sdk/for_sdk.h"
 #include "player/activities/activity_state.h"
 #include "player/pay/pay_records.h"
+#include "player/pay/platform_order.h"
 #include "player/state/player_feature.h"
 #include "protocol/messages/snapshot.h"
 #include "tables/rows.h"
@@ -80,8 +81,8 @@ void ActivityWeekItem::Request_buy_reward(Answer answered) const {
         [row, answered = std::move(answered)](const Verdict& verdict, const cs_ulong& order) {
             answered(verdict);
             if (verdict.refused()) return;
-            startPlatformPayment({order.ul, cs_pay_type::week_card, row.currency, static_cast<uint8_t>(row.id),
-                                  row.item_id, StringUtil::ToLocal(row.title), StringUtil::ToLocal(row.desc)});
+            handToThePlatform({order.ul, cs_pay_type::week_card, row.currency, static_cast<uint8_t>(row.id),
+                               row.item_id, StringUtil::ToLocal(row.title), StringUtil::ToLocal(row.desc)});
         },
         commonWords);
 }

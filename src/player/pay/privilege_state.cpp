@@ -3,6 +3,7 @@
 #include "core/text/string_util.h"
 #include "player/functions/function_state.h"
 #include "player/pay/pay_records.h"
+#include "player/pay/platform_order.h"
 #include "player/pay/voucher_state.h"
 #include "player/state/player_feature.h"
 #include "protocol/messages/snapshot.h"
@@ -49,8 +50,8 @@ void PrivilegeState::requestBuy(const g_unlimited_privileges& offer, Answer answ
     const auto ordered = [offer, answered](const Verdict& verdict, const cs_pay_result& order) {
         answered(verdict);
         if (verdict.refused()) return;
-        startPlatformPayment({order.order_id, type, offer.currency, offer.id, offer.item_id,
-                              StringUtil::ToLocal(offer.name), StringUtil::ToLocal(offer.desc)});
+        handToThePlatform({order.order_id, type, offer.currency, offer.id, offer.item_id,
+                           StringUtil::ToLocal(offer.name), StringUtil::ToLocal(offer.desc)});
     };
     PayRecords::payRequest(ordered, offer.id, type, false, serverWords);
 }

@@ -241,6 +241,15 @@ TEST_F(LevelBattlePassJourney, ACancelledPaymentLowersTheWaitingScreenAndBuysNot
     EXPECT_TRUE(isShown("UI_LevelBattlePassPurchased"));
 }
 
+TEST_F(LevelBattlePassJourney, ASecondTapOnThePriceWhileThePaymentIsCheckedOrdersNothing) {
+    logIn();
+    open("UI_LevelBattlePassPurchased");
+    doubleTapTheBuyButton("UI_LevelBattlePassPurchased/Buy", Request::buy_level_battle_pass,
+                          [] { return pass().IsPurchased(); });
+    EXPECT_FALSE(isShown("UI_LevelBattlePassPurchased"));
+    EXPECT_FALSE(showsText("cannot be done"));
+}
+
 TEST_F(LevelBattlePassJourney, AClaimWhoseAnswerIsLostLowersTheWaitingScreen) {
     logIn();
     openPass();

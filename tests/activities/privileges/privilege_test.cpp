@@ -77,6 +77,12 @@ TEST_F(PrivilegeJourney, TheSealIsBoughtAndItsRewardOfTheDayClaimedOnce) {
     EXPECT_TRUE(isShown("unlimited_amount/m_BtnBuy")) << "the treasury is for sale now";
 }
 
+TEST_F(PrivilegeJourney, ASecondTapOnTheSealsPriceWhileThePaymentIsCheckedOrdersNothing) {
+    open("UI_Unlimited_Privilege");
+    doubleTapTheBuyButton("superGm/m_BtnBuy", cs_request_type::pay_request, [] { return privileges().IsSuperGm(); });
+    EXPECT_FALSE(showsText("cannot be done"));
+}
+
 TEST_F(PrivilegeJourney, HoldingBothGivesTheDoubleRewardOnce) {
     hold(true, true);
     open("UI_Unlimited_Privilege");

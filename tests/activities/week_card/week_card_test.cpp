@@ -52,6 +52,13 @@ TEST_F(WeekCardJourney, ACardIsBoughtAndItsRewardClaimedOnceADay) {
     EXPECT_EQ(server.requestCount(cs_request_type::get_week_card_reward), 1);
 }
 
+TEST_F(WeekCardJourney, ASecondTapOnThePriceWhileThePaymentIsCheckedOrdersNothing) {
+    doubleTapTheBuyButton("week_card_1/MainButton", cs_request_type::buy_week_card,
+                          [] { return card(kSilver)->Bought(); });
+    EXPECT_EQ(textOf("week_card_1/MainButton/MainButtonText"), "Claim");
+    EXPECT_FALSE(showsText("cannot be done"));
+}
+
 TEST_F(WeekCardJourney, CountsTheRewardsLeftByWholeDaysAndTodaysWhileItWaits) {
     buySilver();
     localserver::Player& held = server.player();

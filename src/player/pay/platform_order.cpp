@@ -1,4 +1,4 @@
-#include "activities/pay_activities/platform_order.h"
+#include "player/pay/platform_order.h"
 
 #include "ui/dialogs/ui_dlg_mgr.h"
 
