@@ -145,7 +145,14 @@ void PayRecords::reset_recharge_once_reward_activity(E_g_activity_type type) {
 
 void PayRecords::payRequest(VerdictWith<cs_pay_result> answered, uint8_t id, cs_pay_type type, bool useVoucher,
                             RefusalWords words) {
-    request<cs_request_type::pay_request>({type, id, useVoucher}, std::move(answered), words);
+    const Verdict check =
+        type == cs_pay_type::card ? Verdict::of(records().canBuyCard(id), E_CanBuyCard::OK, cardWords) : Verdict();
+    requestIf<cs_request_type::pay_request>(check, {type, id, useVoucher}, std::move(answered), words);
+}
+
+PayRecords::E_CanBuyCard PayRecords::canBuyCard(uint8_t id) const {
+    const bool held = id == PayCardState::kPerpetualCard && payCardState.isBuyPerpetualCard;
+    return held ? E_CanBuyCard::PerpetualCardHeld : E_CanBuyCard::OK;
 }
 
 PayRecords::E_PayRwdGetCan PayRecords::PayRwdGetCan(cs_pay_rwd_type type) const {

@@ -66,8 +66,9 @@ struct PlatformOrder {
 
 LEGIONS_HOOK(startPlatformPayment, void(const PlatformOrder&));
 
-/// The words of a VIP box that cannot be bought, rows of content/texts/pay_store.txt.
+/// The words of a VIP box or a card that cannot be bought, rows of content/texts/pay_store.txt.
 inline constexpr RefusalWords vipBoxWords{"E_CanBuyVipBox_"};
+inline constexpr RefusalWords cardWords{"E_CanBuyCard_"};
 
 /// What the player has paid for, and the VIP standing that it has brought.
 class PayRecords : public Owner {
@@ -75,10 +76,12 @@ public:
     static constexpr StatePlace place = after<Activities, DailyCounters, MineInfo, VoucherState>();
     LEGIONS_MEMBER_ENUM(E_CanBuyVipBox, int, OK, AlreadyBuyBox, NotEnoughDiamond, NotEnoughLevel);
     LEGIONS_MEMBER_ENUM(E_PayRwdGetCan, int, OK, Not, NeedFirst);
+    LEGIONS_MEMBER_ENUM(E_CanBuyCard, int, OK, PerpetualCardHeld);
 
     PayRecords(PlayerState& player, const cs_player_state& snapshot);
 
-    /// Asks for an order, a refusal told in `words`; flow/payments.h has the rest of a purchase's road.
+    /// Asks for an order, a refusal told in `words`; flow/payments.h has the rest of a purchase's road. A card is asked
+    /// for only while `canBuyCard` allows it, its refusal told in `cardWords`.
     static void payRequest(VerdictWith<cs_pay_result> answered, uint8_t id, cs_pay_type type, bool useVoucher,
                            RefusalWords words = commonWords);
 
@@ -97,6 +100,8 @@ public:
     static const g_vip* getVipStat(uint8_t level);
     static cs_rewards vipBoxCSRewards(uint8_t level);
     E_CanBuyVipBox canBuyVipBox(uint8_t level) const;
+    /// Month cards add up; the perpetual card, which never runs out, is bought once.
+    E_CanBuyCard canBuyCard(uint8_t id) const;
     /// Checks by `canBuyVipBox` and buys unless it refuses; a refusal of the check is told in `vipBoxWords`.
     void buyVipBox(VerdictWith<cs_rewards> answered, uint8_t level) const;
 

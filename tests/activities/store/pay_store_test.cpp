@@ -91,6 +91,17 @@ TEST_F(PayStoreJourney, TheMonthCardShowsTheDaysItHasLeftOnceBought) {
     EXPECT_FALSE(isShown(forceGuide::getName_MainButton_Button(E_g_function::get_month_card)));
 }
 
+TEST_F(PayStoreJourney, ThePerpetualCardIsBoughtOnceAndThenSaysSoWithoutAnOrder) {
+    payMoney("card_2");
+    waitUntil([] { return records().payCardState.isBuyPerpetualCard; }, "the perpetual card");
+    dismissLoot();
+    const int ordered = server.requestCount(cs_request_type::pay_request);
+    payMoney("card_2");
+    waitForText("You hold the Perpetual Card already");
+    EXPECT_EQ(server.requestCount(cs_request_type::pay_request), ordered);
+    EXPECT_FALSE(UIDlgMgr::isWaiting());
+}
+
 TEST_F(PayStoreJourney, ACardRowIsRecommendedAndSaysTheDiamondsItsCardGrantsEachDay) {
     // The second card's daily reward holds no diamonds.
     constexpr uint32_t kDaily = 340002;
