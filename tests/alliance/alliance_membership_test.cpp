@@ -5,11 +5,14 @@
 #include "alliance/state/alliance_request.h"
 #include "alliance/told.h"
 #include "localserver/features/alliance/alliance.h"
+#include "localserver/features/social/chat.h"
+#include "social/chat/ui_group_chat.h"
 #include "support/base/recorded_log.h"
 #include "support/game/journey.h"
 #include "support/server/bare_client.h"
 #include "tables/rows.h"
 #include "tables/table_util.h"
+#include "ui/dialogs/ui_dlg_mgr.h"
 
 namespace legions {
 namespace {
@@ -174,6 +177,28 @@ TEST_F(AllianceMembershipJourney, AnInvitationIsAcceptedOnceAndTheWaitAfterLeavi
     const std::string said = refusalText(wait.refusal());
     EXPECT_TRUE(said.ends_with("m.") || said.ends_with("h.")) << "the wait ends the sentence: " << said;
     EXPECT_EQ(server.requestCount(Request::alliance_join), 0);
+}
+
+/// Ann left an alliance an hour ago: the veteran's invitation from her popup is refused in words, and reaches her not.
+TEST_F(AllianceMembershipJourney, APlayerWaitingAfterHeLeftIsNotInvited) {
+    localserver::forgetWhatWasSaid(server.player());
+    server.player("ann").state.alliance_rejoin_timer = {.ts = server.world().now() - 3600, .dur = 86400};
+    logIn();
+    BareClient ann(server, "ann");
+    ann.logIn();
+    ann.ask<Request::send_groupchat>({.content = "Anyone?", .param = uint32_t(cs_groupchat_channel::world)});
+    settle();
+    tap("ChatBrief");
+    waitUntil([] { return GroupChat::IsShowing(); }, "the group chat");
+    wait(1);
+    tap("UI_GroupChat/worldMsgs/content/OtherMsgPrefab/PlayerIcon");
+    waitFor("UI_PlayerInteractive");
+    settle();
+    tapText("Invite to alliance");
+    waitForText("That commander cannot join alliances yet.");
+    EXPECT_FALSE(showsText("Your invitation is on its way."));
+    EXPECT_FALSE(UIDlgMgr::isWaiting());
+    EXPECT_THAT(ann.heard<cs_s_push_type::alliance_invite_status_update>(), testing::IsEmpty());
 }
 
 TEST_F(AllianceMembershipJourney, AnInvitationOfAnAllianceDissolvedSinceIsForgotten) {

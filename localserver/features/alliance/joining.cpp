@@ -288,6 +288,8 @@ void inviteInto(const ServerAlliance& alliance, Player& target) {
     require(!unlock || target.state.player_info.level >= unlock->unlock_player_level,
             cs_error::alliance_invite_target_lock);
     require(allianceOf(target) == nullptr, cs_error::alliance_invite_target_has);
+    // One who left or was expelled waits before he may join again, by invitation as by request.
+    require(!waitsToRejoin(target), cs_error::alliance_invite_target_lock);
     auto& invitations = target.data<AllianceInvitations>().allianceIds;
     require(std::ranges::find(invitations, alliance.info.guid) == invitations.end(), cs_error::alliance_invite_already);
     invitations.push_back(alliance.info.guid);
