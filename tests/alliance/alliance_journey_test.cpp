@@ -13,6 +13,7 @@
 #include "support/engine/text_check.h"
 #include "support/game/guide_steps.h"
 #include "support/game/journey.h"
+#include "support/server/bare_client.h"
 #include "tables/table_util.h"
 #include "ui/text/ui_text.h"
 #include "ui/windows/target_names.h"
@@ -63,6 +64,33 @@ TEST_F(AllianceJourney, ARequestIsAnsweredThirtySecondsLaterAndTheButtonThenOpen
     waitFor("UI_Alliance");
     settle();
     EXPECT_TRUE(showsText("Pine Wardens"));
+}
+
+/// The veteran asks to join Ann's alliance from the list, and Ann admits him: his open list counts him at once.
+TEST_F(AllianceJourney, TheListCountsHimOnceAnotherPlayerAdmitsHim) {
+    localserver::Player& ann = server.player("ann");
+    ann.state.player_info.name = "Ann";
+    ann.state.player_info.level = 30;
+    localserver::presideOverAlliance(ann);
+    const localserver::ServerAlliance& hers = *localserver::allianceOf(ann);
+    const std::string most = "/" + std::to_string(hers.info.member_max);
+    const size_t members = hers.members.size();
+    logIn();
+    BareClient annClient(server, "ann");
+    annClient.logIn();
+    openTheList();
+    search("Jade");
+    ASSERT_EQ(textOf("UI_AllianceList/m_MemberCount"), std::to_string(members) + most);
+    tapText("Join");
+    waitForText("Your request is sent");
+    settle();
+    const auto request = std::ranges::find(hers.requests, player().playerId(),
+                                           [](const cs_alliance_req& each) { return each.player_id.id; });
+    ASSERT_NE(request, hers.requests.end());
+    annClient.ask<cs_request_type::alliance_accept>({request->guid});
+    settle();
+    ASSERT_NE(alliance(), nullptr);
+    EXPECT_EQ(textOf("UI_AllianceList/m_MemberCount"), std::to_string(members + 1) + most);
 }
 
 TEST_F(AllianceJourney, AFullAClosedAndAHighAllianceRefuseBeforeAnythingIsSentAndAMissingNameIsTold) {

@@ -59,11 +59,13 @@ public:
         event_CB = std::move(selected);
         m_AlllianceName->setPlainText(brief.name());
         m_Lv->setPlainText(std::to_string(brief.level()));
-        m_MemberCount->setPlainText(fmt::format("{}/{}", brief.memberNum(), brief.memberMax()));
+        showMembers(brief.memberNum(), brief.memberMax());
         m_PowerText->setPlainText(std::to_string(brief.power()));
         m_dynamicText->setPlainText(std::to_string(brief.active()));
         setSelected(false);
     }
+
+    void showMembers(uint32_t count, uint32_t most) { m_MemberCount->setPlainText(fmt::format("{}/{}", count, most)); }
 
     /// Throws before the row has been shown.
     const AllianceBrief& sta() const { return sta_.value(); }
@@ -174,9 +176,18 @@ private:
 
     /// An alliance may take him while the list is open: one that answers his request, or an invitation accepted
     /// meanwhile. He is told, and the ways in go. A join asked from here is told by its own answer.
-    void admitted(const std::shared_ptr<AllianceState>&) {
+    void admitted(const std::shared_ptr<AllianceState>& alliance) {
         showWaysIn();
+        countMembersOf(alliance);
         if (!asking_) welcome();
+    }
+
+    /// The alliance that took him counts him at once, as his own alliance counts its members.
+    void countMembersOf(const std::shared_ptr<AllianceState>& alliance) {
+        if (!alliance) return;
+        for (const Ref<UI_AllianceList_One>& row : rows_)
+            if (row && row->sta().guid() == alliance->guid())
+                row->showMembers(alliance->memberNum(), alliance->memberMax());
     }
 
     Answer asked(std::function<void()> done) {
