@@ -1,6 +1,9 @@
+#include <set>
+
 #include "alliance/membership/alliance_targets.h"
 #include "alliance/state/alliance_home.h"
 #include "alliance/state/alliance_invite_state.h"
+#include "alliance/state/alliance_log.h"
 #include "alliance/state/alliance_member.h"
 #include "alliance/state/alliance_request.h"
 #include "engine/input/input.h"
@@ -486,6 +489,31 @@ TEST_F(AllianceJourney, ARenameTheServerTakesShowsAtOnceOnTheOpenInformationTab)
     EXPECT_EQ(textOf("m_AllianceName"), "JadeGuard") << "the name's push redraws the tab behind the window";
     EXPECT_EQ(textOf("m_AllianceLevel"), level) << "only the name changes";
     EXPECT_EQ(localserver::allianceOf(server.player())->info.name, "JadeGuard");
+}
+
+/// The veteran's alliance had a history before the world began: its log's lines stand hours apart over the days
+/// before, the newest on top, and name the members who came, never the general, who has done nothing yet.
+TEST_F(AllianceJourney, TheLogOfTheVeteransAllianceGrewOverTheDaysBefore) {
+    localserver::presideOverAlliance(server.player());
+    logIn();
+    tapText("Alliance");
+    waitFor("UI_Alliance");
+    tapText("Log");
+    waitFor("UI_AllianceLog");
+    settle();
+    std::vector<std::string> times;
+    for (Node* row : findAll("UI_AllianceLog/m_Cell(Clone)")) {
+        if (!row->activeInTree()) continue;
+        times.push_back(row->findDescendant("m_TimeText")->get<UIText>().text());
+        EXPECT_THAT(row->findDescendant("m_DescText")->get<UIText>().text(),
+                    testing::Not(testing::HasSubstr("Veteran")));
+    }
+    ASSERT_EQ(times.size(), 30u);
+    EXPECT_TRUE(std::ranges::is_sorted(times, std::greater<>())) << "the newest on top";
+    EXPECT_EQ(std::set(times.begin(), times.end()).size(), times.size()) << "no two lines in the same second";
+    EXPECT_NE(times.front().substr(0, 10), times.back().substr(0, 10)) << "over days";
+    const std::shared_ptr<AllianceState> own = alliance();
+    EXPECT_LT(own->logs().back()->cs().ts, player().curServerTS()) << "all of it before the world began";
 }
 
 TEST_F(AllianceJourney, AnEmptyLogSaysSoUntilItsFirstLine) {

@@ -48,7 +48,10 @@ constexpr int kBotsEach = 2;
 constexpr size_t kAbsentPresident = 7;
 constexpr int kVeteransFollowing = 20;
 constexpr int kVeteransRequests = 3;
-constexpr int kVeteransLogLines = 30;
+constexpr size_t kVeteransLogLines = 30;
+/// How the veteran's followers came: one every few hours, each giver donating a while after he came.
+constexpr uint32_t kHoursBetweenFollowers = 5;
+constexpr uint32_t kHoursToTheirGifts = 2;
 
 uint32_t leaderDeadlineSeconds() {
     return globalCount(E_g_global_var::alliance_leader_deadline) * 86400;
@@ -136,6 +139,25 @@ const Feature alliances("alliance", [](Feature& feature) {
     feature.afterLogout(noteTheLeaving);
 });
 
+/// The log as it grew over the days before the world began, while the alliance still took anyone: the followers came
+/// one after another, and every other one donated some hours later. The general, who has done nothing yet, is in none
+/// of its lines.
+void writeVeteransLog(World& world, ServerAlliance& alliance, const std::vector<Player*>& followers) {
+    using Type = E_g_alliance_log_type;
+    std::vector<cs_alliance_log> lines;
+    const auto count = static_cast<uint32_t>(followers.size());
+    for (uint32_t each = 0; each < count && lines.size() < kVeteransLogLines; ++each) {
+        const std::string& name = followers[each]->state.player_info.name;
+        const uint32_t came = world.now() - (count - each) * kHoursBetweenFollowers * 3600;
+        lines.emplace_back(logLine(world, Type::join, {name})).ts = came;
+        if (each % 2 == 0 && lines.size() < kVeteransLogLines) {
+            lines.emplace_back(logLine(world, Type::donation, {name, "2"})).ts = came + kHoursToTheirGifts * 3600;
+        }
+    }
+    // Made in the order of their times, oldest first, as the log keeps them.
+    alliance.logs.insert(alliance.logs.end(), lines.begin(), lines.end());
+}
+
 }  // namespace
 
 void presideOverAlliance(Player& veteran) {
@@ -162,17 +184,7 @@ void presideOverAlliance(Player& veteran) {
         alliance.requests.push_back({.guid = static_cast<uint32_t>(world.newGuid()),
                                      .player_id = free[each]->state.player_info,
                                      .ts = world.now()});
-    using Type = E_g_alliance_log_type;
-    for (int line = 0; line < kVeteransLogLines; ++line) {
-        const std::string& name = following == 0 ? veteran.state.player_info.name
-                                                 : free[static_cast<size_t>(line) % following]->state.player_info.name;
-        switch (line % 3) {
-            case 0: alliance.logs.push_back(logLine(world, Type::join, {name})); break;
-            case 1: alliance.logs.push_back(logLine(world, Type::donation, {name, "2"})); break;
-            default:
-                alliance.logs.push_back(logLine(world, Type::consent_join, {veteran.state.player_info.name, name}));
-        }
-    }
+    writeVeteransLog(world, alliance, std::vector(free.begin(), free.begin() + static_cast<long>(following)));
 }
 
 std::vector<uint32_t> ServerAlliance::memberIds() const {
