@@ -50,5 +50,28 @@ TEST_F(AllianceChatJourney, LeavingTheAllianceHidesItsChannelsInputAtOnce) {
     EXPECT_TRUE(showsText("Join an alliance to talk with its members here."));
 }
 
+/// Ann presides over the alliance that the veteran has joined, speaks on its channel and then expels him: the town's
+/// strip keeps nothing of the alliance he no longer belongs to.
+TEST_F(AllianceChatJourney, AnExpelledMembersStripForgetsTheAlliancesLines) {
+    localserver::Player& ann = server.player("ann");
+    ann.state.player_info.name = "Ann";
+    ann.state.player_info.level = 40;
+    localserver::ServerAlliance& jade = *localserver::allianceOf(server.player());
+    jade.membership(server.player().id())->rank = 3;
+    jade.members.push_back({.playerId = ann.id(), .rank = 1});
+    logIn();
+    BareClient annClient(server, "ann");
+    annClient.logIn();
+    annClient.ask<Request::send_groupchat>(
+        {.content = "Gather at the gate", .param = uint32_t(cs_groupchat_channel::union_)});
+    settle();
+    waitForText("Gather at the gate");
+    annClient.ask<Request::alliance_kick>({server.player().id()});
+    settle();
+    EXPECT_EQ(localserver::allianceOf(server.player()), nullptr);
+    EXPECT_FALSE(showsText("Gather at the gate"));
+    EXPECT_TRUE(isShown("ChatBrief")) << "the strip stays, with the other channels' lines";
+}
+
 }  // namespace
 }  // namespace legions

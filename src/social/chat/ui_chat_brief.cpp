@@ -1,9 +1,13 @@
+#include <optional>
+#include <utility>
+
 #include "core/config/setting_util.h"
 #include "engine/object/node.h"
 #include "social/chat/chat_msgs.h"
 #include "social/chat/ui_group_chat.h"
 #include "social/contacts/social_state.h"
 #include "social/hints/interactive_hint.h"
+#include "social/social_hooks.h"
 #include "social/windows/social_open_data.h"
 #include "tables/table_util.h"
 #include "tables/texts/localization.h"
@@ -31,7 +35,12 @@ bool briefShows(Channel channel) {
     return SettingUtil::GetInt(channelKey(channel), 1) == 1;
 }
 
-/// The latest lines of the channels on the main screen; a tap opens the group chat.
+bool inAlliance() {
+    return SocialHooks::hasAlliance.filled() && SocialHooks::hasAlliance();
+}
+
+/// The latest lines of the channels on the main screen; a tap opens the group chat. The alliance's lines are his
+/// alliance's: they go when he leaves it or is expelled.
 class UI_ChatBrief final : public Component {
 public:
     static constexpr int cacheNum = 30;
@@ -44,34 +53,58 @@ public:
     }
 
 private:
+    /// A line of the brief, and the channel it was said on; none for a system line.
+    struct Line {
+        Ref<UI_Chat_Msg> cell;
+        std::optional<Channel> channel;
+    };
+
     void onStart() override {
+        inAlliance_ = inAlliance();
         for (const CastMsgPtr& msg : social().CacheManager->GetGroupCacheMsgs()) OnMessage(msg);
         social().OnGroupChatReceive.subscribe(this, [this](const CastMsgPtr& msg) { OnMessage(msg); });
         social().OnWorldMsgReceive.subscribe(this, [this](const SystemMsgPtr& msg) { OnMessage(*msg); });
         RefreshTips();
     }
 
+    void lateUpdate() override {
+        const bool member = inAlliance();
+        if (std::exchange(inAlliance_, member) && !member) forgetTheAlliancesLines();
+    }
+
     void OnMessage(const CastMsgPtr& msg) {
-        if (briefShows(msg->Channel())) GetMsg().InitBrief(msg);
+        if (briefShows(msg->Channel())) GetMsg(msg->Channel()).InitBrief(msg);
     }
 
     void OnMessage(const SocialSystemMsg& msg) {
-        if (briefShows(Channel::system)) GetMsg().InitBrief(msg);
+        if (briefShows(Channel::system)) GetMsg(std::nullopt).InitBrief(msg);
     }
 
     /// The oldest line makes room for the newest, at the bottom.
-    UI_Chat_Msg& GetMsg() {
-        std::erase_if(_caches, [](const Ref<UI_Chat_Msg>& cell) { return !cell; });
+    UI_Chat_Msg& GetMsg(std::optional<Channel> channel) {
+        std::erase_if(_caches, [](const Line& line) { return !line.cell; });
         if (std::ssize(_caches) < cacheNum) {
-            _caches.emplace_back(&addCell(*grid, *MsgCell));
+            _caches.push_back({&addCell(*grid, *MsgCell), channel});
         } else {
-            Ref<UI_Chat_Msg> oldest = _caches.front();
+            Line oldest = _caches.front();
             _caches.erase(_caches.begin());
-            oldest->node().moveToLast();
+            oldest.cell->node().moveToLast();
+            oldest.channel = channel;
             _caches.push_back(oldest);
         }
         RefreshTips();
-        return *_caches.back();
+        return *_caches.back().cell;
+    }
+
+    /// Also from the cache, so that a brief made later does not bring them back.
+    void forgetTheAlliancesLines() {
+        social().CacheManager->ForgetGroupMsgs(Channel::union_);
+        std::erase_if(_caches, [](const Line& line) {
+            if (line.channel != Channel::union_) return !line.cell;
+            if (line.cell) line.cell->node().destroy();
+            return true;
+        });
+        RefreshTips();
     }
 
     void RefreshTips() { NoMsgTips->setActive(_caches.empty()); }
@@ -81,7 +114,8 @@ private:
     Ref<UI_Chat_Msg> MsgCell;
     Ref<Node> grid;
     Ref<Node> NoMsgTips;
-    std::vector<Ref<UI_Chat_Msg>> _caches;
+    std::vector<Line> _caches;
+    bool inAlliance_ = false;
 };
 LEGIONS_COMPONENT(UI_ChatBrief);
 

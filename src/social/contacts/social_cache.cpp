@@ -150,6 +150,10 @@ fs::path SocialCacheManager::folderOf(uint32_t playerId) {
     return ClientSettings::current().dataFolder / "SocialCache" / std::to_string(playerId);
 }
 
+void SocialCacheManager::ForgetGroupMsgs(cs_groupchat_channel channel) {
+    std::erase_if(_cachedGroupMsgs, [channel](const CastMsgPtr& msg) { return msg->Channel() == channel; });
+}
+
 void SocialCacheManager::CacheGroupMsg(const CastMsgPtr& msg) {
     if (std::ssize(_cachedGroupMsgs) >= MaxCacheGroupMsg) _cachedGroupMsgs.erase(_cachedGroupMsgs.begin());
     _cachedGroupMsgs.push_back(msg);
