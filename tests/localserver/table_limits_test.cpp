@@ -687,6 +687,7 @@ TEST(TableLimits, ClaimsAndShopsHoldOnTheServerAndARefusalMovesNothing) {
         {"the activity mall's last of a good today", activityMallBought(2), buyInTheActivityMall(1), cs_error::ok},
         {"two where one is left", activityMallBought(2), buyInTheActivityMall(2), refused},
         {"one where none is left", activityMallBought(3), buyInTheActivityMall(1), refused},
+        {"none of a good of the activity mall", activityMallBought(0), buyInTheActivityMall(0), refused},
 
         {"a daily task done", storyTask(3), claimTask, cs_error::ok},
         {"a daily task one short", storyTask(2), claimTask, refused},
