@@ -89,7 +89,8 @@ private:
     /// A type of 0 with a template of 0 is no reward.
     std::optional<std::string> problemOfTemplate(std::int32_t type, std::int64_t id) {
         if (type == 0 && id == 0) return std::nullopt;
-        if (!enumInfo(E_g_reward_type{}).contains(type)) return fmt::format("the reward type {} is none", type);
+        if (!enumInfo(E_g_reward_type{}).contains(type))
+            return fmt::format("its reward type {} is none of E_g_reward_type", type);
         const std::string_view templates = templatesOf(E_g_reward_type{type});
         if (templates.empty() || namesRow(templates, id)) return std::nullopt;
         return fmt::format("{} names no row of {}", id, templates);
