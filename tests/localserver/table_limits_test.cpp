@@ -590,6 +590,54 @@ TEST(TableLimits, ClaimsAndShopsHoldOnTheServerAndARefusalMovesNothing) {
         };
     };
 
+    /// The day's purchases or refreshes of a VIP limit, so many short of it, with the money for more.
+    const auto vipTimesLeft = [](uint8_t cs_daily_appointed::* counter, uint8_t g_vip::* limit, int left) {
+        return [=](AtTheEdge& t) {
+            countersToday(t.player).*counter = static_cast<uint8_t>(t.vip().*limit - left);
+            t.player.state.diamond = 100000;
+            t.player.state.diamond_real = 100000;
+            t.player.state.money = 10000000;
+        };
+    };
+    const auto allianceShopRefreshed = [=](int left) {
+        return inAnAlliance(
+            vipTimesLeft(&cs_daily_appointed::alliance_shop_ref_times, &g_vip::alliance_shop_ref_times, left));
+    };
+    const auto warShopRefreshed = [=](int left) {
+        return [=](AtTheEdge& t) {
+            vipTimesLeft(&cs_daily_appointed::jueZhan_shop_refersh_times, &g_vip::jueZhan_shop_refresh_times, left)(t);
+            t.player.state.jueZhan_shops.timer = t.player.timer(3600);
+        };
+    };
+    /// The maze's entries bought today so many short of the VIP's, with `used` of the day's free ones used.
+    const auto mazeEntriesBought = [=](int left, uint8_t used) {
+        return inAnAlliance([=](AtTheEdge& t) {
+            cs_daily_calendar& today = t.player.state.daily_calendar;
+            today.alliance_maze_buy_times = static_cast<uint8_t>(t.vip().alliance_maze_buy_times - left);
+            today.alliance_maze_times = used;
+            t.player.state.diamond = 100000;
+        });
+    };
+    const auto buyMazeEntries = [](uint8_t count) {
+        return asking(Request::request_buy_alliance_maze_times, cs_uint8{count});
+    };
+    /// The climb's sweeps bought today so many short of the VIP's, and `left` sweeps of the day still to make.
+    const auto sweepsBought = [=](int short_, uint32_t sweepsLeft) {
+        return [=](AtTheEdge& t) {
+            vipTimesLeft(&cs_daily_appointed::buy_climb_sweep_times, &g_vip::buy_climb_sweep_times, short_)(t);
+            cs_daily_appointed& today = countersToday(t.player);
+            const auto allowed =
+                TableUtil::GetGlobalVarInt(E_g_global_var::climb_daily_sweep_times) + today.buy_climb_sweep_times;
+            today.climb_sweep_times = static_cast<uint8_t>(allowed - sweepsLeft);
+        };
+    };
+    const auto explorationsBought = [=](int left) {
+        return vipTimesLeft(&cs_daily_appointed::explore_buy_time, &g_vip::buy_explore_times, left);
+    };
+    const auto buyExplorations = [](uint8_t count) {
+        return asking(Request::request_buy_explore_time, cs_uint8{count});
+    };
+
     const Case cases[] = {
         {"the season's reward of the pass's level", none, Season::claimLevel(12, false), cs_error::ok},
         {"the reward of a level above it", none, Season::claimLevel(13, false), refused},
@@ -706,6 +754,29 @@ TEST(TableLimits, ClaimsAndShopsHoldOnTheServerAndARefusalMovesNothing) {
         {"a draw short", salaryBox(1), claimSalaryBox, refused},
         {"the salary box claimed again", salaryBox(0, true), claimSalaryBox, cs_error::activity_already_get},
 
+        {"the alliance shop's last refresh of the VIP level", allianceShopRefreshed(1),
+         asking(Request::alliance_shop_refresh), cs_error::ok},
+        {"an alliance shop's refresh past them", allianceShopRefreshed(0), asking(Request::alliance_shop_refresh),
+         refused},
+        {"the war shop's last refresh of the VIP level", warShopRefreshed(1), asking(Request::jueZhan_shop_refresh),
+         cs_error::ok},
+        {"a war shop's refresh past them", warShopRefreshed(0), asking(Request::jueZhan_shop_refresh), refused},
+        {"the maze's last entry of the VIP level for one used", mazeEntriesBought(1, 255), buyMazeEntries(1),
+         cs_error::ok},
+        {"two entries where one is left", mazeEntriesBought(1, 255), buyMazeEntries(2),
+         cs_error::alliance_maze_not_buy},
+        {"an entry beyond those used", inAnAlliance([](AtTheEdge& t) {
+             t.player.state.daily_calendar.alliance_maze_buy_times = 0;
+             t.player.state.daily_calendar.alliance_maze_times = 0;
+             t.player.state.diamond = 100000;
+         }),
+         buyMazeEntries(1), cs_error::alliance_maze_not_buy},
+        {"the climb's last sweep of the VIP level, with none left", sweepsBought(1, 0),
+         asking(Request::climb_buy_sweep_times), cs_error::ok},
+        {"a sweep past them", sweepsBought(0, 0), asking(Request::climb_buy_sweep_times), refused},
+        {"a sweep bought while one is left", sweepsBought(1, 1), asking(Request::climb_buy_sweep_times), refused},
+        {"the day's last exploration of the VIP level", explorationsBought(1), buyExplorations(1), cs_error::ok},
+        {"two where one is left", explorationsBought(1), buyExplorations(2), cs_error::explore_not_buy},
         {"the VIP box of the player's level", vipBoxes({}), buyVipBox(0), cs_error::ok},
         {"a VIP box above it", vipBoxes({}), buyVipBox(1), refused},
         {"a VIP box bought again", [=](AtTheEdge& t) { vipBoxes({t.player.state.player_info.vip})(t); }, buyVipBox(0),
