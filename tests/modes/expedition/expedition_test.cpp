@@ -63,6 +63,12 @@ TEST_F(ExpeditionJourney, TheFightingNodeGoesInWithTheHealthKeptAndItsBoxPaysBef
     patience = usual;
     waitFor("m_SumDamage");
     settle();
+    int64_t dealt = 0;  // by the battle's own count of the player's legions
+    for (const auto& [legion, statistics] : field.getPlayerBS(true)) dealt += statistics.dmg.toInt();
+    ASSERT_GT(dealt, 0) << "a won fight deals damage";
+    std::string shown = textOf("m_SumDamage");
+    std::erase(shown, ',');
+    EXPECT_EQ(shown, std::to_string(dealt)) << "the total damage, as the legions dealt it";
     std::set<float> sizes;  // as drawn, after a name that does not fit has shrunk
     for (const Ref<Label>& name : find("m_Grid_Hero")->findAllDown<Label>()) {
         if (name->node().name() == "HeroName") sizes.insert(name->layout().fontSize);
