@@ -152,15 +152,21 @@ TEST_F(Pack, ARowThatMakesNoSenseIsNamedWithTableRowAndColumn) {
          "g_routine, row 8, column reward_id: 9 names no row of g_rewards"},
         {"[g_rewards] id index reward_type reward_id reward_num\n8 1 hero 4040 1",
          "g_rewards, row 8.1, column reward_id: 4040 names no row of g_hero"},
+        {"[g_rewards] id index reward_type reward_id reward_num\n8 1 99 1 1",
+         "g_rewards, row 8.1, column reward_id: its reward type 99 is none"},
+        {"[g_amass_level] season_id level normal_rewards_id\n1 30 9", "column normal_rewards_id: 9 names no row"},
     };
     for (const auto& [rows, message] : cases) {
         write("tables/bad.rows", rows);
         EXPECT_THAT(errorOfPacking(), AllOf(HasSubstr("bad.rows:2: error: "), HasSubstr(message))) << rows;
     }
 
-    write("tables/bad.rows", mall + "discount=0.5\n[g_routine] type reward_id count=1\nbattle_arena_any 7\n");
+    // A level without a reward of one half names none by 0.
+    write("tables/bad.rows", mall + "discount=0.5\n[g_routine] type reward_id count=1\nbattle_arena_any 7\n" +
+                                 "[g_amass_level] season_id level normal_rewards_id advance_rewards_id\n1 30 7 0\n");
     packAndLoad();
     EXPECT_EQ(g_mall_k.at(3).discount, 0.5f);
+    EXPECT_EQ(g_amass_level_k.at(1, 30).advance_rewards_id, 0u);
 }
 
 // Each feature switches its functions in its own folder; no other folder may switch them, nor define them again.
