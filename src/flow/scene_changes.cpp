@@ -8,7 +8,6 @@
 #include "flow/game_flow.h"
 #include "flow/game_sound.h"
 #include "flow/scene_refused.h"
-#include "flow/world_messages.h"
 #include "tables/rows/city.h"
 #include "ui/dialogs/loading_screen.h"
 #include "ui/dialogs/ui_dlg_mgr.h"
@@ -143,7 +142,6 @@ Routine GameFlow::doEnterHomeTownAndMainUI() {
     UIDlgMgr::hideLoading();
     showTownScene(std::nullopt);
     task_ = EnterSceneTask::none;
-    WorldMessages::moveToCenter();
     start(reportHome());
 }
 
@@ -171,7 +169,6 @@ Routine GameFlow::doEnterHomeTown(std::optional<EnterSceneCB> cb) {
     showTownScene(cb && cb->type == EnterSceneCB::Type::openWindow ? cb->param : std::nullopt);
     if (cb) afterArrival(cb->type);
     task_ = EnterSceneTask::none;
-    WorldMessages::moveToCenter();
 }
 
 Routine GameFlow::doEnterHomeTown_() {
@@ -201,7 +198,6 @@ Routine GameFlow::doInitWorldMap(std::function<void()> entered, bool isSiegeComb
     if (entered) entered();
     UIDlgMgr::hideLoading();
     task_ = EnterSceneTask::none;
-    WorldMessages::moveToCenter();
 }
 
 void GameFlow::initBattle(BattleEntry info, std::function<void()> entered) {
@@ -223,7 +219,6 @@ Routine GameFlow::doInitBattle(std::function<void()> entered, BattleEntry info) 
     if (entered) entered();
     UIDlgMgr::hideLoading();
     task_ = EnterSceneTask::none;
-    WorldMessages::moveToTop();
 }
 
 void GameFlow::initBattleEd(std::function<std::optional<BattleEntry>()> makeEntry) {

@@ -11,9 +11,6 @@ LEGIONS_HOOK(toBarrage, void(const cs_world_msg&));
 LEGIONS_HOOK(toChat, void(const cs_world_msg&));
 /// A draw of the luck round. Its values are the player's name and the reward's type, id and count.
 LEGIONS_HOOK(toLuckRound, void(const cs_world_msg&));
-/// The marquee's place: under the town's bars, or high, clear of the field, in a battle.
-LEGIONS_HOOK(moveToCenter, void());
-LEGIONS_HOOK(moveToTop, void());
 /// A draw of the turnplate, which rebuilds the message in place and puts it on the marquee itself.
 LEGIONS_HOOK(toTurnplate, void(cs_world_msg&));
 

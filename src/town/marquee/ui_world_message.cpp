@@ -44,12 +44,7 @@ public:
         f.field("mask", mask_);
         f.field("time_for_duration", timeForDuration_);
         f.field("time_for_next", timeForNext_);
-        f.field("centerY", centerY_);
-        f.field("topY", topY_);
     }
-
-    void MoveToCenter() { UiRect::of(*bar_).setAnchoredPosition(AxisY, centerY_); }
-    void MoveToTop() { UiRect::of(*bar_).setAnchoredPosition(AxisY, topY_); }
 
     void addMessage(const cs_world_msg& message, float delay) {
         if (isDebugBuild()) logInfo("新增跑马灯：   {}", message.content);
@@ -65,15 +60,18 @@ private:
         start(playAll());
     }
 
-    /// The notices are looked for also while a message scrolls, once in each second.
-    void update() override {
+    /// Whether a notice of the time has been queued: the decisive war's double score three minutes ahead, and the
+    /// opening of the duels' matching.
+    bool queueNotices() {
         const auto player = GameMgr::findPlayerState();
-        if (!player || std::exchange(checkedSecond_, player->curServerTS()) == player->curServerTS()) return;
+        if (!player) return false;
+        bool queued = false;
         if (windowBeginsIn(*player, E_g_global_var::juezhan_double_integral, kDecisiveWarWarningSeconds) &&
             TownHooks::isDecisiveWarOpen())
-            addNotice(E_g_function::jueZhan, E_g_global_var::jueZhan_double_worldMsg);
+            queued |= addNotice(E_g_function::jueZhan, E_g_global_var::jueZhan_double_worldMsg);
         if (windowBeginsIn(*player, E_g_global_var::pvp_open_time, 0))
-            addNotice(E_g_function::pvp, E_g_global_var::world_msg_rtspvp_open);
+            queued |= addNotice(E_g_function::pvp, E_g_global_var::world_msg_rtspvp_open);
+        return queued;
     }
 
     /// What opened in this frame after the scroll's step, as the rewards of an answer, hides the bar at once.
@@ -81,14 +79,23 @@ private:
         if (HoldsBackTips::anyShown()) bar_->setActive(false);
     }
 
-    void addNotice(E_g_function mode, E_g_global_var key) {
-        if (FuncUtil::IsFuncDisabledOrLocked(mode)) return;
+    bool addNotice(E_g_function mode, E_g_global_var key) {
+        if (FuncUtil::IsFuncDisabledOrLocked(mode)) return false;
         addMessage({.content = StringUtil::ToLocal(TableUtil::GetGlobalVarString(key))}, 0);
+        return true;
     }
 
+    /// The times of the notices are looked at between messages, in every frame: one that comes while a message
+    /// scrolls, or in the pause after it, is passed over.
     Routine playAll() {
+        co_await nextFrame();
         while (true) {
-            co_await until([this] { return !list_.empty(); });
+            // The clock tells whole seconds: the second in which a notice was queued must not queue it again.
+            if (queueNotices()) co_await seconds(1);
+            if (list_.empty()) {
+                co_await nextFrame();
+                continue;
+            }
             co_await scroll(GenerateMsgContent(list_.front()));
             list_.pop_front();
             bar_->setActive(!list_.empty());
@@ -119,21 +126,11 @@ private:
     Ref<Node> mask_;
     float timeForDuration_ = 7;
     float timeForNext_ = 1;
-    float centerY_ = 0;
-    float topY_ = 0;
     std::deque<cs_world_msg> list_;
-    uint32_t checkedSecond_ = 0;
 };
 LEGIONS_COMPONENT(UI_WorldMessage);
 
 const InterfacePanel panel(InterfacePanel::Host::Main, "world_message");
-
-const auto toCenter = WorldMessages::moveToCenter.fill([] {
-    if (UI_WorldMessage::Inst) UI_WorldMessage::Inst->MoveToCenter();
-});
-const auto toTop = WorldMessages::moveToTop.fill([] {
-    if (UI_WorldMessage::Inst) UI_WorldMessage::Inst->MoveToTop();
-});
 
 const auto marquee = WorldMessages::toMarquee.fill([](const cs_world_msg& message, float waitSeconds) {
     if (UI_WorldMessage::Inst) UI_WorldMessage::Inst->addMessage(message, waitSeconds);
