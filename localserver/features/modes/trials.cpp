@@ -57,14 +57,15 @@ bool isOpenToday(const Player& player, const g_trial_type& type) {
     return week[sunday] == 1;
 }
 
-/// Refuses a difficulty that cannot be played now: its level, the one below, today's attempts and the day.
+/// Refuses a difficulty that cannot be played now: its level, the one below, today's attempts and the day, which the
+/// client tells apart, with the days that the trial opens.
 void requirePlayable(Player& player, const g_trial& row) {
     const g_trial_type& type = g_trial_type_k.at(row.type);
     require(player.state.player_info.level >= row.need_player_level);
     const cs_trial below{.type = static_cast<uint8_t>(row.type), .index = static_cast<uint8_t>(row.diff - 1)};
     require(!g_trial_k.contains(below.type, below.index) || isPassed(player, below));
     require(attemptsToday(player, E_g_trial_type(row.type)) < type.daily_times);
-    require(isOpenToday(player, type));
+    require(isOpenToday(player, type), cs_error::function_not_open);
 }
 
 cs_battle_start_re_trial startBattle(Player& player, const cs_battle_start_trial& start) {

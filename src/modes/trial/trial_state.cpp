@@ -6,6 +6,7 @@
 #include "base/log.h"
 #include "battle/formation/arrays/battle_arrays.h"
 #include "battle/results/score/battle_score.h"
+#include "core/text/string_util.h"
 #include "core/time/device_clock.h"
 #include "player/rewards/rwd_util.h"
 #include "player/state/operation.h"
@@ -19,6 +20,14 @@ namespace {
 constexpr RefusalWords trialWords{"ui_failTips_trial_"};
 
 const PlayerFeature<TrialStates> trials;
+
+/// The server keeps its own day, which may not be the device's: a difficulty that it finds closed is told as the
+/// check of the device's day tells one, closed today, with the days that the trial opens.
+Verdict withOpenDays(const Verdict& verdict, const std::string& openDays) {
+    const Verdict told = withOwnRows(verdict, trialWords, {{cs_error::function_not_open, "notOpen"}});
+    if (told.done() || told.refusal().code() != enumName(TrialData::E_CanStart::notOpen)) return told;
+    return Refusal(told.refusal()).with({openDays});
+}
 const FeaturePush<cs_s_push_type::new_passed_trial> handle_new_passed_trial(&TrialStates::newPassedTrial);
 
 /// The columns of the weekdays, Monday first.
@@ -93,17 +102,24 @@ cs_trial TrialData::record() const {
 }
 
 void TrialData::start(const cs_ba& ba, VerdictWith<cs_battle_field_info> answered) const {
+    const std::string openDays = trialState_.openDaysText();
     requestIf<cs_request_type::battle_start_trial>(
-        Verdict::of(canStart(ba), E_CanStart::OK, trialWords), {.battleArray = ba, .trial = record()},
-        [answered = std::move(answered)](const Verdict& verdict, const cs_battle_start_re_trial& answer) {
-            answered(verdict, answer.bf_info);
+        withOpenDays(Verdict::of(canStart(ba), E_CanStart::OK, trialWords), openDays),
+        {.battleArray = ba, .trial = record()},
+        [answered = std::move(answered), openDays](const Verdict& verdict, const cs_battle_start_re_trial& answer) {
+            answered(withOpenDays(verdict, openDays), answer.bf_info);
         },
         trialWords);
 }
 
 void TrialData::TrialSweep(VerdictWith<cs_rewards> answered) const {
-    requestIf<cs_request_type::battle_sweep_trial>(Verdict::of(canSweep(), E_CanStart::OK, trialWords), record(),
-                                                   std::move(answered), trialWords);
+    const std::string openDays = trialState_.openDaysText();
+    requestIf<cs_request_type::battle_sweep_trial>(
+        withOpenDays(Verdict::of(canSweep(), E_CanStart::OK, trialWords), openDays), record(),
+        [answered = std::move(answered), openDays](const Verdict& verdict, const cs_rewards& rewards) {
+            answered(withOpenDays(verdict, openDays), rewards);
+        },
+        trialWords);
 }
 
 TrialState::TrialState(PlayerState& player, const g_trial_type& row) : ps_(player), trialTypeInfo_(row) {
@@ -139,6 +155,13 @@ std::vector<uint8_t> TrialState::GetOpenTimeList() const {
         if (columns[day] == 1) days.push_back(static_cast<uint8_t>(day + 1));
     }
     return days;
+}
+
+std::string TrialState::openDaysText() const {
+    std::vector<std::string> days;
+    for (uint8_t day : GetOpenTimeList())
+        days.push_back(StringUtil::ToLocal("ui_trial_tips_openTime_week") + StringUtil::ParseNumLocText(day, true));
+    return fmt::format("{}", fmt::join(days, "、"));
 }
 
 void TrialState::newPassedTrial(uint8_t diff) {

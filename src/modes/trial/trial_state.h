@@ -2,6 +2,7 @@
 
 #include <functional>
 #include <memory>
+#include <string>
 #include <vector>
 
 #include "base/containers/ordered_map.h"
@@ -79,6 +80,8 @@ public:
     uint8_t recordIndex() const { return static_cast<uint8_t>(passedIndexL_.size()); }
     /// The open weekdays, 1 Monday to 7 Sunday.
     std::vector<uint8_t> GetOpenTimeList() const;
+    /// Those days as the player reads them, each as "day" and its number in words, Sunday as the weekend.
+    std::string openDaysText() const;
 
     /// A difficulty passed again changes nothing.
     void newPassedTrial(uint8_t diff);

@@ -1,5 +1,6 @@
 #include "modes/trial/trial_state.h"
 
+#include "core/refusals/refusal.h"
 #include "core/time/device_clock.h"
 #include "localserver/features/player/progress.h"
 #include "player/state/operation.h"
@@ -101,6 +102,24 @@ TEST_F(Trials, TheDeviceClocksWeekdayOpensATypeAndTheServerStillDecides) {
     EXPECT_TRUE(trial(Type::hero).isOpenDay());
     EXPECT_EQ(difficulty(Type::hero, 1).canSweep(), CanStart::OK);
     EXPECT_FALSE(sweep(Type::hero, 1).has_value()) << "the server's own day is a Wednesday";
+    EXPECT_EQ(server.requests<cs_request_type::battle_sweep_trial>().size(), 1u);
+}
+
+// The check of the device's day and the server's refusal on its own day are told alike.
+TEST_F(Trials, AClosedDayIsToldWithTheOpenDaysWhoeverFindsItClosed) {
+    logInAtLevel(25, {{.type = static_cast<uint8_t>(Type::hero), .index = 1}});
+    const auto told = [&] {
+        std::string words;
+        difficulty(Type::hero, 1).TrialSweep([&](const Verdict& verdict, const cs_rewards&) {
+            words = verdict.refused() ? refusalText(verdict.refusal()) : "done";
+        });
+        settle();
+        return words;
+    };
+    const std::string closed = "This trial is closed today. It opens again on Day II、Day IV、Day VI、Day Sunday.";
+    EXPECT_EQ(told(), closed) << "by the device's Wednesday";
+    DeviceClock::set(kThursday);
+    EXPECT_EQ(told(), closed) << "by the server's Wednesday";
     EXPECT_EQ(server.requests<cs_request_type::battle_sweep_trial>().size(), 1u);
 }
 

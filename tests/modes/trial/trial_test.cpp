@@ -106,6 +106,23 @@ TEST_F(TrialJourney, AClosedDayShowsTheOpenDaysAndNoAttemptLeftIsTold) {
     EXPECT_TRUE(server.requests<cs_request_type::battle_sweep_trial>().empty());
 }
 
+// The door reads the device's day, which opens the treasure trial; the server keeps its own, a Wednesday, and refuses
+// the battle: the player reads that the trial is closed today and when it opens.
+TEST_F(TrialJourney, ABattleThatTheServersDayRefusesTellsTheDaysTheTrialOpens) {
+    DeviceClock::set(DateTime{2024, 3, 5, 12});
+    server.player().state.trials.clear();
+    logIn();
+    enterTheTrials();
+    openTheDoor(Type::hero);
+    waitForText("Treasure Trial");
+    tap(forceGuide::getName_Trial_BattleStartBtn(1));
+    waitForFormation(*this);
+    startBattle(*this);
+    waitForText("This trial is closed today. It opens again on Day II、Day IV、Day VI、Day Sunday.");
+    EXPECT_EQ(server.requests<cs_request_type::battle_start_trial>().size(), 1u);
+    EXPECT_FALSE(BattleMgr::inst() && BattleMgr::inst()->bf().isInitFinished()) << "no battle";
+}
+
 // On this day the treasure door shows its open days, the others their difficulties; every panel lies on its door and
 // leaves the strips of the other doors free to be tapped.
 TEST_F(TrialJourney, EachDoorsPanelStandsOnTheOpenDoorAndLeavesTheOthersFree) {

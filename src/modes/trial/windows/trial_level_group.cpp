@@ -57,15 +57,6 @@ std::string redZero() {
     return "<color=#cc3335>0</color>";
 }
 
-/// The open weekdays, each as "week" and its number in words, Sunday as the weekend.
-std::string weekdaysText(const TrialState& state) {
-    std::vector<std::string> days;
-    for (uint8_t day : state.GetOpenTimeList()) {
-        days.push_back(ToLocal("ui_trial_tips_openTime_week") + StringUtil::ParseNumLocText(day, true));
-    }
-    return fmt::format("{}", fmt::join(days, "、"));
-}
-
 }  // namespace
 
 LEGIONS_COMPONENT(UI_Trial_LevelGroup);
@@ -172,7 +163,7 @@ void UI_Trial_LevelGroup::arrive(Node& panel, Vec2 place) {
 }
 
 void UI_Trial_LevelGroup::showClosedDays() {
-    closedText_->setText(weekdaysText(*trialSta_));
+    closedText_->setText(trialSta_->openDaysText());
 }
 
 void UI_Trial_LevelGroup::update() {
