@@ -8,6 +8,7 @@
 #include "engine/ui/layout/layout.h"
 #include "engine/ui/layout/layout_group.h"
 #include "engine/ui/layout/ui_rect.h"
+#include "ui/widgets/buttons/ui_clickable.h"
 
 namespace legions {
 namespace {
@@ -136,6 +137,8 @@ private:
             for (UiRect* child : plan.lines[line]) {
                 const float own = Layout::desiredLength(*child, axis);
                 child->node().setLocalScale(Vec3(plan.scale, plan.scale, 1));
+                // A button swells from the scale that it rests at, and comes back to it.
+                if (const Ref<UIClickable> button = child->node().find<UIClickable>()) button->ResetScale();
                 child->placeByLayout(axis, insetFor(*child, axis, position, own, plan.scale), own);
                 position += own * plan.scale + gap;
             }
