@@ -1,5 +1,6 @@
 #include <algorithm>
 #include <cmath>
+#include <map>
 #include <set>
 #include <string>
 #include <vector>
@@ -21,10 +22,12 @@
 #include "player/rewards/reward_hooks.h"
 #include "player/state/player_state.h"
 #include "player/talk/talk_data.h"
+#include "simulation/field/battle_field.h"
 #include "support/engine/text_check.h"
 #include "support/game/every_top_button.h"
 #include "support/game/gallery.h"
 #include "support/game/journey.h"
+#include "support/game/sample_battle.h"
 #include "support/game/world_boss_days.h"
 #include "tables/rows.h"
 #include "town/main_screen/task_tips.h"
@@ -95,6 +98,32 @@ TEST_F(MainScreen, TheNamesOfEachGroupOfButtonsShareOneSize) {
     goToTheWorldMap();
     settle();
     expectOneSize("BottomBtnGroup");
+}
+
+// The top row is shrunk to fit: a button opened and closed again must keep the size of the others, whatever its
+// window shows, a countdown or a list of tabs.
+TEST_F(MainScreen, AButtonOpenedAndClosedKeepsTheSizeOfItsRow) {
+    logIn();
+    settle();
+    const auto sizes = [this] {
+        std::map<std::string, Vec2> shown;
+        for (const Ref<Label>& label : waitFor("GroupTop").findAllDown<Label>()) {
+            if (label->node().name() == "Name" && label->node().activeInTree())
+                shown[label->text()] = UiRect::of(label->node()).worldBounds().size();
+        }
+        return shown;
+    };
+    const auto before = sizes();
+    for (E_g_function function :
+         {E_g_function::medicbox, E_g_function::activity_bonus, E_g_function::activity_routine}) {
+        SCOPED_TRACE(enumName(function));
+        tap(forceGuide::getName_MainButton_Button(function));
+        waitUntil([] { return static_cast<bool>(UIWindowMgr::inst()->getTopWindow()); }, "its window");
+        settle();
+        closeWindow();
+        settle();
+    }
+    EXPECT_EQ(sizes(), before);
 }
 
 // A function switched off has no button and its red dot is never checked: the sample tables switch off only what
@@ -273,6 +302,61 @@ TEST_F(MainScreen, TheOpeningOfMatchesIsAnnouncedOnce) {
     waitForText("The lists are open");
     wait(14);
     EXPECT_FALSE(isShown("obj_message"));
+}
+
+// The times of the notices are looked at between messages: one that comes while a message scrolls is passed over.
+TEST_F(MainScreen, TheOpeningOfMatchesIsPassedOverWhileAMessageScrolls) {
+    startManager();
+    g_function_k.put({.id = idOf(E_g_function::pvp)});
+    g_global_var_k.put({.id = idOf(E_g_global_var::pvp_open_time), .val_string = "10:00-14:00|18:00-23:00"});
+    server.world().setTime(TestServer::kStartTime + 6 * 3600 - 4);
+    logIn();
+    server.player().push<cs_s_push_type::new_world_msg>({.content = "A message that scrolls past six o'clock"});
+    waitForText("A message that scrolls past six o'clock");
+    for (int half = 0; half < 40; ++half) {
+        wait(0.5f);
+        ASSERT_FALSE(showsText("The lists are open")) << "at " << half / 2.0f << " s";
+    }
+    EXPECT_FALSE(isShown("obj_message"));
+}
+
+// A level that opens the mall announces it in a popup of its own, as the rewards and the new level are: the marquee
+// waits unseen behind it, and runs on once it has gone.
+TEST_F(MainScreen, TheMarqueeWaitsBehindTheAnnouncementOfAnOpenedFunction) {
+    cs_player_state& state = server.player().state;
+    state.player_info.level = 1;
+    state.player_info.vip = 0;
+    state.player_exp = 0;
+    logIn();
+    localserver::gainExp(server.player(), 20);
+    // The town announces what opened once it is in sight again.
+    tap(forceGuide::getName_MainButton_Button(E_g_function::activity_routine));
+    waitUntil([] { return static_cast<bool>(UIWindowMgr::inst()->getTopWindow()); }, "a window");
+    closeWindow();
+    waitForText("Now Open");
+    server.player().push<cs_s_push_type::new_world_msg>({.content = "Liu won a mount in the Luck Round"});
+    for (int second = 0; second < 10; ++second) {
+        wait(1);
+        ASSERT_FALSE(isShown("obj_message")) << "over the popup at " << second << " s";
+    }
+    for (int flights = 0; flights < 3 && isShown("UI_FlyRwd"); ++flights) {
+        tapAt({500, 300});
+        wait(1.5f);
+    }
+    waitForText("Liu won a mount in the Luck Round");
+}
+
+// The bar stands below the town's top bar, and keeps that place in a battle.
+TEST_F(MainScreen, TheMarqueeKeepsItsPlaceInABattle) {
+    logIn();
+    WorldMessages::toMarquee({.content = "In town"}, 0);
+    waitForText("In town");
+    const Rect inTown = UiRect::of(*find("obj_message")).worldBounds();
+    BattleField& field = enterBattle(*this);
+    WorldMessages::toMarquee({.content = "In the battle"}, 0);
+    waitForText("In the battle");
+    EXPECT_EQ(UiRect::of(*find("obj_message")).worldBounds(), inTown);
+    EXPECT_FALSE(field.isDecided());
 }
 
 TEST_F(MainScreen, TheDecisiveWarsDoubleScoreIsAnnouncedThreeMinutesAheadOnlyWhileTheWarIsOpen) {

@@ -1,14 +1,25 @@
 #include "ui/windows/holds_back_tips.h"
 
+#include <algorithm>
+#include <vector>
+
+#include "engine/templates/fields.h"
+#include "engine/ui/canvas/canvas.h"
+#include "engine/ui/layout/ui_rect.h"
+
 namespace legions {
 namespace {
 
 /// The nodes with the component that are active in the tree now.
 int shown = 0;
 
+uint64_t openingsSoFar = 0;
+std::vector<const CoversTips*> covering;
+
 }  // namespace
 
 LEGIONS_COMPONENT(HoldsBackTips);
+LEGIONS_COMPONENT(CoversTips);
 
 bool HoldsBackTips::anyShown() {
     return shown > 0;
@@ -20,6 +31,43 @@ void HoldsBackTips::onEnable() {
 
 void HoldsBackTips::onDisable() {
     --shown;
+}
+
+uint64_t CoversTips::openings() {
+    return openingsSoFar;
+}
+
+bool CoversTips::coversSince(const Rect& place, uint64_t since) {
+    return std::ranges::any_of(covering, [&](const CoversTips* display) {
+        return display->opened_ > since && display->isShown() && UiRect::of(*display).worldBounds().overlaps(place);
+    });
+}
+
+void CoversTips::describe(Fields& f) {
+    f.field("eachShowing", eachShowing);
+}
+
+void CoversTips::opened() {
+    opened_ = ++openingsSoFar;
+}
+
+void CoversTips::onEnable() {
+    if (eachShowing) opened();
+    covering.push_back(this);
+}
+
+void CoversTips::onDisable() {
+    std::erase(covering, this);
+}
+
+/// A window under a full-screen one keeps its nodes on, and only its canvas goes off.
+bool CoversTips::isShown() const {
+    const Ref<Canvas> canvas = node().findUp<Canvas>();
+    return !canvas || canvas->isShown();
+}
+
+bool isTipHeld(const Rect& place, uint64_t since) {
+    return HoldsBackTips::anyShown() || CoversTips::coversSince(place, since);
 }
 
 }  // namespace legions

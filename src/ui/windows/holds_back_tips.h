@@ -1,11 +1,15 @@
 #pragma once
 
+#include <cstdint>
+
+#include "engine/math/rect.h"
 #include "engine/object/component.h"
 
 namespace legions {
 
-/// Marks a display that asks for the player's whole attention, as a battle's result or the rewards just gained: while
-/// one is shown, the tips that come and fade by themselves wait unseen, so that their words do not lie over its own.
+/// Marks a display that asks for the player's whole attention, as a battle's result, the rewards just gained or a
+/// function just opened: while one is shown, the tips that come and fade by themselves wait unseen, so that their words
+/// do not lie over its own.
 class HoldsBackTips final : public Component {
 public:
     /// Whether a node that holds back the tips is shown.
@@ -15,5 +19,34 @@ private:
     void onEnable() override;
     void onDisable() override;
 };
+
+/// Marks a display that opens over the screen, as a window's frame or the words of a guide. What the player turned to
+/// after a tip came lies over the tip's place: the tip waits unseen while it is shown there, and shows where nothing
+/// that opened after it lies.
+class CoversTips final : public Component {
+public:
+    /// The displays opened so far, counted: a tip keeps the count of its coming.
+    static uint64_t openings();
+    /// Whether a display that opened after that count is shown over the place, in the screen's units.
+    static bool coversSince(const Rect& place, uint64_t since);
+
+    /// Each showing counts as an opening, as a guide's words do, which a node shows and hides line by line. Without it
+    /// the display counts as opened when its owner says so, as the window manager does for a window's frame, so that a
+    /// window seen again after a battle has not opened anew.
+    bool eachShowing = false;
+
+    void describe(Fields& f) override;
+    void opened();
+
+private:
+    void onEnable() override;
+    void onDisable() override;
+    bool isShown() const;
+
+    uint64_t opened_ = 0;
+};
+
+/// Whether a tip that came at the count of openings waits unseen over the place.
+bool isTipHeld(const Rect& place, uint64_t since);
 
 }  // namespace legions

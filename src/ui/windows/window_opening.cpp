@@ -11,6 +11,7 @@
 #include "ui/dialogs/ui_dlg_mgr.h"
 #include "ui/sound/ui_sound_mgr.h"
 #include "ui/util/fading.h"
+#include "ui/windows/holds_back_tips.h"
 #include "ui/windows/ui_window.h"
 #include "ui/windows/ui_window_mgr.h"
 
@@ -108,6 +109,7 @@ void UIWindowMgr::placeWindow(const OpenTask& task, const WindowSource& source) 
     Node& frame = windowParentTemplate_->instantiate();
     frame.setName(task.WindowName + (task.data ? task.data->description() : ""));
     frame.keepAcrossScenes();
+    frame.getOrAdd<CoversTips>().opened();
     frame.get<Canvas>().setSortingOrder(nextWindowCanvasSortingOrder_++);
     frame.child("UICanvasReferenceResolutionMask").setActive(!source.top()->find<UI_HalfScreenWindow>());
     const Ref<Node> window = makeWindow(source, frame.child("ResolutionFilter"));

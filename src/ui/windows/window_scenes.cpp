@@ -6,6 +6,7 @@
 #include "resources/asset_bundle_mgr.h"
 #include "ui/dialogs/ui_dlg_mgr.h"
 #include "ui/sound/ui_sound_mgr.h"
+#include "ui/windows/holds_back_tips.h"
 #include "ui/windows/scene_event_actions.h"
 #include "ui/windows/ui_window.h"
 #include "ui/windows/ui_window_mgr.h"
@@ -140,6 +141,7 @@ Routine UIWindowMgr::openSceneEventWindow(std::string windowName, OpenRecord dat
     const bool isHalf = static_cast<bool>(source->top()->find<UI_HalfScreenWindow>());
     Node& frame = windowParentTemplate_sceneEvent_->instantiate(sceneEventWindowContainer_.get());
     frame.setName(windowName);
+    frame.getOrAdd<CoversTips>().opened();
     frame.child("UICanvasReferenceResolutionMask").setActive(!isHalf);
     Node& window = makeWindow(*source, frame.child(isHalf ? "Half" : "Full"));
     if (const Ref<UIWindow> decoration = window.find<UIWindow>()) decoration->IsSceneEventOpen = true;

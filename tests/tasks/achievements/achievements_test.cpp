@@ -49,35 +49,53 @@ protected:
         while (isShown(kCloseButtonName)) closeWindow();
         settle();
     }
+
+    /// The tips of reached achievements that can be read now.
+    int tipsSeen() {
+        int seen = 0;
+        for (Node* tip : findAll("UITips_NewAchievement")) seen += tip->get<AlphaGroup>().alpha() > 0;
+        return seen;
+    }
+
+    /// The first level leads three legions.
+    void leadThreeLegions() {
+        for (cs_ba& lineUp : server.player().state.bas) {
+            int kept = 0;
+            for (uint64_t& hero : lineUp.heros) {
+                if (hero != 0 && ++kept > 3) hero = 0;
+            }
+        }
+    }
+
+    /// Fights the first battle of the story from the world map, until its result is shown.
+    void fightTheFirstBattle() {
+        goToTheWorldMap();
+        tap(forceGuide::getName_Story_Stage(1));
+        waitFor("UI_Story_Battle");
+        settle();
+        tap(forceGuide::getName_Story_Index(1));
+        settle();
+        tapText("Fight");
+        formationSteps::waitForFormation(*this);
+        formationSteps::startBattle(*this);
+        const BattleField& field = enterTheBattle(*this);
+        awaitTheResult(*this, field);
+    }
+
+    void dismissTheRewards() {
+        for (int page = 0; page < 10 && isShown("UI_Loot"); ++page) {
+            tap(isShown("btn_skip") ? "btn_skip" : forceGuide::getName_Loot_OKBtn());
+            wait(0.5f);
+        }
+    }
 };
 
 // The first win reaches achievements as its result comes: their tips would lie over "Victory", the stars and the
 // levels gained, so each waits unseen until the result and the rewards are gone.
 TEST_F(AchievementJourney, TheTipsOfAFirstWinWaitUnseenUntilItsResultAndLevelsHaveGone) {
-    // The first level leads three legions.
-    for (cs_ba& lineUp : server.player().state.bas) {
-        int kept = 0;
-        for (uint64_t& hero : lineUp.heros) {
-            if (hero != 0 && ++kept > 3) hero = 0;
-        }
-    }
+    leadThreeLegions();
     logIn();
-    const auto tipsSeen = [this] {
-        int seen = 0;
-        for (Node* tip : findAll("UITips_NewAchievement")) seen += tip->get<AlphaGroup>().alpha() > 0;
-        return seen;
-    };
-    goToTheWorldMap();
-    tap(forceGuide::getName_Story_Stage(1));
-    waitFor("UI_Story_Battle");
-    settle();
-    tap(forceGuide::getName_Story_Index(1));
-    settle();
-    tapText("Fight");
-    formationSteps::waitForFormation(*this);
-    formationSteps::startBattle(*this);
-    const BattleField& field = enterTheBattle(*this);
-    awaitTheResult(*this, field);
+    fightTheFirstBattle();
     waitFor("UI_Loot");
     ASSERT_GE(findAll("UITips_NewAchievement").size(), 1u) << "the win reaches achievements";
     for (int page = 0; page < 10 && isShown("UI_Loot"); ++page) {
@@ -95,6 +113,27 @@ TEST_F(AchievementJourney, TheTipsOfAFirstWinWaitUnseenUntilItsResultAndLevelsHa
     waitUntil([&] { return tipsSeen() >= 1; }, "the tips, once the result has gone");
     wait(9);
     EXPECT_FALSE(isShown("UITips_NewAchievement"));
+}
+
+// A new player's second task done, the first win brings the first top-up's offer once its result has gone: the tips
+// wait unseen behind it, as behind the result, and come when it is closed.
+TEST_F(AchievementJourney, TheTipsOfAFirstWinWaitBehindTheOfferThatFollowsIt) {
+    leadThreeLegions();
+    server.player().state.guide.current_index = {1, 3};
+    logIn();
+    fightTheFirstBattle();
+    waitFor("UI_Loot");
+    dismissTheRewards();
+    tap("m_CotinueBtn");
+    waitFor("UI_FirstPay");
+    step(2);
+    ASSERT_GE(findAll("UITips_NewAchievement").size(), 1u) << "the tips wait";
+    for (int second = 0; second < 10; ++second) {
+        ASSERT_EQ(tipsSeen(), 0) << "a tip over the offer, at " << second << " s";
+        wait(1);
+    }
+    closeWindow();
+    waitUntil([&] { return tipsSeen() >= 1; }, "the tips, once the offer has gone");
 }
 
 TEST_F(AchievementJourney, ALevelGainedIsCollectedAndItsTitleWorn) {

@@ -12,6 +12,7 @@
 #include "support/interface/interface_rig.h"
 #include "ui/dialogs/ui_dlg_mgr.h"
 #include "ui/popups/ui_rule.h"
+#include "ui/windows/holds_back_tips.h"
 #include "ui/windows/ui_window.h"
 #include "ui/windows/window_hooks.h"
 
@@ -254,6 +255,32 @@ TEST_F(Windows, ASceneEventEndsWithItsWindowOrItsFailure) {
     EXPECT_THAT(heard, ElementsAre("open Half", "after"));
     UIWindowMgr::UISceneEvent_setFinished();
     EXPECT_TRUE(isSceneFree());
+}
+
+// A tip that fades by itself waits behind a window or a scene's popup that opened after it came, over its place, and
+// not behind those that were open before, nor behind a window hidden under a full-screen one.
+TEST_F(Windows, ATipWaitsBehindWhatOpenedAfterItOverItsPlace) {
+    const Rect everywhere{0, 0, 2000, 2000};
+    open("Half");
+    const uint64_t came = CoversTips::openings();
+    EXPECT_FALSE(isTipHeld(everywhere, came)) << "the window was there before";
+    open("Half");
+    EXPECT_TRUE(isTipHeld(everywhere, came));
+    EXPECT_FALSE(isTipHeld({-50, -50, 10, 10}, came)) << "off the screen";
+    UIWindowMgr::close();
+    settle();
+    EXPECT_FALSE(isTipHeld(everywhere, came));
+
+    UIWindowMgr::open_sceneEventWindow("Half");
+    settle();
+    EXPECT_TRUE(isTipHeld(everywhere, came)) << "a scene's popup";
+    UIWindowMgr::close_sceneEventWindow();
+    settle();
+    EXPECT_FALSE(isTipHeld(everywhere, came));
+
+    UIDlgMgr::messageBox({}, "ui_ok");
+    settle();
+    EXPECT_TRUE(isTipHeld(everywhere, came)) << "a box, which each showing opens anew";
 }
 
 TEST_F(Windows, OneTipShowsAtATimeUntilATapBesideIt) {

@@ -46,17 +46,20 @@ public:
 
 private:
     void OnOpen(const NewAchievementData& data) {
+        came_ = CoversTips::openings();
         standBelowTheOthers();
         fill(data.CSAchievement);
         start(showAndFade());
     }
 
     /// A battle's result or a display of rewards, such as the levels that a first win brings, would mix its words with
-    /// the tip's: while one is up the tip waits unseen, and its time runs only while it is seen.
+    /// the tip's, and so would a popup, a guide's words or a window that opened after the tip came, as the offer that
+    /// follows the first win: while one is up over its place the tip waits unseen, and its time runs only while it is
+    /// seen.
     Routine showAndFade() {
         AlphaGroup& group = node().get<AlphaGroup>();
         for (float seen = 0; seen < kShown;) {
-            const bool covered = HoldsBackTips::anyShown();
+            const bool covered = isTipHeld(UiRect::of(node()).worldBounds(), came_);
             group.setAlpha(covered ? 0 : 1);
             co_await nextFrame();
             if (!covered) seen += Time::delta();
@@ -98,6 +101,8 @@ private:
 
     Ref<UIText> titleText_, descText_, achievementText_;
     Ref<Image> icon_;
+    /// The count of the displays opened when the tip came.
+    uint64_t came_ = 0;
 };
 LEGIONS_COMPONENT(UITips_NewAchievement);
 
