@@ -51,11 +51,11 @@ TEST_F(RoleCreation, EveryRefusalIsShownAndLowersTheWaitingScreen) {
     tap("isAgree");
     expectRefusal("Rowan", "must accept");
     tap("isAgree");
-    expectRefusal("", "not allowed");
+    expectRefusal("", "Enter a name that is allowed.");
     expectRefusal("ThirteenLongs", "too long");
     EXPECT_EQ(server.requestCount(cs_request_type::create_role), 0);
 
-    const std::pair<cs_error, const char*> answers[] = {{cs_error::name_illegal, "not allowed"},
+    const std::pair<cs_error, const char*> answers[] = {{cs_error::name_illegal, "Enter a name that is allowed."},
                                                         {cs_error::player_name_too_length, "too long"},
                                                         {cs_error::order_invalid, "went wrong"}};
     for (const auto& [error, message] : answers) {
@@ -71,7 +71,7 @@ TEST_F(RoleCreation, ANameThatShowsNothingOrHidesACharacterIsRefusedBeforeItIsSe
     loginSteps::reachRoleCreation(*this, "newcomer");
     for (const char* name : {"\u3000\u3000\u3000", "\u00A0\u00A0\u00A0", "\u200B\u200B\u200B", "\uFEFF", "\u3164\u3164",
                              "\u115F", "Ro\u200Bwan", "Rowan\u3000Ash", "Rowan\xE2\x80\xAE"})
-        expectRefusal(name, "not allowed");
+        expectRefusal(name, "Enter a name that is allowed.");
     EXPECT_EQ(server.requestCount(cs_request_type::create_role), 0);
     EXPECT_EQ(server.player("newcomer").state.player_info.name, "");
     EXPECT_TRUE(find("m_CreatPlayer"));
