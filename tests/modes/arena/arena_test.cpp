@@ -204,11 +204,13 @@ TEST_F(ArenaJourney, AWinThatKeepsTheRankStillTellsItFromTheRankAtTheStart) {
     EXPECT_EQ(textOf("rank2"), std::to_string(own + 1));
 }
 
-// "Lv.11" stood over the faces of the rivals' heroes, whose cells are small.
-TEST_F(ArenaJourney, TheRivalsHeroesShowTheirLevelsUnderTheirFaces) {
+// "Lv.11" stood over the faces of the rivals' heroes, whose cells are small, and the breakthroughs of the player's own
+// heroes, "+6", over their corners.
+TEST_F(ArenaJourney, TheHeroesOfEveryRowShowTheirLevelsAndBreakthroughsUnderTheirFaces) {
     logIn();
     enterTheArena();
     int seen = 0;
+    std::vector<std::string> breakthroughs;
     for (Node* shown : findAll("m_heroCardItem/m_Level")) {
         const Ref<Node> face = shown->parent()->findChild("m_Item/Icon");
         ASSERT_TRUE(face && face->activeInTree()) << shown->path();
@@ -217,9 +219,12 @@ TEST_F(ArenaJourney, TheRivalsHeroesShowTheirLevelsUnderTheirFaces) {
         if (!ink) continue;  // a row scrolled out of the list
         EXPECT_THAT(level.text(), testing::StartsWith("Lv."));
         EXPECT_LE(ink->yMax(), UiRect::of(*face).worldBounds().y + 1) << level.text() << " at " << shown->path();
+        EXPECT_THAT(visibleTexts(*shown->parent()->findChild("m_Item")), testing::IsEmpty()) << "over the face";
+        if (level.text().find('+') != std::string::npos) breakthroughs.push_back(level.text());
         ++seen;
     }
     EXPECT_GE(seen, 5);
+    EXPECT_THAT(breakthroughs, testing::Contains("Lv.50 +6")) << "the player's own row";
 }
 
 TEST_F(ArenaJourney, TheTopOfTheLadderIsLockedFarBelowIt) {

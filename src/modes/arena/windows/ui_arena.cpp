@@ -63,6 +63,12 @@ const g_arena_rank_rwd* bracketOf(uint32_t rank) {
 }
 
 /// One place of a rival's defence: the hero, or an empty frame.
+/// The level and the breakthrough under a small face, which their figures would hide: "Lv.50 +6".
+std::string levelText(const cs_hero& hero) {
+    const std::string level = StringUtil::ToLocal("ui_common_level") + std::to_string(hero.level);
+    return hero.stage == 0 ? level : level + " " + StringUtil::Plus + std::to_string(hero.stage);
+}
+
 class UI_Arena_HeroSlot final : public Component {
 public:
     void describe(Fields& f) override {
@@ -78,8 +84,7 @@ public:
         if (!hero) return;
         item_->Setting().ShowTips = false;
         item_->InitByHero(hero->hero.id);
-        item_->Display().SetStage(StringUtil::Plus, hero->hero.stage);
-        level_->setText(StringUtil::ToLocal("ui_common_level") + std::to_string(hero->hero.level));
+        level_->setText(levelText(hero->hero));
         item_->Events().AddEvent(PointerEventKind::Click, [info = *hero] {
             UIWindowMgr::open("UI_DrawCardHeroInfo", DrawCardHeroInfoParam(std::make_shared<HeroState>(info), true));
         });
