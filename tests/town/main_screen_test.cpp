@@ -27,7 +27,6 @@
 #include "support/game/every_top_button.h"
 #include "support/game/gallery.h"
 #include "support/game/journey.h"
-#include "support/game/sample_battle.h"
 #include "support/game/world_boss_days.h"
 #include "tables/rows.h"
 #include "town/main_screen/task_tips.h"
@@ -344,19 +343,6 @@ TEST_F(MainScreen, TheMarqueeWaitsBehindTheAnnouncementOfAnOpenedFunction) {
         wait(1.5f);
     }
     waitForText("Liu won a mount in the Luck Round");
-}
-
-// The bar stands below the town's top bar, and keeps that place in a battle.
-TEST_F(MainScreen, TheMarqueeKeepsItsPlaceInABattle) {
-    logIn();
-    WorldMessages::toMarquee({.content = "In town"}, 0);
-    waitForText("In town");
-    const Rect inTown = UiRect::of(*find("obj_message")).worldBounds();
-    BattleField& field = enterBattle(*this);
-    WorldMessages::toMarquee({.content = "In the battle"}, 0);
-    waitForText("In the battle");
-    EXPECT_EQ(UiRect::of(*find("obj_message")).worldBounds(), inTown);
-    EXPECT_FALSE(field.isDecided());
 }
 
 TEST_F(MainScreen, TheDecisiveWarsDoubleScoreIsAnnouncedThreeMinutesAheadOnlyWhileTheWarIsOpen) {

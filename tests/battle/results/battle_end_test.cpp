@@ -30,7 +30,8 @@ TEST_F(BattleEndJourney, TheSourcesOfALockedSpeedNameTheStoryAndLeaveWithTheBatt
     EXPECT_FALSE(showsText("Sources"));
 }
 
-TEST_F(BattleEndJourney, TheMarqueeKeepsHighInABattleAndComesBackDownInTheTown) {
+// The bar stands below the town's top bar, and keeps that place in a battle and back in the town.
+TEST_F(BattleEndJourney, TheMarqueeKeepsItsPlaceInABattleAndBackInTheTown) {
     logIn();
     const auto marqueeY = [this] {
         server.player().push<cs_s_push_type::new_world_msg>({.content = "Red Crane has taken the tower."});
@@ -39,7 +40,7 @@ TEST_F(BattleEndJourney, TheMarqueeKeepsHighInABattleAndComesBackDownInTheTown) 
     };
     const float inTown = marqueeY();
     formationSteps::openStoryFormation(*this);
-    EXPECT_GT(marqueeY(), inTown);
+    EXPECT_EQ(marqueeY(), inTown);
 
     pressBack();
     tapText("Yes");

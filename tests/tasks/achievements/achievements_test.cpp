@@ -4,13 +4,22 @@
 #include "player/player_targets.h"
 #include "support/game/battle_journey.h"
 #include "support/game/formation_steps.h"
+#include "support/game/hero_journey.h"
 #include "support/game/journey.h"
 #include "tables/rows.h"
 #include "town/world_map/world_map.h"
 #include "ui/text/ui_text.h"
+#include "ui/windows/ui_window_mgr.h"
 
 namespace legions {
 namespace {
+
+/// The tips of reached achievements that can be read now.
+int tipsSeen(const Journey& game) {
+    int seen = 0;
+    for (Node* tip : game.findAll("UITips_NewAchievement")) seen += tip->get<AlphaGroup>().alpha() > 0;
+    return seen;
+}
 
 /// A veteran back at level 1 without VIP, achievements or titles: one title can be worn.
 class AchievementJourney : public Journey {
@@ -48,13 +57,6 @@ protected:
     void backToTown() {
         while (isShown(kCloseButtonName)) closeWindow();
         settle();
-    }
-
-    /// The tips of reached achievements that can be read now.
-    int tipsSeen() {
-        int seen = 0;
-        for (Node* tip : findAll("UITips_NewAchievement")) seen += tip->get<AlphaGroup>().alpha() > 0;
-        return seen;
     }
 
     /// The first level leads three legions.
@@ -99,7 +101,7 @@ TEST_F(AchievementJourney, TheTipsOfAFirstWinWaitUnseenUntilItsResultAndLevelsHa
     waitFor("UI_Loot");
     ASSERT_GE(findAll("UITips_NewAchievement").size(), 1u) << "the win reaches achievements";
     for (int page = 0; page < 10 && isShown("UI_Loot"); ++page) {
-        EXPECT_EQ(tipsSeen(), 0) << "no tip over the levels gained";
+        EXPECT_EQ(tipsSeen(*this), 0) << "no tip over the levels gained";
         tap(isShown("btn_skip") ? "btn_skip" : forceGuide::getName_Loot_OKBtn());
         wait(0.5f);
     }
@@ -107,10 +109,10 @@ TEST_F(AchievementJourney, TheTipsOfAFirstWinWaitUnseenUntilItsResultAndLevelsHa
     wait(9);
     EXPECT_TRUE(isShown("m_CotinueBtn"));
     EXPECT_GE(findAll("UITips_NewAchievement").size(), 1u) << "the tips wait";
-    EXPECT_EQ(tipsSeen(), 0) << "no tip over the battle's result";
+    EXPECT_EQ(tipsSeen(*this), 0) << "no tip over the battle's result";
     tap("m_CotinueBtn");
     waitUntil([] { return WorldMap::inst() && !BattleMgr::inst(); }, "the world map");
-    waitUntil([&] { return tipsSeen() >= 1; }, "the tips, once the result has gone");
+    waitUntil([&] { return tipsSeen(*this) >= 1; }, "the tips, once the result has gone");
     wait(9);
     EXPECT_FALSE(isShown("UITips_NewAchievement"));
 }
@@ -129,11 +131,47 @@ TEST_F(AchievementJourney, TheTipsOfAFirstWinWaitBehindTheOfferThatFollowsIt) {
     step(2);
     ASSERT_GE(findAll("UITips_NewAchievement").size(), 1u) << "the tips wait";
     for (int second = 0; second < 10; ++second) {
-        ASSERT_EQ(tipsSeen(), 0) << "a tip over the offer, at " << second << " s";
+        ASSERT_EQ(tipsSeen(*this), 0) << "a tip over the offer, at " << second << " s";
         wait(1);
     }
     closeWindow();
-    waitUntil([&] { return tipsSeen() >= 1; }, "the tips, once the offer has gone");
+    waitUntil([this] { return tipsSeen(*this) >= 1; }, "the tips, once the offer has gone");
+}
+
+/// A new lord at level 4 with one hero in the line-up, ready for the breakthrough that level 5 opens.
+class LevelFiveJourney : public HeroJourney {
+protected:
+    LevelFiveJourney() {
+        const HeroPtr first = giveHero(13048, 5);
+        putInTheLineUp({first});
+        giveItem(101, 10);
+        cs_player_state& state = account().state;
+        state.achievements.clear();
+        state.player_info.level = 4;
+        state.player_info.vip = 0;
+        state.player_exp = 0;
+        reconnect();
+    }
+};
+
+// Level 5 reached in town brings "Apprentice" and the breakthrough's guide, whose words lie over the tip's place: the
+// tip waits unseen while they are shown, and comes once the guide points on without words.
+TEST_F(LevelFiveJourney, TheTipOfTheLevelWaitsBehindTheWordsOfTheGuideThatItOpens) {
+    localserver::gainExp(account(), 80);
+    // The town tells what the level opened once it is in sight again.
+    tap(forceGuide::getName_MainButton_Button(E_g_function::activity_routine));
+    waitUntil([] { return static_cast<bool>(UIWindowMgr::inst()->getTopWindow()); }, "a window");
+    closeWindow();
+    waitForText("A hero who breaks through grows much stronger.");
+    ASSERT_EQ(findAll("UITips_NewAchievement").size(), 1u) << "Apprentice";
+    for (int second = 0; second < 8; ++second) {
+        ASSERT_EQ(tipsSeen(*this), 0) << "a tip over the guide's words, at " << second << " s";
+        wait(1);
+    }
+    tapAt({5, 5});
+    waitUntil([this] { return !isShown("lockScreen/Tips"); }, "the guide's words gone");
+    waitUntil([this] { return tipsSeen(*this) == 1; }, "the tip");
+    EXPECT_TRUE(showsText("Apprentice"));
 }
 
 TEST_F(AchievementJourney, ALevelGainedIsCollectedAndItsTitleWorn) {
