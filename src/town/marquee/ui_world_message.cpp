@@ -103,8 +103,9 @@ private:
         }
     }
 
-    /// At the same speed whatever the length of the text. While the rewards or a battle's result are shown it would
-    /// run across their words: it then waits unseen, and goes on where it was.
+    /// At the same speed whatever the length of the text. While a display that holds back the tips is shown, as the
+    /// rewards, a new level, a function just opened or a battle's result, it would run across their words: it then
+    /// waits unseen, and goes on where it was.
     Routine scroll(const std::string text) {
         message_->setMarkup(text);
         UiRect& line = UiRect::of(*message_);
