@@ -95,8 +95,9 @@ TEST(Names, ANameOfBlanksOrHiddenCharactersShowsNothing) {
         EXPECT_EQ(holdsHidden(each.name), each.hidden) << each.name;
         // A name that may hold spaces refuses the blanks that are no space.
         const std::string_view name = each.name;
-        const bool filler = std::ranges::any_of(std::initializer_list<std::string_view>{"\u115F", "\u2800", "\u3164"},
-                                                [&](std::string_view one) { return name.contains(one); });
+        const bool filler =
+            std::ranges::any_of(std::initializer_list<std::string_view>{"\u115F", "\u2800", "\u3164"},
+                                [&](std::string_view one) { return name.find(one) != std::string_view::npos; });
         EXPECT_EQ(holdsHiddenOrFiller(each.name), each.hidden || filler) << each.name;
     }
 }
