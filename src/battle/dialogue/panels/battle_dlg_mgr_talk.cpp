@@ -52,9 +52,12 @@ void BattleDlgMgr_Talk::setUIForceGuideInfo(const GuideTipsInfo& tip) {
     if (BackDrop_) BackDrop_->setActive(tip.ShowBG);
 }
 
-// A place chosen on one screen may reach past the edge of a narrower one, or of a box grown for its words.
+// A place chosen on one screen may reach past the edge of a narrower one, or of a box grown for its words. A box
+// flush with the screen's edge reads as one that runs off it, its border lost, so it keeps a margin.
 void BattleDlgMgr_Talk::setDialogPanelPos(float x, float y) {
-    const Vec2 room = glm::max((UiRect::of(*this).size() - UiRect::of(*dialogBackground_).size()) / 2.0f, Vec2(0));
+    constexpr float kMargin = 12;
+    const Vec2 room =
+        glm::max((UiRect::of(*this).size() - UiRect::of(*dialogBackground_).size()) / 2.0f - kMargin, Vec2(0));
     dialogBackground_->setLocalPosition({std::clamp(x, -room.x, room.x), std::clamp(y, -room.y, room.y), 0});
 }
 
