@@ -123,7 +123,14 @@ protected:
 
     /// Before each frame: what a player would read as a guide gone wrong.
     void watchTheGuide() {
-        if (!isForceGuiding()) return;
+        if (!battleGuideSteps::isWaitingForThePlayer()) battleStepLookedAt_.clear();
+        if (!isForceGuiding()) {
+            forcedStepLookedAt_.clear();
+            inAGuide_ = false;
+            return;
+        }
+        if (!inAGuide_ || guidesRun_.back() != guide()->name()) guidesRun_.push_back(guide()->name());
+        inAGuide_ = true;
         for (const char* told : {"Message/MessageContent", "NormalBox/Content", "IgnorableBox/Content",
                                  "ImportantBox/Content", "SystemBox/Content"}) {
             Node* shown = find(told);
@@ -151,6 +158,36 @@ protected:
         const GuideState* current = task();
         return fmt::format("level {}, task {}-{}", player().level(), current ? current->stage() : 0,
                            current ? current->index() : 0);
+    }
+
+    /// Once a step: a hand that the player may miss or misread, and a tip cut by the screen's edge, as the step shows
+    /// them on each screen.
+    void lookAtTheStep(const std::string& where, std::string_view hand, const std::string& picture) {
+        for (const std::string& fault : guideSteps::guideFaultsOnEveryScreen(*this, hand, picture))
+            handFaults_.add(where + ": " + fault);
+        ++stepsLookedAt_;
+    }
+
+    void lookAtTheForcedStep() {
+        const std::string step = fmt::format("{}_{}", guide()->name(), guide()->stepNumber());
+        if (step == forcedStepLookedAt_) return;
+        forcedStepLookedAt_ = step;
+        const bool pointsAtSomething = guide()->lockScreen().operateType() == OperateType::ClickFocus;
+        lookAtTheStep(whereTheGuideIs(), pointsAtSomething ? "lockScreen/interactableRect/HandIcon" : "", step);
+    }
+
+    /// A step of the battle's guide, or a routine of its own, as it points somewhere new or says something new.
+    void lookAtTheBattleStep() {
+        const bool pointsAtSomething = isShown("battleGuideMgr/anim/hand");
+        const Vec2 at = BattleGuideMgr::inst()->interactableRect().worldBounds().center();
+        Node* tip = find("battleGuideMgr/Tips");
+        const std::string step = fmt::format("{:.0f} {:.0f} {} {}", at.x, at.y, pointsAtSomething,
+                                             tip && tip->activeInTree() ? join(visibleTexts(*tip)) : "");
+        if (step == battleStepLookedAt_) return;
+        battleStepLookedAt_ = step;
+        ++battleSteps_;
+        lookAtTheStep(fmt::format("the battle's guide at ({:.0f}, {:.0f}), {}", at.x, at.y, progress()),
+                      pointsAtSomething ? "battleGuideMgr/anim/hand" : "", fmt::format("battle_{}", battleSteps_));
     }
 
     /// Taps where the forced guide's hand points, or anywhere for its words, or drags as it shows.
@@ -190,10 +227,16 @@ protected:
     /// battle that the Tactics window offers may be played at once, before the guides that wait, as many do.
     void act() {
         if (isForceGuiding()) {
-            if (guide()->lockScreen().state() == LockState::processing) return followTheForcedHand();
+            if (guide()->lockScreen().state() == LockState::processing) {
+                lookAtTheForcedStep();
+                return followTheForcedHand();
+            }
             return step();
         }
-        if (battleGuideSteps::isWaitingForThePlayer()) return answerTheBattleGuide();
+        if (battleGuideSteps::isWaitingForThePlayer()) {
+            lookAtTheBattleStep();
+            return answerTheBattleGuide();
+        }
         if (isSpeaking(*this)) return talkThrough(*this);
         if (battleGuideSteps::isGuiding() || UIDlgMgr::isWaiting() || UIDlgMgr::isLoading()) return step();
         if (UI_GameCG::Inst() && UI_GameCG::Inst()->isShowAnim()) return step();
@@ -261,16 +304,43 @@ protected:
         }
     }
 
+    /// What the journey took, for the reader of the test's output.
+    void tellTheWay() const {
+        std::string guides;
+        for (const std::string& name : guidesRun_) guides += (guides.empty() ? "" : ", ") + name;
+        fmt::print(
+            "Level {} after {:.1f} minutes of play; {} forced guides ({}); {} steps' hands and tips looked at on every "
+            "screen; {} warnings{}\n",
+            GameMgr::findPlayerState() ? player().level() : 0, frames_ * frameSeconds / 60, guidesRun_.size(), guides,
+            stepsLookedAt_, warnings_.size(), warnings_.empty() ? "" : ":");
+        for (const std::string& warning : warnings_) fmt::print("  {}\n", warning);
+    }
+
     RefusalTexts refusals_;
     const decltype(refusalWordsFound)::Filling learnsTheRefusals_ =
         refusalWordsFound.fill([this](const std::string& key) { refusals_.learn(key); });
     GuideFaults faults_;
+    /// What is wrong with the hands and the tips, which leaves the player able to go on: told at the end, all of it.
+    GuideFaults handFaults_;
     int frames_ = 0;
     int resultsSeen_ = 0;
+    /// The forced guide's step whose hand has been looked at, by the guide's name and the step's number.
+    std::string forcedStepLookedAt_;
+    /// The battle guide's step that has been looked at, by where it points and what it says.
+    std::string battleStepLookedAt_;
+    bool inAGuide_ = false;
+    int battleSteps_ = 0;
+    /// The steps whose hands and tips have been looked at on every screen.
+    int stepsLookedAt_ = 0;
     bool playsTheOfferedStudy_ = false;
     /// Guides that may find their work done already, by a player who went ahead of them.
     std::set<std::string> mayBeIdle_;
-    LogSink giveUps_{[this](LogLevel, std::string_view line) {
+    /// The warnings and errors logged on the way.
+    std::vector<std::string> warnings_;
+    /// The forced guides that led the player, in the order met.
+    std::vector<std::string> guidesRun_;
+    LogSink giveUps_{[this](LogLevel level, std::string_view line) {
+        if (level != LogLevel::Info) warnings_.emplace_back(line);
         if (line.find("The forced guide gives up") != line.npos) faults_.add(std::string(line));
         // A forced guide that a new account meets must lead to something: one that cannot has gone astray.
         constexpr std::string_view idleStart = "The forced guide ", idleEnd = " has nothing to do";
@@ -283,6 +353,8 @@ protected:
 TEST_F(FreshAccount, FollowsEveryGuideFromTheOpeningFilmToTheTenthLevel) {
     logIn("newcomer");
     playUntilTheLevel(kTargetLevel);
+    tellTheWay();
+    EXPECT_THAT(handFaults_.all(), testing::IsEmpty());
     EXPECT_EQ(server.requestCount(cs_request_type::recruit_shop_goods_buy), 1) << "the recruit shop's guide bought";
     EXPECT_EQ(server.requestCount(cs_request_type::guide_study_complete), 1);
 }
@@ -296,6 +368,7 @@ TEST_F(FreshAccount, PlaysThePracticeBattleThatTheTacticsWindowOffersBeforeTheGu
     logIn("newcomer");
     playUntilTheLevel(kTargetLevel);
     EXPECT_EQ(server.requestCount(cs_request_type::guide_study_complete), 1);
+    EXPECT_THAT(handFaults_.all(), testing::IsEmpty());
 }
 
 }  // namespace

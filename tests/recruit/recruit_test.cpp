@@ -527,6 +527,8 @@ void RecruitJourney::followTheRoyalPoolsGuide(uint8_t guarantee, bool bringsAHer
         },
         "the royal pool's guide");
     tapAt({5, 5});
+    // A draw short of the guarantee brings pieces by this luck, however long the guide's hands are looked at.
+    server.world().random = Random(1);
     for (const std::string& target : {forceGuide::getName_MainButton_Button(E_g_function::talent),
                                       forceGuide::getName_MainButton_Button(E_g_function::draw_diamondReal),
                                       forceGuide::getName_Draw_OnceBtn(), forceGuide::getName_Loot_OKBtn()})

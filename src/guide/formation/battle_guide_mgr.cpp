@@ -21,6 +21,9 @@ namespace {
 using StepType = BattleGuideMgr::StepType;
 
 constexpr float kDragHandSeconds = 2;
+/// The drag hand presses on the source for a while, slides to the drop and lifts there at once, so that a look at any
+/// moment reads it as leaving the source; slowing down into the drop, it read as a drag of the hero standing there.
+const Curve kDragHandMotion = Curve::linear({{0, 0}, {0.5f, 0}, {0.9f, 1}, {1, 1}});
 /// A window step takes touches far beyond the screen, so that no edge is left out.
 constexpr float kWindowSizeFactor = 10;
 /// A box on the ground is slanted by the view, so an upright rectangle fits only this much of it.
@@ -177,9 +180,9 @@ void BattleGuideMgr::layOut(const StepInfo& step) {
     }
     const bool isWide = step.type == StepType::ClickWindow || step.type == StepType::ClickAnywhere;
     if (!isWide && !step.tarValue0) fail("the target of a tutorial step has gone");
-    const Rect target = step.tarValue0 ? areaOf(*step.tarValue0) : screen;
-    const Vec2 size = isWide ? screen.size() * kWindowSizeFactor : target.size();
-    start(Vec3(target.center(), 0), size.x, size.y, step.needAnim, step.needAnimEffect);
+    if (step.tarValue0) return pointAt(*step.tarValue0, isWide, step.needAnim, step.needAnimEffect);
+    const Vec2 size = screen.size() * kWindowSizeFactor;
+    start(Vec3(screen.center(), 0), size.x, size.y, step.needAnim, step.needAnimEffect);
 }
 
 void BattleGuideMgr::layOutDrag(const StepInfo& step) {
@@ -219,7 +222,32 @@ void BattleGuideMgr::place(UiRect& rect, Vec3 center, Vec2 size) {
     rect.node().setLocalPosition(center);
 }
 
+void BattleGuideMgr::pointAt(Node& target, bool isWide, bool isNeedAnim, bool needAnimEffect) {
+    const Rect area = areaOf(target);
+    const Vec2 size = isWide ? screenArea().size() * kWindowSizeFactor : area.size();
+    start(Vec3(area.center(), 0), size.x, size.y, isNeedAnim, needAnimEffect);
+    placeOn(area, isWide);
+    followed_ = target;
+    followsWide_ = isWide;
+}
+
+void BattleGuideMgr::lateUpdate() {
+    if (!followed_ || state_ != State::processing || isDrag_ || !followed_->activeInTree()) return;
+    if (const Rect area = areaOf(*followed_); area != followedArea_) placeOn(area, followsWide_);
+}
+
+/// The hand takes its side by what it points at, which for a window step is far smaller than the touch's area.
+void BattleGuideMgr::placeOn(const Rect& target, bool isWide) {
+    followedArea_ = target;
+    screenCenter_ = Vec3(target.center(), 0);
+    if (!isWide) size_ = target.size();
+    place(*interactableRect_, screenCenter_, isWide ? size_ : target.size());
+    anim_->setLocalPosition(screenCenter_);
+    UiRect::of(*anim_).setSize(target.size());
+}
+
 void BattleGuideMgr::start(Vec3 center, float sizeX, float sizeY, bool isNeedAnim, bool needAnimEffect) {
+    followed_ = nullptr;
     isDrag_ = false;
     state_ = State::processing;
     screenCenter_ = center;
@@ -229,6 +257,7 @@ void BattleGuideMgr::start(Vec3 center, float sizeX, float sizeY, bool isNeedAni
 }
 
 void BattleGuideMgr::start_drag(Vec3 center, Vec2 size, Vec3 center2, Vec2 size2) {
+    followed_ = nullptr;
     screenCenter_ = center;
     size_ = size;
     isDrag_ = true;
@@ -240,6 +269,7 @@ void BattleGuideMgr::start_drag(Vec3 center, Vec2 size, Vec3 center2, Vec2 size2
 }
 
 void BattleGuideMgr::start_line(bool isTurn, bool isLocal, Vec3 center, Vec2 size, Vec3 startPos, Vec3 endPos) {
+    followed_ = nullptr;
     isDrag_ = false;
     state_ = State::processing;
     screenCenter_ = center;
@@ -330,7 +360,7 @@ void BattleGuideMgr::startAnim_drag() {
     Component::start(carveHole());
     DragHand_->setLocalPosition(screenCenter_);
     killTweens(*DragHand_);
-    tweenLocalPosition(*DragHand_, screenCenter2_, kDragHandSeconds).realTime().loops(-1);
+    tweenLocalPosition(*DragHand_, screenCenter2_, kDragHandSeconds).ease(kDragHandMotion).realTime().loops(-1);
     dragAnim_->setActive(true);
 }
 

@@ -66,6 +66,9 @@ public:
     void stop();
     /// Lays out a touch at this centre of the runner's space, without changing the step or its target.
     void start(Vec3 center, float sizeX, float sizeY, bool isNeedAnim, bool needAnimEffect);
+    /// Lays out a touch on a control, or anywhere when `isWide`, and keeps the touch and the hand on the control as it
+    /// moves: in a list that scrolls, or on a screen made larger or smaller.
+    void pointAt(Node& target, bool isWide, bool isNeedAnim, bool needAnimEffect);
     void start_drag(Vec3 center, Vec2 size, Vec3 center2, Vec2 size2);
     void start_line(bool isTurn, bool isLocal, Vec3 center, Vec2 size, Vec3 startPos, Vec3 endPos);
     /// Shows the tip off the places that the step points at.
@@ -109,6 +112,8 @@ private:
     void place(UiRect& rect, Vec3 center, Vec2 size);
     void createLine(bool isTurn, Vec3 startPos, Vec3 endPos, bool isLocal);
     void startAnim(bool needAnimEffect);
+    void lateUpdate() override;
+    void placeOn(const Rect& target, bool isWide);
     void stopAnim();
     void startAnim_drag();
     void stopAnim_drag();
@@ -137,6 +142,10 @@ private:
     Vec2 size_{0};
     Vec3 screenCenter2_{0};
     bool isDrag_ = false;
+    /// The control that the touch is kept on, and where it was.
+    Ref<Node> followed_;
+    bool followsWide_ = false;
+    Rect followedArea_;
     std::vector<Ref<Node>> Objs_;
     /// Lines float half a unit above the ground.
     const Vec3 off_y{0, 0.5f, 0};

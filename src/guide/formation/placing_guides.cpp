@@ -77,8 +77,7 @@ Routine pointAtCard(uint16_t heroId, bool onHold, bool& tapped, std::string miss
     if (!isUp()) co_return;
     BattleGuideMgr& mgr = *BattleGuideMgr::inst();
     mgr.setActive(true);
-    const Rect area = mgr.areaOf(card->node());
-    mgr.start(Vec3(area.center(), 0), area.width, area.height, true, true);
+    mgr.pointAt(card->node(), false, true, true);
     while (isUp() && !(pointerIsIn(mgr.interactableRect()) && (onHold ? isDown() : Input::wasReleased()))) {
         co_await nextFrame();
     }
@@ -120,9 +119,8 @@ Routine Battle_Guide_1_1_() {
     if (!tapped) co_return hide();
     co_await nextFrame();
     BattleGuideMgr& mgr = *BattleGuideMgr::inst();
-    const Rect area = mgr.areaOf(startButton());
     mgr.setActive(true);
-    mgr.start(Vec3(area.center(), 0), area.width, area.height, true, true);
+    mgr.pointAt(startButton(), false, true, true);
     co_await until([&] { return pointerIsIn(mgr.interactableRect()) && isDown(); });
     logInfo("battle_EmBattle.start from Battle_Guide_10000_");
     mgr.notePointedAtStart();

@@ -16,6 +16,7 @@
 #include "engine/ui/canvas/canvas.h"
 #include "engine/ui/layout/layout.h"
 #include "engine/ui/layout/ui_rect.h"
+#include "engine/ui/screen.h"
 
 namespace legions {
 namespace {
@@ -41,15 +42,14 @@ std::optional<Rect> wordsOf(Label& label) {
     return Rect{low.x, low.y, high.x - low.x, high.y - low.y};
 }
 
-/// The hand points with its finger tip at the node it is on, which the guide places on its target; its picture hangs
+/// The hand points with its finger tip at the node it is on, which the guide fits to its target; its picture hangs
 /// below the tip, or turned towards the target from another side. Of the tip on the target's middle and at its lower,
-/// upper, right and left edges and at its corners, it takes the first where the picture hides no words that are shown
-/// on the screen, or else the one that hides the least of them, so that "Tap to continue" or a hero's name under a card
-/// is read beside it.
+/// upper, right and left edges, at its corners and halfway along its edges, it takes the first where the picture lies
+/// whole on the screen and hides no words that are shown there, the guide's own among them, or else the one on the
+/// screen that hides the least of them, so that "Tap to continue" or a hero's name under a card is read beside it. A
+/// target at the screen's edge leaves no room on that side: a hand drawn there would be missed, or seen as a fingertip
+/// only.
 class HandClearOfWords final : public Component {
-public:
-    void describe(Fields& f) override { f.optional("target", target_); }
-
 private:
     struct Way {
         /// Where the tip is, in the target's half sides from its middle: (0, -1) is the middle of its lower edge.
@@ -57,15 +57,25 @@ private:
         /// How far the picture is turned from hanging below the tip, counterclockwise.
         float turn;
     };
-    static constexpr std::array<Way, 9> kWays{{{{0, 0}, 0},
-                                               {{0, -1}, 0},
-                                               {{0, 1}, 180},
-                                               {{1, 0}, 90},
-                                               {{-1, 0}, -90},
-                                               {{1, -1}, 45},
-                                               {{-1, -1}, -45},
-                                               {{1, 1}, 135},
-                                               {{-1, 1}, -135}}};
+    static constexpr std::array<Way, 17> kWays{{{{0, 0}, 0},
+                                                {{0, -1}, 0},
+                                                {{0, 1}, 180},
+                                                {{1, 0}, 90},
+                                                {{-1, 0}, -90},
+                                                {{1, -1}, 45},
+                                                {{-1, -1}, -45},
+                                                {{1, 1}, 135},
+                                                {{-1, 1}, -135},
+                                                // Along the edges, for a target among other controls, as a button in
+                                                // a row is, whose middle and corners all lie by their words.
+                                                {{0.5f, -1}, 0},
+                                                {{-0.5f, -1}, 0},
+                                                {{0.5f, 1}, 180},
+                                                {{-0.5f, 1}, 180},
+                                                {{1, 0.5f}, 90},
+                                                {{1, -0.5f}, 90},
+                                                {{-1, 0.5f}, -90},
+                                                {{-1, -0.5f}, -90}}};
     /// How often the words around are looked at again, in frames: the battle's clock stands still while it guides.
     static constexpr int64_t kLookEvery = 8;
     /// From the finger tip to the middle of the picture, as the block places it.
@@ -79,7 +89,7 @@ private:
     void onCreate() override { hand_ = node().findChild("hand"); }
 
     void lateUpdate() override {
-        const UiRect* target = target_ ? &UiRect::of(*target_) : UiRect::of(node()).parentRect();
+        const UiRect* target = UiRect::of(node()).parentRect();
         if (!hand_ || !target) return;
         // At once where the target has moved, as the guide goes on to its next step; else now and then, as the words
         // around change.
@@ -91,15 +101,38 @@ private:
         lookedFrom_ = place;
         const Vec2 half = target->currentSize() / 2.0f;
         const std::vector<Rect> words = shownWords();
-        const Way* best = &kWays.front();
+        const Way* best = nullptr;
         float least = INFINITY;
         for (const Way& way : kWays) {
             point(way, half);
+            if (!liesOnTheScreen()) continue;
             const float hidden = hiddenBy(words);
-            if (hidden < least) std::tie(best, least) = std::pair(&way, hidden);
             if (hidden == 0) return;
+            if (hidden < least) std::tie(best, least) = std::pair(&way, hidden);
         }
-        point(*best, half);
+        if (best) return point(*best, half);
+        // A target larger than the screen, or reaching past it: the hand comes in as far as the screen's edge.
+        point(kWays.front(), half);
+        moveOntoTheScreen();
+    }
+
+    bool liesOnTheScreen() const {
+        const Rect picture = fullPicture();
+        const Vec2 screen = Screen::size();
+        return picture.x >= 0 && picture.y >= 0 && picture.xMax() <= screen.x && picture.yMax() <= screen.y;
+    }
+
+    void moveOntoTheScreen() {
+        const Rect picture = fullPicture();
+        const Vec2 screen = Screen::size();
+        const Vec2 into{std::clamp(picture.x, 0.0f, std::max(screen.x - picture.width, 0.0f)) - picture.x,
+                        std::clamp(picture.y, 0.0f, std::max(screen.y - picture.height, 0.0f)) - picture.y};
+        const Node& parent = *node().parent();
+        const Vec3 at = node().position();
+        const Vec2 shift(parent.toLocal(at + Vec3(into, 0)) - parent.toLocal(at));
+        UiRect& self = UiRect::of(node());
+        self.setAnchoredPosition(self.anchoredPosition() + shift);
+        Layout::flush();
     }
 
     void point(const Way& way, Vec2 half) {
@@ -132,13 +165,13 @@ private:
         return {now.center().x - size.x / 2, now.center().y - size.y / 2, size.x, size.y};
     }
 
-    /// The words of the screen's canvases, but for the guide's own.
+    /// The words of the screen's canvases, the guide's tip among them.
     std::vector<Rect> shownWords() const {
         std::vector<Rect> words;
-        const Canvas* own = node().findUp<Canvas>().get();
         for (const Ref<Label>& label : Node::findAllAnywhere<Label>()) {
+            if (!label->node().activeInTree()) continue;
             const Ref<Canvas> canvas = label->node().findUp<Canvas>();
-            if (!canvas || canvas.get() == own || canvas->root().space() != Canvas::Space::Screen) continue;
+            if (!canvas || canvas->root().space() != Canvas::Space::Screen) continue;
             // A window under a full screen one keeps its nodes, but its canvas is off.
             if (!canvas->isShown() || !canvas->root().isShown()) continue;
             if (label->alpha() <= 0 || label->shownText().empty()) continue;
@@ -149,8 +182,6 @@ private:
 
     /// The picture, the block's child.
     Ref<Node> hand_;
-    /// The node whose rectangle the guide fits to its target, where that is not the hand's parent.
-    Ref<Node> target_;
     int64_t lookedAt_ = -kLookEvery;
     Rect lookedFrom_;
 };

@@ -52,7 +52,7 @@ protected:
             },
             "the hand on the skill");
         // "Tap to cast" and the hero's name under the card stood under the hand.
-        EXPECT_THAT(guideSteps::wordsUnderTheHand(*this, "battleGuideMgr/anim/hand"), testing::IsEmpty());
+        EXPECT_THAT(guideSteps::guideFaultsOnEveryScreen(*this, "battleGuideMgr/anim/hand"), testing::IsEmpty());
         tapAt(guideSteps::middleOf(icon));
     }
 

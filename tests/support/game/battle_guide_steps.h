@@ -44,8 +44,10 @@ inline Vec2 waitForHand(GameClient& client, const std::string& target) {
         },
         "the hand on " + target);
     expectTipClearOf(client, {"battleGuideMgr/interactableRect", "battleGuideMgr/anim/hand/hand"});
-    EXPECT_THAT(guideSteps::wordsUnderTheHand(client, "battleGuideMgr/anim/hand"), testing::IsEmpty())
-        << "pointing at " << target;
+    EXPECT_THAT(
+        guideSteps::guideFaultsOnEveryScreen(client, "battleGuideMgr/anim/hand", guideSteps::pictureName(target)),
+        testing::IsEmpty())
+        << "the hand on " << target;
     return guideSteps::middleOf(*client.find(target));
 }
 
@@ -66,15 +68,20 @@ inline void waitForTheDragHand(GameClient& client) {
     expectTipClearOf(client, {"battleGuideMgr/interactableRect", "battleGuideMgr/interactableRect2"});
 }
 
-/// Where the drag hand is drawn setting off and arriving, as a player reads it: it moves one way, again and again, so
-/// it arrives just before its longest step and sets off just after it.
-inline std::pair<Vec2, Vec2> drawnDrag(GameClient& client) {
+/// Where the drag hand is drawn over a while longer than it takes to move once, a frame at a time.
+inline std::vector<Vec2> dragHandSeen(GameClient& client) {
     waitForTheDragHand(client);
     std::vector<Vec2> seen;
     for (float waited = 0; waited < 2.5f; waited += GameClient::frameSeconds) {
         seen.push_back(guideSteps::middleOf(*client.find("battleGuideMgr/dragAnim/DragHand")));
         client.step();
     }
+    return seen;
+}
+
+/// Where the drag hand is drawn setting off and arriving, as a player reads it: it moves one way, again and again, so
+/// it arrives just before its longest step and sets off just after it.
+inline std::pair<Vec2, Vec2> drawnDrag(const std::vector<Vec2>& seen) {
     size_t jump = 0;
     for (size_t i = 1; i + 1 < seen.size(); ++i) {
         if (glm::distance(seen[i], seen[i + 1]) > glm::distance(seen[jump], seen[jump + 1])) jump = i;
@@ -82,12 +89,21 @@ inline std::pair<Vec2, Vec2> drawnDrag(GameClient& client) {
     return {seen[jump + 1], seen[jump]};
 }
 
+inline std::pair<Vec2, Vec2> drawnDrag(GameClient& client) {
+    return drawnDrag(dragHandSeen(client));
+}
+
 /// Drags as the hand shows, and checks that the hand is drawn from the box of one place to that of another.
 inline void dragAsShown(GameClient& client, int from, int to) {
-    const auto [setsOff, arrives] = drawnDrag(client);
+    const std::vector<Vec2> seen = dragHandSeen(client);
+    const auto [setsOff, arrives] = drawnDrag(seen);
     const float nearBox = glm::distance(formationSteps::pointOf(0), formationSteps::pointOf(1)) / 2;
     EXPECT_LT(glm::distance(setsOff, formationSteps::pointOf(from)), nearBox) << "the hand sets off from " << from;
     EXPECT_LT(glm::distance(arrives, formationSteps::pointOf(to)), nearBox) << "the hand arrives at " << to;
+    // Seen still, at any moment, the hand must read as a drag from the source rather than of the hero at the drop.
+    const auto nearerTheSource =
+        std::ranges::count_if(seen, [&](Vec2 at) { return glm::distance(at, setsOff) < glm::distance(at, arrives); });
+    EXPECT_GT(nearerTheSource, std::ssize(seen) / 2) << "the hand lingers at " << to;
     client.dragBetween(setsOff, arrives);
     client.step(2);
 }

@@ -3,15 +3,23 @@
 #include <gmock/gmock.h>
 
 #include <algorithm>
+#include <array>
+#include <cstdlib>
+#include <filesystem>
 #include <optional>
 #include <string>
 #include <vector>
 
+#include "base/system/files.h"
+#include "engine/graphics/picture.h"
+#include "engine/platform/display.h"
 #include "engine/text/label.h"
 #include "engine/ui/canvas/canvas.h"
 #include "engine/ui/layout/ui_rect.h"
+#include "engine/ui/screen.h"
 #include "support/engine/text_check.h"
 #include "support/flow/game_client.h"
+#include "support/game/gallery.h"
 #include "tables/rows/guide.h"
 #include "ui/windows/target_names.h"
 
@@ -22,8 +30,16 @@ inline Vec2 middleOf(Node& node) {
     return UiRect::of(node).worldBounds().center();
 }
 
+/// Where the picture of a guide's hand lies at its full size: it beats smaller and back as it taps.
+inline Rect fullPictureOf(Node& picture) {
+    const Rect beating = UiRect::of(picture).worldBounds();
+    const float beat = std::max(picture.localScale().x, 0.1f);
+    return {beating.center().x - beating.width / beat / 2, beating.center().y - beating.height / beat / 2,
+            beating.width / beat, beating.height / beat};
+}
+
 /// The words that a guide's hand hides, a fifth of them or more, once it has found its place: those of the screen's
-/// windows under it, such as "Tap to continue" or a hero's name under the card it points at.
+/// windows under it, such as "Tap to continue" or a hero's name under the card it points at, and the guide's own.
 inline std::vector<std::string> wordsUnderTheHand(GameClient& client, std::string_view hand) {
     std::vector<std::string> hidden;
     Node* guideHand = client.find(hand);
@@ -32,14 +48,13 @@ inline std::vector<std::string> wordsUnderTheHand(GameClient& client, std::strin
         ADD_FAILURE() << "no hand at " << hand;
         return hidden;
     }
-    // At its full size: it beats smaller and back as it taps.
-    const Rect beating = UiRect::of(*picture).worldBounds();
-    const float beat = std::max(picture->localScale().x, 0.1f);
-    const Rect covered{beating.center().x - beating.width / beat / 2, beating.center().y - beating.height / beat / 2,
-                       beating.width / beat, beating.height / beat};
-    const Canvas* guide = picture->findUp<Canvas>().get();
+    const Rect covered = fullPictureOf(*picture);
     for (const Ref<Label>& label : Node::findAllAnywhere<Label>()) {
-        if (label->node().findUp<Canvas>().get() == guide) continue;
+        // A notice that passes by itself, as a new achievement's does, may lie over the target too, and leave the hand
+        // nowhere clear of it; the names over the heads of the town's people walk under it as they go.
+        const std::string path = label->node().path();
+        if (path.find("/CustomHideTips/") != std::string::npos || path.find("/roomHudMgr/") != std::string::npos)
+            continue;
         const std::optional<Rect> ink = inkOf(*label);
         if (!ink) continue;
         // Touched at an edge, a word is still read.
@@ -48,9 +63,89 @@ inline std::vector<std::string> wordsUnderTheHand(GameClient& client, std::strin
         const float across = std::min(ink->xMax(), covered.xMax()) - x;
         const float up = std::min(ink->yMax(), covered.yMax()) - y;
         if (across > 0 && up > 0 && across * up > 0.2f * ink->width * ink->height)
-            hidden.push_back(label->shownText() + " at " + label->node().path());
+            hidden.push_back(fmt::format("{} ({:.0f}%) at {}", label->shownText(),
+                                         100 * across * up / (ink->width * ink->height), label->node().path()));
     }
     return hidden;
+}
+
+/// What a player finds wrong with a guide's hand once it has found its place: the words that it hides, and any part
+/// of its picture that lies off the screen, where a hand is easily missed or seen as a fingertip only.
+inline std::vector<std::string> handFaults(GameClient& client, std::string_view hand) {
+    std::vector<std::string> faults;
+    for (const std::string& words : wordsUnderTheHand(client, hand)) faults.push_back("the hand hides " + words);
+    Node* guideHand = client.find(hand);
+    const Ref<Node> picture = guideHand ? guideHand->findChild("hand") : nullptr;
+    if (!picture) return faults;
+    if (!picture->activeInTree()) {
+        faults.push_back("the hand is not shown");
+        return faults;
+    }
+    const Rect drawn = fullPictureOf(*picture);
+    const Vec2 screen = Screen::size();
+    // A pixel of slack, for the rounding of a picture that is fitted to the screen's edge.
+    if (drawn.x < -1 || drawn.y < -1 || drawn.xMax() > screen.x + 1 || drawn.yMax() > screen.y + 1) {
+        faults.push_back(
+            fmt::format("the hand leaves the screen: its picture lies at ({:.0f}, {:.0f})-({:.0f}, {:.0f})", drawn.x,
+                        drawn.y, drawn.xMax(), drawn.yMax()));
+    }
+    return faults;
+}
+
+/// The boxes of the guides' tips that come near an edge of the screen, or past it: flush with the edge, a box reads as
+/// one that runs off it, its border lost.
+inline std::vector<std::string> tipFaults(GameClient& client) {
+    constexpr float kMargin = 4;
+    std::vector<std::string> faults;
+    const Vec2 screen = Screen::size();
+    for (const char* tip : {"battleGuideMgr/Tips/dialogBackground", "lockScreen/Tips/dialogBackground"}) {
+        Node* box = client.find(tip);
+        if (!box || !box->activeInTree()) continue;
+        const Rect drawn = UiRect::of(*box).worldBounds();
+        if (drawn.x < kMargin || drawn.y < kMargin || drawn.xMax() > screen.x - kMargin ||
+            drawn.yMax() > screen.y - kMargin) {
+            faults.push_back(fmt::format("the tip's box at ({:.0f}, {:.0f})-({:.0f}, {:.0f}) reaches the edge", drawn.x,
+                                         drawn.y, drawn.xMax(), drawn.yMax()));
+        }
+    }
+    return faults;
+}
+
+/// The screens that the windows are seen on, as the gallery sees them.
+inline constexpr std::array kEveryScreen{Gallery::kDesign, Gallery::kWide, Gallery::kLarge};
+
+/// The faults of the hand and of the guide's tip on each of the screens that the windows are seen on, each told with
+/// the screen's size; the screen is then as it was. Without a hand, of the tip alone. With LEGIONS_GUIDE_PICTURES set
+/// to a folder, saves there what each screen shows, as
+/// "<picture>_<width>x<height>.png".
+inline std::vector<std::string> guideFaultsOnEveryScreen(GameClient& client, std::string_view hand,
+                                                         const std::string& picture = {}) {
+    std::vector<std::string> faults;
+    const Vec2 was = Screen::size();
+    const char* folder = std::getenv("LEGIONS_GUIDE_PICTURES");
+    for (const Gallery::ScreenSize& size : kEveryScreen) {
+        Screen::setSize(size.width, size.height);
+        // The guide follows its target to its new place, and the hand takes its side there.
+        client.step(3);
+        std::vector<std::string> found = hand.empty() ? std::vector<std::string>() : handFaults(client, hand);
+        for (std::string& fault : tipFaults(client)) found.push_back(std::move(fault));
+        for (const std::string& fault : found)
+            faults.push_back(fmt::format("at {}x{}: {}", size.width, size.height, fault));
+        if (folder && !picture.empty()) {
+            const std::filesystem::path file =
+                std::filesystem::path(folder) / fmt::format("{}_{}x{}.png", picture, size.width, size.height);
+            writeFile(file, encodePng(Display::screenshot()));
+        }
+    }
+    Screen::setSize(static_cast<int>(was.x), static_cast<int>(was.y));
+    client.step(3);
+    return faults;
+}
+
+/// A picture's name for a step that points at the target.
+inline std::string pictureName(std::string target) {
+    std::erase_if(target, [](char c) { return !std::isalnum(static_cast<unsigned char>(c)) && c != '_'; });
+    return ::testing::UnitTest::GetInstance()->current_test_info()->name() + ("_" + target);
 }
 
 /// Waits until the hand points at the target, and gives the place.
@@ -62,7 +157,8 @@ inline Vec2 waitForHand(GameClient& client, const std::string& target) {
                    glm::distance(middleOf(*node), middleOf(*client.find("interactableRect"))) < 1;
         },
         "the hand on " + target);
-    EXPECT_THAT(wordsUnderTheHand(client, "HandIcon"), testing::IsEmpty()) << "pointing at " << target;
+    EXPECT_THAT(guideFaultsOnEveryScreen(client, "HandIcon", pictureName(target)), testing::IsEmpty())
+        << "the hand on " << target;
     return middleOf(*client.find(target));
 }
 
