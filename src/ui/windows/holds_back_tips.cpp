@@ -16,6 +16,13 @@ int shown = 0;
 uint64_t openingsSoFar = 0;
 std::vector<const CoversTips*> covering;
 
+/// The sorting order of the layer that the node is drawn in.
+int drawingOrder(const Node& node) {
+    const Ref<Canvas> canvas = node.findUp<Canvas>();
+    if (!canvas) return 0;
+    return (canvas->isLayer() ? *canvas : canvas->root()).sortingOrder();
+}
+
 }  // namespace
 
 LEGIONS_COMPONENT(HoldsBackTips);
@@ -37,9 +44,12 @@ uint64_t CoversTips::openings() {
     return openingsSoFar;
 }
 
-bool CoversTips::coversSince(const Rect& place, uint64_t since) {
+bool CoversTips::covers(const Node& tip, uint64_t since) {
+    const Rect place = tip.get<UiRect>().worldBounds();
+    const int tipOrder = drawingOrder(tip);
     return std::ranges::any_of(covering, [&](const CoversTips* display) {
-        return display->opened_ > since && display->isShown() && UiRect::of(*display).worldBounds().overlaps(place);
+        return (display->opened_ > since || drawingOrder(display->node()) > tipOrder) && display->isShown() &&
+               UiRect::of(*display).worldBounds().overlaps(place);
     });
 }
 
@@ -66,8 +76,8 @@ bool CoversTips::isShown() const {
     return !canvas || canvas->isShown();
 }
 
-bool isTipHeld(const Rect& place, uint64_t since) {
-    return HoldsBackTips::anyShown() || CoversTips::coversSince(place, since);
+bool isTipHeld(const Node& tip, uint64_t since) {
+    return HoldsBackTips::anyShown() || CoversTips::covers(tip, since);
 }
 
 }  // namespace legions

@@ -2,7 +2,6 @@
 
 #include <cstdint>
 
-#include "engine/math/rect.h"
 #include "engine/object/component.h"
 
 namespace legions {
@@ -21,14 +20,14 @@ private:
 };
 
 /// Marks a display that opens over the screen, as a window's frame or the words of a guide. What the player turned to
-/// after a tip came lies over the tip's place: the tip waits unseen while it is shown there, and shows where nothing
-/// that opened after it lies.
+/// after a tip came lies over the tip's place, and what is drawn above the tips would dim or cross it whenever it came:
+/// the tip waits unseen while one of those is shown there, and shows where none lies.
 class CoversTips final : public Component {
 public:
     /// The displays opened so far, counted: a tip keeps the count of its coming.
     static uint64_t openings();
-    /// Whether a display that opened after that count is shown over the place, in the screen's units.
-    static bool coversSince(const Rect& place, uint64_t since);
+    /// Whether a display is shown over the tip's place that opened after that count or is drawn above the tip.
+    static bool covers(const Node& tip, uint64_t since);
 
     /// Each showing counts as an opening, as a guide's words do, which a node shows and hides line by line. Without it
     /// the display counts as opened when its owner says so, as the window manager does for a window's frame, so that a
@@ -46,7 +45,7 @@ private:
     uint64_t opened_ = 0;
 };
 
-/// Whether a tip that came at the count of openings waits unseen over the place.
-bool isTipHeld(const Rect& place, uint64_t since);
+/// Whether a tip that came at the count of openings waits unseen.
+bool isTipHeld(const Node& tip, uint64_t since);
 
 }  // namespace legions

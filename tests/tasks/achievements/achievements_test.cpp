@@ -1,3 +1,5 @@
+#include "localserver/features/tasks/achievements.h"
+
 #include "battle/runtime/battle_mgr.h"
 #include "engine/ui/canvas/alpha_group.h"
 #include "localserver/features/player/progress.h"
@@ -172,6 +174,25 @@ TEST_F(LevelFiveJourney, TheTipOfTheLevelWaitsBehindTheWordsOfTheGuideThatItOpen
     waitUntil([this] { return !isShown("lockScreen/Tips"); }, "the guide's words gone");
     waitUntil([this] { return tipsSeen(*this) == 1; }, "the tip");
     EXPECT_TRUE(showsText("Apprentice"));
+}
+
+// The guide's words and shade are drawn above the tips: a tip that comes while they are up waits behind them too.
+TEST_F(LevelFiveJourney, ATipThatComesWhileTheGuideSpeaksWaitsBehindItsWords) {
+    account().state.player_info.level = 5;
+    account().push<cs_s_push_type::player_info_update>(account().state.player_info);
+    settle();
+    tap(forceGuide::getName_MainButton_Button(E_g_function::activity_routine));
+    waitUntil([] { return static_cast<bool>(UIWindowMgr::inst()->getTopWindow()); }, "a window");
+    closeWindow();
+    waitForText("A hero who breaks through grows much stronger.");
+    localserver::checkAchievements(account());
+    waitFor("UITips_NewAchievement");
+    for (int second = 0; second < 8; ++second) {
+        ASSERT_EQ(tipsSeen(*this), 0) << "a tip under the guide's words, at " << second << " s";
+        wait(1);
+    }
+    tapAt({5, 5});
+    waitUntil([this] { return tipsSeen(*this) == 1; }, "the tip");
 }
 
 TEST_F(AchievementJourney, ALevelGainedIsCollectedAndItsTitleWorn) {

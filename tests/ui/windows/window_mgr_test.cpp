@@ -1,6 +1,7 @@
 #include <gmock/gmock.h>
 
 #include "base/failure.h"
+#include "engine/assets/assets.h"
 #include "engine/runtime/engine.h"
 #include "engine/runtime/scenes.h"
 #include "engine/runtime/time.h"
@@ -257,30 +258,35 @@ TEST_F(Windows, ASceneEventEndsWithItsWindowOrItsFailure) {
     EXPECT_TRUE(isSceneFree());
 }
 
-// A tip that fades by itself waits behind a window or a scene's popup that opened after it came, over its place, and
-// not behind those that were open before, nor behind a window hidden under a full-screen one.
-TEST_F(Windows, ATipWaitsBehindWhatOpenedAfterItOverItsPlace) {
-    const Rect everywhere{0, 0, 2000, 2000};
+// A tip that fades by itself waits behind a window or a scene's popup that opened after it came, over its place, not
+// behind those that were open before; and behind a box, drawn above it, whenever that came.
+TEST_F(Windows, ATipWaitsBehindWhatOpenedAfterItOverItsPlaceOrIsDrawnAboveIt) {
+    templates.add("Banner", R"(<Panel size="* *"/>)");
+    templates.add("Corner", R"(<Panel size="10 10" at="top-left" pos="-50 50"/>)");
+    const Ref<Node> tips = Node::findAnywhere("CustomHideTips");
+    ASSERT_TRUE(tips);
+    Node& banner = Assets::load<Template>("Banner")->instantiate(tips.get());
+    Node& offScreen = Assets::load<Template>("Corner")->instantiate(tips.get());
     open("Half");
     const uint64_t came = CoversTips::openings();
-    EXPECT_FALSE(isTipHeld(everywhere, came)) << "the window was there before";
+    EXPECT_FALSE(isTipHeld(banner, came)) << "the window was there before";
     open("Half");
-    EXPECT_TRUE(isTipHeld(everywhere, came));
-    EXPECT_FALSE(isTipHeld({-50, -50, 10, 10}, came)) << "off the screen";
+    EXPECT_TRUE(isTipHeld(banner, came));
+    EXPECT_FALSE(isTipHeld(offScreen, came)) << "nothing lies off the screen";
     UIWindowMgr::close();
     settle();
-    EXPECT_FALSE(isTipHeld(everywhere, came));
+    EXPECT_FALSE(isTipHeld(banner, came));
 
     UIWindowMgr::open_sceneEventWindow("Half");
     settle();
-    EXPECT_TRUE(isTipHeld(everywhere, came)) << "a scene's popup";
+    EXPECT_TRUE(isTipHeld(banner, came)) << "a scene's popup";
     UIWindowMgr::close_sceneEventWindow();
     settle();
-    EXPECT_FALSE(isTipHeld(everywhere, came));
+    EXPECT_FALSE(isTipHeld(banner, came));
 
     UIDlgMgr::messageBox({}, "ui_ok");
     settle();
-    EXPECT_TRUE(isTipHeld(everywhere, came)) << "a box, which each showing opens anew";
+    EXPECT_TRUE(isTipHeld(banner, CoversTips::openings())) << "a box, drawn above the tips, came before the tip";
 }
 
 TEST_F(Windows, OneTipShowsAtATimeUntilATapBesideIt) {

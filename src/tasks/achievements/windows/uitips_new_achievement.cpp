@@ -53,18 +53,24 @@ private:
     }
 
     /// A battle's result or a display of rewards, such as the levels that a first win brings, would mix its words with
-    /// the tip's, and so would a popup, a guide's words or a window that opened after the tip came, as the offer that
-    /// follows the first win: while one is up over its place the tip waits unseen, and its time runs only while it is
-    /// seen.
+    /// the tip's, and so would a popup or a window that opened after the tip came, as the offer that follows the first
+    /// win, or a guide's words and shade, which are drawn above it: while one is up over its place the tip waits
+    /// unseen, and its time runs only while it is seen.
     Routine showAndFade() {
         AlphaGroup& group = node().get<AlphaGroup>();
         for (float seen = 0; seen < kShown;) {
-            const bool covered = isTipHeld(UiRect::of(node()).worldBounds(), came_);
+            const bool covered = isTipHeld(node(), came_);
             group.setAlpha(covered ? 0 : 1);
             co_await nextFrame();
             if (!covered) seen += Time::delta();
         }
+        waiting_ = false;
         tweenAlpha(group, 0, kFading).onComplete([this] { node().destroy(); });
+    }
+
+    /// What opened in this frame after the routine's step, as a guide's shade, hides the tip before it is drawn.
+    void lateUpdate() override {
+        if (waiting_ && isTipHeld(node(), came_)) node().get<AlphaGroup>().setAlpha(0);
     }
 
     /// Tips of one moment, such as the first win's, would cover each other's lines: each stands below those still
@@ -103,6 +109,8 @@ private:
     Ref<Image> icon_;
     /// The count of the displays opened when the tip came.
     uint64_t came_ = 0;
+    /// Until its time has been seen; then it fades whatever opens.
+    bool waiting_ = true;
 };
 LEGIONS_COMPONENT(UITips_NewAchievement);
 
