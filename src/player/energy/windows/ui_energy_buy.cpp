@@ -97,10 +97,13 @@ private:
         rewardTitle_->setText(keyFor("ui_energyUse_getEnergy_"));
         showButtons(buying);
         picker_->pickUpTo(buying ? pool().canBuyEnergyCount() : std::min(items, pool().CanUseEnergyCnt()),
-                          [this](uint32_t count) {
-                              rewardNum_->setText(uint64_t{count} * pool().affordEnergy());
-                              cost_->InitByRes(price().type, price().total);
-                          });
+                          [this](uint32_t count) { OnChangeByCommon(count); });
+    }
+
+    /// The energy that the count gives, and while buying its price, which rises with each purchase of the day.
+    void OnChangeByCommon(uint32_t count) {
+        rewardNum_->setText(uint64_t{count} * pool().affordEnergy());
+        cost_->InitByRes(price().type, price().total);
     }
 
     EnergyState::Price price() const {
@@ -125,21 +128,22 @@ private:
         rewardRow_->setActive(false);
         timers_->setActive(false);
         showButtons(true);
-        picker_->pickUpTo(most, [this](uint32_t) { cost_->InitByRes(mazePrice().type, mazePrice().total); });
+        needResType_ = static_cast<E_g_res_type>(
+            TableUtil::GetGlobalVarInt(E_g_global_var::alliance_maze_buy_times_need_res_type));
+        price_ =
+            static_cast<uint32_t>(TableUtil::GetGlobalVarInt(E_g_global_var::alliance_maze_buy_times_need_res_num));
+        picker_->pickUpTo(most, [this](uint32_t count) { OnChangeByCommon_DrawCoin(count); });
         eventBuy_ = &UI_EnergyBuy::OnButtonBuyNum;
     }
 
-    EnergyState::Price mazePrice() const {
-        const auto type = static_cast<E_g_res_type>(
-            TableUtil::GetGlobalVarInt(E_g_global_var::alliance_maze_buy_times_need_res_type));
-        const auto each =
-            static_cast<uint32_t>(TableUtil::GetGlobalVarInt(E_g_global_var::alliance_maze_buy_times_need_res_num));
-        return {type, each * picker_->CurNum()};
-    }
+    /// The price of what is neither energy nor an item: so many times that of one.
+    EnergyState::Price totalPrice() const { return {needResType_, picker_->CurNum() * price_}; }
+
+    void OnChangeByCommon_DrawCoin(uint32_t count) { cost_->InitByRes(needResType_, count * price_); }
 
     /// Only diamonds buy entries; short of them, real ones are offered.
     void OnButtonBuyNum() {
-        const EnergyState::Price price = mazePrice();
+        const EnergyState::Price price = totalPrice();
         if (price.type != E_g_res_type::diamond) return;
         const auto buy = whileAlive(this, &UI_EnergyBuy::RequestBuyTime);
         if (ps().isEnoughResource(price.type, price.total)) return buy();
@@ -170,7 +174,7 @@ private:
         rewardRow_->setActive(false);
         timers_->setActive(false);
         showButtons(true);
-        picker_->pickUpTo(most, [this](uint32_t count) { cost_->InitByRes(needResType_, count * price_); });
+        picker_->pickUpTo(most, [this](uint32_t count) { OnChangeByCommon_DrawCoin(count); });
         eventBuy_ = mallItem_->isRealPoolDrawCoin() ? &UI_EnergyBuy::OnButtonBuyDrawCoinMallItem
                                                     : &UI_EnergyBuy::OnButtonBuyDrawCoinOneMallItem;
     }
@@ -232,6 +236,10 @@ private:
         if (mode_ != Mode::energy) return;
         const EnergyState& energy = pool();
         if (energy.energy() >= energy.energyMax()) return timers_->setActive(false);
+        SetAutoAddTimeDesc(energy);
+    }
+
+    void SetAutoAddTimeDesc(const EnergyState& energy) {
         nextNum_->setText(StringUtil::TimeDurationStr(energy.timeValue().intervalS(energy.energy() + 1)));
         fullNum_->setText(StringUtil::TimeDurationStr(energy.timeValue().intervalS(energy.energyMax())));
     }
