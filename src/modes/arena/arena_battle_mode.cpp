@@ -164,7 +164,6 @@ void launchArenaChallenge(const ArenaRival& rival, BattleResultCallback resultCB
 
 void launchArenaRevenge(uint64_t reportGuid, const cs_arena_desc& desc, BattleResultCallback resultCB) {
     auto info = arenaLaunch(Type::arena_revenge, arenaDefence(desc), desc.tips, std::move(resultCB));
-    info->remotePower = desc.rivalPlayerId.power;
     arenaData.put(*info, {.revengeGuid = reportGuid});
     info->enter();
 }

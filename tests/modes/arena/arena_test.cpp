@@ -4,6 +4,7 @@
 #include "battle/runtime/battle_mgr.h"
 #include "engine/text/label.h"
 #include "engine/ui/layout/ui_rect.h"
+#include "heroes/model/hero_state.h"
 #include "localserver/feature.h"
 #include "localserver/world/goods.h"
 #include "localserver/world/world.h"
@@ -290,6 +291,10 @@ TEST_F(ArenaJourney, ALostDefenceIsAvengedAndItsBattleWatchedFromTheReports) {
     tapText("Revenge");
     waitForFormation(*this);
     ASSERT_EQ(server.requests<cs_request_type::arena_query_revenge_rival>().size(), 1u);
+    ASSERT_TRUE(EmbattleInfo::current().remoteTipsInfo.empty());
+    int64_t defenders = 0;
+    for (const HeroPtr& hero : EmbattleInfo::current().remoteHeros()) defenders += hero ? hero->power() : 0;
+    EXPECT_EQ(textOf("m_EnemyPower"), std::to_string(defenders)) << "the rival's heroes, summed by the formation";
     startBattle(*this);
     BattleField& field = enterTheBattle(*this);
     tap("m_Auto");
