@@ -84,8 +84,6 @@ private:
         RewardBoxParam param(RwdUtil::RwdId2CSRwds(rewardID_), boxInfo_->boxState(),
                              [box = boxInfo_] { GetReward(box); });
         param.Title = "ui_reward_box_title";
-        param.goal = "ui_alliance_task_box_goal";
-        param.goalArgs = {boxInfo_->round_id()};
         UIWindowMgr::open("UI_Reward_Box", std::move(param));
     }
 

@@ -110,8 +110,6 @@ private:
         auto param = std::make_shared<RewardBoxParam>(RwdUtil::RwdId2CSRwds(box().Box().rewards_id), shown,
                                                       [id = id_] { Apply(id); });
         param->Title = box().Box().name;
-        param->goal = "ui_rtspvp_win_box_goal";
-        param->goalArgs = {box().Box().need_win, winBoxes().Win_time()};
         UIWindowMgr::open("UI_Reward_Box", param);
     }
 

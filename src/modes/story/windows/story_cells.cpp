@@ -1,7 +1,5 @@
 #include "modes/story/windows/story_cells.h"
 
-#include <fmt/format.h>
-
 #include "engine/graphics/sprite.h"
 #include "engine/ui/canvas/image.h"
 #include "modes/modes_targets.h"
@@ -13,7 +11,6 @@
 #include "player/widgets/chest.h"
 #include "tables/rows/npc.h"
 #include "tables/rows/story.h"
-#include "tables/texts/localization.h"
 #include "ui/dialogs/while_waiting.h"
 #include "ui/text/ui_text.h"
 #include "ui/util/ui_tools.h"
@@ -22,15 +19,12 @@
 namespace legions {
 namespace {
 
-/// The answer to a claim names no rewards, so those of the preview are shown. The goal tells what earns the box.
-void previewBox(const cs_rewards& rewards, RewardBoxState state, std::function<void(Answer)> claim, std::string goal,
-                std::vector<FormatArg> goalArgs) {
+/// The answer to a claim names no rewards, so those of the preview are shown.
+void previewBox(const cs_rewards& rewards, RewardBoxState state, std::function<void(Answer)> claim) {
     RewardBoxParam param(rewards, state, [claim = std::move(claim), rewards] {
         claim(whileWaiting(onSuccess([rewards] { RwdUtil::LootRwds(rewards); })));
     });
     param.Title = "ui_reward_box_title";
-    param.goal = std::move(goal);
-    param.goalArgs = std::move(goalArgs);
     UIWindowMgr::open("UI_Reward_Box", param);
 }
 
@@ -127,10 +121,8 @@ const char* UI_Story_Battle_Cell::lockReason() const {
 
 void UI_Story_Battle_Cell::OnClick() {
     if (isRewardBox_) {
-        const std::string battle = fmt::format("{}-{}", state_->stage_id(), id_);
         previewBox(RwdUtil::RwdId2CSRwds(state_->boxRewardId()), state_->boxState(),
-                   [state = state_](Answer answered) { state->getBattleBonus(std::move(answered)); },
-                   "ui_story_box_goal_battle", {battle, Localization::findLocText(state_->battleInfo().name)});
+                   [state = state_](Answer answered) { state->getBattleBonus(std::move(answered)); });
     } else if (state_->isLock()) {
         UIDlgMgr::showMessage(lockReason());
     } else {
@@ -162,8 +154,7 @@ void UI_Story_Battle_Box::UpdateBoxState() {
 
 void UI_Story_Battle_Box::OnClick() {
     previewBox(bonus_->csRewards(), bonus_->boxState(),
-               [bonus = bonus_](Answer answered) { bonus->getStageBonus(std::move(answered)); },
-               "ui_story_box_goal_stars", {bonus_->needStar(), bonus_->chapter().curStar(bonus_->Type())});
+               [bonus = bonus_](Answer answered) { bonus->getStageBonus(std::move(answered)); });
 }
 
 }  // namespace legions

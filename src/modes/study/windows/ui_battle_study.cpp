@@ -118,7 +118,6 @@ private:
         RewardBoxParam param(RwdUtil::RwdId2CSRwds(s_->rewards_id), boxState(),
                              whileAlive(this, &UI_Battle_Study_Cell::GetBoxReward));
         param.Title = "ui_reward_box_title";
-        param.goal = "ui_battle_study_box_goal";
         UIWindowMgr::open("UI_Reward_Box", param);
     }
 

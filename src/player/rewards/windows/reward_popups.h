@@ -46,10 +46,6 @@ struct RewardBoxParam : OpenData {
     std::string btnName;
     std::string Title;
     bool IsDarkBtn = false;
-    /// The key of a sentence that names what earns the box, with its arguments: the button's answer while the box is
-    /// `Close`. Without one, the button only says that the box is not earned yet.
-    std::string goal;
-    std::vector<FormatArg> goalArgs;
 
     explicit RewardBoxParam(cs_rewards rewards = {}, RewardBoxState boxState = RewardBoxState::Close,
                             std::function<void()> claim = {})

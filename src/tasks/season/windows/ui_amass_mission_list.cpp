@@ -226,10 +226,6 @@ private:
                                if (self) self->claimWeek();
                            });
         box.Title = "ui_reward_box_title";
-        if (can == CanWeek::NotEnoughAim) {
-            box.goal = "ui_amass_week_box_goal";
-            box.goalArgs = {week_->AllAimsCnt(), week_->FinishedAimsCnt()};
-        }
         UIWindowMgr::open("UI_Reward_Box", box);
     }
 
