@@ -3,8 +3,8 @@
 #include "engine/ui/canvas/alpha_group.h"
 #include "engine/ui/layout/ui_rect.h"
 #include "player/widgets/ui_power_show.h"
-#include "ui/popups/ui_rule.h"
 #include "support/game/journey.h"
+#include "ui/popups/ui_rule.h"
 
 namespace legions {
 namespace {
