@@ -16,6 +16,8 @@ def check_schema(schema):
             _require(schema.record(name), message.place, f"unknown record {name}")
     for name, place in schema.load_order.items():
         _require(schema.record(name) and schema.record(name).is_row, place, f"unknown table {name}")
+    for name, place in schema.needs_rows.items():
+        _require(name in schema.load_order, place, f"{name} is not in the load order")
 
 
 def _require(condition, place, message):

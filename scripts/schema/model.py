@@ -111,6 +111,7 @@ class Schema:
         self.requests = []
         self.pushes = []
         self.load_order = {}  # table name -> where it is listed
+        self.needs_rows = {}  # the same, for a table that the game cannot run without
 
     def declare(self, declaration):
         if declaration.name in self.types:

@@ -112,6 +112,14 @@ def _read_load_order(schema, _layer, _head, body):
             schema.load_order[name] = line.place
 
 
+def _read_needs_rows(schema, _layer, _head, body):
+    for line in body:
+        for name in line.text.split():
+            if name in schema.needs_rows:
+                raise SchemaError(line.place, f"{name} is listed twice")
+            schema.needs_rows[name] = line.place
+
+
 _READERS = {
     "record": _read_record,
     "table": _read_record,
@@ -119,4 +127,5 @@ _READERS = {
     "requests": _read_messages,
     "pushes": _read_messages,
     "load_order": _read_load_order,
+    "needs_rows": _read_needs_rows,
 }

@@ -10,7 +10,12 @@ def files(schema):
     lines += ["", "std::span<TableBase* const> tablesInLoadOrder() {", "    static TableBase* const tables[] = {"]
     lines += [f"        &{_index_name(row)}," for row in loaded]
     lines += ["    };", "    return tables;", "}"]
-    includes = ["tables/index/row_type.h", "tables/index/table_loading.h", "tables/rows.h"]
+    needed = [schema.record(name) for name in schema.needs_rows]
+    lines += ["", "bool needsRows(const TableBase& table) {"]
+    lines += [f"    static const std::array<const TableBase*, {len(needed)}> tables{{"]
+    lines += [f"        &{_index_name(row)}," for row in needed]
+    lines += ["    };", "    return std::ranges::find(tables, &table) != tables.end();", "}"]
+    includes = ["<algorithm>", "<array>", "tables/index/row_type.h", "tables/index/table_loading.h", "tables/rows.h"]
     yield "tables/indexes.cpp", cpp.source(includes, lines)
 
 

@@ -48,8 +48,16 @@ protected:
         writeFile(DataTableLoader::pathOf(folder.path(), name), codec::asChars(file));
     }
 
-    void writeEmptyTables() {
-        for (const TableBase* table : tablesInLoadOrder()) writeTable(table->name(), {0});
+    /// The table's file of the sample content, in place of whatever the folder holds.
+    void writeSampleTable(std::string_view name) {
+        std::filesystem::copy_file(DataTableLoader::pathOf(packedContentFolder() / "resources", name),
+                                   DataTableLoader::pathOf(folder.path(), name),
+                                   std::filesystem::copy_options::overwrite_existing);
+    }
+
+    /// Every table of the sample content, which loads: the game needs some of them, and rows name rows of others.
+    void writeSampleTables() {
+        for (const TableBase* table : tablesInLoadOrder()) writeSampleTable(table->name());
     }
 
     void writeBuiltInTexts(const LocalTextAsset& asset) {
@@ -125,7 +133,7 @@ TEST_F(Tables, LoadingAgainKeepsUnchangedRowsInPlaceAndUndoesEdits) {
 
 TEST_F(Tables, AMissingFileIsNamedAndLeavesTheTextsToSaySo) {
     loadTables_localText({{"ok", "OK", "OK"}});
-    writeEmptyTables();
+    writeSampleTables();
     std::filesystem::remove(folder.path() / "tables/g_growth_gift_item_table.bytes");
     EXPECT_THAT([&] { loadAllTables(folder.path()); },
                 ThrowsMessage<TableFileError>(HasSubstr("g_growth_gift_item_table.bytes")));
@@ -134,7 +142,7 @@ TEST_F(Tables, AMissingFileIsNamedAndLeavesTheTextsToSaySo) {
 
 /// Whatever the damage, the load stops with the file's name as for a missing one, and no table has changed.
 TEST_F(Tables, AFileThatDoesNotReadWholeIsNamedAndChangesNoTable) {
-    writeEmptyTables();
+    writeSampleTables();
     const Bytes levels = fileOf<g_hero_level>({{1, 10}, {2, 20}, {3, 30}});
     writeTable("g_hero_level", levels);
     loadAllTables(folder.path());
@@ -155,7 +163,7 @@ TEST_F(Tables, AFileThatDoesNotReadWholeIsNamedAndChangesNoTable) {
     };
     for (const auto& damage : damages) {
         writeTable("g_hero_level", damage.file);
-        writeTable("g_vip", fileOf<g_vip>({{.level = 1}}));
+        writeTable("g_vip", fileOf<g_vip>({{.level = 250}}));
         std::optional<ExpectedError> logged;
         if (damage.undecodable)
             logged.emplace("FATAL ERROR: deserialize faild!!! Info: class name(g_hero_level_table).");
@@ -163,19 +171,16 @@ TEST_F(Tables, AFileThatDoesNotReadWholeIsNamedAndChangesNoTable) {
                     ThrowsMessage<TableFileError>(AllOf(HasSubstr("g_hero_level_table.bytes"), HasSubstr("damaged"))))
             << damage.name;
         EXPECT_THAT(heroLevels(), ElementsAre(1, 2, 3)) << damage.name;
-        EXPECT_TRUE(g_vip_k.empty()) << damage.name << ": nor is any other table taken";
+        EXPECT_FALSE(g_vip_k.contains(250)) << damage.name << ": nor is any other table taken";
     }
 }
 
 /// Content packed by another tool reaches the loader unchecked: the server must not sell what such a row says.
 TEST_F(Tables, ARowThatMakesNoSenseIsNamedWithTableRowAndColumnAndChangesNoTable) {
-    writeEmptyTables();
-    writeTable("g_item", fileOf<g_item>({{.id = 101}}));
-    writeTable("g_rewards",
-               fileOf<g_rewards>({{.id = 7, .index = 1, .reward_type = 1, .reward_id = 101, .reward_num = 1}}));
+    writeSampleTables();
     const g_mall sound{.id = 3,
                        .reward_type = 1,
-                       .template_id = 101,
+                       .template_id = 146,
                        .num = 100,
                        .need_res_type = 2,
                        .need_res_value = 50,
@@ -183,6 +188,7 @@ TEST_F(Tables, ARowThatMakesNoSenseIsNamedWithTableRowAndColumnAndChangesNoTable
                        .can_buy = 1};
     writeTable("g_mall", fileOf<g_mall>({sound}));
     loadAllTables(folder.path());
+    const std::size_t routines = g_routine_k.size();
 
     const auto with = [&](auto change) {
         g_mall row = sound;
@@ -201,8 +207,8 @@ TEST_F(Tables, ARowThatMakesNoSenseIsNamedWithTableRowAndColumnAndChangesNoTable
         {"no price", "g_mall", with([](g_mall& row) { row.need_res_value = 0; }), "column need_res_value: 0"},
         {"no item", "g_mall", with([](g_mall& row) { row.template_id = 4040; }),
          "column template_id: 4040 names no row of g_item"},
-        {"no reward set", "g_routine", fileOf<g_routine>({{.type = 8, .count = 1, .reward_id = 9}}),
-         "g_routine, row 8, column reward_id: 9 names no row of g_rewards"},
+        {"no reward set", "g_routine", fileOf<g_routine>({{.type = 8, .count = 1, .reward_id = 999'999}}),
+         "g_routine, row 8, column reward_id: 999999 names no row of g_rewards"},
     };
     for (const auto& bad : cases) {
         writeTable(bad.table, bad.file);
@@ -211,9 +217,32 @@ TEST_F(Tables, ARowThatMakesNoSenseIsNamedWithTableRowAndColumnAndChangesNoTable
                         AllOf(HasSubstr(fmt::format("{}_table.bytes", bad.table)), HasSubstr(bad.finding))))
             << bad.name;
         EXPECT_EQ(g_mall_k.at(3), sound) << bad.name;
-        EXPECT_TRUE(g_routine_k.empty()) << bad.name;
-        writeTable(bad.table, bad.table == std::string_view("g_mall") ? fileOf<g_mall>({sound}) : Bytes{0});
+        EXPECT_EQ(g_routine_k.size(), routines) << bad.name;
+        if (bad.table == std::string_view("g_mall"))
+            writeTable("g_mall", fileOf<g_mall>({sound}));
+        else
+            writeSampleTable(bad.table);
     }
+}
+
+/// The heroes' levels are needed, the mall's goods are not: a mall without any is served as one.
+TEST_F(Tables, ATableThatTheGameNeedsIsRefusedWithoutRowsAndAnyOtherIsTaken) {
+    writeSampleTables();
+    writeTable("g_mall", fileOf<g_mall>({}));
+    loadAllTables(folder.path());
+    EXPECT_TRUE(g_mall_k.empty());
+    ASSERT_FALSE(g_hero_level_k.empty());
+    const std::size_t levels = g_hero_level_k.size();
+    writeTable("g_hero_level", fileOf<g_hero_level>({}));
+    writeSampleTable("g_mall");
+    EXPECT_THAT(
+        [&] { loadAllTables(folder.path()); },
+        ThrowsMessage<TableFileError>(AllOf(HasSubstr("g_hero_level_table.bytes"), HasSubstr("holds no rows"))));
+    EXPECT_EQ(g_hero_level_k.size(), levels);
+    EXPECT_TRUE(g_mall_k.empty()) << "nor is any other table taken";
+
+    g_hero_level_k.load(fileOf<g_hero_level>({}));
+    EXPECT_THROW(loadAllTables(folder.path()), TableFileError) << "nor is a table that holds the empty file already";
 }
 
 TEST_F(Tables, TheSampleContentLoadsAndPassesTheChecks) {
@@ -255,7 +284,7 @@ TEST_F(Tables, BuiltInTextsServeUntilTheTableReplacesThem) {
     loadBuildInLocTextAsset(folder.path());
     EXPECT_EQ(loc_text_k.at("b"), (loc_text{"b", "two", "二"}));
 
-    writeEmptyTables();
+    writeSampleTables();
     writeTable("loc_text", fileOf<loc_text>({{"a", "", "new"}}));
     loadAllTables(folder.path());
     EXPECT_EQ(Localization::findLocText("a"), "new");

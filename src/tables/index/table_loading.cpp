@@ -23,9 +23,18 @@ void requireSensibleRows(std::span<TableBase* const> tables, const std::vector<B
                                      findings[0].text()));
 }
 
+/// Throws TableFileError, naming the file.
+void requireAll(const TableBase& table, const TableBase::Staged& staged, const std::filesystem::path& path) {
+    if (!staged.read.whole()) throw TableFileError(fmt::format("The table file {} is damaged.", path.string()));
+    const bool noRows = staged.unchanged ? table.empty() : staged.rows.empty();
+    if (noRows && needsRows(table))
+        throw TableFileError(fmt::format("The table file {} holds no rows.", path.string()));
+}
+
 }  // namespace
 
-/// Half a table would be served as if it were all of it: a line-up without its rows, a mall of whatever came out.
+/// Half a table would be served as if it were all of it: a line-up without its rows, a mall of whatever came out;
+/// and a table of no rows that the game needs would fail wherever it is read, long after the start.
 void loadAllTables(const std::filesystem::path& resourceDirectory) {
     const std::span<TableBase* const> tables = tablesInLoadOrder();
     std::vector<Bytes> files;
@@ -33,9 +42,7 @@ void loadAllTables(const std::filesystem::path& resourceDirectory) {
     std::vector<TableBase::Staged> staged;
     for (std::size_t i = 0; i < tables.size(); ++i) {
         staged.push_back(tables[i]->stage(files[i]));
-        if (!staged.back().read.whole())
-            throw TableFileError(fmt::format("The table file {} is damaged.",
-                                             DataTableLoader::pathOf(resourceDirectory, tables[i]->name()).string()));
+        requireAll(*tables[i], staged.back(), DataTableLoader::pathOf(resourceDirectory, tables[i]->name()));
     }
     if (!std::ranges::all_of(staged, &TableBase::Staged::unchanged))
         requireSensibleRows(tables, files, resourceDirectory);

@@ -25,9 +25,11 @@ class Pack : public testing::Test {
 protected:
     void write(const std::string& file, const std::string& text) { writeFile(context.source / file, text); }
 
+    /// Every table as it was packed, even one of no rows that the game's start would refuse.
     void packAndLoad() {
         PackStep::runAll(context);
-        loadAllTables(context.output / "resources");
+        for (TableBase* table : tablesInLoadOrder())
+            table->load(DataTableLoader::readTable(context.output / "resources", table->name()));
     }
 
     std::string errorOfPacking() {
