@@ -30,7 +30,7 @@ const HttpHandler* routeFor(HttpHost host, const std::string& path) {
 }  // namespace
 
 LocalServer::LocalServer(const Options& options) : world_(options.startTime) {
-    loadAllTables(packedContentFolder() / "resources");
+    loadAllTables(options.resourceDirectory.empty() ? packedContentFolder() / "resources" : options.resourceDirectory);
     const std::scoped_lock guard(lock_);
     world_.timezone = options.timezone;
     populate(world_, options.populationSeed);

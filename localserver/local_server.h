@@ -27,9 +27,12 @@ public:
         uint64_t populationSeed = 20240306;
         /// How long a lone duellist waits for another before a bot takes the other side.
         double pvpBotSeconds = 3;
+        /// Where the tables are read from; the packed content's resources when empty.
+        std::filesystem::path resourceDirectory;
     };
 
-    /// Loads the packed tables and starts listening. Throws when a port is in use.
+    /// Loads the tables and starts listening. Throws when a port is in use, and TableFileError for a table that is
+    /// missing, damaged or needed and empty.
     explicit LocalServer(const Options& options);
     ~LocalServer();
 

@@ -39,12 +39,12 @@ std::vector<const g_mall*> mallPages() {
     return g_mall_k.filter([](const g_mall& row) { return row.mall_type != E_g_mall_type::activity; });
 }
 
-/// The merchant offers some of the mall's goods, more cheaply.
+/// The merchant offers some of the mall's goods, more cheaply; none when the mall has none.
 void layOutMysticGoods(Player& player) {
     cs_mystic_shop_items& shop = player.state.mystic_shop_items;
     shop.items.clear();
     const auto offered = mallPages();
-    for (size_t i = 0; i < setting(E_g_global_var::mystic_shop_goods_cnt); ++i) {
+    for (size_t i = 0; !offered.empty() && i < setting(E_g_global_var::mystic_shop_goods_cnt); ++i) {
         const g_mall& row = *offered.at((i * 2 + player.state.mystic_shop_times.value) % offered.size());
         shop.items.push_back({player.newGuid(), row.reward_type, row.template_id, row.num, row.need_res_type,
                               row.need_res_value * 3 / 5});

@@ -67,7 +67,7 @@ void seedSpares(Player& player) {
     player.state.cards.assign(std::begin(kBookCards), std::end(kBookCards));
     player.state.riding.level = 6;
     player.state.mounts = {{.id = 1, .is_ride = 1}};
-    player.state.skill_tower.list.front().level = 2;
+    if (!player.state.skill_tower.list.empty()) player.state.skill_tower.list.front().level = 2;
 }
 
 /// A few heroes drawn for the bot, trained to its level or as far as heroes go; the first heroes of every player stay

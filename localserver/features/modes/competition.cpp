@@ -460,7 +460,7 @@ void keepBotTournamentsOpen(World& world) {
         const Player* creator = world.findPlayerById(t.brief.creator_id);
         return t.brief.status == cs_competition_status::register_ && creator != nullptr && creator->isBot();
     });
-    int wanted = kBotTournaments - static_cast<int>(registering);
+    int wanted = g_competition_k.empty() ? 0 : kBotTournaments - static_cast<int>(registering);
     for (Player* bot : freeBots(world)) {
         if (wanted <= 0) break;
         const auto templateId = static_cast<uint16_t>(world.data<Tournaments>().lastGuid % g_competition_k.size() + 1);

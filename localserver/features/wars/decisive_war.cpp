@@ -263,8 +263,10 @@ cs_jueZhan_rank campRanks(Player& player, const cs_jueZhan_rank_request& which) 
 
 const Feature decisiveWar("decisive war", [](Feature& feature) {
     feature.seed([](Player& player) {
-        player.state.jueZhan_list = decisiveWarOf(player.world()).mgr;
-        player.state.jueZhan_info.jueZhan_id = decisiveWarOf(player.world()).mgr.id_list.front();
+        const cs_jueZhan_mgr& wars = decisiveWarOf(player.world()).mgr;
+        player.state.jueZhan_list = wars;
+        // Without a war in the tables the player stands in none.
+        player.state.jueZhan_info.jueZhan_id = wars.id_list.empty() ? 0 : wars.id_list.front();
     });
     feature.beforeLogin([](Player& player) { player.state.jueZhan_list = decisiveWarOf(player.world()).mgr; });
     feature.afterLogout([](Player& player) { decisiveWarOf(player.world()).present.erase(player.id()); });

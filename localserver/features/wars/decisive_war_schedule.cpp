@@ -253,9 +253,10 @@ void botFights(World& world) {
     world.after(kBotSeconds, [&world] { botFights(world); });
 }
 
-/// The bots take the camps in turn.
+/// The bots take the camps in turn, of the first campaign if the tables hold any.
 void enlist(Player& bot) {
     const DecisiveWar& war = decisiveWarOf(bot.world());
+    if (war.campaigns.empty()) return;
     const cs_jueZhan& campaign = war.campaigns.begin()->second;
     cs_jueZhan_player_info& part = bot.state.jueZhan_info;
     part.jueZhan_id = campaign.id;

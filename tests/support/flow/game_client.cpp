@@ -25,7 +25,7 @@ bool isBusy() {
 
 }  // namespace
 
-GameClient::GameClient() {
+GameClient::GameClient(const std::filesystem::path& serverResources) : ClientRig(serverResources) {
     Screen::setSize(1136, 640);
     Screen::setSafeArea(std::nullopt);
     beforeFrame = [this](double seconds) { exchange(seconds); };

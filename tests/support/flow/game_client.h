@@ -8,7 +8,8 @@ namespace legions {
 /// The client with its interface, played through the driver against a local server of its own.
 class GameClient : public ClientRig, public UiDriver {
 public:
-    GameClient();
+    /// The server reads the tables of this resource directory, or of the packed content.
+    explicit GameClient(const std::filesystem::path& serverResources = {});
 
     using UiDriver::frameSeconds;
 

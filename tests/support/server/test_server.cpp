@@ -27,7 +27,8 @@ bool isClosed(const TcpSocket& client) {
 
 }  // namespace
 
-TestServer::TestServer() : LocalServer({.ports = {0, 0, 0, 0, 0, 0}, .startTime = kStartTime}) {
+TestServer::TestServer(const std::filesystem::path& resourceDirectory)
+    : LocalServer({.ports = {0, 0, 0, 0, 0, 0}, .startTime = kStartTime, .resourceDirectory = resourceDirectory}) {
     with([&](World&) { interventions_.recording = true; });
 }
 

@@ -12,7 +12,8 @@ public:
     /// Wednesday, 6 March 2024, noon in the server's zone.
     static constexpr uint32_t kStartTime = 1709726400;
 
-    TestServer();
+    /// On the tables of this resource directory, or of the packed content.
+    explicit TestServer(const std::filesystem::path& resourceDirectory = {});
 
     localserver::World& world() { return world_; }
     /// Change its `state` before the login to seed it; `push` on it afterwards.

@@ -34,7 +34,7 @@ void awaitWorkers(TestServer& server) {
 
 }  // namespace
 
-ClientRig::ClientRig() {
+ClientRig::ClientRig(const std::filesystem::path& serverResources) : server(serverResources) {
     const localserver::Ports& ports = server.ports();
     ClientSettings::current() = {.entryHost = localserver::kLoopback,
                                  .entryPort = ports.entry,

@@ -14,7 +14,8 @@ class ClientRig {
 public:
     static constexpr double frameSeconds = 1.0 / 30;
 
-    ClientRig();
+    /// The server reads the tables of this resource directory, or of the packed content.
+    explicit ClientRig(const std::filesystem::path& serverResources = {});
     ~ClientRig();
 
     TestServer server;

@@ -1,0 +1,52 @@
+#include <gmock/gmock.h>
+
+#include "core/config/client_build.h"
+#include "core/game_mgr.h"
+#include "support/base/expected_error.h"
+#include "support/flow/game_client.h"
+#include "support/server/copied_tables.h"
+#include "tables/index/table_loading.h"
+
+namespace legions {
+namespace {
+
+using testing::AllOf;
+using testing::HasSubstr;
+
+/// Every table of the load order in turn holds no rows in the client's data: one that the game needs stops the
+/// loading with the box that names it, and the client takes any other through a veteran's login and a new player's,
+/// against a server on the same tables.
+class AnEmptyTableOfTheClient : public testing::TestWithParam<TableBase*> {};
+
+TEST_P(AnEmptyTableOfTheClient, StopsTheLoadingWithItsNameOrLetsBothPlayersIn) {
+    const TableBase& table = *GetParam();
+    const CopiedTables tables;
+    tables.empty(table.name());
+    const auto directory = ClientBuild::updatedResourceDirectory.fill([&] { return tables.path(); });
+    if (needsRows(table)) {
+        ClientRig rig;
+        std::string shown;
+        const auto showing = GameMgrHooks::showTableProblem.fill([&](const std::string& text) { shown = text; });
+        const ExpectedError error("holds no rows");
+        GameMgr::createInstance();
+        GameMgr::loadBuildInLocTextAsset();
+        GameMgr::inst()->initGame([] { ADD_FAILURE() << "the game must not go on"; });
+        rig.runFrames(3);
+        EXPECT_THAT(shown,
+                    AllOf(HasSubstr("data is incomplete"), HasSubstr(tables.fileOf(table.name()).filename().string()),
+                          HasSubstr("holds no rows")));
+        return;
+    }
+    for (const char* account : {"veteran", "newcomer"}) {
+        GameClient client(tables.path());
+        client.logIn(account);
+    }
+}
+
+INSTANTIATE_TEST_SUITE_P(EveryTable, AnEmptyTableOfTheClient, testing::ValuesIn(tablesInLoadOrder()),
+                         [](const testing::TestParamInfo<TableBase*>& table) {
+                             return std::string(table.param->name());
+                         });
+
+}  // namespace
+}  // namespace legions

@@ -1,0 +1,49 @@
+#include <gmock/gmock.h>
+
+#include "support/base/expected_error.h"
+#include "support/server/bare_client.h"
+#include "support/server/copied_tables.h"
+#include "tables/files/data_table_loader.h"
+#include "tables/index/table_loading.h"
+
+namespace legions::localserver {
+namespace {
+
+using testing::AllOf;
+using testing::HasSubstr;
+using testing::ThrowsMessage;
+
+TEST(TableFiles, AServerDoesNotStartOnATableCutInHalf) {
+    const CopiedTables tables;
+    tables.cutInHalf("g_mall");
+    const ExpectedError decoding("class name(g_mall_table)");
+    EXPECT_THAT([&] { TestServer server(tables.path()); },
+                ThrowsMessage<TableFileError>(AllOf(HasSubstr("g_mall_table.bytes"), HasSubstr("damaged"))));
+}
+
+/// Every table of the load order in turn holds no rows: one that the game needs stops the start with its name, and
+/// any other is coped with wherever the server reads it, through its start, a veteran's login and a new player's.
+class AnEmptyTable : public testing::TestWithParam<TableBase*> {};
+
+TEST_P(AnEmptyTable, StopsTheServerWithItsNameOrLetsBothPlayersIn) {
+    const TableBase& table = *GetParam();
+    const CopiedTables tables;
+    tables.empty(table.name());
+    if (needsRows(table)) {
+        const std::string file = tables.fileOf(table.name()).filename().string();
+        EXPECT_THAT([&] { TestServer server(tables.path()); },
+                    ThrowsMessage<TableFileError>(AllOf(HasSubstr(file), HasSubstr("holds no rows"))));
+        return;
+    }
+    TestServer server(tables.path());
+    BareClient(server, "veteran").logIn();
+    BareClient(server, "newcomer").logIn();
+}
+
+INSTANTIATE_TEST_SUITE_P(EveryTable, AnEmptyTable, testing::ValuesIn(tablesInLoadOrder()),
+                         [](const testing::TestParamInfo<TableBase*>& table) {
+                             return std::string(table.param->name());
+                         });
+
+}  // namespace
+}  // namespace legions::localserver
