@@ -48,6 +48,8 @@ public:
     size_t pendingCount() const { return pendingReqs_.size(); }
     /// True while the session holds no current snapshot; every message is then a login result.
     bool isPSCorrupt() const { return isPSCorrupt_; }
+    /// Why the snapshot of the latest login could not be taken, which ended the connection; empty otherwise.
+    const std::string& snapshotFailure() const { return snapshotFailure_; }
     const std::shared_ptr<PlayerState>& playerState() const { return playerState_; }
 
 private:
@@ -74,6 +76,7 @@ private:
     std::string userid_;
     std::string session_;
     cs_login_result login_ = cs_login_result::none;
+    std::string snapshotFailure_;
     bool isPSCorrupt_ = true;
     std::shared_ptr<PlayerState> playerState_;
 

@@ -30,6 +30,7 @@ size_t bufferSize(E_g_global_var row) {
 
 Routine Session::doConnect() {
     login_ = cs_login_result::none;
+    snapshotFailure_.clear();
     const std::string address = GameMgr::serverAddr();
     const int port = StringUtil::ParseInt(GameMgr::serverPort()).value_or(0);
     logInfo("connecting game server {} {}", address, port);

@@ -79,7 +79,16 @@ void Session::loginResultReceived(std::span<const uint8_t> bytes) {
     login_ = static_cast<cs_login_result>(bytes[0]);
     if (login_ == cs_login_result::version_error) logInfo("Error:{}", enumName(login_));
     if (login_ != cs_login_result::ok && login_ != cs_login_result::new_login) return;
-    if (guarded("the login snapshot", [&] { acceptSnapshot({bytes.subspan(1), 1}); })) return;
+    // The player is told why, and not that the connection was lost.
+    try {
+        return acceptSnapshot({bytes.subspan(1), 1});
+    } catch (const std::exception& failure) {
+        snapshotFailure_ = failure.what();
+        logCurrentException("the login snapshot");
+    } catch (...) {
+        snapshotFailure_ = "an unknown error";
+        logCurrentException("the login snapshot");
+    }
     // Without a player the login must not pass for a success.
     login_ = cs_login_result::session_timeout;
     close();

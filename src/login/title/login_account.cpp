@@ -7,6 +7,7 @@
 #include "core/config/client_build.h"
 #include "core/config/server_params.h"
 #include "core/game_mgr.h"
+#include "core/session/session.h"
 #include "core/util/log_util.h"
 #include "core/util/system_util.h"
 #include "engine/services/preferences.h"
@@ -169,6 +170,11 @@ Routine UI_Login::loginGame() {
 
 /// Otherwise the player is told why not.
 bool UI_Login::admitted(bool connected, cs_login_result result) {
+    // The client's own fault, which ended the connection: trying again would only end the same way.
+    if (const std::string& failure = GameMgr::inst()->session().snapshotFailure(); !failure.empty()) {
+        UIDlgMgr::MessageBoxImportant(UIDlgMgr::hideLoading, "ui_login_snapshotUnread", true, {failure});
+        return false;
+    }
     if (!connected) {
         const auto chooseAgain = whileAlive(this, [this] {
             UIDlgMgr::hideLoading();

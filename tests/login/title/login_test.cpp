@@ -238,6 +238,26 @@ TEST_F(Login, RefusalsLeadBackToThePanel) {
     waitForGame(*this);
 }
 
+/// A guide's step that the client's tables do not know cannot be taken into the player's state: that is what the
+/// player reads, and not that the connection was lost, and the next login is tried afresh.
+TEST_F(Login, ASnapshotThatTheClientCannotTakeIsToldAsWhatItIs) {
+    cs_guide_index& step = server.player().state.guide.current_index;
+    const cs_guide_index reached = std::exchange(step, {.guide_stage = 250, .index = 9});
+    launch("login");
+    reachLoginPanel(*this);
+    {
+        const ExpectedError error("the guide line has no task 250,9");
+        pressLogin(*this);
+        confirm("could not read what the server sent of your role");
+    }
+    EXPECT_FALSE(showsText("connection to the server was lost"));
+    waitFor("loginUI");
+
+    step = reached;
+    pressLogin(*this);
+    waitForGame(*this);
+}
+
 TEST_F(Login, TheNoticesCanBeSilencedForADay) {
     server.route(kResourceCheck, HttpReply{R"({"result":"ok","notices":[
         {"type":0,"ts":5,"title":"Older","content":"a"},{"type":3,"ts":9,"title":"Newer","content":"b"}]})"});
