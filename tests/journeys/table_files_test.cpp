@@ -1,10 +1,13 @@
 #include <gmock/gmock.h>
 
+#include <optional>
+
 #include "core/config/client_build.h"
 #include "core/game_mgr.h"
 #include "support/base/expected_error.h"
 #include "support/flow/game_client.h"
 #include "support/server/copied_tables.h"
+#include "tables/files/data_table_loader.h"
 #include "tables/index/table_loading.h"
 
 namespace legions {
@@ -15,7 +18,8 @@ using testing::HasSubstr;
 
 /// Every table of the load order in turn holds no rows in the client's data: one that the game needs stops the
 /// loading with the box that names it, and the client takes any other through a veteran's login and a new player's,
-/// against a server on the same tables.
+/// against a server on the same tables; unless rows of another table name its rows, which the server refuses to start
+/// on (tests/localserver/table_files_test.cpp).
 class AnEmptyTableOfTheClient : public testing::TestWithParam<TableBase*> {};
 
 TEST_P(AnEmptyTableOfTheClient, StopsTheLoadingWithItsNameOrLetsBothPlayersIn) {
@@ -38,8 +42,14 @@ TEST_P(AnEmptyTableOfTheClient, StopsTheLoadingWithItsNameOrLetsBothPlayersIn) {
         return;
     }
     for (const char* account : {"veteran", "newcomer"}) {
-        GameClient client(tables.path());
-        client.logIn(account);
+        std::optional<GameClient> client;
+        try {
+            client.emplace(tables.path());
+        } catch (const TableFileError& refusal) {
+            EXPECT_THAT(refusal.what(), HasSubstr(fmt::format("names no row of {}", table.name())));
+            return;
+        }
+        client->logIn(account);
     }
 }
 

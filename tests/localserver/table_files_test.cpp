@@ -1,5 +1,7 @@
 #include <gmock/gmock.h>
 
+#include <optional>
+
 #include "support/base/expected_error.h"
 #include "support/server/bare_client.h"
 #include "support/server/copied_tables.h"
@@ -21,8 +23,9 @@ TEST(TableFiles, AServerDoesNotStartOnATableCutInHalf) {
                 ThrowsMessage<TableFileError>(AllOf(HasSubstr("g_mall_table.bytes"), HasSubstr("damaged"))));
 }
 
-/// Every table of the load order in turn holds no rows: one that the game needs stops the start with its name, and
-/// any other is coped with wherever the server reads it, through its start, a veteran's login and a new player's.
+/// Every table of the load order in turn holds no rows: one that the game needs stops the start with its name, as does
+/// one whose rows others name; any other is coped with wherever the server reads it, through its start, a veteran's
+/// login and a new player's.
 class AnEmptyTable : public testing::TestWithParam<TableBase*> {};
 
 TEST_P(AnEmptyTable, StopsTheServerWithItsNameOrLetsBothPlayersIn) {
@@ -35,9 +38,15 @@ TEST_P(AnEmptyTable, StopsTheServerWithItsNameOrLetsBothPlayersIn) {
                     ThrowsMessage<TableFileError>(AllOf(HasSubstr(file), HasSubstr("holds no rows"))));
         return;
     }
-    TestServer server(tables.path());
-    BareClient(server, "veteran").logIn();
-    BareClient(server, "newcomer").logIn();
+    std::optional<TestServer> server;
+    try {
+        server.emplace(tables.path());
+    } catch (const TableFileError& refusal) {
+        EXPECT_THAT(refusal.what(), HasSubstr(fmt::format("names no row of {}", table.name())));
+        return;
+    }
+    BareClient(*server, "veteran").logIn();
+    BareClient(*server, "newcomer").logIn();
 }
 
 INSTANTIATE_TEST_SUITE_P(EveryTable, AnEmptyTable, testing::ValuesIn(tablesInLoadOrder()),

@@ -50,9 +50,8 @@ protected:
 
     /// The table's file of the sample content, in place of whatever the folder holds.
     void writeSampleTable(std::string_view name) {
-        std::filesystem::copy_file(DataTableLoader::pathOf(packedContentFolder() / "resources", name),
-                                   DataTableLoader::pathOf(folder.path(), name),
-                                   std::filesystem::copy_options::overwrite_existing);
+        writeFile(DataTableLoader::pathOf(folder.path(), name),
+                  readFile(DataTableLoader::pathOf(packedContentFolder() / "resources", name)).value());
     }
 
     /// Every table of the sample content, which loads: the game needs some of them, and rows name rows of others.
