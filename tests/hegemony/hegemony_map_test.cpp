@@ -1,6 +1,10 @@
 // The war's map as a member of a side finds it: dragged about within its edges, the overview following, its cities in
 // their owners' colours and one tap from their windows.
 
+#include <fmt/format.h>
+
+#include "base/system/files.h"
+#include "engine/graphics/picture.h"
 #include "engine/input/input.h"
 #include "engine/ui/canvas/image.h"
 #include "engine/ui/layout/ui_rect.h"
@@ -8,6 +12,7 @@
 #include "hegemony/model/hegemony_city.h"
 #include "hegemony/model/hegemony_colors.h"
 #include "hegemony/windows/map/ui_hegemony_map_drag.h"
+#include "support/base/folders.h"
 #include "support/game/journey.h"
 
 namespace legions {
@@ -179,6 +184,27 @@ TEST_F(HegemonyMap, ACityTakesItsNewOwnersColourAndShowsAConquestUnderWay) {
     localserver::tellCity(server.world(), kXuchang);
     settle();
     EXPECT_FALSE(isShown("Map/BlockImg#3/ConquerPne")) << "a conquest that has ended";
+}
+
+// The chosen side's rim lay about its land's border, in the land's colour, so that the chosen land grew over its
+// neighbours' borders: the rim is drawn only where the land's own picture is.
+TEST(SelectFactionMap, TheRimOfAChosenLandStaysOnTheLand) {
+    const std::filesystem::path folder = checkoutFolder() / "content/art/UI/Hegemony/SelectFactionMap";
+    for (int land = 0; land < 3; ++land) {
+        const Picture shape = rasteriseSvg(readFile(folder / fmt::format("{}.svg", land)).value());
+        const Picture rim = rasteriseSvg(readFile(folder / fmt::format("outline_{}.svg", land)).value(),
+                                         {shape.width(), shape.height()});
+        int outside = 0, drawn = 0;
+        for (int y = 0; y < rim.height(); ++y) {
+            for (int x = 0; x < rim.width(); ++x) {
+                if (rim.at(x, y).a < 64) continue;
+                ++drawn;
+                outside += shape.at(x, y).a < 64;
+            }
+        }
+        EXPECT_GT(drawn, 0) << "land " << land;
+        EXPECT_EQ(outside, 0) << "land " << land;
+    }
 }
 
 }  // namespace
