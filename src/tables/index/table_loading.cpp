@@ -2,6 +2,8 @@
 
 #include <fmt/format.h>
 
+#include <algorithm>
+
 #include "tables/checks/row_values.h"
 #include "tables/files/data_table_loader.h"
 
