@@ -4,9 +4,14 @@
 
 #include <functional>
 
+#include "localserver/features/activities/activities.h"
+#include "localserver/features/activities/fund.h"
 #include "localserver/features/alliance/alliance.h"
+#include "localserver/features/alliance/alliance_maze.h"
 #include "localserver/features/heroes/possessions.h"
 #include "localserver/features/player/progress.h"
+#include "localserver/features/tier_activities/runs.h"
+#include "localserver/world/calendar.h"
 #include "support/server/bare_client.h"
 #include "support/server/holdings.h"
 #include "tables/rows.h"
@@ -450,6 +455,16 @@ TEST(TableLimits, ClaimsAndShopsHoldOnTheServerAndARefusalMovesNothing) {
             Season::of(t).info.level = static_cast<uint16_t>(Season::exchangeLevel() - levelsShort);
         };
     };
+    /// As `set` leaves the pass, with the reward of each level up to its own claimed: only the surplus is left.
+    const auto levelsClaimed = [](std::function<void(AtTheEdge&)> set) {
+        return [=](AtTheEdge& t) {
+            set(t);
+            cs_amass& amass = Season::of(t);
+            amass.levels.clear();
+            for (uint16_t level = 1; level <= amass.info.level; ++level)
+                amass.levels.push_back({amass.info.season_id, level, false});
+        };
+    };
 
     /// The climb shop's blue gear: three a day from the first floor; the purple from the third floor climbed.
     const uint16_t blue = 1, purple = 4;
@@ -567,6 +582,14 @@ TEST(TableLimits, ClaimsAndShopsHoldOnTheServerAndARefusalMovesNothing) {
             t.player.state.diamond = 100000;
         };
     };
+    /// Two draws left, at the VIP level so far short of the one that draws many at once.
+    const auto manyDrawsAtVip = [=](int short_) {
+        return [=](AtTheEdge& t) {
+            t.player.state.player_info.vip =
+                static_cast<uint8_t>(TableUtil::GetGlobalVarInt(E_g_global_var::salary_many_times_need) - short_);
+            salariesDrawn(2)(t);
+        };
+    };
     const auto drawSalary = [](uint8_t times) { return asking(Request::get_salary_reward, cs_uint8{times}); };
     const auto salaryBox = [](int short_, bool got = false) {
         return [=](AtTheEdge& t) {
@@ -621,6 +644,28 @@ TEST(TableLimits, ClaimsAndShopsHoldOnTheServerAndARefusalMovesNothing) {
     const auto buyMazeEntries = [](uint8_t count) {
         return asking(Request::request_buy_alliance_maze_times, cs_uint8{count});
     };
+    /// The maze's free entries of the day so many short of used, none bought.
+    const auto mazeEntriesLeft = [=](int left) {
+        return inAnAlliance([=](AtTheEdge& t) {
+            cs_daily_calendar& today = t.player.state.daily_calendar;
+            today.alliance_maze_buy_times = 0;
+            today.alliance_maze_times =
+                static_cast<uint8_t>(TableUtil::GetGlobalVarInt(E_g_global_var::alliance_maze_times) - left);
+            mazeOf(t.server.world(), *allianceOf(t.player));
+        });
+    };
+    /// A battle on the first point of the maze that is open to it.
+    const auto fightInTheMaze = [](AtTheEdge& t) {
+        const ServerMaze& maze = mazeOf(t.server.world(), *allianceOf(t.player));
+        const g_alliance_maze_map* open = g_alliance_maze_map_k.findIf([&](const g_alliance_maze_map& cell) {
+            return cell.id == maze.mapId && cell.point_type == idOf(E_g_alliance_maze_pint_type::pathways) &&
+                   mazePointOf(maze, cell.index) == cell.index && mazePointReachable(maze, cell.index) &&
+                   !mazePointCleared(maze, cell.index);
+        });
+        const cs_ba& lineUp = *std::ranges::find(t.player.state.bas, cs_ba_type::offensive, &cs_ba::type);
+        return t.client.ask(Request::request_get_maze_start_battle,
+                            codec::encode(cs_alliance_maze_battle_start{.index = open->index, .nd = 1, .ba = lineUp}));
+    };
     /// The climb's sweeps bought today so many short of the VIP's, and `left` sweeps of the day still to make.
     const auto sweepsBought = [=](int short_, uint32_t sweepsLeft) {
         return [=](AtTheEdge& t) {
@@ -631,12 +676,80 @@ TEST(TableLimits, ClaimsAndShopsHoldOnTheServerAndARefusalMovesNothing) {
             today.climb_sweep_times = static_cast<uint8_t>(allowed - sweepsLeft);
         };
     };
+    /// Of the day's sweeps of the climb, free and bought, so many left.
+    const auto climbSweepsLeft = [=](uint32_t left) {
+        return [=](AtTheEdge& t) {
+            sweepsBought(0, left)(t);
+            t.player.state.climb_num = 10;
+        };
+    };
     const auto explorationsBought = [=](int left) {
         return vipTimesLeft(&cs_daily_appointed::explore_buy_time, &g_vip::buy_explore_times, left);
     };
     const auto buyExplorations = [](uint8_t count) {
         return asking(Request::request_buy_explore_time, cs_uint8{count});
     };
+    /// The day's explorations, free and bought, so many short of made, with no party out.
+    const auto explorationsLeft = [](int left) {
+        return [=](AtTheEdge& t) {
+            cs_daily_appointed& today = countersToday(t.player);
+            today.explore_time = static_cast<uint8_t>(TableUtil::GetGlobalVarInt(E_g_global_var::explore_times) +
+                                                      today.explore_buy_time - left);
+            t.player.state.explore.queue_list.clear();
+            t.player.state.money = 10000000;
+        };
+    };
+    /// The first party sets out on foot, of the player's first five heroes.
+    const auto explore = [](AtTheEdge& t) {
+        const auto& heroes = t.player.state.heros;
+        return t.client.ask(Request::request_start_explore,
+                            codec::encode(cs_request_explore{.queue_type = idOf(E_g_explore_queue_type::queue_01),
+                                                             .type = idOf(E_g_explore_set_out_type::set_out_type_1),
+                                                             .hero01_guid = heroes.at(0).guid,
+                                                             .hero02_guid = heroes.at(1).guid,
+                                                             .hero03_guid = heroes.at(2).guid,
+                                                             .hero04_guid = heroes.at(3).guid,
+                                                             .hero05_guid = heroes.at(4).guid}));
+    };
+
+    /// The medic box, granted so long ago for its hour and not bought.
+    const auto medicBoxGrantedAgo = [](uint32_t seconds) {
+        return [=](AtTheEdge& t) {
+            t.player.state.limit_time_box_list = {{.box_id = 1, .timer = {t.player.now() - seconds, 3600}}};
+        };
+    };
+    const auto orderMedicBox = asking(Request::buy_limit_time_box, cs_uint8_double{1, 1});
+    /// The first flash sale, to a player who has paid nothing, so many levels short of the one that opens it.
+    const auto flashSaleShortBy = [](int levels) {
+        return [=](AtTheEdge& t) {
+            t.levelFor(E_g_function::secKill, levels);
+            t.player.state.pay_rwd_status_first = cs_pay_rwd_status::none;
+            t.player.state.cheap_pay_count = {0};
+        };
+    };
+    const auto orderFlashSale = asking(Request::pay_request, cs_pay_request{.type = cs_pay_type::cheap_pay, .id = 1});
+    /// The free pay-back gift, which waits for a minute online: so many seconds online, the gift taken or not.
+    const uint8_t freePayBack = 1;
+    const auto freeGiftOnlineFor = [=](uint32_t seconds, bool taken = false) {
+        return [=](AtTheEdge& t) {
+            t.player.state.total_online_dur = seconds;
+            t.player.state.login_ts = static_cast<uint32_t>(t.player.now());
+            auto& records = t.player.state.pay_return_money_gift_records;
+            std::erase_if(records, [=](const auto& record) { return record.gift_id == freePayBack; });
+            if (taken) records.push_back({freePayBack, static_cast<uint32_t>(t.player.now()), false});
+        };
+    };
+    const auto takeFreePayBack = asking(Request::get_pay_return_money_free_gift, cs_uint8{freePayBack});
+    /// The Treasurer's Gift, which returns more a week after it is taken: taken so many days ago, its return claimed or
+    /// not.
+    const uint8_t weekPayBack = 3;
+    const auto payBackTaken = [=](uint32_t daysAgo, bool claimed = false) {
+        return [=](AtTheEdge& t) {
+            const auto taken = static_cast<uint32_t>(t.player.now() - daysAgo * 86400);
+            t.player.state.pay_return_money_gift_records = {{weekPayBack, taken, claimed}};
+        };
+    };
+    const auto claimPayBackReturn = asking(Request::get_pay_return_money_return_reward, cs_uint8{weekPayBack});
 
     const Case cases[] = {
         {"the season's reward of the pass's level", none, Season::claimLevel(12, false), cs_error::ok},
@@ -680,6 +793,12 @@ TEST(TableLimits, ClaimsAndShopsHoldOnTheServerAndARefusalMovesNothing) {
          },
          asking(Request::amass_one_key_get_rewards), refused},
         {"the claim of all with levels left", none, asking(Request::amass_one_key_get_rewards), cs_error::ok},
+        {"the claim of all with only the surplus of an exchange left", levelsClaimed(surplus(1, 0, 0)),
+         asking(Request::amass_one_key_get_rewards), cs_error::ok},
+        {"the claim of all with less surplus than an exchange", levelsClaimed(surplus(1, 1, 0)),
+         asking(Request::amass_one_key_get_rewards), refused},
+        {"the claim of all with surplus below the level that opens the exchange", levelsClaimed(surplus(1, 0, 1)),
+         asking(Request::amass_one_key_get_rewards), refused},
         {"the exchange of all the surplus", surplus(2, 0, 0), exchangeOf(2), cs_error::ok},
         {"an exchange past the surplus", surplus(2, 1, 0), exchangeOf(2), refused},
         {"an exchange below the level that opens it", surplus(2, 0, 1), exchangeOf(2), refused},
@@ -750,6 +869,8 @@ TEST(TableLimits, ClaimsAndShopsHoldOnTheServerAndARefusalMovesNothing) {
 
         {"the day's last salary", salariesDrawn(1), drawSalary(1), cs_error::ok},
         {"two salaries where one is left", salariesDrawn(1), drawSalary(2), refused},
+        {"two salaries at once at the VIP level that draws many", manyDrawsAtVip(0), drawSalary(2), cs_error::ok},
+        {"two salaries at once below it", manyDrawsAtVip(1), drawSalary(2), refused},
         {"the salary box of the draws made", salaryBox(0), claimSalaryBox, cs_error::ok},
         {"a draw short", salaryBox(1), claimSalaryBox, refused},
         {"the salary box claimed again", salaryBox(0, true), claimSalaryBox, cs_error::activity_already_get},
@@ -771,16 +892,358 @@ TEST(TableLimits, ClaimsAndShopsHoldOnTheServerAndARefusalMovesNothing) {
              t.player.state.diamond = 100000;
          }),
          buyMazeEntries(1), cs_error::alliance_maze_not_buy},
+        {"the maze's last free entry of the day", mazeEntriesLeft(1), fightInTheMaze, cs_error::ok},
+        {"a fight in the maze with no entry left", mazeEntriesLeft(0), fightInTheMaze,
+         cs_error::alliance_maze_today_not_battle},
         {"the climb's last sweep of the VIP level, with none left", sweepsBought(1, 0),
          asking(Request::climb_buy_sweep_times), cs_error::ok},
         {"a sweep past them", sweepsBought(0, 0), asking(Request::climb_buy_sweep_times), refused},
         {"a sweep bought while one is left", sweepsBought(1, 1), asking(Request::climb_buy_sweep_times), refused},
+        {"the climb's last sweep of the day", climbSweepsLeft(1), asking(Request::climb_battle_sweep), cs_error::ok},
+        {"a climb's sweep past the day's", climbSweepsLeft(0), asking(Request::climb_battle_sweep), refused},
         {"the day's last exploration of the VIP level", explorationsBought(1), buyExplorations(1), cs_error::ok},
         {"two where one is left", explorationsBought(1), buyExplorations(2), cs_error::explore_not_buy},
+        {"the day's last exploration", explorationsLeft(1), explore, cs_error::ok},
+        {"an exploration past the day's", explorationsLeft(0), explore, refused},
         {"the VIP box of the player's level", vipBoxes({}), buyVipBox(0), cs_error::ok},
         {"a VIP box above it", vipBoxes({}), buyVipBox(1), refused},
         {"a VIP box bought again", [=](AtTheEdge& t) { vipBoxes({t.player.state.player_info.vip})(t); }, buyVipBox(0),
          refused},
+
+        {"the medic box within its hour", medicBoxGrantedAgo(3599), orderMedicBox, cs_error::ok},
+        {"the medic box after it", medicBoxGrantedAgo(3600), orderMedicBox, cs_error::limit_time_box_already_end},
+        {"the first flash sale at the level that opens it", flashSaleShortBy(0), orderFlashSale, cs_error::ok},
+        {"the first flash sale below it, nothing paid", flashSaleShortBy(1), orderFlashSale, refused},
+        {"the free pay-back gift after its minute online", freeGiftOnlineFor(60), takeFreePayBack, cs_error::ok},
+        {"the free pay-back gift a second short of it", freeGiftOnlineFor(59), takeFreePayBack, refused},
+        {"the free pay-back gift taken again", freeGiftOnlineFor(60, true), takeFreePayBack, refused},
+        {"the pay-back's return after its week", payBackTaken(8), claimPayBackReturn, cs_error::ok},
+        {"its return on the day it is taken", payBackTaken(0), claimPayBackReturn, refused},
+        {"its return claimed again", payBackTaken(8, true), claimPayBackReturn, refused},
+    };
+    expectEach(cases);
+}
+
+/// The activities' claims and the fund, each asked one past its edge as a client of the protocol may, beside the last
+/// that the limit allows.
+TEST(TableLimits, ActivityClaimsHoldOnTheServerAndARefusalMovesNothing) {
+    const cs_error refused = cs_error::COMMON_TIPS_invalid_request;
+    const auto now = [](AtTheEdge& t) { return static_cast<uint32_t>(t.player.now()); };
+    const auto globalInt = [](E_g_global_var id) { return TableUtil::GetGlobalVarInt(id); };
+    /// The activity runs from now, of its first set; `then` is given the stamp of a record of the run.
+    const auto running = [](E_g_activity_type type, std::function<void(AtTheEdge&, uint32_t)> then) {
+        return [=](AtTheEdge& t) {
+            openActivity(t.server.world(), type, {.setId = 1});
+            then(t, tiers::stampIn(t.player, *runOf(t.server.world(), type)));
+        };
+    };
+
+    /// The level pass's step of level 5, so many levels above the player's, its free reward claimed or not, the pass
+    /// not bought.
+    const auto passStep = [](int above, bool claimed = false) {
+        return [=](AtTheEdge& t) {
+            t.player.state.player_info.level = static_cast<uint8_t>(5 - above);
+            t.player.state.purchase_level_battle_pass = false;
+            t.player.state.level_battle_pass_rewards = {{.level = 5, .free_reward = claimed}};
+        };
+    };
+    const auto claimPassStep = asking(Request::get_level_battle_pass_reward, cs_uint8{5});
+    const auto growthGift = [](bool taken) {
+        return [=](AtTheEdge& t) {
+            t.player.state.growth_gift_state = {.timer = t.player.timer(7 * 86400), .is_get = taken};
+        };
+    };
+
+    /// A player whom the fund is sold to, at its VIP level and its highest player level, but for what `differ` makes
+    /// of him.
+    const auto fundBuyer = [=](std::function<void(cs_player_state&)> differ) {
+        return [=](AtTheEdge& t) {
+            cs_player_state& state = t.player.state;
+            state.is_buy_fund = false;
+            state.player_info.vip = static_cast<uint8_t>(globalInt(E_g_global_var::buy_fund_need_vip_level));
+            state.player_info.level = static_cast<uint8_t>(globalInt(E_g_global_var::buy_fund_max_player_level));
+            state.diamond_real = 100000;
+            differ(state);
+        };
+    };
+    /// The fund's reward of level 10, bought, so many levels short of it, claimed or not.
+    const auto fundLevel = [](int short_, bool claimed = false) {
+        return [=](AtTheEdge& t) {
+            t.player.state.is_buy_fund = true;
+            t.player.state.player_info.level = static_cast<uint8_t>(10 - short_);
+            t.player.state.funds = claimed ? std::vector<uint8_t>{10} : std::vector<uint8_t>{};
+        };
+    };
+    /// The fund's first welfare: the world's buyers so many short of those it waits for, claimed or not.
+    const auto welfare = [](int short_, bool claimed = false) {
+        return [=](AtTheEdge& t) {
+            fundBuyers(t.server.world()) = g_fund_welfare_k.at(1).player_num - short_;
+            t.player.state.fund_welfares = claimed ? std::vector<uint8_t>{1} : std::vector<uint8_t>{};
+        };
+    };
+
+    /// The silver week card, bought so many days ago for its week, its reward last claimed so long ago.
+    const auto weekCard = [=](uint32_t days, uint32_t claimedAgo) {
+        return [=](AtTheEdge& t) {
+            t.player.state.week_card.iteml = {{.end_timer = {now(t) - days * 86400, 7 * 86400},
+                                               .reward_timer = {now(t) - claimedAgo, 86400},
+                                               .id = 1}};
+        };
+    };
+    const auto signedInAgo = [=](uint32_t seconds) {
+        return [=](AtTheEdge& t) { t.player.state.new_login_bonus.refresh_timer = {now(t) - seconds, 86400}; };
+    };
+    const auto monthlySignIn = [](bool signedToday) {
+        return [=](AtTheEdge& t) { t.player.state.daily_calendar.login_bonus_rwd = signedToday ? 1 : 0; };
+    };
+    /// The first box of a new role, granted so long ago for its ten minutes.
+    const auto newRoleBox = [=](uint32_t ago) {
+        return [=](AtTheEdge& t) { t.player.state.create_role_bonus = {.bonus_id = 1, .timer = {now(t) - ago, 600}}; };
+    };
+
+    /// The run of the pay total's second tier, of five, so much short of paid, the tier claimed or not.
+    const auto paidInTheRun = [=](int short_, bool claimed = false) {
+        return running(E_g_activity_type::total_pay, [=](AtTheEdge& t, uint32_t stamp) {
+            t.player.state.activity_accumulate_pay = {stamp,
+                                                      g_activity_accumulate_pay_award_k.at(2).need_value - short_};
+            auto& claims = t.player.state.activity_accumulate_pay_reward;
+            claims.clear();
+            if (claimed) claims.push_back({2, true});
+        });
+    };
+    const auto claimPayTotal = asking(Request::activity_accumulate_pay_get_rewards, cs_uint32_double{1, 2});
+    /// The level-up run's tier of level 10, so many levels short of it, claimed in the run or not.
+    const auto levelUpTier = [=](int short_, bool claimed = false) {
+        return running(E_g_activity_type::levelup, [=](AtTheEdge& t, uint32_t stamp) {
+            t.player.state.player_info.level =
+                static_cast<uint8_t>(g_activity_levelup_reward_k.at(2).need_value - short_);
+            auto& claims = t.player.state.activity_levelup.got_rewards;
+            claims.clear();
+            if (claimed) claims.push_back({2, stamp});
+        });
+    };
+    const auto claimLevelUpTier = asking(Request::activity_levelup_get_rewards, cs_uint8{2});
+    /// The spending run's first tier, so much short of spent, claimed in the run or not.
+    const auto spentInTheRun = [=](int short_, bool claimed = false) {
+        return running(E_g_activity_type::consume, [=](AtTheEdge& t, uint32_t stamp) {
+            const uint32_t spent = g_activity_consume_reward_k.at(1, 1).need_consume - short_;
+            t.player.state.activity_consume = {spent, stamp, {}};
+            if (claimed) t.player.state.activity_consume.rewards.push_back({1, stamp});
+        });
+    };
+    const auto claimSpendingTier = asking(Request::consume_activity_get_reward, cs_uint32{1});
+    /// The rest of today, from `stamp`.
+    const auto todayFrom = [=](AtTheEdge& t, uint32_t stamp) {
+        return cs_timer{stamp, *nextTime(t.server.world(), Recurrence{0, 0}, now(t)) - stamp};
+    };
+    /// The day's spending run's first tier, so much short of spent today, claimed today or not.
+    const auto spentToday = [=](int short_, bool claimed = false) {
+        return running(E_g_activity_type::consumeDaily, [=](AtTheEdge& t, uint32_t stamp) {
+            cs_activity_consumeDaily& record = t.player.state.activity_consumeDaily;
+            record.acc_info = {g_activity_consumeDaily_reward_k.at(1).need_value - short_, todayFrom(t, stamp)};
+            record.got_rewards.clear();
+            if (claimed) record.got_rewards.push_back({1, todayFrom(t, stamp)});
+        });
+    };
+    const auto claimTodaysTier = asking(Request::activity_consumeDaily_get_rewards, cs_uint16{1});
+    /// The single payment's reward of the run's first day, earned, and claimed or not.
+    const auto oncePayEarned = [=](bool claimed) {
+        return running(E_g_activity_type::once_pay, [=](AtTheEdge& t, uint32_t stamp) {
+            t.player.state.activity_once_pay = {
+                .activity_open_time = now(t),
+                .create_ts = stamp,
+                .rewards = {{.index = 1, .create_ts = now(t), .is_buy = claimed, .reward_type = 1}}};
+        });
+    };
+    const auto claimOncePay = asking(Request::activity_once_pay_get_rewards, cs_uint8_double{1, 1});
+    /// The cumulative login run's first tier, of a day, with so many days logged in, claimed or not.
+    const auto loggedInDays = [=](uint8_t days, bool claimed = false) {
+        return running(E_g_activity_type::cumulative_login, [=](AtTheEdge& t, uint32_t stamp) {
+            cs_activity_login& record = t.player.state.accumulate_login;
+            record.ts = stamp;
+            record.type = idOf(E_g_activity_type::cumulative_login);
+            record.times = days;
+            record.rewards = {{.id = 1, .is_get = claimed, .need_times = 1}};
+        });
+    };
+    const auto claimLoginTier = asking(Request::accumulate_login_activity_get_rewards, cs_uint32{1});
+    /// The first payment of the day's run: paid today and claimed as `set` leaves the record, with the second tier,
+    /// of three days, claimed or not.
+    const auto firstPayOfTheDay = [=](std::function<void(AtTheEdge&, cs_activity_today_first_pay&)> set,
+                                      bool tierClaimed = false) {
+        return running(E_g_activity_type::today_first_pay, [=](AtTheEdge& t, uint32_t stamp) {
+            cs_activity_today_first_pay_state& state = t.player.state.activity_today_first_pay_state;
+            state = {.activity = {.create_ts = stamp, .pay_ts = now(t)}};
+            if (tierClaimed) state.rewards.list = {{2, 3, true}};
+            set(t, state.activity);
+        });
+    };
+    const auto paidDays = [](uint16_t days) {
+        return [=](AtTheEdge&, cs_activity_today_first_pay& record) { record.accumulate_number = days; };
+    };
+    const auto claimFirstPayToday = asking(Request::activity_today_first_pay_get_rewards, cs_uint16_double{0, 0});
+    const auto claimFirstPayTier = asking(Request::activity_today_first_pay_get_rewards, cs_uint16_double{1, 3});
+    /// The day's free energy, with so many of its meals taken; the clock stands at lunch.
+    const auto mealsTaken = [](uint8_t taken) {
+        return [=](AtTheEdge& t) { t.player.state.daily_calendar.energy_state = taken; };
+    };
+    const auto takeMeal = [](uint8_t meal) { return asking(Request::get_energy_activite, cs_uint8{meal}); };
+    /// The good gift's first exchange, so many short of the run's, with the goods it takes to hand.
+    const auto exchangesLeft = [=](int left) {
+        return running(E_g_activity_type::exchange_activity, [=](AtTheEdge& t, uint32_t stamp) {
+            const auto made = static_cast<uint16_t>(g_exchange_activity_k.at(1).value - left);
+            t.player.state.exchange_activity.activityL = {{.ts = stamp, .value = made, .id = 1}};
+            t.player.state.items = {{201, 10}};
+        });
+    };
+    /// The newer exchange's first row, so many short of the run's, with the goods it takes to hand.
+    const auto newExchangesLeft = [=](int left) {
+        return running(E_g_activity_type::new_exchange_activity_1, [=](AtTheEdge& t, uint32_t stamp) {
+            const auto made = static_cast<uint16_t>(g_new_exchange_activity_k.at(101).value - left);
+            t.player.state.new_exchange_data = {{.exchange_id = 101, .current_time = made, .creat_ts = stamp}};
+            t.player.state.items = {{201, 10}};
+        });
+    };
+    /// The activity's daily task of its first set, so much short of done today, claimed or not.
+    const auto dailyTaskDone = [=](int short_, bool claimed = false) {
+        return running(E_g_activity_type::daily_task, [=](AtTheEdge& t, uint32_t) {
+            const g_daily_task_activity& row = g_daily_task_activity_k.at(1);
+            const uint32_t midnight = *nextTime(t.server.world(), Recurrence{0, 0}, now(t));
+            t.player.state.daily_task_activity.activityL = {{.guid = row.guid,
+                                                             .update_timer = {now(t), midnight - now(t)},
+                                                             .is_get = static_cast<uint8_t>(claimed),
+                                                             .currentValue = row.need_value - short_}};
+        });
+    };
+    const auto claimDailyTask = asking(Request::request_daliy_task_reward, cs_uint16{1});
+
+    /// The player's seven days, begun today, with so much of the first day's pay task counted.
+    const auto sevenDaysWithPaid = [=](uint32_t paid) {
+        return [=](AtTheEdge& t) {
+            cs_sevenDay_activities& days = t.player.state.sevenDay_activities;
+            const uint32_t midnight = *nextTime(t.server.world(), Recurrence{0, 0}, now(t));
+            days.start_timer = {now(t), 0};
+            days.end_timer = {now(t), 7 * 86400};
+            days.cur_day = 1;
+            days.day_timer = {now(t), midnight - now(t)};
+            days.activities.clear();
+            days.sevenDays.clear();
+            days.activities_value = {{.type = idOf(E_g_sevenDay_activity_type::daily_pay), .value = paid}};
+            t.player.state.diamond = 100000;
+        };
+    };
+    const auto sevenDaysAsThen = [=](std::function<void(cs_sevenDay_activities&)> then) {
+        return [=](AtTheEdge& t) {
+            sevenDaysWithPaid(60)(t);
+            then(t.player.state.sevenDay_activities);
+        };
+    };
+    const auto claimSevenDayTask = [](E_g_sevenDay_activity_type type, uint32_t index) {
+        return asking(Request::sevenDay_activity_reward, cs_uint32_double{idOf(type), index});
+    };
+    const auto firstDaysPay = claimSevenDayTask(E_g_sevenDay_activity_type::daily_pay, 1);
+    const auto buyHalfPrice = [](uint8_t day) { return asking(Request::sevenDay_buy_discount, cs_uint8{day}); };
+
+    const Case cases[] = {
+        {"the level pass's step of the player's level", passStep(0), claimPassStep, cs_error::ok},
+        {"a step above it", passStep(1), claimPassStep, refused},
+        {"a step claimed without the pass", passStep(0, true), claimPassStep, refused},
+        {"the growth gift", growthGift(false), asking(Request::get_growth_gift_reward), cs_error::ok},
+        {"the growth gift taken again", growthGift(true), asking(Request::get_growth_gift_reward), refused},
+
+        {"the fund at its VIP level and its highest level", fundBuyer([](cs_player_state&) {}),
+         asking(Request::buy_fund), cs_error::ok},
+        {"the fund below its VIP level", fundBuyer([](cs_player_state& state) { --state.player_info.vip; }),
+         asking(Request::buy_fund), refused},
+        {"the fund above its highest level", fundBuyer([](cs_player_state& state) { ++state.player_info.level; }),
+         asking(Request::buy_fund), refused},
+        {"the fund bought again", fundBuyer([](cs_player_state& state) { state.is_buy_fund = true; }),
+         asking(Request::buy_fund), refused},
+        {"the fund's reward of a level reached", fundLevel(0), asking(Request::fund_reward, cs_uint8{10}),
+         cs_error::ok},
+        {"a level short of it", fundLevel(1), asking(Request::fund_reward, cs_uint8{10}), refused},
+        {"the fund's reward of a level claimed again", fundLevel(0, true), asking(Request::fund_reward, cs_uint8{10}),
+         refused},
+        {"the fund's welfare of the buyers it waits for", welfare(0), asking(Request::fund_welfare_reward, cs_uint8{1}),
+         cs_error::ok},
+        {"a buyer short of them", welfare(1), asking(Request::fund_welfare_reward, cs_uint8{1}), refused},
+        {"the welfare claimed again", welfare(0, true), asking(Request::fund_welfare_reward, cs_uint8{1}), refused},
+
+        {"a week card's reward a day after the last", weekCard(1, 86400),
+         asking(Request::get_week_card_reward, cs_uint16{1}), cs_error::ok},
+        {"a week card's reward within the day", weekCard(1, 86399), asking(Request::get_week_card_reward, cs_uint16{1}),
+         refused},
+        {"a week card's reward after its week", weekCard(7, 86400), asking(Request::get_week_card_reward, cs_uint16{1}),
+         refused},
+        {"the login bonus a day after the last", signedInAgo(86400), asking(Request::request_new_login_bonus),
+         cs_error::ok},
+        {"the login bonus within the day", signedInAgo(86399), asking(Request::request_new_login_bonus),
+         cs_error::new_login_bonus_already},
+        {"the month's sign-in of the day", monthlySignIn(false), asking(Request::login_bonus_req), cs_error::ok},
+        {"the month's sign-in again", monthlySignIn(true), asking(Request::login_bonus_req), refused},
+        {"a new role's box after its minutes", newRoleBox(600), asking(Request::get_create_role_bonus), cs_error::ok},
+        {"a new role's box before them", newRoleBox(599), asking(Request::get_create_role_bonus),
+         cs_error::activity_time_out},
+
+        {"the pay total's tier paid", paidInTheRun(0), claimPayTotal, cs_error::ok},
+        {"a tier short of paid", paidInTheRun(1), claimPayTotal, cs_error::activity_accumulate_pay_enough},
+        {"a tier claimed again", paidInTheRun(0, true), claimPayTotal, cs_error::activity_already_get},
+        {"the level-up tier reached", levelUpTier(0), claimLevelUpTier, cs_error::ok},
+        {"a level-up tier a level short", levelUpTier(1), claimLevelUpTier, cs_error::login_activite_not_enough},
+        {"a level-up tier claimed again in the run", levelUpTier(0, true), claimLevelUpTier,
+         cs_error::login_activite_already_get},
+        {"the spending tier spent", spentInTheRun(0), claimSpendingTier, cs_error::ok},
+        {"a spending tier short of spent", spentInTheRun(1), claimSpendingTier, cs_error::login_activite_not_enough},
+        {"a spending tier claimed again in the run", spentInTheRun(0, true), claimSpendingTier,
+         cs_error::login_activite_already_get},
+        {"the good gift's last exchange of the run", exchangesLeft(1),
+         asking(Request::request_exchange_reward, cs_uint16{1}), cs_error::ok},
+        {"an exchange past them", exchangesLeft(0), asking(Request::request_exchange_reward, cs_uint16{1}),
+         cs_error::exchange_activity_not_time},
+        {"the day's spending tier spent", spentToday(0), claimTodaysTier, cs_error::ok},
+        {"a day's spending tier short of spent", spentToday(1), claimTodaysTier, cs_error::login_activite_not_enough},
+        {"a day's spending tier claimed again today", spentToday(0, true), claimTodaysTier,
+         cs_error::login_activite_already_get},
+        {"the single payment's reward of a day", oncePayEarned(false), claimOncePay, cs_error::ok},
+        {"the single payment's reward claimed again", oncePayEarned(true), claimOncePay,
+         cs_error::login_activite_already_get},
+        {"the login run's tier of the days logged in", loggedInDays(1), claimLoginTier, cs_error::ok},
+        {"a login tier a day short", loggedInDays(0), claimLoginTier, cs_error::login_activite_not_enough},
+        {"a login tier claimed again", loggedInDays(1, true), claimLoginTier, cs_error::login_activite_already_get},
+        {"the first payment's reward of the day", firstPayOfTheDay([](AtTheEdge&, auto&) {}), claimFirstPayToday,
+         cs_error::ok},
+        {"it claimed again", firstPayOfTheDay([=](AtTheEdge& t, auto& record) { record.get_ts = now(t); }),
+         claimFirstPayToday, cs_error::activity_today_first_pay_enough},
+        {"it without a payment today", firstPayOfTheDay([](AtTheEdge&, auto& record) { record.pay_ts = 0; }),
+         claimFirstPayToday, cs_error::activity_today_first_pay_enough},
+        {"the first payments' tier of the days paid", firstPayOfTheDay(paidDays(3)), claimFirstPayTier, cs_error::ok},
+        {"a first payments' tier a day short", firstPayOfTheDay(paidDays(2)), claimFirstPayTier,
+         cs_error::activity_today_first_pay_enough},
+        {"a first payments' tier claimed again", firstPayOfTheDay(paidDays(3), true), claimFirstPayTier,
+         cs_error::activity_today_first_pay_already_get},
+        {"lunch's free energy at lunch", mealsTaken(0), takeMeal(1), cs_error::ok},
+        {"lunch's taken again", mealsTaken(1), takeMeal(1), refused},
+        {"supper's at lunch", mealsTaken(0), takeMeal(2), cs_error::activity_time_out},
+        {"the newer exchange's last of the run", newExchangesLeft(1),
+         asking(Request::request_new_exchange_reward, cs_uint32{101}), cs_error::ok},
+        {"a newer exchange past them", newExchangesLeft(0),
+         asking(Request::request_new_exchange_reward, cs_uint32{101}), cs_error::new_exchange_activity_not_time},
+        {"the activity's daily task done", dailyTaskDone(0), claimDailyTask, cs_error::ok},
+        {"a daily task of the activity short of done", dailyTaskDone(1), claimDailyTask, refused},
+        {"a daily task of the activity claimed again", dailyTaskDone(0, true), claimDailyTask, refused},
+
+        {"the seven days' task of the first day reached", sevenDaysWithPaid(60), firstDaysPay, cs_error::ok},
+        {"one short of it", sevenDaysWithPaid(59), firstDaysPay, refused},
+        {"a task of the seven days claimed again", sevenDaysAsThen([](cs_sevenDay_activities& days) {
+             days.activities = {{idOf(E_g_sevenDay_activity_type::daily_pay), 1}};
+         }),
+         firstDaysPay, refused},
+        {"a task of the second day on the first", sevenDaysWithPaid(60),
+         claimSevenDayTask(E_g_sevenDay_activity_type::daily_level, 2), refused},
+        {"the first day's half price", sevenDaysWithPaid(0), buyHalfPrice(1), cs_error::ok},
+        {"the second day's on the first", sevenDaysWithPaid(0), buyHalfPrice(2), refused},
+        {"the first day's half price bought again",
+         sevenDaysAsThen([](cs_sevenDay_activities& days) { days.sevenDays = {{1, 1}}; }), buyHalfPrice(1), refused},
     };
     expectEach(cases);
 }
