@@ -90,6 +90,7 @@ private:
     void checkResources();
     Routine doRestartGame();
     Routine reconnGame();
+    void tellSnapshotUnread(const std::string& failure);
     void giveUpRestart();
     Routine doRelogin();
 

@@ -78,8 +78,18 @@ Routine GameFlow::doRestartGame() {
 Routine GameFlow::reconnGame() {
     Session& session = GameMgr::inst()->session();
     co_await session.doConnect();
+    if (const std::string& failure = session.snapshotFailure(); !failure.empty()) co_return tellSnapshotUnread(failure);
     if (!session.connected() || session.isPSCorrupt()) co_return giveUpRestart();
     startGame(true);
+}
+
+/// The client's own fault, which ended the connection: the player is told why before the title, since trying again
+/// would only end the same way.
+void GameFlow::tellSnapshotUnread(const std::string& failure) {
+    UIDlgMgr::hideWaiting();
+    UIDlgMgr::hideLoading();
+    const auto toTheTitle = whileAlive(this, &GameFlow::giveUpRestart);
+    if (!UIDlgMgr::MessageBoxImportant(toTheTitle, "ui_login_snapshotUnread", true, {failure})) giveUpRestart();
 }
 
 void GameFlow::giveUpRestart() {

@@ -1,6 +1,10 @@
+#include <utility>
+
 #include "core/time/server_clock.h"
 #include "flow/game_flow.h"
+#include "support/base/expected_error.h"
 #include "support/game/journey.h"
+#include "support/game/login_steps.h"
 #include "ui/dialogs/ui_dlg_mgr.h"
 #include "ui/dialogs/while_waiting.h"
 
@@ -35,6 +39,27 @@ TEST_F(SessionJourney, AReconnectionOutlivesAChangeOfSceneThatIsUnderWay) {
         settle();
         EXPECT_TRUE(server.player().online());
     }
+}
+
+/// A snapshot that the client cannot take is told as what it is on the way back too, and not passed over on the way to
+/// the title: the player reads why, and the next login is tried afresh.
+TEST_F(SessionJourney, AReconnectionsSnapshotThatTheClientCannotTakeIsToldAsWhatItIs) {
+    logIn();
+    server.disconnect();
+    cs_guide_index& step = server.player().state.guide.current_index;
+    const cs_guide_index reached = std::exchange(step, {.guide_stage = 250, .index = 9});
+    {
+        const ExpectedError error("the guide line has no task 250,9");
+        waitForText("connection to the server was lost");
+        tapText("OK");
+        waitForText("could not read what the server sent of your role");
+        EXPECT_FALSE(UIDlgMgr::isWaiting());
+        tapText("OK");
+    }
+    step = reached;
+    loginSteps::reachLoginPanel(*this);
+    loginSteps::pressLogin(*this);
+    loginSteps::waitForGame(*this);
 }
 
 TEST_F(SessionJourney, ACommonRefusalIsShownByTheSessionItself) {
