@@ -1,3 +1,4 @@
+#include "alliance/state/alliance_home.h"
 #include "localserver/features/alliance/alliance.h"
 #include "social/chat/ui_group_chat.h"
 #include "support/game/journey.h"
@@ -12,17 +13,31 @@ using Request = cs_request_type;
 class AllianceChatJourney : public Journey {
 protected:
     void SetUp() override { localserver::presideOverAlliance(server.player()); }
+
+    /// Ann presides over the alliance, where the veteran is an elder.
+    void handTheAllianceToAnn() {
+        localserver::Player& ann = server.player("ann");
+        ann.state.player_info.name = "Ann";
+        ann.state.player_info.level = 40;
+        localserver::ServerAlliance& jade = *localserver::allianceOf(server.player());
+        jade.membership(server.player().id())->rank = 3;
+        jade.members.push_back({.playerId = ann.id(), .rank = 1});
+    }
+
+    void openTheAlliancesTab() {
+        tap("ChatBrief");
+        waitUntil([] { return GroupChat::IsShowing(); }, "the group chat");
+        wait(1);
+        tapText("Alliance");
+        settle();
+    }
 };
 
 TEST_F(AllianceChatJourney, TheAlliancesChannelReachesItsMembersAlone) {
     logIn();
     BareClient outsider(server, "veteran2");
     outsider.logIn();
-    tap("ChatBrief");
-    waitUntil([] { return GroupChat::IsShowing(); }, "the group chat");
-    wait(1);
-    tapText("Alliance");
-    settle();
+    openTheAlliancesTab();
     EXPECT_FALSE(showsText("Join an alliance to talk with its members here."));
     type("UI_GroupChat/RichInput", "Donate before the war");
     tap("UI_GroupChat/sendBtn");
@@ -37,11 +52,7 @@ TEST_F(AllianceChatJourney, TheAlliancesChannelReachesItsMembersAlone) {
 
 TEST_F(AllianceChatJourney, LeavingTheAllianceHidesItsChannelsInputAtOnce) {
     logIn();
-    tap("ChatBrief");
-    waitUntil([] { return GroupChat::IsShowing(); }, "the group chat");
-    wait(1);
-    tapText("Alliance");
-    settle();
+    openTheAlliancesTab();
     EXPECT_TRUE(isShown("UI_GroupChat/RichInput"));
     localserver::ServerAlliance& alliance = *localserver::allianceOf(server.player());
     localserver::partFromAlliance(server.world(), alliance, server.player().id());
@@ -53,12 +64,7 @@ TEST_F(AllianceChatJourney, LeavingTheAllianceHidesItsChannelsInputAtOnce) {
 /// Ann presides over the alliance that the veteran has joined, speaks on its channel and then expels him: the town's
 /// strip keeps nothing of the alliance he no longer belongs to.
 TEST_F(AllianceChatJourney, AnExpelledMembersStripForgetsTheAlliancesLines) {
-    localserver::Player& ann = server.player("ann");
-    ann.state.player_info.name = "Ann";
-    ann.state.player_info.level = 40;
-    localserver::ServerAlliance& jade = *localserver::allianceOf(server.player());
-    jade.membership(server.player().id())->rank = 3;
-    jade.members.push_back({.playerId = ann.id(), .rank = 1});
+    handTheAllianceToAnn();
     logIn();
     BareClient annClient(server, "ann");
     annClient.logIn();
@@ -71,6 +77,62 @@ TEST_F(AllianceChatJourney, AnExpelledMembersStripForgetsTheAlliancesLines) {
     EXPECT_EQ(localserver::allianceOf(server.player()), nullptr);
     EXPECT_FALSE(showsText("Gather at the gate"));
     EXPECT_TRUE(isShown("ChatBrief")) << "the strip stays, with the other channels' lines";
+}
+
+/// The veteran reads Ann's line on the alliance's tab of the group chat while she expels him; then he joins Onyx, whose
+/// tab must not pass Jade's lines off as its own.
+TEST_F(AllianceChatJourney, AnExpelledMembersAllianceTabForgetsTheAlliancesLines) {
+    handTheAllianceToAnn();
+    logIn();
+    BareClient annClient(server, "ann");
+    annClient.logIn();
+    openTheAlliancesTab();
+    annClient.ask<Request::send_groupchat>(
+        {.content = "Gather at the gate", .param = uint32_t(cs_groupchat_channel::union_)});
+    settle();
+    waitForText("Gather at the gate");
+    annClient.ask<Request::alliance_kick>({server.player().id()});
+    settle();
+    ASSERT_TRUE(GroupChat::IsShowing());
+    EXPECT_FALSE(showsText("Gather at the gate"));
+    EXPECT_TRUE(showsText("Join an alliance to talk with its members here."));
+
+    // Past the wait before he may join again.
+    cs_timer& wait = server.player().state.alliance_rejoin_timer;
+    wait.ts = server.player().now() - wait.dur;
+    server.player().push<cs_s_push_type::alliance_rejoin_timer>(wait);
+    settle();
+    const localserver::ServerAlliance& onyx = localserver::foundAlliance(
+        server.world(), {.name = "Onyx Guard", .member_max = 30, .join_state = cs_to_join::can_join});
+    player().feature<AllianceHome>().joinAlliance(onyx.info.guid, [](const Verdict&) {});
+    settle();
+    ASSERT_EQ(localserver::allianceOf(server.player()), &onyx);
+    EXPECT_TRUE(isShown("UI_GroupChat/RichInput"));
+    EXPECT_FALSE(showsText("Gather at the gate"));
+}
+
+/// Ann expels the veteran while he is away on the world map, his group chat closed: back in the town, neither the strip
+/// nor the chat that he opens then brings back her line.
+TEST_F(AllianceChatJourney, TheLinesOfAnAllianceLeftAwayFromTheTownStayForgotten) {
+    handTheAllianceToAnn();
+    logIn();
+    BareClient annClient(server, "ann");
+    annClient.logIn();
+    annClient.ask<Request::send_groupchat>(
+        {.content = "Gather at the gate", .param = uint32_t(cs_groupchat_channel::union_)});
+    settle();
+    waitForText("Gather at the gate");
+    goToTheWorldMap();
+    annClient.ask<Request::alliance_kick>({server.player().id()});
+    settle();
+    while (WorldMap::inst()) {
+        pressBack();
+        settle();
+    }
+    waitFor("ChatBrief");
+    EXPECT_FALSE(showsText("Gather at the gate"));
+    openTheAlliancesTab();
+    EXPECT_FALSE(showsText("Gather at the gate"));
 }
 
 }  // namespace

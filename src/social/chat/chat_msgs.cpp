@@ -174,8 +174,7 @@ void UI_ChatMsgs::describe(Fields& f) {
 
 void UI_ChatMsgs::Initialize(ChatType type) {
     chatType = type;
-    msgsData.clear();
-    ResetToDefault();
+    Clear();
     MaxCacheMsgCount = std::max(1, TableUtil::GetGlobalVarInt(E_g_global_var::social_groupMsg_MaxCacheCount_showing));
 }
 
@@ -183,6 +182,11 @@ void UI_ChatMsgs::ResetToDefault() {
     for (const Ref<Node>& cell : cells_)
         if (cell) cell->destroy();
     cells_.clear();
+}
+
+void UI_ChatMsgs::Clear() {
+    msgsData.clear();
+    ResetToDefault();
 }
 
 void UI_ChatMsgs::AddMsg(std::shared_ptr<SocialMsg> msg) {

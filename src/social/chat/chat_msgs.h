@@ -75,6 +75,8 @@ public:
     int MsgCount() const { return static_cast<int>(msgsData.size()); }
     virtual void Initialize(ChatType type);
     virtual void ResetToDefault();
+    /// Every message goes, with its cell.
+    void Clear();
     virtual void AddMsg(std::shared_ptr<SocialMsg> msg);
 
     /// Showing, the list makes the cells of the messages that came while it did not.

@@ -7,7 +7,6 @@
 #include "social/chat/ui_group_chat.h"
 #include "social/contacts/social_state.h"
 #include "social/hints/interactive_hint.h"
-#include "social/social_hooks.h"
 #include "social/windows/social_open_data.h"
 #include "tables/table_util.h"
 #include "tables/texts/localization.h"
@@ -35,12 +34,8 @@ bool briefShows(Channel channel) {
     return SettingUtil::GetInt(channelKey(channel), 1) == 1;
 }
 
-bool inAlliance() {
-    return SocialHooks::hasAlliance.filled() && SocialHooks::hasAlliance();
-}
-
-/// The latest lines of the channels on the main screen; a tap opens the group chat. The alliance's lines are his
-/// alliance's: they go when he leaves it or is expelled.
+/// The latest lines of the channels on the main screen; a tap opens the group chat. A channel's lines go when the
+/// social state forgets them, as the alliance's when he leaves it or is expelled.
 class UI_ChatBrief final : public Component {
 public:
     static constexpr int cacheNum = 30;
@@ -60,16 +55,11 @@ private:
     };
 
     void onStart() override {
-        inAlliance_ = inAlliance();
         for (const CastMsgPtr& msg : social().CacheManager->GetGroupCacheMsgs()) OnMessage(msg);
         social().OnGroupChatReceive.subscribe(this, [this](const CastMsgPtr& msg) { OnMessage(msg); });
         social().OnWorldMsgReceive.subscribe(this, [this](const SystemMsgPtr& msg) { OnMessage(*msg); });
+        social().OnGroupMsgsForgotten.subscribe(this, [this](Channel channel) { forgetLines(channel); });
         RefreshTips();
-    }
-
-    void lateUpdate() override {
-        const bool member = inAlliance();
-        if (std::exchange(inAlliance_, member) && !member) forgetTheAlliancesLines();
     }
 
     void OnMessage(const CastMsgPtr& msg) {
@@ -96,11 +86,9 @@ private:
         return *_caches.back().cell;
     }
 
-    /// Also from the cache, so that a brief made later does not bring them back.
-    void forgetTheAlliancesLines() {
-        social().CacheManager->ForgetGroupMsgs(Channel::union_);
-        std::erase_if(_caches, [](const Line& line) {
-            if (line.channel != Channel::union_) return !line.cell;
+    void forgetLines(Channel channel) {
+        std::erase_if(_caches, [channel](const Line& line) {
+            if (line.channel != channel) return !line.cell;
             if (line.cell) line.cell->node().destroy();
             return true;
         });
@@ -115,7 +103,6 @@ private:
     Ref<Node> grid;
     Ref<Node> NoMsgTips;
     std::vector<Line> _caches;
-    bool inAlliance_ = false;
 };
 LEGIONS_COMPONENT(UI_ChatBrief);
 

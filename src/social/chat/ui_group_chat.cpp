@@ -221,6 +221,7 @@ private:
         for (const CastMsgPtr& msg : social().CacheManager->GetGroupCacheMsgs()) AddGroupMsg(msg);
         social().OnGroupChatReceive.subscribe(this, [this](const CastMsgPtr& msg) { AddGroupMsg(msg); });
         social().OnWorldMsgReceive.subscribe(this, [this](const SystemMsgPtr& msg) { AddSystemMsg(msg); });
+        social().OnGroupMsgsForgotten.subscribe(this, [this](Channel channel) { ForgetMsgs(channel); });
     }
 
     /// A player's message never goes to the system channel, whose lines are the client's own.
@@ -233,6 +234,13 @@ private:
 
     void AddSystemMsg(const SystemMsgPtr& msg) {
         systemMsgs_->AddMsg(msg);
+        RefreshTips();
+    }
+
+    /// A channel that is no longer his: the alliance's tab of one who has left it shows nothing of it, nor once he
+    /// joins another.
+    void ForgetMsgs(Channel channel) {
+        if (const auto list = lists_.find(channel); list != lists_.end()) list->second->Clear();
         RefreshTips();
     }
 

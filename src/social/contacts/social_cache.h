@@ -40,7 +40,7 @@ public:
     void CacheGroupMsg(const CastMsgPtr& msg);
     const MsgList& GetGroupCacheMsgs() const { return _cachedGroupMsgs; }
     void ClearGroupCacheMsgs() { _cachedGroupMsgs.clear(); }
-    /// The alliance's, once the player has left it.
+    /// A channel's, such as the alliance's once the player has left it.
     void ForgetGroupMsgs(cs_groupchat_channel channel);
 
     /// `cacheToLocal` also writes it to the contact's history.

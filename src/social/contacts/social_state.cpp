@@ -222,6 +222,11 @@ void SocialState::InitGroupMsgs(const cs_chat_cast_msgs& records) {
     for (const cs_chat_cast_msg& record : records.msgs) ReceiveGroupMsg(record);
 }
 
+void SocialState::ForgetGroupMsgs(cs_groupchat_channel channel) {
+    CacheManager->ForgetGroupMsgs(channel);
+    OnGroupMsgsForgotten.raise(channel);
+}
+
 void SocialState::ReceiveWorldMsg(const cs_world_msg& record) {
     using Type = cs_worldMsg_type;
     using Kind = SocialSystemMsg::SystemMsgType;

@@ -71,6 +71,9 @@ public:
                       cs_groupchat_channel channel, Answer answered);
     void ReceiveGroupMsg(const cs_chat_cast_msg& record);
     void InitGroupMsgs(const cs_chat_cast_msgs& records);
+    /// A channel that is no longer his, as the alliance's once he leaves it or is expelled: its lines go from the cache
+    /// and from every list that shows them, so that neither an open chat nor one made later still shows them.
+    void ForgetGroupMsgs(cs_groupchat_channel channel);
 
     // The system channel's lines.
     void ReceiveWorldMsg(const cs_world_msg& record);
@@ -81,6 +84,7 @@ public:
 
     Event<const CastMsgPtr&> OnWhisperReceive;
     Event<const CastMsgPtr&> OnGroupChatReceive;
+    Event<cs_groupchat_channel> OnGroupMsgsForgotten;
     Event<const SystemMsgPtr&> OnWorldMsgReceive;
     Event<const RolePtr&> OnFollowed;
     Event<const RolePtr&> OnUnFollowed;
