@@ -9,6 +9,9 @@ namespace {
 
 using Request = cs_request_type;
 
+/// What Ann says on the alliance's channel before she expels the veteran.
+constexpr const char* kAnnsLine = "Gather at the gate";
+
 /// The veteran runs an alliance; veteran2 is in none.
 class AllianceChatJourney : public Journey {
 protected:
@@ -22,6 +25,18 @@ protected:
         localserver::ServerAlliance& jade = *localserver::allianceOf(server.player());
         jade.membership(server.player().id())->rank = 3;
         jade.members.push_back({.playerId = ann.id(), .rank = 1});
+    }
+
+    /// Ann speaks on the alliance's channel, and the veteran reads her line.
+    void annSpeaks(BareClient& ann) {
+        ann.ask<Request::send_groupchat>({.content = kAnnsLine, .param = uint32_t(cs_groupchat_channel::union_)});
+        settle();
+        waitForText(kAnnsLine);
+    }
+
+    void annExpelsHim(BareClient& ann) {
+        ann.ask<Request::alliance_kick>({server.player().id()});
+        settle();
     }
 
     void openTheAlliancesTab() {
@@ -68,14 +83,10 @@ TEST_F(AllianceChatJourney, AnExpelledMembersStripForgetsTheAlliancesLines) {
     logIn();
     BareClient annClient(server, "ann");
     annClient.logIn();
-    annClient.ask<Request::send_groupchat>(
-        {.content = "Gather at the gate", .param = uint32_t(cs_groupchat_channel::union_)});
-    settle();
-    waitForText("Gather at the gate");
-    annClient.ask<Request::alliance_kick>({server.player().id()});
-    settle();
+    annSpeaks(annClient);
+    annExpelsHim(annClient);
     EXPECT_EQ(localserver::allianceOf(server.player()), nullptr);
-    EXPECT_FALSE(showsText("Gather at the gate"));
+    EXPECT_FALSE(showsText(kAnnsLine));
     EXPECT_TRUE(isShown("ChatBrief")) << "the strip stays, with the other channels' lines";
 }
 
@@ -87,14 +98,10 @@ TEST_F(AllianceChatJourney, AnExpelledMembersAllianceTabForgetsTheAlliancesLines
     BareClient annClient(server, "ann");
     annClient.logIn();
     openTheAlliancesTab();
-    annClient.ask<Request::send_groupchat>(
-        {.content = "Gather at the gate", .param = uint32_t(cs_groupchat_channel::union_)});
-    settle();
-    waitForText("Gather at the gate");
-    annClient.ask<Request::alliance_kick>({server.player().id()});
-    settle();
+    annSpeaks(annClient);
+    annExpelsHim(annClient);
     ASSERT_TRUE(GroupChat::IsShowing());
-    EXPECT_FALSE(showsText("Gather at the gate"));
+    EXPECT_FALSE(showsText(kAnnsLine));
     EXPECT_TRUE(showsText("Join an alliance to talk with its members here."));
 
     // Past the wait before he may join again.
@@ -108,7 +115,7 @@ TEST_F(AllianceChatJourney, AnExpelledMembersAllianceTabForgetsTheAlliancesLines
     settle();
     ASSERT_EQ(localserver::allianceOf(server.player()), &onyx);
     EXPECT_TRUE(isShown("UI_GroupChat/RichInput"));
-    EXPECT_FALSE(showsText("Gather at the gate"));
+    EXPECT_FALSE(showsText(kAnnsLine));
 }
 
 /// Ann expels the veteran while he is away on the world map, his group chat closed: back in the town, neither the strip
@@ -118,21 +125,17 @@ TEST_F(AllianceChatJourney, TheLinesOfAnAllianceLeftAwayFromTheTownStayForgotten
     logIn();
     BareClient annClient(server, "ann");
     annClient.logIn();
-    annClient.ask<Request::send_groupchat>(
-        {.content = "Gather at the gate", .param = uint32_t(cs_groupchat_channel::union_)});
-    settle();
-    waitForText("Gather at the gate");
+    annSpeaks(annClient);
     goToTheWorldMap();
-    annClient.ask<Request::alliance_kick>({server.player().id()});
-    settle();
+    annExpelsHim(annClient);
     while (WorldMap::inst()) {
         pressBack();
         settle();
     }
     waitFor("ChatBrief");
-    EXPECT_FALSE(showsText("Gather at the gate"));
+    EXPECT_FALSE(showsText(kAnnsLine));
     openTheAlliancesTab();
-    EXPECT_FALSE(showsText("Gather at the gate"));
+    EXPECT_FALSE(showsText(kAnnsLine));
 }
 
 }  // namespace
