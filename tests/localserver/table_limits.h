@@ -5,6 +5,7 @@
 #include <gmock/gmock.h>
 
 #include <functional>
+#include <memory>
 #include <span>
 
 #include "localserver/features/heroes/possessions.h"
@@ -112,9 +113,21 @@ struct AtTheEdge {
                           codec::encode(cs_story_battle_start{.index = {stage, index}, .battleArray = lineUp}));
     }
 
+    /// The veteran's line-up of attack.
+    const cs_ba& lineUp() const { return *std::ranges::find(player.state.bas, cs_ba_type::offensive, &cs_ba::type); }
+
+    /// Another player of the world, logged in on a client of his own, seeded by `seed` before he logs in.
+    BareClient& other(const std::string& account, const std::function<void(Player&)>& seed = {}) {
+        if (seed) seed(server.player(account));
+        BareClient& client = *others.emplace_back(std::make_unique<BareClient>(server, account));
+        client.logIn();
+        return client;
+    }
+
     TestServer server;
     Player& player = server.player();
     BareClient client{server};
+    std::vector<std::unique_ptr<BareClient>> others;
     /// The hero that a case sells.
     uint64_t hero = 0;
 };
@@ -125,6 +138,8 @@ struct Case {
     std::function<void(AtTheEdge&)> setUp;
     std::function<cs_error(AtTheEdge&)> ask;
     cs_error expected;
+    /// For a request allowed at the edge: what it must have given, or left the player as he was.
+    std::function<void(AtTheEdge&, const Holdings& before)> gave = {};
 };
 
 /// Every record of the player, to tell that a refusal has changed none of them.
@@ -143,6 +158,7 @@ inline void expectEach(std::span<const Case> cases) {
         const Bytes before = everythingOf(edge.player);
 
         EXPECT_EQ(test.ask(edge), test.expected);
+        if (test.expected == cs_error::ok && test.gave) test.gave(edge, held);
         if (test.expected != cs_error::ok) {
             EXPECT_TRUE(holdsAsBefore(edge.player, held));
             EXPECT_TRUE(everythingOf(edge.player) == before) << "a refusal changed the player's records";

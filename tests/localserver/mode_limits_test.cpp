@@ -1,0 +1,255 @@
+// The limits and gates of the modes hold on the server, whatever a client asks: each asked one past its edge beside
+// the last that it allows, and a claim asked again beside its first.
+
+#include <gmock/gmock.h>
+
+#include "localserver/features/player/progress.h"
+#include "tables/rows.h"
+#include "tables/table_util.h"
+#include "tests/localserver/table_limits.h"
+
+namespace legions::localserver {
+namespace {
+
+using Request = cs_request_type;
+using Push = cs_s_push_type;
+using Setter = std::function<void(AtTheEdge&)>;
+using Asker = std::function<cs_error(AtTheEdge&)>;
+
+const cs_error refused = cs_error::COMMON_TIPS_invalid_request;
+
+/// An allowed request paid the player something, or took his price.
+void changedHoldings(AtTheEdge& t, const Holdings& before) {
+    EXPECT_FALSE(holdsAsBefore(t.player, before)) << "the request gave and took nothing";
+}
+
+Setter both(Setter first, Setter second) {
+    return [=](AtTheEdge& t) {
+        first(t);
+        second(t);
+    };
+}
+
+/// The money trial opens every day; the treasure trial not on Wednesday, the day that the server starts on.
+const cs_trial money1{idOf(E_g_trial_type::money), 1}, money2{idOf(E_g_trial_type::money), 2},
+    hero1{idOf(E_g_trial_type::hero), 1};
+
+/// The money trial's attempts of a day; the tables are read once a server has loaded them.
+int moneyTrialsADay() {
+    return g_trial_type_k.at(E_g_trial_type::money).daily_times;
+}
+
+/// The veteran at that level, or that far below the second difficulty's, having passed those trials and made so many
+/// attempts at money trials today, or so many short of the day's.
+Setter trialsAs(std::vector<cs_trial> passed, int attempts = 0, int level = 80, bool attemptsLeft = false) {
+    return [=](AtTheEdge& t) {
+        t.player.state.trials = passed;
+        const int second = g_trial_k.at(money2.type, money2.index).need_player_level;
+        t.player.state.player_info.level = static_cast<uint8_t>(level > 0 ? level : second + level);
+        countersToday(t.player).trial_money_times =
+            static_cast<uint8_t>(attemptsLeft ? moneyTrialsADay() - attempts : attempts);
+        countersToday(t.player).trial_hero_times = 0;
+    };
+}
+
+Asker sweepTrial(cs_trial trial) {
+    return asking(Request::battle_sweep_trial, trial);
+}
+
+Asker startTrial(cs_trial trial) {
+    return [=](AtTheEdge& t) {
+        return t.client.ask(Request::battle_start_trial,
+                            codec::encode(cs_battle_start_trial{.battleArray = t.lineUp(), .trial = trial}));
+    };
+}
+
+const Asker lostResult(Request type) {
+    return asking(type, cs_battle_result{.type = cs_battle_result_type::def_win});
+}
+
+TEST(TableLimits, TrialsHoldOnTheServerAndARefusalMovesNothing) {
+    const Case cases[] = {
+        {"a sweep of a passed trial", trialsAs({money1}), sweepTrial(money1), cs_error::ok, changedHoldings},
+        {"a sweep of a trial never passed", trialsAs({}), sweepTrial(money1), refused},
+        {"a sweep of a difficulty passed at its level", trialsAs({money1, money2}, 0, 0), sweepTrial(money2),
+         cs_error::ok},
+        {"a sweep of it below its level", trialsAs({money1, money2}, 0, -1), sweepTrial(money2), refused},
+        {"a sweep of a difficulty whose one below is not passed", trialsAs({money2}), sweepTrial(money2), refused},
+        {"the day's last attempt swept", trialsAs({money1}, 1, 80, true), sweepTrial(money1), cs_error::ok},
+        {"a sweep past the day's attempts", trialsAs({money1}, 0, 80, true), sweepTrial(money1), refused},
+        {"a sweep of a trial closed today", trialsAs({hero1}), sweepTrial(hero1), cs_error::function_not_open},
+        {"the day's last attempt fought", trialsAs({}, 1, 80, true), startTrial(money1), cs_error::ok},
+        {"a battle past the day's attempts", trialsAs({}, 0, 80, true), startTrial(money1), refused},
+        {"a result of no battle begun", trialsAs({}), lostResult(Request::battle_result_trial), refused},
+    };
+    expectEach(cases);
+}
+
+using Kind = E_g_expedition_battle_type;
+
+/// The expedition of that difficulty at that level to fight, with the box of `boxOf` waiting, the final box taken or
+/// not, its easy run passed or not, and another run allowed so many seconds from now.
+Setter expeditionAt(Kind kind, uint8_t level, uint8_t boxOf = 0, bool finalTaken = false, bool easyPassed = false,
+                    int resetIn = 0) {
+    return [=](AtTheEdge& t) {
+        cs_expedition& run = t.player.state.expedition;
+        run.battle_index = {idOf(kind), level};
+        run.get_index = boxOf;
+        run.is_get_final = finalTaken;
+        run.is_passed_easy = easyPassed;
+        run.heros.clear();
+        run.reset_timer = {static_cast<uint32_t>(t.player.now() + resetIn), 0};
+    };
+}
+
+const Asker takeFinalBox = asking(Request::expedition_get_rwd, cs_expedition_get_info{.is_final = 1});
+const Asker takeLevelBox = asking(Request::expedition_get_rwd, cs_expedition_get_info{.is_final = 0});
+const Asker fightTheExpedition = [](AtTheEdge& t) {
+    return t.client.ask(Request::expedition_battle_start, codec::encode(t.lineUp()));
+};
+
+/// The final box of the easy run pays once, after the last battle and its box.
+void paidTheFinalBoxOnce(AtTheEdge& t, const Holdings& before) {
+    changedHoldings(t, before);
+    EXPECT_EQ(t.player.state.expedition.is_get_final, 1);
+    const Holdings once(t.player);
+    EXPECT_EQ(t.client.ask(Request::expedition_get_rwd, codec::encode(cs_expedition_get_info{.is_final = 1})), refused);
+    EXPECT_TRUE(holdsAsBefore(t.player, once));
+}
+
+/// The first hero of the line-up.
+uint64_t firstInLine(AtTheEdge& t) {
+    const auto& heroes = t.lineUp().heros;
+    return *std::ranges::find_if(heroes, [](uint64_t guid) { return guid != 0; });
+}
+
+TEST(TableLimits, TheExpeditionHoldsOnTheServerAndARefusalMovesNothing) {
+    const uint8_t last = 8;
+    const Setter fallenHero = [](AtTheEdge& t) {
+        t.player.state.expedition.heros = {{.hero_guid = firstInLine(t), .fp_remain_hp = 0}};
+    };
+    const Setter wornHero = [](AtTheEdge& t) {
+        t.player.state.expedition.heros = {{.hero_guid = firstInLine(t), .fp_remain_hp = 1}};
+    };
+    const auto reset = [](Kind kind) { return asking(Request::expedition_reset, cs_uint8{idOf(kind)}); };
+    const Case cases[] = {
+        {"the final box after the last battle and its box", expeditionAt(Kind::easy, 0), takeFinalBox, cs_error::ok,
+         paidTheFinalBoxOnce},
+        {"the final box taken again", expeditionAt(Kind::easy, 0, 0, true), takeFinalBox, refused},
+        {"the final box before the last battle", expeditionAt(Kind::easy, last), takeFinalBox, refused},
+        {"the final box with the last level's box waiting", expeditionAt(Kind::easy, 0, last), takeFinalBox, refused},
+        {"a level's box that waits", expeditionAt(Kind::easy, 3, 2), takeLevelBox, cs_error::ok, changedHoldings},
+        {"a level's box that does not", expeditionAt(Kind::easy, 3), takeLevelBox, refused},
+        {"a battle of the run", expeditionAt(Kind::easy, 3), fightTheExpedition, cs_error::ok},
+        {"a battle with a level's box waiting", expeditionAt(Kind::easy, 3, 2), fightTheExpedition, refused},
+        {"a battle after the last", expeditionAt(Kind::easy, 0), fightTheExpedition, refused},
+        {"a battle with a hero who has some health left", both(expeditionAt(Kind::easy, 3), wornHero),
+         fightTheExpedition, cs_error::ok},
+        {"a battle with a hero who has fallen", both(expeditionAt(Kind::easy, 3), fallenHero), fightTheExpedition,
+         refused},
+        {"a result of no battle begun", expeditionAt(Kind::easy, 3), lostResult(Request::expedition_battle_result),
+         refused},
+        {"a run begun anew when its time has come", expeditionAt(Kind::easy, 0), reset(Kind::easy), cs_error::ok},
+        {"a run begun anew before it", expeditionAt(Kind::easy, 0, 0, false, false, 1), reset(Kind::easy),
+         cs_error::not_times},
+        {"a hard run after the easy one is passed", expeditionAt(Kind::easy, 0, 0, true, true), reset(Kind::hard),
+         cs_error::ok},
+        {"a hard run before", expeditionAt(Kind::easy, 0, 0, true, false), reset(Kind::hard), refused},
+        {"a run of no difficulty", expeditionAt(Kind::easy, 0), asking(Request::expedition_reset, cs_uint8{3}),
+         refused},
+    };
+    expectEach(cases);
+}
+
+/// A tournament of the first template made by another player, with so many of its places left; the veteran has the
+/// ticket's diamonds. Its guid is kept in `hero`.
+Setter tournamentWithPlacesLeft(size_t left) {
+    return [=](AtTheEdge& t) {
+        const g_competition& row = g_competition_k.at(1);
+        BareClient& maker = t.other("maker", [](Player& p) { p.state.money = 1000000; });
+        EXPECT_EQ(maker.ask(Request::competition_create, codec::encode(cs_uint32{1})), cs_error::ok);
+        t.hero = maker.heard<Push::competition_init>().back().competition.competition_guid;
+        for (size_t taken = 1; taken + left < row.people_number; ++taken) {
+            BareClient& entrant = t.other("entrant" + std::to_string(taken), [](Player& p) { p.state.diamond = 1000; });
+            EXPECT_EQ(entrant.ask(Request::competition_register, codec::encode(cs_uint32{uint32_t(t.hero)})),
+                      cs_error::ok);
+        }
+        t.player.state.diamond = 1000;
+    };
+}
+
+const Asker registerForIt = [](AtTheEdge& t) {
+    return t.client.ask(Request::competition_register, codec::encode(cs_uint32{static_cast<uint32_t>(t.hero)}));
+};
+
+/// The veteran in that tournament, which has begun or not.
+Setter inATournament(bool begun) {
+    return [=](AtTheEdge& t) {
+        tournamentWithPlacesLeft(4)(t);
+        EXPECT_EQ(registerForIt(t), cs_error::ok);
+        if (begun) t.server.world().advance(g_competition_k.at(1).register_dur + 1);
+    };
+}
+
+TEST(TableLimits, TournamentsHoldOnTheServerAndARefusalMovesNothing) {
+    using Error = cs_error;
+    const Setter inOne = inATournament(false);
+    const Setter playing = inATournament(true);
+    const Setter cooling = both(tournamentWithPlacesLeft(2), [](AtTheEdge& t) {
+        t.player.state.competition_register_timer = {static_cast<uint32_t>(t.player.now()), 60};
+    });
+    const Setter noEnergy = both(playing, [](AtTheEdge& t) {
+        cs_time_value& energy = t.player.state.competition_energy;
+        energy.audit_ts = t.player.now();
+        energy.audit_val = static_cast<float>(TableUtil::GetGlobalVarInt(E_g_global_var::competition_energy_cost) - 1);
+    });
+    const Setter makesHisOwn = [](AtTheEdge& t) {
+        t.player.state.money = 1000000;
+        EXPECT_EQ(t.client.ask(Request::competition_create, codec::encode(cs_uint32{1})), cs_error::ok);
+    };
+    const Asker supply = asking(Request::competition_get_supply);
+    const Asker achievement = asking(Request::competition_get_achievement);
+    const Case cases[] = {
+        {"the last place of a tournament", tournamentWithPlacesLeft(1), registerForIt, cs_error::ok},
+        {"a place of a full tournament", tournamentWithPlacesLeft(0), registerForIt,
+         Error::competition_register_timeout},
+        {"a place while in another", both(tournamentWithPlacesLeft(2), makesHisOwn), registerForIt,
+         Error::competition_not_over},
+        {"a place while the last cancel cools down", cooling, registerForIt, Error::competition_register_cd},
+        {"a place of a tournament that has begun",
+         both(tournamentWithPlacesLeft(2),
+              [](AtTheEdge& t) { t.server.world().advance(g_competition_k.at(1).register_dur + 1); }),
+         registerForIt, Error::competition_already_started},
+        {"a place of a tournament that is no more", [](AtTheEdge& t) { t.hero = 999; }, registerForIt,
+         Error::competition_is_over},
+        {"a tournament made while in one", inOne, asking(Request::competition_create, cs_uint32{1}),
+         Error::competition_not_over},
+        {"a tournament of no template", [](AtTheEdge& t) { t.player.state.money = 1000000; },
+         asking(Request::competition_create, cs_uint32{99}), Error::competition_cannot_create},
+        {"a place given back while it registers", inOne, asking(Request::competition_cancel_register), cs_error::ok},
+        {"a place given back after it has begun", playing, asking(Request::competition_cancel_register),
+         Error::competition_already_started},
+        {"a place given back that was never taken", tournamentWithPlacesLeft(2),
+         asking(Request::competition_cancel_register), Error::competition_unregisterd},
+        {"the maker's place given back", makesHisOwn, asking(Request::competition_cancel_register),
+         Error::competition_owner_can_not_cancel},
+        {"the supply of a tournament begun", playing, supply, cs_error::ok, changedHoldings},
+        {"the supply before it has begun", inOne, supply, Error::competition_status_error},
+        {"the supply taken again",
+         both(playing, [](AtTheEdge& t) { EXPECT_EQ(t.client.ask(Request::competition_get_supply), cs_error::ok); }),
+         supply, Error::competition_already_get_supply},
+        {"the achievement before its battles", playing, achievement, Error::competition_achievement_unfinished},
+        {"a match with the energy of one", playing, asking(Request::competition_match), cs_error::ok},
+        {"a match without it", noEnergy, asking(Request::competition_match), Error::competition_energy_not_enough},
+        {"a battle of no match", playing,
+         [](AtTheEdge& t) { return t.client.ask(Request::competition_battle_start, codec::encode(t.lineUp())); },
+         Error::competition_status_error},
+        {"a result of no battle", playing, lostResult(Request::competition_battle_result),
+         Error::competition_status_error},
+        {"a surprise box that no fight has brought", playing, asking(Request::competition_get_surprise_box), refused},
+    };
+    expectEach(cases);
+}
+
+}  // namespace
+}  // namespace legions::localserver
