@@ -2,6 +2,7 @@
 
 #include <algorithm>
 
+#include "localserver/features/player/progress.h"
 #include "support/server/bare_client.h"
 #include "tables/rows.h"
 
@@ -42,6 +43,8 @@ TEST_F(Riding, PractisesUntilTheLastLevelAndWaitsAtAFullLevelForThePlayersLevel)
         uint8_t playerLevel;
         uint32_t money;
         cs_error expected;
+        /// The paid lessons of the day so far, of the 100 allowed.
+        uint8_t lessonsToday = 0;
     };
     const cs_error refused = cs_error::COMMON_TIPS_invalid_request;
     uint8_t last = 0;
@@ -52,17 +55,21 @@ TEST_F(Riding, PractisesUntilTheLastLevelAndWaitsAtAFullLevelForThePlayersLevel)
         {"practising at a full level below the level that leaves it", {2, 100}, 39, 1000, refused},
         {"practising at the last level", {last, 0}, 50, 1000, refused},
         {"practising short of money", {1, 0}, 50, 99, cs_error::COMMON_TIPS_not_enough_res},
+        {"the day's last paid lesson", {1, 0}, 50, 1000, cs_error::ok, 99},
+        {"a paid lesson past the day's", {1, 0}, 50, 1000, refused, 100},
     };
     for (const Case& test : cases) {
         SCOPED_TRACE(test.name);
         player.state.riding = test.riding;
         player.state.player_info.level = test.playerLevel;
         player.state.money = test.money;
+        countersToday(player).riding_levelup_times = test.lessonsToday;
 
         EXPECT_EQ(practise(), test.expected);
         if (test.expected == cs_error::ok) {
             EXPECT_NE(player.state.riding, test.riding);
             EXPECT_EQ(player.state.money, test.money - 100);
+            EXPECT_EQ(countersToday(player).riding_levelup_times, test.lessonsToday + 1);
         } else {
             EXPECT_EQ(player.state.riding, test.riding);
             EXPECT_EQ(player.state.money, test.money);
