@@ -208,6 +208,12 @@ TEST_F(Tables, ARowThatMakesNoSenseIsNamedWithTableRowAndColumnAndChangesNoTable
          "column template_id: 4040 names no row of g_item"},
         {"no reward set", "g_routine", fileOf<g_routine>({{.type = 8, .count = 1, .reward_id = 999'999}}),
          "g_routine, row 8, column reward_id: 999999 names no row of g_rewards"},
+        {"a red envelope of no draw", "g_expansion_red_envelope",
+         fileOf<g_expansion_red_envelope>({{.id = 1, .system_id = 9999, .currency = 99}}),
+         "g_expansion_red_envelope, row 1, column system_id: 9999 names no row of g_rewards_groupedRandom"},
+        {"a week card of no daily reward", "g_activity_pay_week_card",
+         fileOf<g_activity_pay_week_card>({{.id = 1, .currency = 30, .daily_reward_id = 4040}}),
+         "g_activity_pay_week_card, row 1, column daily_reward_id: 4040 names no row of g_rewards"},
     };
     for (const auto& bad : cases) {
         writeTable(bad.table, bad.file);

@@ -1,0 +1,107 @@
+#include <gtest/gtest.h>
+
+#include <algorithm>
+#include <cctype>
+#include <map>
+#include <string>
+#include <vector>
+
+#include "tables/index/table_loading.h"
+#include "tables/table_catalogue.h"
+
+namespace legions {
+namespace {
+
+/// The words of a column's name, in lower case: "periodRewards_id" is period, rewards, id.
+std::vector<std::string> wordsOf(std::string_view name) {
+    std::vector<std::string> words(1);
+    for (std::size_t at = 0; at < name.size(); ++at) {
+        const char letter = name[at];
+        const bool startsWord = std::isupper(static_cast<unsigned char>(letter)) && at > 0 &&
+                                std::islower(static_cast<unsigned char>(name[at - 1]));
+        if (letter == '_' || startsWord) {
+            if (!words.back().empty()) words.emplace_back();
+            if (letter == '_') continue;
+        }
+        words.back() += static_cast<char>(std::tolower(static_cast<unsigned char>(letter)));
+    }
+    if (words.back().empty()) words.pop_back();
+    return words;
+}
+
+/// A column that reads as naming a row of another table: an id, a reward set, a hero, an item, a box. A row's own
+/// "id", a text, a fraction and a member of an enumeration name none.
+bool readsAsNamingRows(const FieldInfo& field) {
+    const bool integral = field.kind <= FieldKind::I64;
+    if (!integral || field.values != nullptr || field.name == "id") return false;
+    const std::vector<std::string> words = wordsOf(field.name);
+    const auto has = [&](std::string_view word) { return std::ranges::find(words, word) != words.end(); };
+    static constexpr std::string_view lastWords[] = {"reward", "rewards", "rwd", "item", "hero", "box"};
+    return has("id") || has("ids") || std::ranges::find(lastWords, words.back()) != std::end(lastWords);
+}
+
+/// Columns that read as naming rows and name none, each with its reason; "*.name" stands for a column of that name
+/// in every table.
+const std::map<std::string, std::string, std::less<>>& namesNoRow() {
+    static const std::map<std::string, std::string, std::less<>> columns = {
+        {"*.set_id", "the set of an activity's run, which the server's calendar gives; no table is keyed by it"},
+        {"*.mail_id", "a mail of the server's own texts; no table of mails is loaded"},
+        {"*.creator_mail_id", "a mail of the server's own texts; no table of mails is loaded"},
+        {"*.win_mail_id", "a mail of the server's own texts; no table of mails is loaded"},
+        {"*.fail_mail_id", "a mail of the server's own texts; no table of mails is loaded"},
+        {"*.map_id", "a number of the maze's maps, which the maze's own rows share"},
+        {"g_activity_loop_accumulate_consume_award.group_id", "the rows' own grouping into one round of the loop"},
+        {"g_activity_loop_accumulate_pay_award.group_id", "the rows' own grouping into one round of the loop"},
+        {"g_new_turnplate.group_id", "the key by which the turnplate's rows are grouped"},
+        {"g_rewards_groupedRandom.system_id", "the key by which other tables name these draws"},
+        {"g_rewards_groupedRandom_items.group_id", "the key by which g_rewards_groupedRandom names its items"},
+        {"g_stunt.stunt_id", "the row's own key"},
+        {"g_shop.goods_id", "the row's own key: a slot of the shop"},
+        {"g_alliance_battle_npc.role_id", "the guard's number as a figure of the siege, not a row"},
+        {"g_climb.is_show_box", "a switch"},
+        {"g_climb_shop.need_climb_id", "a count of floors climbed"},
+        {"g_competition.box_system_id", "read by nothing"},
+        {"g_hero_skill.template_id", "the family that a skill's versions share; no table is keyed by it"},
+        {"g_limit_time_box.pay_id", "names a payment row by its index column, which is no key"},
+        {"g_combine.needId", "a hero or a treasure by the row's combine_type, which is no reward type"},
+        {"g_combine.rwdId", "a hero or a treasure by the row's combine_type, which is no reward type"},
+        {"g_battle_legions.hero_actively_skill_id", "4294967295 keeps the hero's own skill, which no rule can say"},
+        {"g_battle_legions.hero_passively_skill0_id", "4294967295 keeps the hero's own skill, which no rule can say"},
+        {"g_battle_legions.hero_passively_skill1_id", "4294967295 keeps the hero's own skill, which no rule can say"},
+        {"g_battle_legions.hero_passively_skill2_id", "4294967295 keeps the hero's own skill, which no rule can say"},
+        {"g_battle_legions.hero_passively_skill3_id", "4294967295 keeps the hero's own skill, which no rule can say"},
+    };
+    return columns;
+}
+
+std::string_view reasonFor(std::string_view table, std::string_view column) {
+    const auto& listed = namesNoRow();
+    for (const std::string& key : {fmt::format("{}.{}", table, column), fmt::format("*.{}", column)}) {
+        if (const auto found = listed.find(key); found != listed.end()) return found->second;
+    }
+    return {};
+}
+
+/// A table outside the load order is only a file format: nothing reads its rows, so they name nothing.
+bool isLoaded(std::string_view table) {
+    return std::ranges::any_of(tablesInLoadOrder(), [&](const TableBase* loaded) { return loaded->name() == table; });
+}
+
+/// A table added later is held to the rule too: a column whose name says that it names rows of another table either
+/// has the rule that checks it, or is listed with the reason why it names none.
+TEST(ColumnRules, EveryColumnThatReadsAsNamingRowsIsCheckedOrListedWithItsReason) {
+    std::vector<std::string> unchecked;
+    for (const RecordInfo* table : tablesRecords()) {
+        if (!table->isRow || !isLoaded(table->name)) continue;
+        for (const FieldInfo& field : table->fields) {
+            const bool ruled = !field.namesRowOf.empty() || !field.rewardTypeField.empty();
+            if (ruled || !readsAsNamingRows(field) || !reasonFor(table->name, field.name).empty()) continue;
+            unchecked.push_back(fmt::format("{}.{}", table->name, field.name));
+        }
+    }
+    EXPECT_TRUE(unchecked.empty()) << "Give each a rule (row TABLE [or 0], reward by FIELD) or a reason:\n"
+                                   << fmt::format("{}", fmt::join(unchecked, "\n"));
+}
+
+}  // namespace
+}  // namespace legions
