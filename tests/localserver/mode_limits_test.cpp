@@ -251,5 +251,222 @@ TEST(TableLimits, TournamentsHoldOnTheServerAndARefusalMovesNothing) {
     expectEach(cases);
 }
 
+/// The veteran's stars in the first chapter's normal battles: three in the first and so many in the second; its boxes
+/// unclaimed, with the energy of many battles.
+Setter chapterOneStars(uint8_t second) {
+    return [=](AtTheEdge& t) {
+        auto& records = t.player.state.story_battls;
+        std::erase_if(records, [](const cs_story_battle& won) {
+            return won.battle_index.stage_id == 1 && won.battle_index.index <= 5;
+        });
+        records.push_back({.battle_index = {1, 1}, .star = 3});
+        if (second > 0) records.push_back({.battle_index = {1, 2}, .star = second});
+        t.player.state.story_bonuses.clear();
+        t.player.state.story_battle_bonuses.clear();
+        t.setEnergy(E_g_energy_type::pve, 1000);
+    };
+}
+
+/// The first elite battle, won with so many stars, fought so many times today, with so much energy.
+Setter eliteFought(uint8_t stars, uint8_t times, float energy = 1000) {
+    return [=](AtTheEdge& t) {
+        auto& records = t.player.state.story_battls;
+        std::erase_if(records,
+                      [](const cs_story_battle& won) { return won.battle_index == cs_story_battle_index{1, 6}; });
+        records.push_back(
+            {.battle_index = {1, 6}, .star = stars, .daily_times = times, .timer = countersToday(t.player).timer});
+        t.setEnergy(E_g_energy_type::pve, energy);
+    };
+}
+
+Asker sweepElite(uint8_t count) {
+    return asking(Request::story_battle_sweepMulti, cs_story_battle_sweep{{1, 6}, count});
+}
+
+Asker starBox(uint8_t stage, uint8_t slot, E_g_story_battle_type type = E_g_story_battle_type::normal) {
+    return asking(Request::story_stage_bonus_rwd, cs_story_stage_bonus{stage, slot, idOf(type)});
+}
+
+Asker battleBox(uint8_t stage, uint8_t index) {
+    return asking(Request::story_battle_bonus_rwd, cs_story_battle_index{stage, index});
+}
+
+TEST(TableLimits, TheStoryHoldsOnTheServerAndARefusalMovesNothing) {
+    const auto eliteTimes = [](int short_) {
+        return [=](AtTheEdge& t) {
+            eliteFought(3, static_cast<uint8_t>(g_story_battle_k.at(1, 6).daily_times - short_))(t);
+        };
+    };
+    const float eliteEnergy = 12;
+    const Setter claimedFirstBox = both(chapterOneStars(2), [](AtTheEdge& t) {
+        t.player.state.story_bonuses = {{1, 1, idOf(E_g_story_battle_type::normal)}};
+    });
+    const Setter claimedBattleBox =
+        both(chapterOneStars(2), [](AtTheEdge& t) { t.player.state.story_battle_bonuses = {{1, 2}}; });
+    const Case cases[] = {
+        {"a chapter's star box at its stars", chapterOneStars(2), starBox(1, 1), cs_error::ok, changedHoldings},
+        {"a star box a star short", chapterOneStars(1), starBox(1, 1), refused},
+        {"a star box claimed again", claimedFirstBox, starBox(1, 1), refused},
+        {"a star box that the chapter lacks", chapterOneStars(2), starBox(1, 4), refused},
+        {"a star box of no chapter", chapterOneStars(2), starBox(99, 1), refused},
+        {"a battle's box once it is won", chapterOneStars(2), battleBox(1, 2), cs_error::ok, changedHoldings},
+        {"a battle's box before", chapterOneStars(0), battleBox(1, 2), refused},
+        {"a battle's box claimed again", claimedBattleBox, battleBox(1, 2), refused},
+        {"a box of a battle that has none", chapterOneStars(2), battleBox(1, 1), refused},
+        {"the day's last fight of an elite battle swept", eliteTimes(1), sweepElite(1), cs_error::ok},
+        {"two where one is left", eliteTimes(1), sweepElite(2), refused},
+        {"a sweep of a battle short of its stars", eliteFought(2, 0), sweepElite(1), refused},
+        {"a sweep of none", eliteFought(3, 0), sweepElite(0), refused},
+        {"a sweep with the energy of it", eliteFought(3, 0, eliteEnergy), sweepElite(1), cs_error::ok},
+        {"a sweep a unit of energy short", eliteFought(3, 0, eliteEnergy - 1), sweepElite(1), refused},
+        {"a story result of no battle begun", chapterOneStars(2), lostResult(Request::story_battle_result), refused},
+        {"a study's reward claimed again", [](AtTheEdge& t) { t.player.state.battle_study_reward_list.list = {{1}}; },
+         asking(Request::battle_study_get_rewards, cs_uint16{1}), cs_error::battle_study_already_get},
+        {"a study's reward", [](AtTheEdge& t) { t.player.state.battle_study_reward_list.list.clear(); },
+         asking(Request::battle_study_get_rewards, cs_uint16{1}), cs_error::ok, changedHoldings},
+        {"a study that is none", [](AtTheEdge&) {}, asking(Request::battle_study_get_rewards, cs_uint16{999}), refused},
+        {"a study done that no guide asks", [](AtTheEdge&) {}, asking(Request::guide_study_complete), refused},
+    };
+    expectEach(cases);
+}
+
+/// The climb at that floor, with an offer of gear made so long ago, bought or not.
+Setter climbedTo(uint8_t floor) {
+    return [=](AtTheEdge& t) { t.player.state.climb_num = floor; };
+}
+
+Setter offerMadeAgo(uint32_t seconds, bool valid = true) {
+    return [=](AtTheEdge& t) {
+        t.player.state.climb_recommend_equip = {.id = 1,
+                                                .price = 500,
+                                                .discount_price = 400,
+                                                .res_type = idOf(E_g_res_type::diamond),
+                                                .is_valid = valid,
+                                                .number = 1,
+                                                .timer = {static_cast<uint32_t>(t.player.now() - seconds), 3600}};
+        t.player.state.diamond = 10000;
+    };
+}
+
+Asker buyOffer(uint8_t number) {
+    return asking(Request::buy_climb_recommend_equip, cs_uint8{number});
+}
+
+Setter eventHeld(uint64_t guid) {
+    return
+        [=](AtTheEdge& t) { t.player.state.climb_events = {{.guid = guid, .event_id = g_climb_event_k.begin()->id}}; };
+}
+
+TEST(TableLimits, TheClimbAndTheWorldBossHoldOnTheServerAndARefusalMovesNothing) {
+    const Asker climb = [](AtTheEdge& t) {
+        return t.client.ask(Request::climb_battle_start, codec::encode(t.lineUp()));
+    };
+    const Setter topFloor = [](AtTheEdge& t) { t.player.state.climb_num = static_cast<uint8_t>(g_climb_k.size()); };
+    const Setter belowTop = [](AtTheEdge& t) { t.player.state.climb_num = static_cast<uint8_t>(g_climb_k.size() - 1); };
+    const Setter bossOpen = [](AtTheEdge& t) {
+        t.server.moveTo("world boss", "open 1");
+        t.player.state.worldBoss_times.timer = {static_cast<uint32_t>(t.player.now()), 0};
+    };
+    const auto hitBoss = [](uint8_t id) {
+        return [=](AtTheEdge& t) {
+            return t.client.ask(Request::worldBoss_battle_start,
+                                codec::encode(cs_worldBoss_battle_start{.boss_id = id, .battleArray = t.lineUp()}));
+        };
+    };
+    const Setter cooling = both(bossOpen, [](AtTheEdge& t) {
+        t.player.state.worldBoss_times.timer = {static_cast<uint32_t>(t.player.now() - 599), 600};
+    });
+    /// A sweep of a tenth of the veteran's power fells the first boss.
+    const Setter firstFallen = both(bossOpen, [](AtTheEdge& t) {
+        t.player.state.player_info.power = 10 * g_world_boss_k.at(1).max_score;
+        EXPECT_EQ(t.client.ask(Request::worldBoss_battle_sweep, codec::encode(cs_uint8{1})), cs_error::ok);
+        t.player.state.worldBoss_times.timer = {static_cast<uint32_t>(t.player.now()), 0};
+    });
+    const Setter cooled = both(bossOpen, [](AtTheEdge& t) {
+        t.player.state.worldBoss_times.timer = {static_cast<uint32_t>(t.player.now() - 600), 600};
+    });
+    const Case cases[] = {
+        {"the floor below the top climbed", belowTop, climb, cs_error::ok},
+        {"a floor above the top", topFloor, climb, refused},
+        {"a climb result of no battle begun", climbedTo(3), lostResult(Request::climb_battle_result), refused},
+        {"the offer of gear within its hour", offerMadeAgo(3599), buyOffer(1), cs_error::ok, changedHoldings},
+        {"the offer after it", offerMadeAgo(3600), buyOffer(1), cs_error::climb_recommend_equip_already_end},
+        {"the offer bought again", offerMadeAgo(10, false), buyOffer(1), cs_error::climb_recommend_equip_already_end},
+        {"an offer of another number", offerMadeAgo(10), buyOffer(2), cs_error::climb_recommend_equip_already_end},
+        {"a climb event held", eventHeld(77), asking(Request::climb_get_event_rwd, cs_ulong{77}), cs_error::ok,
+         changedHoldings},
+        {"an event claimed already", eventHeld(77), asking(Request::climb_get_event_rwd, cs_ulong{78}), refused},
+
+        {"the world boss while it fights", bossOpen, hitBoss(1), cs_error::ok},
+        {"the world boss while it does not", [](AtTheEdge&) {}, hitBoss(1), cs_error::worldBoss_finished},
+        {"a boss still locked", bossOpen, hitBoss(2), refused},
+        {"a boss within the cooldown", cooling, hitBoss(1), refused},
+        {"a boss when the cooldown is over", cooled, hitBoss(1), cs_error::ok},
+        {"a sweep of the first boss", bossOpen, asking(Request::worldBoss_battle_sweep, cs_uint8{1}), cs_error::ok,
+         changedHoldings},
+        {"a hit on the second boss once the first has fallen", firstFallen, hitBoss(2), cs_error::ok},
+        {"a sweep of it, which none may sweep", firstFallen, asking(Request::worldBoss_battle_sweep, cs_uint8{2}),
+         refused},
+        {"a boss's result of no battle begun", bossOpen, lostResult(Request::worldBoss_battle_result), refused},
+    };
+    expectEach(cases);
+}
+
+/// The veteran's rival one place above him on the ladder, as the arena offers it.
+cs_arena_rank rivalAbove(AtTheEdge& t) {
+    const auto rivals = t.client.ask<Request::arena_rivals_refresh>();
+    const uint32_t mine = t.player.state.arena_rank.rank;
+    return *std::ranges::find(rivals.rank_list, mine - 1, &cs_arena_rank::rank);
+}
+
+Asker challengeAt(int moved, bool self = false) {
+    return [=](AtTheEdge& t) {
+        const cs_arena_rank rival = rivalAbove(t);
+        const uint32_t id = self ? t.player.id() : rival.player_id.id;
+        return t.client.ask(
+            Request::arena_battle_start,
+            codec::encode(cs_arena_battle_start{.rival = id, .rank = rival.rank + moved, .battleArray = t.lineUp()}));
+    };
+}
+
+/// A defence that the veteran lost, or won, to the bot above him, avenged or not; its guid in `hero`.
+Setter defenceLost(bool lost, bool avenged = false) {
+    return [=](AtTheEdge& t) {
+        const cs_arena_rank rival = rivalAbove(t);
+        t.hero = 4242;
+        t.player.state.arena_dfn_reports = {
+            {.guid = t.hero, .rival_player_id = rival.player_id, .win = !lost, .isRevenge = avenged}};
+    };
+}
+
+const Asker avenge = [](AtTheEdge& t) {
+    return t.client.ask(Request::arena_revenge,
+                        codec::encode(cs_arena_revenge{.guid = t.hero, .battleArray = t.lineUp()}));
+};
+
+TEST(TableLimits, TheArenaHoldsOnTheServerAndARefusalMovesNothing) {
+    const Setter none = [](AtTheEdge&) {};
+    const Setter unranked = [](AtTheEdge& t) { t.player.state.arena_rank.rank = 0; };
+    const Setter noEnergy = [](AtTheEdge& t) {
+        t.setEnergy(E_g_energy_type::pvp,
+                    static_cast<float>(TableUtil::GetGlobalVarInt(E_g_global_var::arena_need_energy_num) - 1));
+    };
+    const Case cases[] = {
+        {"a challenge of the rank above", none, challengeAt(0), cs_error::ok},
+        {"a challenge of a rank that has moved", none, challengeAt(1), cs_error::arena_rank_changed},
+        {"a challenge of himself", none, challengeAt(0, true), cs_error::arena_rank_changed},
+        {"a challenge without the energy of one", noEnergy, challengeAt(0), refused},
+        {"a challenge of one off the ladder", unranked, asking(Request::arena_battle_start, cs_arena_battle_start{}),
+         cs_error::function_not_open},
+        {"the rivals of one off the ladder", unranked, asking(Request::arena_rivals_refresh),
+         cs_error::function_not_open},
+        {"the revenge of a lost defence", defenceLost(true), avenge, cs_error::ok},
+        {"the revenge of a won defence", defenceLost(false), avenge, cs_error::arena_rival_not_attack},
+        {"a defence avenged again", defenceLost(true, true), avenge, cs_error::arena_rival_not_attack},
+        {"an arena result of no battle begun", none, lostResult(Request::arena_battle_result), refused},
+    };
+    expectEach(cases);
+}
+
 }  // namespace
 }  // namespace legions::localserver

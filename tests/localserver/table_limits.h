@@ -26,7 +26,12 @@ struct AtTheEdge {
     const g_vip& vip() const { return g_vip_k.at(player.state.player_info.vip); }
 
     void setEnergy(Pool pool, float value) {
-        cs_time_value& held = pool == Pool::pve ? player.state.pve_energy : player.state.hegemony_energy;
+        cs_player_state& state = player.state;
+        cs_time_value& held = pool == Pool::pve        ? state.pve_energy
+                              : pool == Pool::pvp      ? state.pvp_energy
+                              : pool == Pool::jueZhan  ? state.juezhan_energy
+                              : pool == Pool::hegemony ? state.hegemony_energy
+                                                       : state.competition_energy;
         held.audit_ts = player.now();
         held.audit_val = value;
     }

@@ -188,10 +188,22 @@ void claimOnce(std::vector<Claim>& claimed, const Claim& claim,
     claimed.push_back(claim);
 }
 
+/// The stars that the player has won in the battles of one kind of a chapter.
+int starsOf(const Player& player, uint8_t stage, E_g_story_battle_type type) {
+    int stars = 0;
+    for (const cs_story_battle& record : player.state.story_battls) {
+        const g_story_battle* row = g_story_battle_k.find(record.battle_index.stage_id, record.battle_index.index);
+        if (row && row->stage_id == stage && row->type == type) stars += record.star;
+    }
+    return stars;
+}
+
 void claimStarBox(Player& player, const cs_story_stage_bonus& bonus) {
     require(g_story_stage_k.contains(bonus.stage_id));
-    const StarBox box = starBoxOf(g_story_stage_k.at(bonus.stage_id), E_g_story_battle_type{bonus.type}, bonus.slot);
+    const auto type = E_g_story_battle_type{bonus.type};
+    const StarBox box = starBoxOf(g_story_stage_k.at(bonus.stage_id), type, bonus.slot);
     require(box.rewardsId != 0);
+    require(starsOf(player, bonus.stage_id, type) >= box.needStar);
     claimOnce(player.state.story_bonuses, bonus);
     grantRewardSet(player, box.rewardsId);
     player.push<Push::update_story_bonus>(bonus);
