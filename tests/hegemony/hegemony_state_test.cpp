@@ -454,6 +454,27 @@ TEST_F(Hegemony, ACureHealsTheTeamWhenItsTimeIsUpOrAtOnceForDiamonds) {
     EXPECT_EQ(team(1).CanCure(), Team::E_CanCure::NeedCureHeroNone);
 }
 
+/// A team that holds a cell is cured only once it is called back: no cure runs while it stands and fights there.
+TEST_F(Hegemony, ATeamThatHoldsACellIsNotCuredThere) {
+    enterAsWei();
+    look(kXuchang);
+    const HegemonyCityCellPtr cell = freeCell(kXuchang);
+    ASSERT_TRUE(cell);
+    expectOk([&](Answer done) { cell->Garrison(1, E_g_hegemony_garrison::shorttime, std::move(done)); });
+    wound(server.player(), 1, 50);
+    localserver::grant(server.player(), {{E_g_reward_type::hegemony_res, 2, 5000}});
+    settle();
+    ASSERT_EQ(team(1).CurrentState(), Team::State::stationed);
+    const uint32_t cereal = state().Cereal();
+    EXPECT_EQ(refusalOf([](Answer done) { team(1).Cure(std::move(done)); }), "hegemony_update_team_error_battle");
+    EXPECT_EQ(state().Cereal(), cereal);
+    EXPECT_EQ(team(1).CurrentState(), Team::State::stationed);
+
+    expectOk([](Answer done) { team(1).Retreat(std::move(done)); });
+    expectOk([](Answer done) { team(1).Cure(std::move(done)); });
+    EXPECT_EQ(team(1).CurrentState(), Team::State::cure);
+}
+
 TEST_F(Hegemony, RankPagesListTheSidesMembersAndTheSides) {
     enterAsWei();
     std::optional<cs_hegemony_player_rank_list> players;

@@ -539,6 +539,38 @@ TEST_F(CrossServerJourney, AMemberWhoJoinsLateComesOntoTheFieldAndIntoItsCities)
     EXPECT_TRUE(showsText(server.player("latecomer").state.player_info.name));
 }
 
+/// A member who leaves the alliance leaves its field: the city that he took counts him no more, and he is none of its
+/// fighters, so that he may fight for an alliance that he joins next.
+TEST_F(CrossServerJourney, AMemberWhoLeavesTheAllianceLeavesItsCityAndItsField) {
+    ours().info.is_registered_battle = true;
+    moveSeasonTo("ready");
+    server.player("deserter").state.player_info.name = "Deserter Wu";
+    ours().members.push_back({.playerId = server.player("deserter").id()});
+    BareClient deserter(server, "deserter");
+    deserter.logIn();
+    deserter.ask<cs_request_type::enter_gab>();
+    deserter.ask<cs_request_type::enter_gab_field>();
+    ASSERT_EQ(deserter.ask(cs_request_type::gab_join_city, codec::encode(cs_uint8{1})), cs_error::ok);
+    logIn();
+    openTheEntry();
+    tap("UI_GABEntry/ButtonMainButton");
+    waitFor("UI_GABCitys");
+    tapText("Iron Pass");
+    waitFor("UI_GABPrepare");
+    settle();
+    const std::string name = server.player("deserter").state.player_info.name;
+    ASSERT_TRUE(showsText(name));
+
+    deserter.ask<cs_request_type::alliance_leave>();
+    settle();
+    EXPECT_FALSE(showsText(name));
+    EXPECT_EQ(deserter.ask(cs_request_type::gab_join_city, codec::encode(cs_uint8{2})), cs_error::alliance_not_in);
+    battle().RequestEnterBattleField([](const Verdict&) {});
+    settle();
+    for (const auto& [id, fighter] : battle().BattleField()->Players())
+        EXPECT_NE(id, server.player("deserter").id()) << "the field as told anew holds him no more";
+}
+
 TEST_F(CrossServerJourney, APlainMemberMayNotRegisterAndAnUnregisteredAllianceMayNotEnter) {
     ours().membership(server.player().id())->rank = 3;
     logIn();

@@ -1,4 +1,5 @@
 #include "player/items/items.h"
+#include "support/server/bare_client.h"
 #include "tables/rows.h"
 #include "tables/table_util.h"
 #include "wars/siege_steps.h"
@@ -111,6 +112,30 @@ TEST_F(SiegeWarJourney, AMemberLeavesBeforeTheFightAndCheersOneOfHisSideInTheChe
     EXPECT_EQ(siege().BuffTimes(field.Circle()), 1u);
     EXPECT_EQ(field.OffMembers().front()->BuffedTimes(), 1);
     EXPECT_EQ(player().feature<Items>().count(drum), 0u) << "the drum pays for it";
+}
+
+/// A member sent to a city who leaves the alliance is out of its gathering: his side counts him no more, and he may be
+/// sent again for the alliance that he joins next.
+TEST_F(SiegeWarJourney, AMemberWhoLeavesTheAllianceLeavesTheCitysGathering) {
+    localserver::Player& deserter = server.player("deserter");
+    ours().members.push_back({.playerId = deserter.id()});
+    logIn();
+    getInfo();
+    answerOf([&](auto done) { city(kWestguard).Bid(900, done); });
+    moveWarTo("prepare");
+    BareClient client(server, "deserter");
+    client.logIn();
+    ASSERT_EQ(client.ask(cs_request_type::alliance_battle_mb_join, codec::encode(cs_uint8{kWestguard})), cs_error::ok);
+    settle();
+    const auto isHim = [&](const auto& member) { return member->PlayerId().id == deserter.id(); };
+    ASSERT_TRUE(std::ranges::any_of(city(kWestguard).PrepareMembers(), isHim));
+
+    client.ask<cs_request_type::alliance_leave>();
+    settle();
+    EXPECT_FALSE(std::ranges::any_of(city(kWestguard).PrepareMembers(), isHim));
+    for (const auto& [cityId, joined] : war().joined)
+        for (const cs_alliance_battle_team_mb& member : joined)
+            EXPECT_NE(member.player_id.id, deserter.id()) << "he waits in no city";
 }
 
 }  // namespace

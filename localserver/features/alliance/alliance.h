@@ -90,8 +90,17 @@ void pushToMembers(World& world, const ServerAlliance& alliance, const PushBody<
 /// what a veteran's journey or game needs to reach every window of an alliance. Nothing for one in an alliance.
 void presideOverAlliance(Player& veteran);
 
-/// Takes the player out of the alliance and tells everybody: he gets `alliance_destroy` and the wait before he may join
-/// again. The alliance goes with its last member.
+/// What another feature keeps of a member in his alliance's name (a boss team, a war's gathering or field), which he
+/// lets go of when he leaves it, by leaving, expulsion, a bot's wandering or the alliance's end: a static object in
+/// that feature's own file. Each runs while he is still a member, so that the members hear of it.
+class AllianceParting {
+public:
+    using Let = void (*)(World&, ServerAlliance&, uint32_t playerId);
+    explicit AllianceParting(Let let);
+};
+
+/// Takes the player out of the alliance and of all that he holds in it (see `AllianceParting`), and tells everybody: he
+/// gets `alliance_destroy` and the wait before he may join again. The alliance goes with its last member.
 void partFromAlliance(World& world, ServerAlliance& alliance, uint32_t playerId);
 
 /// Tells the members of the member's record as it is now.

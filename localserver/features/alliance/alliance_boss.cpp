@@ -98,18 +98,29 @@ void joinTeam(Player& player, const cs_uint32& teamId) {
 }
 
 /// The captain of a gathering team dissolves it; anyone else, and anyone once the battles are over, leaves alone.
+void escape(World& world, AllianceBosses& bosses, cs_alliance_boss_team& team, uint32_t playerId) {
+    const bool dissolves = team.status == Status::wait && team.members.front().player_id == playerId;
+    if (!dissolves) return leaveBossTeam(world, bosses, team.team_id, playerId);
+    const uint32_t teamId = team.team_id;
+    std::vector<uint32_t> ids;
+    for (const cs_alliance_boss_team_member& member : team.members) ids.push_back(member.player_id);
+    for (const uint32_t id : ids) leaveBossTeam(world, bosses, teamId, id);
+}
+
 void escapeTeam(Player& player) {
-    ServerAlliance& alliance = requireAlliance(player);
-    AllianceBosses& bosses = bossesOf(alliance);
+    AllianceBosses& bosses = bossesOf(requireAlliance(player));
     cs_alliance_boss_team* team = bossTeamOf(bosses, player.id());
     require(team != nullptr, cs_error::alliance_boss_team_not_exist);
-    const bool dissolves = team->status == Status::wait && team->members.front().player_id == player.id();
-    if (!dissolves) return leaveBossTeam(player.world(), bosses, team->team_id, player.id());
-    const uint32_t teamId = team->team_id;
-    std::vector<uint32_t> ids;
-    for (const cs_alliance_boss_team_member& member : team->members) ids.push_back(member.player_id);
-    for (const uint32_t id : ids) leaveBossTeam(player.world(), bosses, teamId, id);
+    escape(player.world(), bosses, *team, player.id());
 }
+
+/// One who leaves the alliance escapes his team as he would by its button: none is left waiting for a captain who
+/// has gone, nor holds one who is no member.
+void leaveTeamOnParting(World& world, ServerAlliance& alliance, uint32_t playerId) {
+    AllianceBosses& bosses = bossesOf(alliance);
+    if (cs_alliance_boss_team* team = bossTeamOf(bosses, playerId)) escape(world, bosses, *team, playerId);
+}
+const AllianceParting bossTeamParting(leaveTeamOnParting);
 
 void kickMember(Player& player, const cs_alliance_boss_team_kick& kick) {
     ServerAlliance& alliance = requireAlliance(player);
@@ -141,10 +152,7 @@ void startTeam(Player& player) {
     require(team != nullptr, cs_error::alliance_boss_team_not_exist);
     require(team->members.front().player_id == player.id());
     require(team->status == Status::wait, cs_error::alliance_boss_team_is_ready);
-    require(team->members.size() >= globalCount(E_g_global_var::alliance_boss_start_need_member_cnt),
-            cs_error::alliance_boss_team_not_player_sum);
-    require(std::all_of(team->members.begin() + 1, team->members.end(), [](const auto& m) { return m.is_ready != 0; }),
-            cs_error::alliance_boss_team_no_ready);
+    if (const std::optional<cs_error> refusal = startRefusal(*team)) refuse(*refusal);
     startBossBattles(player.world(), alliance, team->team_id);
 }
 
@@ -156,6 +164,7 @@ void declareReady(Player& player, const cs_uint8& ready) {
     require(team->status != Status::battle, cs_error::alliance_boss_battle);
     memberOf(*team, player.id())->is_ready = ready.value != 0 ? 1 : 0;
     pushBossTeam(player.world(), *team);
+    startIfABotLeads(player.world(), alliance, team->team_id);
 }
 
 bool isLegalOpening(uint8_t hour, uint8_t minute) {
@@ -224,6 +233,14 @@ cs_alliance_boss_team* bossTeamOf(AllianceBosses& bosses, uint32_t playerId) {
 cs_alliance_boss_team* findBossTeam(AllianceBosses& bosses, uint32_t teamId) {
     const auto found = std::ranges::find(bosses.teams, teamId, &cs_alliance_boss_team::team_id);
     return found == bosses.teams.end() ? nullptr : &*found;
+}
+
+std::optional<cs_error> startRefusal(const cs_alliance_boss_team& team) {
+    if (team.members.size() < globalCount(E_g_global_var::alliance_boss_start_need_member_cnt))
+        return cs_error::alliance_boss_team_not_player_sum;
+    if (!std::all_of(team.members.begin() + 1, team.members.end(), [](const auto& m) { return m.is_ready != 0; }))
+        return cs_error::alliance_boss_team_no_ready;
+    return std::nullopt;
 }
 
 cs_alliance_boss_team_member* memberOf(cs_alliance_boss_team& team, uint32_t playerId) {

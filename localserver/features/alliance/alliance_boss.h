@@ -1,5 +1,6 @@
 #pragma once
 
+#include <optional>
 #include <vector>
 
 #include "localserver/features/alliance/alliance.h"
@@ -31,6 +32,8 @@ cs_alliance_boss_team* bossTeamOf(AllianceBosses& bosses, uint32_t playerId);
 /// Null for a team that has gone.
 cs_alliance_boss_team* findBossTeam(AllianceBosses& bosses, uint32_t teamId);
 cs_alliance_boss_team_member* memberOf(cs_alliance_boss_team& team, uint32_t playerId);
+/// Why the team's captain may not start it yet: too few members, or one of the others not ready.
+std::optional<cs_error> startRefusal(const cs_alliance_boss_team& team);
 
 /// Tells every member online of the team as it is now.
 void pushBossTeam(World& world, const cs_alliance_boss_team& team);
@@ -52,5 +55,8 @@ void gatherBotsFor(World& world, ServerAlliance& alliance, uint32_t teamId);
 
 /// Teams of bots alone that wait for the boss type in an opening, so that the list has some to show.
 void keepBotTeams(World& world, ServerAlliance& alliance, uint8_t bossType);
+
+/// A bot who captains the team starts it a moment after a member's Ready leaves it able to start, as a player would.
+void startIfABotLeads(World& world, ServerAlliance& alliance, uint32_t teamId);
 
 }  // namespace legions::localserver

@@ -56,6 +56,9 @@ void joinNext(World& world, uint32_t allianceId, uint32_t teamId) {
         world.after(kJoinSeconds, [&world, allianceId, teamId] { joinNext(world, allianceId, teamId); });
 }
 
+/// A bot captain's start comes a moment after the Ready that allows it, as a player's would.
+constexpr double kStartSeconds = 1;
+
 }  // namespace
 
 void gatherBotsFor(World& world, ServerAlliance& alliance, uint32_t teamId) {
@@ -80,6 +83,16 @@ void keepBotTeams(World& world, ServerAlliance& alliance, uint8_t bossType) {
                                     .is_ready = static_cast<uint8_t>(i == 0 ? 0 : 1)});
         }
     }
+}
+
+void startIfABotLeads(World& world, ServerAlliance& alliance, uint32_t teamId) {
+    world.after(kStartSeconds, [&world, allianceId = alliance.info.guid, teamId] {
+        ServerAlliance* still = findAlliance(world, allianceId);
+        cs_alliance_boss_team* team = still ? findBossTeam(bossesOf(*still), teamId) : nullptr;
+        if (!team || team->status != Status::wait || startRefusal(*team)) return;
+        const Player* captain = world.findPlayerById(team->members.front().player_id);
+        if (captain && captain->isBot()) startBossBattles(world, *still, teamId);
+    });
 }
 
 }  // namespace legions::localserver

@@ -152,6 +152,13 @@ cs_timer cancel(Player& player) {
     return player.state.wishing_time;
 }
 
+/// One who leaves the alliance takes back his open wish: no member fills it for one who is no member, nor does he have
+/// a wish filled in two alliances at once.
+void dropWishOnParting(World& world, ServerAlliance& alliance, uint32_t playerId) {
+    if (const cs_alliance_wishing* wish = wishOf(alliance, playerId)) removeWish(world, alliance, wish->guid);
+}
+const AllianceParting wishParting(dropWishOnParting);
+
 /// Before a player comes, the bots of his alliance have wished for pieces that he holds, so that he finds wishes to
 /// fill in the list that his login brings.
 void botsWish(Player& player) {

@@ -50,9 +50,19 @@ void dissolve(World& world, const ServerAlliance& alliance) {
     std::erase_if(alliancesOf(world).list, [&](const auto& each) { return each.get() == &alliance; });
 }
 
+std::vector<AllianceParting::Let>& partings() {
+    static std::vector<AllianceParting::Let> lets;
+    return lets;
+}
+
 }  // namespace
 
+AllianceParting::AllianceParting(Let let) {
+    partings().push_back(let);
+}
+
 void partFromAlliance(World& world, ServerAlliance& alliance, uint32_t playerId) {
+    for (const AllianceParting::Let let : partings()) let(world, alliance, playerId);
     const auto found = std::ranges::find_if(alliance.members, [&](const auto& m) { return m.playerId == playerId; });
     const cs_alliance_mb record = memberRecord(world, *found);
     alliance.members.erase(found);

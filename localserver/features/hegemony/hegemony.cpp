@@ -452,6 +452,8 @@ void cure(Player& player, const cs_uint8& teamId) {
     requireSeason(player.world());
     cs_hegemony_team& team = teamOf(player, teamId.value);
     team.brief = briefOf(player, teamId.value);
+    // A team heals at its base: one that holds a cell is called back first, as one curing may not set out.
+    require(team.cell_id == 0, Error::hegemony_update_team_error_battle);
     require(isOver(player, team.cure_timer), Error::hegemony_cure_error_none);
     const std::vector<cs_hegemony_hero> wounded = woundedOf(player, team);
     require(!wounded.empty(), Error::hegemony_cure_error_none);

@@ -665,6 +665,32 @@ void beginFights(World& world) {
     }
 }
 
+/// One who leaves his alliance leaves its field: he no longer looks at it, goes out of a city that still gathers, and
+/// is no longer among its fighters. In a city whose rounds have begun he fights no further round, while the fight
+/// drawn for him ends as it was drawn.
+void leaveFieldOnParting(World& world, ServerAlliance& alliance, uint32_t playerId) {
+    CrossServerBattle& battle = battleOf(world);
+    battle.onTheField.erase(playerId);
+    const uint64_t fieldId = globalIdOf(alliance);
+    const auto found = battle.fields.find(fieldId);
+    if (found == battle.fields.end()) return;
+    cs_gab_field& field = found->second;
+    const auto fighter = std::ranges::find(field.players, playerId, &cs_gab_field_player::guid);
+    if (fighter == field.players.end()) return;
+    if (const uint8_t cityId = fighter->city_id; cityId != 0) {
+        cs_gab_city* city = cityIn(field, cityId);
+        if (city && city->status == cs_gab_city_status::wait) {
+            placeFighter(world, field, playerId, 0);
+        } else {
+            if (city) std::erase(sideIn(*city, field.self_alliance_guid), playerId);
+            return;
+        }
+    }
+    std::erase_if(field.players, [&](const cs_gab_field_player& one) { return one.guid == playerId; });
+    battle.armies.erase({fieldId, playerId});
+}
+const AllianceParting fieldParting(leaveFieldOnParting);
+
 /// The alliance's place in the ranking of those that registered; 0 for one that did not.
 cs_uint8 rankOf(Player& player) {
     const cs_gab_rank_list list = ranksOf(player);

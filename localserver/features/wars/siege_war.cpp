@@ -144,6 +144,23 @@ void escape(Player& player, const cs_uint8& id) {
         pushToMembers<Push::alliance_battle_member_delete>(world, *alliance, {id.value, player.id()});
 }
 
+/// One who leaves his alliance leaves the city he was sent to, in any phase: he is no longer of its side, and may be
+/// sent again for an alliance that he joins. A field already fighting keeps the sides it began with.
+void leaveSiegeOnParting(World& world, ServerAlliance& alliance, uint32_t playerId) {
+    for (auto& [cityId, joined] : siegeWarOf(world).joined) {
+        const auto own = std::ranges::find_if(joined, [&](const auto& one) { return one.player_id.id == playerId; });
+        if (own == joined.end()) continue;
+        cs_alliance_battle_city& city = cityOf(world, cityId);
+        uint32_t& power = alliance.info.guid == city.off.id ? city.off_power : city.def_power;
+        for (const cs_battle_legion_info& legion : own->battle_info.legions) power -= std::min(power, legion.power);
+        joined.erase(own);
+        pushToMembers<Push::alliance_battle_member_delete>(world, alliance, {cityId, playerId});
+        tellSiegeCity(world, cityId);
+        return;
+    }
+}
+const AllianceParting siegeParting(leaveSiegeOnParting);
+
 cs_alliance_battle_team_mb* fighterOf(cs_alliance_battle_bf_info& field, uint32_t playerId) {
     for (auto* side : {&field.off_members, &field.def_members}) {
         const auto found =

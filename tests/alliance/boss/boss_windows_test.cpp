@@ -13,6 +13,7 @@
 #include "support/game/chat_links.h"
 #include "support/game/formation_steps.h"
 #include "support/game/short_battles.h"
+#include "support/server/bare_client.h"
 
 namespace legions {
 namespace {
@@ -42,7 +43,83 @@ protected:
         wait(1.5f);
         settle();
     }
+
+    /// The listed team of bots keeps only its captain: with the veteran it is too few to start, so it waits for more.
+    void leaveTooFewToStart(uint32_t teamId) {
+        cs_alliance_boss_team& team = *localserver::findBossTeam(serverBosses(), teamId);
+        team.members.resize(1);
+        ASSERT_LT(team.members.size() + 1, AllianceBossState::startBattleNeedMemberCnt());
+    }
+
+    /// The veteran joins the listed team by its button.
+    void joinByTheList(uint32_t teamId) {
+        openBosses();
+        tap("boss_1/m_Card");
+        waitFor("UI_AllianceBossTeamList");
+        tap("team_" + std::to_string(teamId) + "/m_JoinBtn");
+        waitFor("UI_AllianceBossTeam");
+        settle();
+    }
 };
+
+/// A team of bots alone waits in the list; once the veteran has joined and is ready, its captain starts it as a player
+/// captain would, and he fights beside them.
+TEST_F(BossWindowsJourney, ABotCaptainStartsOnceAJoinedPlayerIsReady) {
+    logInDuringTheOpening();
+    shortenBattles<cs_request_type::alliance_boss_battle_start>(server, true);
+    boss().teamList(1, [](const Verdict&, const auto&) {});
+    settle();
+    const cs_alliance_boss_team& listed = serverBosses().teams.at(1);
+    ASSERT_EQ(listed.members.size(), 3u) << "the captain and two bots, all of them bots";
+    ASSERT_TRUE(server.world().findPlayerById(listed.members.front().player_id)->isBot());
+    const uint32_t teamId = listed.team_id;
+    const std::string captain = listed.members.front().player.name;
+    joinByTheList(teamId);
+    EXPECT_TRUE(showsText(captain));
+    EXPECT_EQ(textOf("m_StartText"), "Ready");
+
+    tap("m_StartImage");
+    waitForText("3");
+    formationSteps::waitForFormation(*this);
+    formationSteps::startBattle(*this);
+    BattleField& field = enterTheBattle(*this);
+    awaitTheResult(*this, field);
+    tap("m_CotinueBtn");
+    waitUntil([] { return !BattleMgr::inst(); }, "the way out");
+    waitUntil([&] { return boss().team() && boss().team()->status() == Status::final; }, "the bots' stars");
+    EXPECT_EQ(boss().team()->teamId(), teamId);
+}
+
+/// A member who leaves the alliance takes his gathering team with him: who waited in it is told so, and nobody joins
+/// it any more, nor is it listed.
+TEST_F(BossWindowsJourney, ACaptainWhoLeavesTheAllianceTakesHisTeamWithHim) {
+    localserver::Player& ann = server.player("ann");
+    ann.state.player_info.level = 40;
+    serverAlliance().members.push_back({.playerId = ann.id()});
+    logInDuringTheOpening();
+    BareClient annClient(server, "ann");
+    annClient.logIn();
+    annClient.ask<cs_request_type::alliance_boss_team_create>({1});
+    const cs_alliance_boss_team& hers = *localserver::bossTeamOf(serverBosses(), ann.id());
+    const uint32_t teamId = hers.team_id;
+    joinByTheList(teamId);
+    ASSERT_TRUE(boss().inTeam());
+    wait(10);
+    settle();
+
+    annClient.ask<cs_request_type::alliance_leave>();
+    waitForText("You are no longer in the boss team.");
+    waitUntilGone("UI_AllianceBossTeam");
+    EXPECT_EQ(localserver::findBossTeam(serverBosses(), teamId), nullptr);
+    EXPECT_EQ(annClient.ask(cs_request_type::alliance_boss_team_start), cs_error::alliance_not_in);
+    for (const cs_alliance_boss_team& team : serverBosses().teams)
+        for (const cs_alliance_boss_team_member& member : team.members)
+            EXPECT_NE(serverAlliance().membership(member.player_id), nullptr) << "a team holds only members";
+    Outcome joined;
+    boss().teamJoin(teamId, joined.answered());
+    settle();
+    EXPECT_EQ(joined.answer, cs_error::alliance_boss_team_not_exist);
+}
 
 TEST_F(BossWindowsJourney, BeforeTheOpeningTheBossesAreShownButNoTeamsListed) {
     logIn();
@@ -140,6 +217,7 @@ TEST_F(BossWindowsJourney, AMemberWhoJoinsReadiesAndSeesTheCaptainDissolve) {
     tap("boss_1/m_Card");
     waitFor("UI_AllianceBossTeamList");
     const uint32_t teamId = serverBosses().teams.front().team_id;
+    leaveTooFewToStart(teamId);
     tap("team_" + std::to_string(teamId) + "/m_JoinBtn");
     waitFor("UI_AllianceBossTeam");
     settle();
@@ -236,6 +314,7 @@ TEST_F(BossWindowsJourney, AReadyMemberWhoClosesIsAskedToWithdraw) {
     tap("boss_1/m_Card");
     waitFor("UI_AllianceBossTeamList");
     const uint32_t teamId = serverBosses().teams.front().team_id;
+    leaveTooFewToStart(teamId);
     tap("team_" + std::to_string(teamId) + "/m_JoinBtn");
     waitFor("UI_AllianceBossTeam");
     tap("m_StartImage");

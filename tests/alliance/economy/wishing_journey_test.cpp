@@ -186,5 +186,19 @@ TEST_F(WishingJourney, GivingToABotsWishPaysTokensAndFunds) {
     EXPECT_EQ(server.requestCount(cs_request_type::alliance_wishing_donate), 1);
 }
 
+/// A bot who leaves the alliance takes his wish with him: nobody gives to one who is no member.
+TEST_F(WishingJourney, AWishGoesWithTheMemberWhoLeaves) {
+    logIn();
+    openWishing();
+    const auto wish = wishes().wishingList().front();
+    const std::string cell = "wish_" + std::to_string(wish->guid());
+    ASSERT_TRUE(isShown(cell));
+    localserver::ServerAlliance& alliance = *localserver::allianceOf(server.player());
+    localserver::partFromAlliance(server.world(), alliance, wish->playerId().id());
+    waitUntilGone(cell);
+    EXPECT_TRUE(
+        std::ranges::none_of(wishes().wishingList(), [&](const auto& each) { return each->guid() == wish->guid(); }));
+}
+
 }  // namespace
 }  // namespace legions
