@@ -376,6 +376,41 @@ TEST_F(AllianceJourney, ABotThatAppliesLightsTheDotsAndTheAcceptedJoinsTheMember
     EXPECT_TRUE(showsText(asker));
 }
 
+/// An officer who answers one who has meanwhile joined another alliance, or acts on one who has meanwhile left his own,
+/// is told of that commander, not in the words that the commander himself would read.
+TEST_F(AllianceJourney, AnOfficerIsToldOfTheOneWhoHasGoneElsewhereMeanwhile) {
+    localserver::presideOverAlliance(server.player());
+    localserver::ServerAlliance& own = *localserver::allianceOf(server.player());
+    logIn();
+    tapText("Alliance");
+    waitFor("UI_Alliance");
+    tapText("Members");
+    waitFor("UI_AllianceMembers");
+    settle();
+    // A member leaves, and the push that tells of it has not come yet.
+    const std::string leaver = "Misty Ox";
+    tapText(leaver);
+    waitFor("UI_AllianceMemberMenu");
+    std::erase_if(own.members, [&](const localserver::AllianceMembership& member) {
+        return server.world().findPlayerById(member.playerId)->state.player_info.name == leaver;
+    });
+    tapText("Expel");
+    waitForText("That commander is no longer in the alliance.");
+    EXPECT_FALSE(showsText("You are in no alliance."));
+    closeWindow();
+
+    // The first asker joins another alliance before his request is answered.
+    localserver::Player& asker = *server.world().findPlayerById(own.requests.front().player_id.id);
+    localserver::ServerAlliance& elsewhere = *localserver::alliancesOf(server.world()).list.front();
+    ASSERT_NE(&elsewhere, &own);
+    elsewhere.members.push_back({.playerId = asker.id()});
+    tapText("Requests");
+    waitFor("UI_AllianceRequestList");
+    tap("UI_AllianceRequestList/m_Cell(Clone)/Btn");
+    waitForText("That commander is in an alliance already.");
+    EXPECT_FALSE(showsText("You are in an alliance already."));
+}
+
 TEST_F(AllianceJourney, TheNoticeShowsAndCountsWhatIsTypedAndALongOneIsKeptAndRefusedInWords) {
     localserver::presideOverAlliance(server.player());
     logIn();

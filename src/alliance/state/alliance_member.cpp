@@ -83,7 +83,8 @@ bool AllianceMember::canTransfer() const {
 }
 
 void AllianceMember::kick(Answer answered) {
-    requestIf<Req::alliance_kick>(unless(canKick(), CanSetRank::cantKick), {id()}, std::move(answered));
+    requestIf<Req::alliance_kick>(unless(canKick(), CanSetRank::cantKick), {id()}, std::move(answered),
+                                  allianceMemberWords);
 }
 
 void AllianceMember::upgrade(Answer answered) {
@@ -91,15 +92,17 @@ void AllianceMember::upgrade(Answer answered) {
     const Verdict check = allowed == client_error::vicePresidentMax
                               ? unless(false, CanSetRank::vicePresidentMax)
                               : unless(allowed == client_error::none, CanSetRank::cantUp);
-    requestIf<Req::alliance_upgrade>(check, {id()}, std::move(answered));
+    requestIf<Req::alliance_upgrade>(check, {id()}, std::move(answered), allianceMemberWords);
 }
 
 void AllianceMember::downgrade(Answer answered) {
-    requestIf<Req::alliance_downgrade>(unless(canDowngrade(), CanSetRank::cantDown), {id()}, std::move(answered));
+    requestIf<Req::alliance_downgrade>(unless(canDowngrade(), CanSetRank::cantDown), {id()}, std::move(answered),
+                                       allianceMemberWords);
 }
 
 void AllianceMember::Transfer(Answer answered) {
-    requestIf<Req::alliance_transfer>(unless(canTransfer(), CanSetRank::cantTransfer), {id()}, std::move(answered));
+    requestIf<Req::alliance_transfer>(unless(canTransfer(), CanSetRank::cantTransfer), {id()}, std::move(answered),
+                                      allianceMemberWords);
 }
 
 void AllianceMember::replaceLeader(Answer answered) {

@@ -15,7 +15,8 @@ bool AllianceRequest::canAccept() const {
 }
 
 void AllianceRequest::accept(Answer answered) const {
-    requestIf<cs_request_type::alliance_accept>(rightOrRankLow(canAccept()), {guid()}, std::move(answered));
+    requestIf<cs_request_type::alliance_accept>(rightOrRankLow(canAccept()), {guid()}, std::move(answered),
+                                                allianceRequestWords);
 }
 
 void AllianceRequest::decline(Answer answered) const {

@@ -24,6 +24,10 @@ inline constexpr RefusalWords allianceInviteWords{"ui_playerPanel_"};
 inline constexpr RefusalWords allianceInvitationWords{"ui_failTips_allianceInvitation_"};
 /// An invitation that the player may not accept before he may join again: "ui_alliance_buttons_request_not_Accept".
 inline constexpr RefusalWords allianceAcceptWords{"ui_alliance_buttons_request_"};
+/// An officer's answer to a request, told of the asker: "ui_failTips_allianceRequest_alliance_already_join".
+inline constexpr RefusalWords allianceRequestWords{"ui_failTips_allianceRequest_"};
+/// What an officer does to a member, told of that member: "ui_failTips_allianceMember_alliance_not_in".
+inline constexpr RefusalWords allianceMemberWords{"ui_failTips_allianceMember_"};
 /// The notice, without the post that sets it: "ui_alliance_notice_tip_cantSet".
 inline constexpr RefusalWords allianceNoticeRightWords{"ui_alliance_notice_tip_"};
 
