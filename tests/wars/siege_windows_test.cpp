@@ -134,6 +134,27 @@ TEST_F(SiegeWindowsJourney, TheAmountIsCheckedBeforeItIsSentAndARefusedBidIsTold
     EXPECT_FALSE(UIDlgMgr::isWaiting());
 }
 
+/// The field is corrected once after an amount beyond the funds; what the president types next is what is bid.
+TEST_F(SiegeWindowsJourney, AfterTheFundsAreWrittenInWhatIsTypedNextIsBid) {
+    logIn();
+    declareWarOnWestguard();
+    tap("UI_DeclareWar/DeclareWarAndAddCaptial");
+    waitFor("UI_DeclareWar_AddCapital");
+    addFunds("99999");
+    waitForText("The alliance does not have that much to spend.");
+    step(2);
+    ASSERT_EQ(textOf("UI_DeclareWar_AddCapital/Number/label"), "1900");
+
+    type("UI_DeclareWar_AddCapital/Number", "900");
+    step(2);
+    EXPECT_EQ(textOf("UI_DeclareWar_AddCapital/Number/label"), "900") << "what he typed stays";
+    tap("UI_DeclareWar_AddCapital/=OK");
+    waitForText("Declare War: done");
+    ASSERT_FALSE(server.requests<cs_request_type::alliance_battle_bid>().empty());
+    EXPECT_EQ(server.requests<cs_request_type::alliance_battle_bid>().back().price_add, 900u);
+    EXPECT_EQ(ours().info.funds, 1100) << "of 2000, the 900 typed";
+}
+
 TEST_F(SiegeWindowsJourney, AMemberWhoIsNotPresidentCannotDeclareWar) {
     localserver::AllianceMembership* own = ours().membership(server.player().id());
     ASSERT_NE(own, nullptr);

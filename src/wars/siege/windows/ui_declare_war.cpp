@@ -192,11 +192,14 @@ private:
         return top.alliance_id.id != ownAllianceId() ? top.price + 1 : 1;
     }
 
-    /// An amount beyond the funds that was confirmed reads the funds instead.
+    /// An amount beyond the funds that was confirmed reads the funds instead, once: what the player types next stands
+    /// until he confirms it.
     void update() override {
         if (!data_ || number_->text().empty() || money_ == 0) return;
         const int32_t funds = city().RemainFunds();
-        if (funds < static_cast<int64_t>(money_)) number_->setText(std::to_string(funds));
+        if (funds >= static_cast<int64_t>(money_)) return;
+        number_->setText(std::to_string(funds));
+        money_ = 0;
     }
 
     void OnOKBtnClick() {
