@@ -72,12 +72,31 @@ uint32_t citiesBidFor(SiegeWar& war, uint32_t guid) {
     }));
 }
 
+const g_alliance_building_level* hallOf(World& world, ServerAlliance& alliance) {
+    const uint8_t level = buildingLevel(world, alliance, E_g_alliance_building_type::juyitang);
+    return g_alliance_building_level_k.find(E_g_alliance_building_type::juyitang, level);
+}
+
 /// The funds beyond the reserve that the alliance hall keeps.
 int64_t spendableFunds(World& world, ServerAlliance& alliance) {
-    const uint8_t level = buildingLevel(world, alliance, E_g_alliance_building_type::juyitang);
+    const g_alliance_building_level* hall = hallOf(world, alliance);
+    return alliance.info.funds - (hall ? hall->change_value1 : 0);
+}
+
+/// The alliance's level bounds the cities that it holds and bids for together, by the hall's row of that level.
+bool hasRoomForACity(World& world, ServerAlliance& alliance) {
+    SiegeWar& war = siegeWarOf(world);
+    const auto held =
+        std::ranges::count_if(war.cities, [&](const auto& entry) { return entry.second.def.id == alliance.info.guid; });
     const g_alliance_building_level* row =
-        g_alliance_building_level_k.find(E_g_alliance_building_type::juyitang, level);
-    return alliance.info.funds - (row ? row->change_value1 : 0);
+        g_alliance_building_level_k.find(E_g_alliance_building_type::juyitang, alliance.info.level);
+    return row && citiesBidFor(war, alliance.info.guid) + held < row->change_value2;
+}
+
+/// Only an alliance grown enough may bid at all.
+void requireBidder(const ServerAlliance& alliance) {
+    require(alliance.info.level >= globalCount(E_g_global_var::alliance_battle_bid_need_level) &&
+            alliance.members.size() >= globalCount(E_g_global_var::alliance_battle_bid_need_member_num));
 }
 
 /// Takes the funds at once; the bids that lose are paid back when the bidding closes.
@@ -87,6 +106,7 @@ void bid(Player& player, const cs_alliance_battle_bid_request& asked) {
     SiegeWar& war = siegeWarOf(world);
     const cs_alliance_battle_city& city = cityOf(world, asked.city_id);
     require(inBidding(player), cs_error::alliance_battle_bid_timeout);
+    requireBidder(alliance);
     const AllianceMembership* own = alliance.membership(player.id());
     require(own && own->rank == kPresident, cs_error::alliance_rank_low);
     require(city.def.id != alliance.info.guid, cs_error::alliance_battle_bid_was_mine);
@@ -96,6 +116,7 @@ void bid(Player& player, const cs_alliance_battle_bid_request& asked) {
     if (ours == bids.end()) {
         require(citiesBidFor(war, alliance.info.guid) < globalCount(E_g_global_var::alliance_battle_bid_city_max),
                 cs_error::alliance_battle_bid_max);
+        require(hasRoomForACity(world, alliance), cs_error::alliance_battle_bid_max);
     }
     require(asked.price_add > 0 && spendableFunds(world, alliance) >= asked.price_add,
             cs_error::alliance_battle_funds_not_enough);
