@@ -166,11 +166,17 @@ TEST(TableLimits, TheExpeditionHoldsOnTheServerAndARefusalMovesNothing) {
 Setter tournamentWithPlacesLeft(size_t left) {
     return [=](AtTheEdge& t) {
         const g_competition& row = g_competition_k.at(1);
-        BareClient& maker = t.other("maker", [](Player& p) { p.state.money = 1000000; });
+        BareClient& maker = t.other("maker", [](Player& p) {
+            p.state.money = 1000000;
+            p.state.player_info.level = 50;
+        });
         EXPECT_EQ(maker.ask(Request::competition_create, codec::encode(cs_uint32{1})), cs_error::ok);
         t.hero = maker.heard<Push::competition_init>().back().competition.competition_guid;
         for (size_t taken = 1; taken + left < row.people_number; ++taken) {
-            BareClient& entrant = t.other("entrant" + std::to_string(taken), [](Player& p) { p.state.diamond = 1000; });
+            BareClient& entrant = t.other("entrant" + std::to_string(taken), [](Player& p) {
+                p.state.diamond = 1000;
+                p.state.player_info.level = 50;
+            });
             EXPECT_EQ(entrant.ask(Request::competition_register, codec::encode(cs_uint32{uint32_t(t.hero)})),
                       cs_error::ok);
         }
@@ -464,6 +470,82 @@ TEST(TableLimits, TheArenaHoldsOnTheServerAndARefusalMovesNothing) {
         {"the revenge of a won defence", defenceLost(false), avenge, cs_error::arena_rival_not_attack},
         {"a defence avenged again", defenceLost(true, true), avenge, cs_error::arena_rival_not_attack},
         {"an arena result of no battle begun", none, lostResult(Request::arena_battle_result), refused},
+    };
+    expectEach(cases);
+}
+
+/// The level that opens the function, or one short of it, with no VIP level to open it otherwise; what `then` leaves.
+Setter levelFor(E_g_function function, int short_, Setter then = [](AtTheEdge&) {}) {
+    return [=](AtTheEdge& t) {
+        then(t);
+        t.levelFor(function, short_);
+    };
+}
+
+/// A mode's door opens at the level of its function, on the server as in the client.
+TEST(TableLimits, TheModesOpenAtTheLevelsOfTheirFunctionsOnTheServer) {
+    using F = E_g_function;
+    const cs_error closed = cs_error::function_not_open;
+    const Setter bossOpen = [](AtTheEdge& t) {
+        t.server.moveTo("world boss", "open 1");
+        t.player.state.worldBoss_times.timer = {static_cast<uint32_t>(t.player.now()), 0};
+    };
+    const Asker hitBoss = [](AtTheEdge& t) {
+        return t.client.ask(Request::worldBoss_battle_start,
+                            codec::encode(cs_worldBoss_battle_start{.boss_id = 1, .battleArray = t.lineUp()}));
+    };
+    const Asker climb = [](AtTheEdge& t) {
+        return t.client.ask(Request::climb_battle_start, codec::encode(t.lineUp()));
+    };
+    const Setter climbFromTheFoot = [](AtTheEdge& t) { t.player.state.climb_num = 0; };
+    const Asker lookForPieces = [](AtTheEdge& t) {
+        const g_hero_magic_weapon_piece& piece = *g_hero_magic_weapon_piece_k.begin();
+        std::erase_if(t.player.state.items, [&](const cs_item& item) { return item.id == piece.piece_item_id; });
+        return t.client.ask(Request::rob_requestPlayersList, codec::encode(cs_rob_piece{piece.weapon_id, piece.index}));
+    };
+    const Setter trialsFresh = trialsAs({money1});
+    const Setter mayMake = [](AtTheEdge& t) { t.player.state.money = 1000000; };
+    const Asker makeTournament = asking(Request::competition_create, cs_uint32{1});
+    const Setter noPartyOut = [](AtTheEdge& t) {
+        t.player.state.explore.queue_list.clear();
+        countersToday(t.player).explore_time = 0;
+        t.player.state.money = 10000000;
+    };
+    const Asker explore = [](AtTheEdge& t) {
+        const auto& heroes = t.player.state.heros;
+        return t.client.ask(Request::request_start_explore,
+                            codec::encode(cs_request_explore{.queue_type = idOf(E_g_explore_queue_type::queue_01),
+                                                             .type = idOf(E_g_explore_set_out_type::set_out_type_1),
+                                                             .hero01_guid = heroes.at(0).guid,
+                                                             .hero02_guid = heroes.at(1).guid,
+                                                             .hero03_guid = heroes.at(2).guid,
+                                                             .hero04_guid = heroes.at(3).guid,
+                                                             .hero05_guid = heroes.at(4).guid}));
+    };
+    const Case cases[] = {
+        {"the money trial at its level", levelFor(F::trial_money, 0, trialsFresh), sweepTrial(money1), cs_error::ok},
+        {"the money trial below it", levelFor(F::trial_money, 1, trialsFresh), sweepTrial(money1), closed},
+        {"the experience trial below its level", levelFor(F::trial_exp, 1, trialsAs({{idOf(E_g_trial_type::exp), 1}})),
+         sweepTrial({idOf(E_g_trial_type::exp), 1}), closed},
+        {"the expedition at its level", levelFor(F::expedition, 0, expeditionAt(Kind::easy, 3)), fightTheExpedition,
+         cs_error::ok},
+        {"the expedition below it", levelFor(F::expedition, 1, expeditionAt(Kind::easy, 3)), fightTheExpedition,
+         closed},
+        {"a run of it begun below it", levelFor(F::expedition, 1, expeditionAt(Kind::easy, 0)),
+         asking(Request::expedition_reset, cs_uint8{idOf(Kind::easy)}), closed},
+        {"the climb at its level", levelFor(F::climb, 0, climbFromTheFoot), climb, cs_error::ok},
+        {"the climb below it", levelFor(F::climb, 1, climbFromTheFoot), climb, closed},
+        {"the world boss at its level", levelFor(F::worldBoss, 0, bossOpen), hitBoss, cs_error::ok},
+        {"the world boss below it", levelFor(F::worldBoss, 1, bossOpen), hitBoss, closed},
+        {"the arena at its level", levelFor(F::arena, 0), challengeAt(0), cs_error::ok},
+        {"the arena below it", levelFor(F::arena, 1), challengeAt(0), closed},
+        {"the treasure rob at its level", levelFor(F::rob, 0), lookForPieces, cs_error::ok},
+        {"the treasure rob below it", levelFor(F::rob, 1), lookForPieces, closed},
+        {"a tournament made at its level", levelFor(F::champion, 0, mayMake), makeTournament, cs_error::ok},
+        {"a tournament made below it", levelFor(F::champion, 1, mayMake), makeTournament, closed},
+        {"a place in one taken below it", levelFor(F::champion, 1, tournamentWithPlacesLeft(2)), registerForIt, closed},
+        {"an exploration at its level", levelFor(F::hangup, 0, noPartyOut), explore, cs_error::ok},
+        {"an exploration below it", levelFor(F::hangup, 1, noPartyOut), explore, closed},
     };
     expectEach(cases);
 }

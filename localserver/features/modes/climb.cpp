@@ -9,6 +9,7 @@
 #include "localserver/features/activities/task_counts.h"
 #include "localserver/features/battle/line_ups.h"
 #include "localserver/features/modes/regain.h"
+#include "localserver/features/player/functions.h"
 #include "localserver/features/player/progress.h"
 #include "localserver/world/goods.h"
 #include "simulation/records/battle_records.h"
@@ -54,6 +55,7 @@ uint32_t sweepsLeft(Player& player) {
 }
 
 cs_battle_field_info startBattle(Player& player, const cs_ba& lineUp) {
+    requireFunction(player, E_g_function::climb);
     ClimbData& data = player.data<ClimbData>();
     const uint8_t floor = player.state.climb_num + 1;
     const g_climb& row = floorOf(floor);

@@ -7,6 +7,7 @@
 #include "base/math/random.h"
 #include "localserver/feature.h"
 #include "localserver/features/battle/line_ups.h"
+#include "localserver/features/player/functions.h"
 #include "localserver/features/player/progress.h"
 #include "localserver/features/servers/home_server.h"
 #include "localserver/features/social/chat.h"
@@ -231,6 +232,7 @@ cs_competition_brief briefOf(Player& player, const cs_uint32& guid) {
 }
 
 void create(Player& player, const cs_uint32& templateId) {
+    requireFunction(player, E_g_function::champion);
     require(joinedBy(player) == nullptr, cs_error::competition_not_over);
     const g_competition* row = g_competition_k.find(static_cast<uint16_t>(templateId.value));
     require(row != nullptr, cs_error::competition_cannot_create);
@@ -245,6 +247,7 @@ Goods ticketOf(const Player& player, const g_competition& row) {
 }
 
 void registerFor(Player& player, const cs_uint32& guid) {
+    requireFunction(player, E_g_function::champion);
     require(joinedBy(player) == nullptr, cs_error::competition_not_over);
     const cs_timer& cd = player.state.competition_register_timer;
     require(player.now() >= cd.ts + cd.dur, cs_error::competition_register_cd);

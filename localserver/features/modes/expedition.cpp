@@ -6,6 +6,7 @@
 #include "base/containers/sort.h"
 #include "localserver/features/activities/task_counts.h"
 #include "localserver/features/battle/line_ups.h"
+#include "localserver/features/player/functions.h"
 #include "localserver/world/calendar.h"
 #include "localserver/world/goods.h"
 #include "simulation/records/battle_records.h"
@@ -113,6 +114,7 @@ cs_expedition_player_hero* keptOf(Player& player, uint64_t guid) {
 }
 
 cs_battle_field_info startBattle(Player& player, const cs_ba& lineUp) {
+    requireFunction(player, E_g_function::expedition);
     const cs_expedition& run = player.state.expedition;
     require(run.battle_index.index != 0 && run.get_index == 0);
     cs_battle_player_info army = armyOf(player, lineUp);
@@ -205,6 +207,7 @@ cs_rewards takeBox(Player& player, const cs_expedition_get_info& box) {
 }
 
 void resetRun(Player& player, const cs_uint8& difficulty) {
+    requireFunction(player, E_g_function::expedition);
     const cs_expedition& run = player.state.expedition;
     require(run.reset_timer.ts + run.reset_timer.dur <= player.now(), cs_error::not_times);
     require(difficulty.value == static_cast<uint8_t>(Kind::easy) ||

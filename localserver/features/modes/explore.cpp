@@ -9,6 +9,7 @@
 #include "base/math/random.h"
 #include "localserver/features/heroes/possessions.h"
 #include "localserver/features/heroes/properties.h"
+#include "localserver/features/player/functions.h"
 #include "localserver/features/player/progress.h"
 #include "localserver/world/bots.h"
 #include "localserver/world/goods.h"
@@ -286,7 +287,18 @@ void buyTimes(Player& player, const cs_uint8& count) {
     pushCounters(player);
 }
 
+/// The function that opens a queue; the first is open with exploring.
+E_g_function functionOf(uint8_t queueType) {
+    switch (E_g_explore_queue_type(queueType)) {
+        case E_g_explore_queue_type::queue_02: return E_g_function::hangup_queue_02;
+        case E_g_explore_queue_type::queue_03: return E_g_function::hangup_queue_03;
+        default: return E_g_function::hangup_queue_01;
+    }
+}
+
 cs_queue start(Player& player, const cs_request_explore& order) {
+    requireFunction(player, E_g_function::hangup);
+    requireFunction(player, functionOf(order.queue_type));
     require(g_explore_queue_type_k.contains(order.queue_type) && queueOf(player, order.queue_type) == nullptr);
     const cs_daily_appointed& today = countersToday(player);
     require(today.explore_time < globalOf(Var::explore_times) + today.explore_buy_time);

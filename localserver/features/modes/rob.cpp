@@ -5,6 +5,7 @@
 
 #include "base/containers/sort.h"
 #include "base/math/random.h"
+#include "localserver/features/player/functions.h"
 #include "localserver/features/player/progress.h"
 #include "localserver/world/goods.h"
 #include "tables/rows.h"
@@ -44,6 +45,7 @@ const g_hero_magic_weapon_piece& pieceOf(const cs_rob_piece& piece) {
 
 /// A piece of a rare treasure can only be sought once another of its pieces is held.
 void requireRobbable(const Player& player, const cs_rob_piece& piece) {
+    requireFunction(player, E_g_function::rob);
     const g_hero_magic_weapon_piece& row = pieceOf(piece);
     require(held(player, row.piece_item_id) == 0);
     if (g_item_k.at(row.piece_item_id).rarity <= kHighestCommonRarity) return;
@@ -132,6 +134,7 @@ cs_rob_rewards rob(Player& player, const cs_rob_targetIndex& target) {
 /// Sweeps of a computer rival, each with its box reward, until the piece is won.
 cs_rewards_sweep sweep(Player& player, const cs_rob_sweep& order) {
     require(isNpc(order.target) && order.count >= 1);
+    requireFunction(player, order.count == 1 ? E_g_function::rob_sweep : E_g_function::rob_sweep_multi);
     requireRobbable(player, order.target.piece);
     dropProtection(player);
     cs_rewards_sweep sweeps;

@@ -9,6 +9,7 @@
 #include "base/text/date_time.h"
 #include "localserver/features/activities/task_counts.h"
 #include "localserver/features/battle/line_ups.h"
+#include "localserver/features/player/functions.h"
 #include "localserver/features/player/progress.h"
 #include "localserver/world/goods.h"
 #include "simulation/records/battle_records.h"
@@ -57,10 +58,21 @@ bool isOpenToday(const Player& player, const g_trial_type& type) {
     return week[sunday] == 1;
 }
 
-/// Refuses a difficulty that cannot be played now: its level, the one below, today's attempts and the day, which the
-/// client tells apart, with the days that the trial opens.
+E_g_function functionOf(E_g_trial_type type) {
+    switch (type) {
+        case E_g_trial_type::hero: return E_g_function::trial_hero;
+        case E_g_trial_type::money: return E_g_function::trial_money;
+        case E_g_trial_type::exp: break;
+    }
+    return E_g_function::trial_exp;
+}
+
+/// Refuses a difficulty that cannot be played now: its type's door, its level, the one below, today's attempts and the
+/// day, which the client tells apart, with the days that the trial opens.
 void requirePlayable(Player& player, const g_trial& row) {
     const g_trial_type& type = g_trial_type_k.at(row.type);
+    requireFunction(player, E_g_function::trial);
+    requireFunction(player, functionOf(E_g_trial_type(row.type)));
     require(player.state.player_info.level >= row.need_player_level);
     const cs_trial below{.type = static_cast<uint8_t>(row.type), .index = static_cast<uint8_t>(row.diff - 1)};
     require(!g_trial_k.contains(below.type, below.index) || isPassed(player, below));

@@ -7,6 +7,7 @@
 #include "base/containers/sort.h"
 #include "localserver/features/activities/task_counts.h"
 #include "localserver/features/battle/line_ups.h"
+#include "localserver/features/player/functions.h"
 #include "localserver/features/social/mail.h"
 #include "localserver/world/bots.h"
 #include "localserver/world/calendar.h"
@@ -251,6 +252,7 @@ cs_worldBoss* bossOf(World& world, uint8_t id) {
 
 /// Refuses a hit on a boss that cannot take one now.
 cs_worldBoss& attackable(Player& player, uint8_t bossId) {
+    requireFunction(player, E_g_function::worldBoss);
     World& world = player.world();
     require(eventOf(world).isOpen, cs_error::worldBoss_finished);
     cs_worldBoss* boss = bossOf(world, bossId);
