@@ -113,7 +113,8 @@ public:
     Feature(std::string name, void (*describe)(Feature&));
 
     /// `handler` is `Result (Player&, const Param&)`, without the parameter or result that the request does not have.
-    /// What it pushes reaches the client before the answer; `refuse` and `require` answer with an error.
+    /// What it pushes reaches the client before the answer; `refuse` and `require` answer with an error, and undo all
+    /// that the handler had changed, pushed or scheduled (`world/transaction.h`).
     template <cs_request_type Type, class Handler>
     void serve(Handler handler) {
         addRequest(Type, requestHandler<Type>(std::move(handler)));

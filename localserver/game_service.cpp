@@ -5,6 +5,7 @@
 
 #include "base/failure.h"
 #include "base/log.h"
+#include "localserver/world/transaction.h"
 
 namespace legions::localserver {
 namespace {
@@ -187,8 +188,12 @@ Bytes GameService::answer(Player& player, uint32_t id, cs_request_type type, Byt
         return responseMessage(id, cs_error::COMMON_TIPS_invalid_request, {});
     }
     try {
+        // A request changes all that it asks or, refused or failed, nothing: its transaction puts back what the
+        // handler had changed, and drops the pushes and actions that it had left to follow.
+        Transaction transaction(player);
         const Bytes result = (*handler)(player, param);
         Features::all().afterRequest.run(player);
+        transaction.commit();
         return responseMessage(id, cs_error::ok, result);
     } catch (const Refusal& refusal) {
         return responseMessage(id, refusal.error, {});

@@ -3,24 +3,37 @@
 #include <atomic>
 #include <cstddef>
 #include <memory>
+#include <type_traits>
 #include <vector>
+
+#include "localserver/world/transaction.h"
 
 namespace legions::localserver {
 
 /// Room for what a feature must remember beyond the snapshot, so that no shared header names any feature.
 class FeatureData {
 public:
-    /// The one `T` here, made at its first use.
+    /// The one `T` here, made at its first use. While a request is answered, its transaction keeps a copy of it as
+    /// it was before the request, once, so that a refusal can put it back.
     template <class T>
     T& data() {
+        static_assert(KeepsItsOwnWay<T> || (std::is_copy_constructible_v<T> && std::is_move_assignable_v<T>),
+                      "a refused request puts a feature's data back as it was: it copies, or keeps its own way");
         const size_t index = slotOf<T>();
         if (index >= slots_.size()) slots_.resize(index + 1);
-        std::shared_ptr<void>& slot = slots_[index];
-        if (!slot) slot = std::make_shared<T>();
-        return *static_cast<T*>(slot.get());
+        Slot& slot = slots_[index];
+        if (!slot.value) slot.value = std::make_shared<T>();
+        if (Transaction* transaction = Transaction::open()) transaction->keep<T>(slot.value, slot.keptIn);
+        return *static_cast<T*>(slot.value.get());
     }
 
 private:
+    struct Slot {
+        std::shared_ptr<void> value;
+        /// The serial of the transaction that last kept a copy of it.
+        uint64_t keptIn = 0;
+    };
+
     /// Each type has its own place in every `FeatureData`: the bots read theirs at each of their acts, too often for
     /// a search by type.
     template <class T>
@@ -33,7 +46,7 @@ private:
         return count;
     }
 
-    std::vector<std::shared_ptr<void>> slots_;
+    std::vector<Slot> slots_;
 };
 
 }  // namespace legions::localserver

@@ -1,5 +1,6 @@
 #include "localserver/world/player.h"
 
+#include "localserver/world/transaction.h"
 #include "localserver/world/world.h"
 
 namespace legions::localserver {
@@ -24,6 +25,8 @@ uint64_t Player::newGuid() {
 }
 
 void Player::send(const Bytes& message) const {
+    // A request's pushes wait for its answer, so that a refused one tells the client of nothing.
+    if (Transaction* transaction = Transaction::open()) return transaction->hold([this, message] { send(message); });
     if (outbox_) outbox_(message);
 }
 

@@ -4,6 +4,7 @@
 
 #include "base/failure.h"
 #include "localserver/feature.h"
+#include "localserver/world/transaction.h"
 
 namespace legions::localserver {
 namespace {
@@ -18,6 +19,12 @@ uint32_t idOfAccount(std::string_view account) {
     uint32_t hash = 2166136261u;
     for (const char c : account) hash = (hash ^ static_cast<uint8_t>(c)) * 16777619u;
     return kFirstPlayerId + hash % (kFirstBotId - kFirstPlayerId);
+}
+
+/// A request that finds another player may change him: its transaction keeps his state, for a refusal to put back.
+Player* keptByTheRequest(Player* player) {
+    if (Transaction* transaction = Transaction::open(); transaction && player) transaction->keep(*player);
+    return player;
 }
 
 Player* atPosition(const std::vector<std::unique_ptr<Player>>& list, uint32_t position) {
@@ -48,16 +55,14 @@ Player& World::addBot() {
 }
 
 Player* World::findPlayer(std::string_view account) const {
-    for (const auto& player : players_) {
-        if (player->account() == account) return player.get();
-    }
-    return nullptr;
+    const auto found = std::ranges::find(players_, account, &Player::account);
+    return keptByTheRequest(found == players_.end() ? nullptr : found->get());
 }
 
 Player* World::findPlayerById(uint32_t id) const {
-    if (id >= kFirstBotId) return atPosition(bots_, id - kFirstBotId);
+    if (id >= kFirstBotId) return keptByTheRequest(atPosition(bots_, id - kFirstBotId));
     const auto found = std::ranges::find(players_, id, [](const auto& player) { return player->state.player_id; });
-    return found == players_.end() ? nullptr : found->get();
+    return keptByTheRequest(found == players_.end() ? nullptr : found->get());
 }
 
 std::vector<Player*> World::players() const {
@@ -95,15 +100,22 @@ void World::advanceTo(uint32_t stamp) {
 }
 
 void World::at(uint32_t stamp, std::function<void()> action) {
-    due_.emplace(std::max<double>(stamp, time_), Due{.action = std::move(action)});
+    schedule(std::max<double>(stamp, time_), {.action = std::move(action)});
 }
 
 void World::after(double seconds, std::function<void()> action) {
-    due_.emplace(time_ + seconds, Due{.action = std::move(action)});
+    schedule(time_ + seconds, {.action = std::move(action)});
 }
 
 void World::every(double first, double seconds, std::function<void()> action) {
-    due_.emplace(time_ + first, Due{.action = std::move(action), .period = seconds});
+    schedule(time_ + first, {.action = std::move(action), .period = seconds});
+}
+
+void World::schedule(double when, Due due) {
+    // What a request schedules waits for its answer: a refused request leaves nothing to happen later.
+    if (Transaction* transaction = Transaction::open())
+        return transaction->hold([this, when, due = std::move(due)] { due_.emplace(when, due); });
+    due_.emplace(when, std::move(due));
 }
 
 }  // namespace legions::localserver

@@ -80,6 +80,9 @@ private:
         /// 0 for an action that runs once.
         double period = 0;
     };
+    /// Now, or at the commit of the request being answered.
+    void schedule(double when, Due due);
+
     std::multimap<double, Due> due_;
     double time_;
     double moveEnd_ = 0;

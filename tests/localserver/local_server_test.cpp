@@ -5,6 +5,7 @@
 #include <chrono>
 #include <thread>
 
+#include "localserver/features/alliance/alliance.h"
 #include "localserver/net/tcp_listener.h"
 #include "support/base/expected_error.h"
 #include "support/server/bare_client.h"
@@ -44,6 +45,116 @@ TEST(LocalServer, SpendsAllOfTheCostsOrNone) {
     spend(player, {Goods::item(5, 2), coins});
     EXPECT_EQ(player.state.money, 0);
     EXPECT_TRUE(player.state.items.empty());
+}
+
+/// What a feature keeps beyond the snapshot, of a player or of the world.
+struct Tally {
+    std::vector<uint32_t> marks;
+};
+
+/// The handler pays, changes what it can reach and leaves actions to follow, then is refused: as if it had never
+/// run. The same handler that is not refused keeps all of it, its pushes first and its actions after the answer.
+TEST(LocalServer, ARefusedRequestChangesNothingThatItsHandlerPaidChangedPushedOrScheduled) {
+    TestServer server;
+    Player& player = server.player();
+    Player& other = *server.world().bots().front();
+    player.data<Tally>().marks = {1};
+    int ranLater = 0;
+    bool refusing = true;
+    server.serve<cs_request_type::player_equip>([&](Player& asking, const cs_uint16& id) {
+        spend(asking, {Goods::resource(E_g_res_type::diamond, 10)});
+        asking.state.player_info.level += 1;
+        asking.data<Tally>().marks.push_back(id.value);
+        asking.world().data<Tally>().marks.push_back(id.value);
+        asking.world().findPlayerById(other.id())->state.diamond += 10;
+        other.data<Tally>().marks.push_back(id.value);
+        asking.after(0, [&](Player&) { ++ranLater; });
+        asking.world().every(30, 30, [&] { ++ranLater; });
+        require(!refusing, cs_error::COMMON_TIPS_not_enough_res);
+    });
+    BareClient client(server);
+    client.logIn();
+    const Bytes before = codec::encode(player.state);
+    const Bytes otherBefore = codec::encode(other.state);
+    const uint32_t otherDiamonds = other.state.diamond;
+
+    EXPECT_EQ(client.ask(cs_request_type::player_equip, codec::encode(cs_uint16{7})),
+              cs_error::COMMON_TIPS_not_enough_res);
+    EXPECT_TRUE(codec::encode(player.state) == before) << "the player's records";
+    EXPECT_TRUE(codec::encode(other.state) == otherBefore) << "the other player's records";
+    EXPECT_THAT(player.data<Tally>().marks, ::testing::ElementsAre(1));
+    EXPECT_THAT(other.data<Tally>().marks, ::testing::IsEmpty());
+    EXPECT_THAT(server.world().data<Tally>().marks, ::testing::IsEmpty());
+    EXPECT_THAT(client.heard<cs_s_push_type::update_resource>(), ::testing::IsEmpty()) << "a payment was told";
+    server.world().advance(120);
+    EXPECT_EQ(ranLater, 0);
+
+    refusing = false;
+    EXPECT_EQ(client.ask(cs_request_type::player_equip, codec::encode(cs_uint16{8})), cs_error::ok);
+    EXPECT_EQ(client.heard<cs_s_push_type::update_resource>().size(), 1u);
+    EXPECT_EQ(ranLater, 1) << "the action of the answer ran right after it";
+    server.world().advance(30);
+    EXPECT_EQ(ranLater, 2);
+    EXPECT_THAT(player.data<Tally>().marks, ::testing::ElementsAre(1, 8));
+    EXPECT_THAT(server.world().data<Tally>().marks, ::testing::ElementsAre(8));
+    EXPECT_EQ(other.state.diamond, otherDiamonds + 10);
+}
+
+/// A refused request that founded one alliance, dissolved another and changed a third leaves them as they stood, with
+/// what their features keep of them: those that stayed at their own address, the dissolved one in its place.
+TEST(LocalServer, ARefusedRequestPutsTheAlliancesBackWhereTheyStood) {
+    TestServer server;
+    World& world = server.world();
+    std::vector<std::unique_ptr<ServerAlliance>>& list = alliancesOf(world).list;
+    ASSERT_GE(list.size(), 2u);
+    std::vector<const ServerAlliance*> addresses;
+    std::vector<Bytes> infos;
+    for (const auto& alliance : list) {
+        addresses.push_back(alliance.get());
+        infos.push_back(codec::encode(alliance->info));
+    }
+    const uint32_t lastGuid = alliancesOf(world).lastGuid;
+    server.serve<cs_request_type::player_equip>([](Player& asking) {
+        std::vector<std::unique_ptr<ServerAlliance>>& alliances = alliancesOf(asking.world()).list;
+        alliances.front()->info.funds += 500;
+        alliances.front()->data<Tally>().marks.push_back(1);
+        foundAlliance(asking.world(), {.name = "Refused"});
+        alliances.erase(alliances.begin() + 1);
+        refuse(cs_error::COMMON_TIPS_invalid_request);
+    });
+    BareClient client(server);
+    client.logIn();
+
+    EXPECT_EQ(client.ask(cs_request_type::player_equip), cs_error::COMMON_TIPS_invalid_request);
+    ASSERT_EQ(list.size(), addresses.size());
+    for (size_t place = 0; place < list.size(); ++place) {
+        if (place != 1) EXPECT_EQ(list[place].get(), addresses[place]) << place;
+        EXPECT_TRUE(codec::encode(list[place]->info) == infos[place]) << place;
+    }
+    EXPECT_THAT(list.front()->data<Tally>().marks, ::testing::IsEmpty());
+    EXPECT_EQ(alliancesOf(world).lastGuid, lastGuid);
+}
+
+/// The luck round's draw pays before it looks for a slot left: once all are taken, a client that draws again is
+/// refused, and keeps what it would have paid.
+TEST(LocalServer, ADrawOfTheLuckRoundThatFindsNoSlotLeftTakesNoPayment) {
+    TestServer server;
+    Player& player = server.player();
+    player.state.diamond = 100'000;
+    BareClient client(server);
+    client.logIn();
+    const size_t slots = client.ask<cs_request_type::activity_lucky_round_get_state>().reward_list.size();
+    ASSERT_GT(slots, 0u);
+    for (size_t draw = 0; draw < slots; ++draw)
+        ASSERT_EQ(client.ask(cs_request_type::activity_lucky_round_get_reward), cs_error::ok) << draw;
+    const size_t told = client.heard<cs_s_push_type::update_resource>().size();
+    const Bytes before = codec::encode(player.state);
+    const uint32_t diamonds = player.state.diamond;
+
+    EXPECT_EQ(client.ask(cs_request_type::activity_lucky_round_get_reward), cs_error::COMMON_TIPS_invalid_request);
+    EXPECT_EQ(player.state.diamond, diamonds);
+    EXPECT_TRUE(codec::encode(player.state) == before) << "the refused draw changed the player's records";
+    EXPECT_EQ(client.heard<cs_s_push_type::update_resource>().size(), told) << "a payment was told";
 }
 
 TEST(LocalServer, TakesACountOfGoodsWithoutWrappingAndRefusesWhatCannotBeHeld) {

@@ -204,6 +204,27 @@ const AllianceMembership* ServerAlliance::president() const {
     return found == members.end() ? nullptr : &*found;
 }
 
+Alliances::Kept Alliances::kept() const {
+    Kept kept{.lastGuid = lastGuid};
+    for (const auto& alliance : list) kept.list.emplace_back(alliance.get(), *alliance);
+    return kept;
+}
+
+void Alliances::putBack(Kept kept) {
+    std::vector<std::unique_ptr<ServerAlliance>> restored;
+    for (auto& [address, copy] : kept.list) {
+        const auto live = std::ranges::find(list, address, &std::unique_ptr<ServerAlliance>::get);
+        if (live == list.end()) {
+            restored.push_back(std::make_unique<ServerAlliance>(std::move(copy)));
+            continue;
+        }
+        **live = std::move(copy);
+        restored.push_back(std::move(*live));
+    }
+    list = std::move(restored);
+    lastGuid = kept.lastGuid;
+}
+
 Alliances& alliancesOf(World& world) {
     return world.data<Alliances>();
 }

@@ -45,6 +45,15 @@ struct ServerAlliance : FeatureData {
 struct Alliances {
     std::vector<std::unique_ptr<ServerAlliance>> list;
     uint32_t lastGuid = 7000;
+
+    /// What a request keeps of them, so that a refusal puts each back at its own address: those that it founded go,
+    /// those that it dissolved come back. What the alliances' features keep of each is kept apart.
+    struct Kept {
+        std::vector<std::pair<const ServerAlliance*, ServerAlliance>> list;
+        uint32_t lastGuid = 0;
+    };
+    Kept kept() const;
+    void putBack(Kept kept);
 };
 
 Alliances& alliancesOf(World& world);

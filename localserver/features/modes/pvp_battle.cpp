@@ -67,7 +67,8 @@ struct Duel {
     /// As the attacker sees it.
     cs_battle_field_info record;
     std::array<Side, 2> sides;
-    std::unique_ptr<BotBattle> bot;
+    /// Shared with what a request keeps of the duels, so that a refusal can put them back.
+    std::shared_ptr<BotBattle> bot;
     uint32_t maxFrame = 0;
     bool settling = false;
     /// A town duel counts for nothing: its end is only told.
@@ -354,7 +355,7 @@ std::string mapOfDuels() {
 }
 
 void startBot(World& world, Duel& duel, uint32_t matchId, int side) {
-    auto bot = std::make_unique<BotBattle>();
+    auto bot = std::make_shared<BotBattle>();
     bot->side = side;
     cs_battle_rtspvp_info own{.bf_info = duel.record};
     own.bf_info.isPlayerOff = side == 0;
