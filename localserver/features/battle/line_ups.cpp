@@ -1,6 +1,8 @@
 // The saved line-ups.
 #include "localserver/features/battle/line_ups.h"
 
+#include <algorithm>
+
 #include "localserver/features/heroes/possessions.h"
 #include "localserver/features/heroes/properties.h"
 #include "simulation/records/battle_records.h"
@@ -49,6 +51,31 @@ void seedBotLineUp(Player& bot) {
     }
     bot.state.bas = {lineUp};
 }
+
+bool names(const cs_ba& lineUp, uint64_t hero) {
+    return std::ranges::count(lineUp.heros, hero) > 0;
+}
+
+/// The attack and the defence keep their heroes; the competition's line-up lets a hero go, as the client lets him.
+const HeroPlace savedLineUps("a saved line-up", [](Player& player, uint64_t hero) {
+    return std::ranges::any_of(player.state.bas, [&](const cs_ba& lineUp) {
+        return lineUp.type != cs_ba_type::competition && names(lineUp, hero);
+    });
+});
+const HeroPlace competitionLineUp(
+    "the competition's line-up",
+    [](Player& player, uint64_t hero) {
+        return std::ranges::any_of(player.state.bas, [&](const cs_ba& lineUp) {
+            return lineUp.type == cs_ba_type::competition && names(lineUp, hero);
+        });
+    },
+    [](Player& player, uint64_t hero) {
+        for (cs_ba& lineUp : player.state.bas) {
+            if (lineUp.type != cs_ba_type::competition || !names(lineUp, hero)) continue;
+            std::ranges::replace(lineUp.heros, hero, uint64_t{0});
+            player.push<cs_s_push_type::update_battleArray>(lineUp);
+        }
+    });
 
 const Feature lineUps("line-ups", [](Feature& feature) {
     feature.seed([](Player& player) { seedLineUp(player, {{13048, 1}}); });

@@ -124,7 +124,7 @@ void sellToMerchant(Player& player, uint64_t guid) {
 
 /// A hero of the ranks, free of line-ups and protection, past the freeze of his last sale, above the surcharge of a
 /// locked one, into a place of the player's VIP level.
-void requireSaleable(const Player& player, const cs_hero& hero, uint32_t price) {
+void requireSaleable(Player& player, const cs_hero& hero, uint32_t price) {
     const g_hero& row = g_hero_k.at(hero.id);
     const g_vip& vip = g_vip_k.at(player.state.player_info.vip);
     require(row.type == E_g_hero_type::normal && isSpendable(player, hero), cs_error::auction_invalid);

@@ -627,6 +627,11 @@ uint32_t& purseOf(Player& player, uint32_t type) {
                                                                                                : info.cereal;
 }
 
+const HeroPlace hegemonyTeams("a hegemony team", [](Player& player, uint64_t hero) {
+    return std::ranges::any_of(player.state.hegemony_bas,
+                               [&](const cs_hegemony_ba& team) { return std::ranges::count(team.heros, hero) > 0; });
+});
+
 const Feature hegemony("hegemony", [](Feature& feature) {
     feature.atStart(start);
     feature.goods(E_g_reward_type::hegemony_res,

@@ -1,4 +1,6 @@
 // Making things from their pieces, and rarer cards from common ones.
+#include <type_traits>
+
 #include "localserver/features/activities/seven_day.h"
 #include "localserver/features/heroes/possessions.h"
 #include "tables/rows.h"
@@ -95,12 +97,16 @@ cs_rewards makeAll(Player& player) {
     return grant(player, made);
 }
 
+/// Combines what may be used up: a hero in use or protected stays.
 template <class Record, class Remove>
 cs_rewards combine(Player& player, E_g_combine_type kind, Type type, const std::vector<Record>& owned, Remove remove) {
     std::vector<Goods> made;
     for (const g_combine* row : g_combine_k.rowsOf(kind)) {
         std::vector<uint64_t> used;
         for (const Record& record : owned) {
+            if constexpr (std::is_same_v<Record, cs_hero>) {
+                if (!isSpendable(player, record)) continue;
+            }
             if (record.id == row->needId) used.push_back(record.guid);
         }
         const auto times = static_cast<uint32_t>(used.size() / row->needNum);

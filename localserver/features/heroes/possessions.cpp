@@ -137,14 +137,57 @@ void requireDistinct(const std::vector<uint64_t>& guids) {
     require(std::set(guids.begin(), guids.end()).size() == guids.size());
 }
 
-bool isSpendable(const Player& player, const cs_hero& hero) {
-    const auto placed = [&](const cs_ba& ba) { return std::ranges::count(ba.heros, hero.guid) > 0; };
-    return !hero.is_protect && std::ranges::none_of(player.state.bas, placed);
+namespace {
+
+std::vector<const HeroPlace*>& heroPlaces() {
+    static std::vector<const HeroPlace*> places;
+    return places;
+}
+
+}  // namespace
+
+HeroPlace::HeroPlace(const char* name, Holds holds) : HeroPlace(name, std::move(holds), nullptr) {}
+
+HeroPlace::HeroPlace(const char* name, Holds holds, Release release)
+    : name_(name), holds_(std::move(holds)), release_(std::move(release)) {
+    heroPlaces().push_back(this);
+}
+
+HeroPlace::~HeroPlace() {
+    std::erase(heroPlaces(), this);
+}
+
+const char* HeroPlace::keeperOf(Player& player, uint64_t hero) {
+    for (const HeroPlace* place : heroPlaces()) {
+        if (!place->release_ && place->holds_(player, hero)) return place->name_;
+    }
+    return nullptr;
+}
+
+void HeroPlace::releaseEverywhere(Player& player, uint64_t hero) {
+    for (const HeroPlace* place : heroPlaces()) {
+        if (place->release_ && place->holds_(player, hero)) place->release_(player, hero);
+    }
+}
+
+bool isSpendable(Player& player, const cs_hero& hero) {
+    return !hero.is_protect && HeroPlace::keeperOf(player, hero.guid) == nullptr;
+}
+
+void requireSpendable(Player& player, uint64_t guid) {
+    const auto hero = std::ranges::find(player.state.heros, guid, &cs_hero::guid);
+    require(hero != player.state.heros.end(), cs_error::not_have_hero);
+    require(isSpendable(player, *hero));
 }
 
 void removeHeroes(Player& player, const std::vector<uint64_t>& guids) {
+    requireDistinct(guids);
+    for (const uint64_t guid : guids) requireSpendable(player, guid);
     removeAll(player, player.state.heros, guids, cs_error::not_have_hero);
-    for (const uint64_t guid : guids) announce(player, cs_hero{.guid = guid});
+    for (const uint64_t guid : guids) {
+        HeroPlace::releaseEverywhere(player, guid);
+        announce(player, cs_hero{.guid = guid});
+    }
 }
 
 void removeEquips(Player& player, const std::vector<uint64_t>& guids) {

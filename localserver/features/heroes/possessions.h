@@ -52,11 +52,43 @@ private:
 };
 cs_hero_magic_weapon& addTreasure(Player& player, uint16_t id);
 
+/// A place outside the roster where a hero can stand: a line-up, a queue, a team. The feature that keeps one declares
+/// it with a static object in its own file. A place that keeps its heroes bars them from being used up or given away;
+/// one that lets them go has a hero that leaves the player taken out of it, so that no record names a hero whom the
+/// player does not have.
+class HeroPlace {
+public:
+    using Holds = std::function<bool(Player&, uint64_t hero)>;
+    /// Takes the hero out and pushes the change.
+    using Release = std::function<void(Player&, uint64_t hero)>;
+
+    /// A place that keeps its heroes.
+    HeroPlace(const char* name, Holds holds);
+    /// A place that lets them go.
+    HeroPlace(const char* name, Holds holds, Release release);
+    ~HeroPlace();
+    HeroPlace(const HeroPlace&) = delete;
+    HeroPlace& operator=(const HeroPlace&) = delete;
+
+    /// The name of a place that keeps the hero; null while none does.
+    static const char* keeperOf(Player& player, uint64_t hero);
+    /// Takes the hero out of every place that lets him go.
+    static void releaseEverywhere(Player& player, uint64_t hero);
+
+private:
+    const char* name_;
+    Holds holds_;
+    Release release_;
+};
+
 /// Refuses a list that names a guid twice: a step that pays before it removes what it uses checks first.
 void requireDistinct(const std::vector<uint64_t>& guids);
-/// Each pushes the removal. They refuse a guid that is missing or repeated, and gear that is worn.
-/// A hero in a line-up, or protected, is never used up nor given away.
-bool isSpendable(const Player& player, const cs_hero& hero);
+/// The one rule of a hero in use: a protected hero, or one that a place keeps, is never used up nor given away.
+bool isSpendable(Player& player, const cs_hero& hero);
+/// Refuses a hero who is not spendable.
+void requireSpendable(Player& player, uint64_t guid);
+/// Each pushes the removal. They refuse a guid that is missing or repeated, a hero who is not spendable, and gear that
+/// is worn. A hero removed leaves the places that let him go.
 void removeHeroes(Player& player, const std::vector<uint64_t>& guids);
 void removeEquips(Player& player, const std::vector<uint64_t>& guids);
 void removeTreasures(Player& player, const std::vector<uint64_t>& guids);

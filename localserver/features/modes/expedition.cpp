@@ -6,6 +6,7 @@
 #include "base/containers/sort.h"
 #include "localserver/features/activities/task_counts.h"
 #include "localserver/features/battle/line_ups.h"
+#include "localserver/features/heroes/possessions.h"
 #include "localserver/features/player/functions.h"
 #include "localserver/world/calendar.h"
 #include "localserver/world/goods.h"
@@ -216,6 +217,27 @@ void resetRun(Player& player, const cs_uint8& difficulty) {
     beginRun(player, Kind(difficulty.value), true);
     addToSevenDayCount(player, E_g_sevenDay_activity_type::expedition_reset_times, 1);
 }
+
+/// A hero who leaves the player leaves the battle under way, whose result then keeps nothing of him, and what the
+/// battles have left him.
+const HeroPlace expeditionBattle(
+    "the expedition's battle",
+    [](Player& player, uint64_t hero) {
+        const std::optional<cs_ba>& lineUp = player.data<ExpeditionData>().fighting;
+        return lineUp && std::ranges::count(lineUp->heros, hero) > 0;
+    },
+    [](Player& player, uint64_t hero) {
+        std::ranges::replace(player.data<ExpeditionData>().fighting->heros, hero, uint64_t{0});
+    });
+const HeroPlace expeditionRemains(
+    "the expedition's remains",
+    [](Player& player, uint64_t hero) {
+        return std::ranges::count(player.state.expedition.heros, hero, &cs_expedition_player_hero::hero_guid) > 0;
+    },
+    [](Player& player, uint64_t hero) {
+        std::erase_if(player.state.expedition.heros,
+                      [&](const cs_expedition_player_hero& remains) { return remains.hero_guid == hero; });
+    });
 
 const Feature expedition("expedition", [](Feature& feature) {
     feature.seed([](Player& player) {

@@ -446,6 +446,38 @@ void seedLineUp(Player& player) {
         {1, heroes[0].guid, heroes[1].guid, heroes[2].guid, heroes[3].guid, heroes[4].guid});
 }
 
+std::array<uint64_t*, 5> heroesOf(cs_explore_save_ba& lineUp) {
+    return {&lineUp.hero01_guid, &lineUp.hero02_guid, &lineUp.hero03_guid, &lineUp.hero04_guid, &lineUp.hero05_guid};
+}
+
+bool sends(const cs_queue& queue, uint64_t hero) {
+    return std::ranges::count(std::array{queue.hero01_guid, queue.hero02_guid, queue.hero03_guid, queue.hero04_guid,
+                                         queue.hero05_guid},
+                              hero) > 0;
+}
+
+/// A queue keeps its heroes until its rewards are claimed; a queue type's remembered line-up lets a hero go.
+const HeroPlace queues("an exploration queue", [](Player& player, uint64_t hero) {
+    return std::ranges::any_of(player.state.explore.queue_list,
+                               [&](const cs_queue& queue) { return sends(queue, hero); });
+});
+const HeroPlace savedQueueLineUps(
+    "an exploration queue's saved line-up",
+    [](Player& player, uint64_t hero) {
+        return std::ranges::any_of(player.state.explore.save_bal, [&](cs_explore_save_ba lineUp) {
+            return std::ranges::any_of(heroesOf(lineUp), [&](const uint64_t* guid) { return *guid == hero; });
+        });
+    },
+    [](Player& player, uint64_t hero) {
+        for (cs_explore_save_ba& lineUp : player.state.explore.save_bal) {
+            bool named = false;
+            for (uint64_t* guid : heroesOf(lineUp)) {
+                if (*guid == hero) *guid = 0, named = true;
+            }
+            if (named) player.push<Push::update_save_ba>(lineUp);
+        }
+    });
+
 const Feature exploring("idle exploration", [](Feature& feature) {
     feature.seedVeteran(seedLineUp);
     feature.seedBot([](Player& bot) {

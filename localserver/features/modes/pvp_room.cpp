@@ -10,6 +10,7 @@
 
 #include "base/containers/sort.h"
 #include "localserver/features/activities/daily_task.h"
+#include "localserver/features/heroes/possessions.h"
 #include "localserver/features/modes/pvp_battle.h"
 #include "localserver/features/player/functions.h"
 #include "localserver/features/player/progress.h"
@@ -86,7 +87,7 @@ bool isMatchingOpen(const Player& player) {
     return isOpenAt(TableUtil::GetGlobalVarString(Var::pvp_open_time), local % 86400);
 }
 
-const cs_hero* heroOf(const Player& player, uint64_t guid) {
+const cs_hero* ownHero(const Player& player, uint64_t guid) {
     const auto& heroes = player.state.heros;
     const auto found = std::ranges::find(heroes, guid, &cs_hero::guid);
     return found == heroes.end() ? nullptr : &*found;
@@ -106,7 +107,7 @@ cs_rtspvp_hero_pool setPool(Player& player, std::vector<uint64_t> pool) {
 
 cs_rtspvp_hero_pool upHero(Player& player, const cs_rtspvp_up_hero_pool& change) {
     for (const uint64_t guid : change.hero_guid) {
-        const cs_hero* hero = heroOf(player, guid);
+        const cs_hero* hero = ownHero(player, guid);
         require(hero != nullptr, cs_error::not_have_hero);
         require(change.is_up == 0 || fitsThePool(*hero), cs_error::hero_not_meet_rarity);
     }
@@ -130,7 +131,7 @@ cs_rtspvp_hero_pool changeHero(Player& player, const cs_ulong_double& change) {
     std::vector<uint64_t> pool = player.state.rts_pvp_hero_pool;
     const auto place = std::ranges::find(pool, change.value1);
     require(place != pool.end(), cs_error::hero_not_in_hero_pool);
-    const cs_hero* hero = heroOf(player, change.value2);
+    const cs_hero* hero = ownHero(player, change.value2);
     require(hero != nullptr, cs_error::not_have_hero);
     require(fitsThePool(*hero), cs_error::hero_not_meet_rarity);
     require(std::ranges::count(pool, change.value2) == 0, cs_error::hero_already_in_hero_pool);
@@ -453,6 +454,10 @@ void leave(Player& player) {
     tell(scored[0], rival, GaveUp::self);
     rival->push<Push::pvp_finish>(tell(scored[1], &player, GaveUp::rival));
 }
+
+const HeroPlace heroPool("the real-time duels' hero pool", [](Player& player, uint64_t hero) {
+    return std::ranges::count(player.state.rts_pvp_hero_pool, hero) > 0;
+});
 
 const Feature pvpRoom("pvp room", [](Feature& feature) {
     feature.seed(seedRecord);

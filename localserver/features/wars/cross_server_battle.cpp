@@ -700,6 +700,18 @@ cs_uint8 rankOf(Player& player) {
     return {0};
 }
 
+/// The line-up set for the field lets a hero go: the fight takes those who are left, or the standing attack.
+const HeroPlace fieldLineUp(
+    "the cross-server field's line-up",
+    [](Player& player, uint64_t hero) {
+        const auto& set = battleOf(player.world()).lineUps;
+        const auto own = set.find(player.id());
+        return own != set.end() && std::ranges::count(own->second.heros, hero) > 0;
+    },
+    [](Player& player, uint64_t hero) {
+        std::ranges::replace(battleOf(player.world()).lineUps.at(player.id()).heros, hero, uint64_t{0});
+    });
+
 const Feature feature("cross-server battle", [](Feature& f) {
     f.atStart(arm);
     f.serve<Request::enter_gab>(enterCompetition);

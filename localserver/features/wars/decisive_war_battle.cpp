@@ -7,6 +7,7 @@
 #include "localserver/features/activities/daily_task.h"
 #include "localserver/features/battle/line_ups.h"
 #include "localserver/features/battle_editor/battle_check.h"
+#include "localserver/features/heroes/possessions.h"
 #include "localserver/features/social/chat.h"
 #include "localserver/features/wars/decisive_war.h"
 #include "simulation/records/battle_records.h"
@@ -204,6 +205,12 @@ cs_jueZhan_battle_info battleStart(Player& player, const cs_jueZhan_battle_start
     const Rival rival = fighting.rival.type;
     return {.rival_type = rival, .info = fightOnce(player)};
 }
+
+/// The line-up that fights on a battle field keeps its heroes until the part ends.
+const HeroPlace fieldLineUp("the decisive war's line-up", [](Player& player, uint64_t hero) {
+    const std::optional<cs_ba>& lineUp = fightingOf(player).lineUp;
+    return lineUp && std::ranges::count(lineUp->heros, hero) > 0;
+});
 
 const Feature decisiveWarBattles("decisive war battles", [](Feature& feature) {
     feature.serve<cs_request_type::jueZhan_battle_start>(battleStart);
