@@ -1,6 +1,7 @@
 #include <gmock/gmock.h>
 
 #include <functional>
+#include <optional>
 
 #include "localserver/features/heroes/possessions.h"
 #include "support/server/bare_client.h"
@@ -11,8 +12,8 @@ namespace legions::localserver {
 namespace {
 
 /// A piece that rises to level 2 for 100 money a level, the second level from player level 40; that takes gems to inlay
-/// level 1, the first from player level 20 and one star, the star from player level 30 with one more such piece; one
-/// gem of the first kind counts 10.
+/// level 2, the first from player level 20 and one star, the second from player level 45 and two stars; the stars from
+/// player level 30 with one more such piece; one gem of the first kind counts 10.
 constexpr uint16_t kPiece = 60'300;
 constexpr uint16_t kGem = 60'310;
 
@@ -30,16 +31,17 @@ public:
                                                   .level = level,
                                                   .need_player_level = static_cast<uint8_t>(level == 1 ? 40 : 1),
                                                   .need_money = 100});
-            g_hero_equip_inlay_k.put({.equip_id = kPiece, .level = static_cast<uint8_t>(level / 2)});
+            g_hero_equip_inlay_k.put({.equip_id = kPiece, .level = level});
             g_hero_equip_add_star_k.put({.equip_id = kPiece,
-                                         .stage = static_cast<uint8_t>(level / 2),
+                                         .stage = level,
                                          .need_player_level = 30,
                                          .need_same_cnt = 1,
                                          .need_res_type = idOf(E_g_res_type::money),
                                          .need_res_value = 100});
         }
         g_hero_equip_inlay_condition_k.put({.level = 0, .need_player_level = 20, .need_value = 10, .need_star = 1});
-        g_hero_equip_inlay_condition_k.put({.level = 1, .need_player_level = 20, .need_value = 10, .need_star = 1});
+        g_hero_equip_inlay_condition_k.put({.level = 1, .need_player_level = 45, .need_value = 10, .need_star = 2});
+        g_hero_equip_inlay_condition_k.put({.level = 2, .need_player_level = 20, .need_value = 10, .need_star = 1});
         g_global_var_k.put({.id = idOf(E_g_global_var::hero_equip_inlay_item0_id), .val_int = kGem});
         g_global_var_k.put({.id = idOf(E_g_global_var::hero_equip_inlay_item0_afford), .val_int = 10});
         client.logIn();
@@ -76,8 +78,8 @@ public:
         return client.ask(cs_request_type::hero_equip_ghost_levelup,
                           codec::encode(cs_hero_equip_ghost_levelup{wearer, 0}));
     }
-    cs_error inlay() {
-        return client.ask(cs_request_type::hero_equip_inlay, codec::encode(cs_hero_equip_inlay{guid, kGem, 1}));
+    cs_error inlay(uint32_t gems = 1) {
+        return client.ask(cs_request_type::hero_equip_inlay, codec::encode(cs_hero_equip_inlay{guid, kGem, gems}));
     }
     cs_error inlayLevel() {
         return client.ask(cs_request_type::hero_equip_ghost_inlay, codec::encode(cs_ulong_double{guid, 1}));
@@ -105,6 +107,8 @@ TEST_F(Equipment, RisesInlaysAndTakesStarsOnlyWornAndWithinTheLevelsAndMeansOfTh
         std::function<void(Equipment&, cs_hero_equip&)> edit;
         std::function<cs_error(Equipment&)> ask;
         cs_error expected;
+        /// Where the piece's inlay stands after a request that goes several levels.
+        std::optional<uint8_t> inlayLevel = std::nullopt;
     };
     const auto none = [](Equipment&, cs_hero_equip&) {};
     const cs_error refused = cs_error::COMMON_TIPS_invalid_request;
@@ -142,10 +146,20 @@ TEST_F(Equipment, RisesInlaysAndTakesStarsOnlyWornAndWithinTheLevelsAndMeansOfTh
          inlay, refused},
         {"inlaying past the last inlay level",
          [](Equipment&, cs_hero_equip& equip) {
-             equip.star_value = 1;
-             equip.inlay_level = 1;
+             equip.star_value = 2;
+             equip.inlay_level = 2;
          },
          inlay, refused},
+        {"inlaying two levels at once", [](Equipment&, cs_hero_equip& equip) { equip.star_value = 2; },
+         [](Equipment& t) { return t.inlay(2); }, cs_error::ok, 2},
+        {"inlaying two levels at once below the second's player level",
+         [](Equipment& t, cs_hero_equip& equip) {
+             equip.star_value = 2;
+             t.player.state.player_info.level = 44;
+         },
+         [](Equipment& t) { return t.inlay(2); }, cs_error::ok, 1},
+        {"inlaying two levels at once short of the second's stars", withAStar, [](Equipment& t) { return t.inlay(2); },
+         cs_error::ok, 1},
         {"inlaying below the player's level",
          [](Equipment& t, cs_hero_equip& equip) {
              equip.star_value = 1;
@@ -197,6 +211,7 @@ TEST_F(Equipment, RisesInlaysAndTakesStarsOnlyWornAndWithinTheLevelsAndMeansOfTh
         EXPECT_EQ(test.ask(*this), test.expected);
         if (test.expected == cs_error::ok) {
             EXPECT_NE(equipOf(player, guid), piece);
+            if (test.inlayLevel) EXPECT_EQ(equipOf(player, guid).inlay_level, *test.inlayLevel);
         } else {
             EXPECT_TRUE(holdsAsBefore(player, before));
         }

@@ -49,6 +49,9 @@ public:
         guid = hero.guid;
         food = {addHero(player, kHeroId).guid, addHero(player, kHeroId).guid, addHero(player, kHeroId).guid};
         player.state.bas.clear();
+        player.state.explore.queue_list.clear();
+        player.state.hegemony_bas.clear();
+        player.state.rts_pvp_hero_pool.clear();
         player.state.player_info.level = 50;
         player.state.money = 1'000'000;
         player.state.items = {{kStageItem, 100}};
@@ -68,7 +71,17 @@ public:
         return client.ask(cs_request_type::hero_disintegrate,
                           codec::encode(cs_hero_disintegrate{{hero}, false, cs_hero_disintegrate_type::recruit}));
     }
-    void placeInALineUp(uint64_t hero) { player.state.bas = {{.type = cs_ba_type::offensive, .heros = {hero}}}; }
+    cs_error putIn(uint64_t hero) { return client.ask(cs_request_type::card_put_in, codec::encode(cs_ulong{hero})); }
+    void placeInALineUp(uint64_t hero, cs_ba_type type = cs_ba_type::offensive) {
+        player.state.bas = {{.type = type, .heros = {hero}}};
+    }
+    void sendExploring(uint64_t hero) { player.state.explore.queue_list = {{.hero01_guid = hero, .queue_type = 1}}; }
+    void placeInAHegemonyTeam(uint64_t hero) {
+        player.state.hegemony_bas = {{.season_id = 1, .team_id = 1, .heros = {hero}}};
+    }
+    /// The hero was bought at the auction so long ago, in seconds, of the freeze that follows a purchase.
+    void boughtAgo(uint64_t hero, uint32_t seconds) { heroOf(player, hero).auction_freeze_ts = player.now() - seconds; }
+    uint32_t freezeSeconds() const { return g_vip_k.at(player.state.player_info.vip).auction_freeze * 86'400; }
 
     TestServer server;
     Player& player = server.player();
@@ -91,6 +104,8 @@ TEST_F(Growth, UsesUpOnlyFreeHeroesAndRefusesAHeroAtItsLimitsOrShortOfItsMeans) 
     const auto trainOnOne = [](Growth& t) { return t.train({t.food[0]}); };
     const auto breakOnOne = [](Growth& t) { return t.breakThrough({t.food[0]}); };
     const auto passOn = [](Growth& t) { return t.inherit(t.guid, t.food[0]); };
+    const auto dismissOne = [](Growth& t) { return t.recycle(t.food[0]); };
+    const auto putInOne = [](Growth& t) { return t.putIn(t.food[0]); };
     const Case cases[] = {
         {"training", none, trainOnOne, cs_error::ok},
         {"training on one hero twice", none, [](Growth& t) { return t.train({t.food[0], t.food[0]}); }, refused},
@@ -134,6 +149,44 @@ TEST_F(Growth, UsesUpOnlyFreeHeroesAndRefusesAHeroAtItsLimitsOrShortOfItsMeans) 
         {"dismissing", none, [](Growth& t) { return t.recycle(t.food[0]); }, cs_error::ok},
         {"dismissing a protected hero", [](Growth& t, cs_hero&) { heroOf(t.player, t.food[0]).is_protect = true; },
          [](Growth& t) { return t.recycle(t.food[0]); }, refused},
+        {"training on a hero away exploring", [](Growth& t, cs_hero&) { t.sendExploring(t.food[0]); }, trainOnOne,
+         refused},
+        {"breaking through on a hero away exploring", [](Growth& t, cs_hero&) { t.sendExploring(t.food[0]); },
+         breakOnOne, refused},
+        {"dismissing a hero away exploring", [](Growth& t, cs_hero&) { t.sendExploring(t.food[0]); }, dismissOne,
+         refused},
+        {"dismissing a hero of a hegemony team", [](Growth& t, cs_hero&) { t.placeInAHegemonyTeam(t.food[0]); },
+         dismissOne, refused},
+        {"dismissing a hero of the duels' pool",
+         [](Growth& t, cs_hero&) { t.player.state.rts_pvp_hero_pool = {t.food[0]}; }, dismissOne, refused},
+        {"dismissing a hero of the defence",
+         [](Growth& t, cs_hero&) { t.placeInALineUp(t.food[0], cs_ba_type::defensive); }, dismissOne, refused},
+        {"dismissing a hero of the competition's line-up",
+         [](Growth& t, cs_hero&) { t.placeInALineUp(t.food[0], cs_ba_type::competition); }, dismissOne, cs_error::ok},
+        {"putting a card in", none, putInOne, cs_error::ok},
+        {"putting in a protected card", [](Growth& t, cs_hero&) { heroOf(t.player, t.food[0]).is_protect = true; },
+         putInOne, refused},
+        {"putting in a locked card", [](Growth& t, cs_hero&) { heroOf(t.player, t.food[0]).is_lock = true; }, putInOne,
+         refused},
+        {"putting in a card of the line-up", [](Growth& t, cs_hero&) { t.placeInALineUp(t.food[0]); }, putInOne,
+         refused},
+        {"putting in a card of the competition's line-up",
+         [](Growth& t, cs_hero&) { t.placeInALineUp(t.food[0], cs_ba_type::competition); }, putInOne, refused},
+        {"putting in a card away exploring", [](Growth& t, cs_hero&) { t.sendExploring(t.food[0]); }, putInOne,
+         refused},
+        {"putting in a trained card", [](Growth& t, cs_hero&) { heroOf(t.player, t.food[0]).level = 2; }, putInOne,
+         refused},
+        {"putting in a card past its first stage", [](Growth& t, cs_hero&) { heroOf(t.player, t.food[0]).stage = 1; },
+         putInOne, refused},
+        {"putting in a card with a jade hole open",
+         [](Growth& t, cs_hero&) { heroOf(t.player, t.food[0]).magic_item.at(0).is_unlock = true; }, putInOne, refused},
+        {"putting in a card with a skill raised",
+         [](Growth& t, cs_hero&) { heroOf(t.player, t.food[0]).passively_skill_l.at(1) = {3003, 1}; }, putInOne,
+         refused},
+        {"putting in a card as its freeze from a purchase ends",
+         [](Growth& t, cs_hero&) { t.boughtAgo(t.food[0], t.freezeSeconds()); }, putInOne, cs_error::ok},
+        {"putting in a card in its freeze from a purchase",
+         [](Growth& t, cs_hero&) { t.boughtAgo(t.food[0], t.freezeSeconds() - 1); }, putInOne, refused},
     };
     for (const Case& test : cases) {
         SCOPED_TRACE(test.name);
@@ -147,6 +200,23 @@ TEST_F(Growth, UsesUpOnlyFreeHeroesAndRefusesAHeroAtItsLimitsOrShortOfItsMeans) 
             EXPECT_TRUE(holdsAsBefore(player, before));
         }
     }
+}
+
+/// A hero who leaves the player leaves every place that lets him go: no record of the player names him after.
+TEST_F(Growth, AHeroWhoLeavesThePlayerLeavesThePlacesThatLetHimGo) {
+    ready();
+    const uint64_t leaving = food[0], staying = food[1];
+    placeInALineUp(leaving, cs_ba_type::competition);
+    player.state.bas.front().heros.push_back(staying);
+    player.state.explore.save_bal = {{.queue_type = 1, .hero01_guid = staying, .hero02_guid = leaving}};
+    player.state.expedition.heros = {{.hero_guid = leaving, .fp_remain_hp = 1}, {.hero_guid = staying}};
+
+    ASSERT_EQ(recycle(leaving), cs_error::ok);
+    EXPECT_THAT(player.state.bas.front().heros, testing::ElementsAre(0, staying));
+    EXPECT_EQ(player.state.explore.save_bal.front().hero01_guid, staying);
+    EXPECT_EQ(player.state.explore.save_bal.front().hero02_guid, 0u);
+    EXPECT_THAT(player.state.expedition.heros,
+                testing::ElementsAre(testing::Field(&cs_expedition_player_hero::hero_guid, staying)));
 }
 
 /// A player's level caps his heroes': a hero that cannot leave its level fills it and keeps what fills it. A later rise

@@ -159,6 +159,10 @@ public:
         for (const E_g_res_type dust : {E_g_res_type::blue_dust, E_g_res_type::purple_dust, E_g_res_type::orange_dust})
             grant(player, {Goods::resource(dust, 100)});
         grant(player, {Goods::resource(E_g_res_type::diamond, 100)});
+        player.state.player_info.level = towerOpensAt();
+        player.state.player_info.vip = 0;
+        player.state.bas.clear();
+        player.state.explore.queue_list.clear();
     }
 
     cs_hero& hero(uint64_t guid) { return heroOf(player, guid); }
@@ -168,10 +172,20 @@ public:
                           codec::encode(cs_skill_tower_import{kTowerSkill, position, giver,
                                                               static_cast<uint8_t>(cs_skill_tower_import_type::dust)}));
     }
-    cs_error raise() {
+    cs_error raise(uint8_t position = 1) {
         return client.ask(cs_request_type::request_skill_tower_levelup,
                           codec::encode(cs_skill_tower_levelup{
-                              kTowerSkill, 1, giver, static_cast<uint8_t>(cs_skill_tower_leveup_type::dust)}));
+                              kTowerSkill, position, giver, static_cast<uint8_t>(cs_skill_tower_leveup_type::dust)}));
+    }
+
+    /// The player's level that opens the tower of the skill's rarity.
+    static uint8_t towerOpensAt() {
+        const uint8_t rarity = g_hero_skill_k.at(kTowerSkill).rarity;
+        const E_g_function function = rarity == E_g_hero_skill_rarity::blue     ? E_g_function::skill_tower
+                                      : rarity == E_g_hero_skill_rarity::purple ? E_g_function::skill_tower1
+                                      : rarity == E_g_hero_skill_rarity::golden ? E_g_function::skill_tower2
+                                                                                : E_g_function::skill_tower3;
+        return g_function_unlock_k.at(function).unlock_player_level;
     }
     cs_error teach(uint8_t position = 1) {
         return client.ask(cs_request_type::request_skill_tower_export,
@@ -206,11 +220,36 @@ TEST_F(SkillTower, LearnsRaisesAndTeachesOnlyWhatTheHeroesAndItsLevelsAllow) {
          [](SkillTower& t) { return t.learn(); }, refused},
         {"learning from a hero without it there", 0, holdsIt, [](SkillTower& t) { return t.learn(2); }, refused},
         {"learning again", 1, holdsIt, [](SkillTower& t) { return t.learn(); }, refused},
-        {"raising", 1, none, [](SkillTower& t) { return t.raise(); }, cs_error::ok},
-        {"raising what is not learned", 0, none, [](SkillTower& t) { return t.raise(); }, refused},
-        {"raising past the last level", 3, none, [](SkillTower& t) { return t.raise(); }, refused},
-        {"raising with a protected hero", 1, [](SkillTower& t) { t.hero(t.giver).is_protect = true; },
+        {"raising", 1, holdsIt, [](SkillTower& t) { return t.raise(); }, cs_error::ok},
+        {"raising what is not learned", 0, holdsIt, [](SkillTower& t) { return t.raise(); }, refused},
+        {"raising past the last level", 3, holdsIt, [](SkillTower& t) { return t.raise(); }, refused},
+        {"raising with a protected hero", 1,
+         [&](SkillTower& t) {
+             holdsIt(t);
+             t.hero(t.giver).is_protect = true;
+         },
          [](SkillTower& t) { return t.raise(); }, refused},
+        {"raising with a hero who never held it", 1, none, [](SkillTower& t) { return t.raise(); }, refused},
+        {"raising with a hero without it at the position named", 1, holdsIt, [](SkillTower& t) { return t.raise(2); },
+         refused},
+        {"raising before the tower of its rarity opens", 1,
+         [&](SkillTower& t) {
+             holdsIt(t);
+             t.player.state.player_info.level = static_cast<uint8_t>(towerOpensAt() - 1);
+         },
+         [](SkillTower& t) { return t.raise(); }, cs_error::function_not_open},
+        {"raising with a hero of the line-up", 1,
+         [&](SkillTower& t) {
+             holdsIt(t);
+             t.player.state.bas = {{.type = cs_ba_type::offensive, .heros = {t.giver}}};
+         },
+         [](SkillTower& t) { return t.raise(); }, refused},
+        {"learning from a hero away exploring", 0,
+         [&](SkillTower& t) {
+             holdsIt(t);
+             t.player.state.explore.queue_list = {{.hero03_guid = t.giver, .queue_type = 2}};
+         },
+         [](SkillTower& t) { return t.learn(); }, refused},
         {"teaching", 2, none, [](SkillTower& t) { return t.teach(); }, cs_error::ok},
         {"teaching what is not learned", 0, none, [](SkillTower& t) { return t.teach(); }, refused},
         {"teaching into a locked slot", 2, none, [](SkillTower& t) { return t.teach(2); }, refused},
@@ -282,6 +321,9 @@ public:
         taker = addHero(player, id).guid;
         hero(giver).passively_skill_l[0] = {kSkill, 1};
         hero(taker).passively_skill_l[0] = {};
+        player.state.bas.clear();
+        player.state.explore.queue_list.clear();
+        player.state.hegemony_bas.clear();
         player.state.money = 1'000'000;
         grant(player, {Goods::resource(E_g_res_type::diamond, 100'000)});
     }
@@ -354,6 +396,24 @@ TEST_F(PassiveSkills, AreTakenAndRaisedOnlyInOpenSlotsFromUnprotectedHeroesThatH
         {"raising in a locked slot", [](PassiveSkills& t) { t.hero(t.taker).passively_skill_l[1] = {kSkill, 1}; },
          [](PassiveSkills& t) { return t.raise(2); }, refused},
         {"raising past the last level", heldAtLevel(3), raise, refused},
+        {"taking from a hero of the line-up",
+         [](PassiveSkills& t) { t.player.state.bas = {{.type = cs_ba_type::offensive, .heros = {t.giver}}}; }, replace,
+         refused},
+        {"taking from a hero away exploring",
+         [](PassiveSkills& t) { t.player.state.explore.queue_list = {{.hero05_guid = t.giver, .queue_type = 1}}; },
+         replace, refused},
+        {"raising on a hero of the line-up",
+         [&](PassiveSkills& t) {
+             heldAtLevel(1)(t);
+             t.player.state.bas = {{.type = cs_ba_type::defensive, .heros = {t.giver}}};
+         },
+         raise, refused},
+        {"raising on a hero of a hegemony team",
+         [&](PassiveSkills& t) {
+             heldAtLevel(1)(t);
+             t.player.state.hegemony_bas = {{.season_id = 1, .team_id = 2, .heros = {t.giver}}};
+         },
+         raise, refused},
     };
     for (const Case& test : cases) {
         SCOPED_TRACE(test.name);

@@ -15,6 +15,9 @@ namespace {
 /// with one more such treasure; each one fed counts 100.
 constexpr uint16_t kTreasure = 60'600;
 constexpr uint16_t kStageItem = 250;
+/// Two jades of might, one of virtue, and what opens the holes; the wearer is of the stage from which jades are used.
+constexpr uint16_t kMight = 411, kGreaterMight = 412, kVirtue = 421;
+constexpr uint16_t kHoleItem = 110;
 
 class Treasures : public testing::Test {
 public:
@@ -57,7 +60,46 @@ public:
         wear(player, heroOf(player, wearer), treasureOf(player, guid));
         player.state.player_info.level = 50;
         player.state.money = 1'000'000;
-        player.state.items = {{kStageItem, 5}};
+        player.state.items = {{kStageItem, 5}, {kHoleItem, 10}, {kMight, 1}, {kGreaterMight, 1}, {kVirtue, 1}};
+        cs_hero& hero = heroOf(player, wearer);
+        hero.stage = static_cast<uint8_t>(globalCount(E_g_global_var::hero_magic_item_need_stage));
+        for (cs_hero_magic_item_hole& hole : hero.magic_item) hole = {hole.index};
+    }
+
+    cs_hero_magic_item_hole& hole(uint8_t index) {
+        return *std::ranges::find(heroOf(player, wearer).magic_item, index, &cs_hero_magic_item_hole::index);
+    }
+    /// The holes up to `last` open, the first holding a jade of might.
+    void open(uint8_t last) {
+        for (uint8_t index = 1; index <= last; ++index) hole(index).is_unlock = true;
+        hole(1).jade_id = kMight;
+    }
+    cs_error unlock(uint8_t index) {
+        return client.ask(cs_request_type::hero_magic_item_hole_unlock,
+                          codec::encode(cs_hero_magic_item_hole_unlock{
+                              index, cs_hero_magic_item_hole_unlock_consume_type::item, wearer}));
+    }
+    cs_error setJade(uint8_t index, uint16_t jade) {
+        return client.ask(cs_request_type::hero_magic_item_set_jade,
+                          codec::encode(cs_hero_magic_item_set_jade{index, jade, wearer}));
+    }
+    cs_error takeJadeOut(uint8_t index) {
+        return client.ask(cs_request_type::hero_magic_item_unsnatch_jade,
+                          codec::encode(cs_hero_magic_item_set_jade{index, 0, wearer}));
+    }
+    cs_error setBestJades() {
+        return client.ask(cs_request_type::hero_magic_item_ghost_set_jade, codec::encode(cs_ulong{wearer}));
+    }
+    cs_error takeJadesOut() {
+        return client.ask(cs_request_type::hero_magic_item_ghost_unsnatch_jade, codec::encode(cs_ulong{wearer}));
+    }
+    /// The jades open to players from level 40; the player of that level.
+    void jadesFrom40(uint8_t playerLevel) {
+        g_function_unlock row = g_function_unlock_k.at(E_g_function::hero_magic_item);
+        row.unlock_player_level = 40;
+        g_function_unlock_k.put(row);
+        player.state.player_info.level = playerLevel;
+        player.state.player_info.vip = 0;
     }
 
     cs_error feed(const std::vector<uint64_t>& used) {
@@ -75,7 +117,7 @@ public:
     uint64_t wearer = 0, other = 0, guid = 0, spare = 0;
 };
 
-TEST_F(Treasures, RiseAndRefineOnlyOnSpareTreasuresWithinTheLevelsAndMeansOfThePlayer) {
+TEST_F(Treasures, RiseRefineAndTakeJadesOnlyWithinTheLevelsStagesOrderAndMeansOfThePlayer) {
     struct Case {
         const char* name;
         std::function<void(Treasures&)> edit;
@@ -111,6 +153,84 @@ TEST_F(Treasures, RiseAndRefineOnlyOnSpareTreasuresWithinTheLevelsAndMeansOfTheP
         {"refining above the player's level", [](Treasures& t) { t.player.state.player_info.level = 29; },
          refineOnTheSpare, refused},
         {"refining on a worn treasure", spareWorn, refineOnTheSpare, refused},
+        {"opening the first hole", none, [](Treasures& t) { return t.unlock(1); }, cs_error::ok},
+        {"opening a hole below the stage of jades", [](Treasures& t) { --heroOf(t.player, t.wearer).stage; },
+         [](Treasures& t) { return t.unlock(1); }, refused},
+        {"opening a hole before jades open", [](Treasures& t) { t.jadesFrom40(39); },
+         [](Treasures& t) { return t.unlock(1); }, cs_error::function_not_open},
+        {"opening a hole as jades open", [](Treasures& t) { t.jadesFrom40(40); },
+         [](Treasures& t) { return t.unlock(1); }, cs_error::ok},
+        {"opening the second hole before the first", none, [](Treasures& t) { return t.unlock(2); }, refused},
+        {"opening the third hole after the second", [](Treasures& t) { t.open(2); },
+         [](Treasures& t) { return t.unlock(3); }, cs_error::ok},
+        {"opening the third hole before the second", [](Treasures& t) { t.open(1); },
+         [](Treasures& t) { return t.unlock(3); }, refused},
+        {"opening an open hole", [](Treasures& t) { t.open(1); }, [](Treasures& t) { return t.unlock(1); }, refused},
+        {"setting a jade", [](Treasures& t) { t.open(2); }, [](Treasures& t) { return t.setJade(2, kVirtue); },
+         cs_error::ok},
+        {"setting a jade below the stage of jades",
+         [](Treasures& t) {
+             t.open(2);
+             --heroOf(t.player, t.wearer).stage;
+         },
+         [](Treasures& t) { return t.setJade(2, kVirtue); }, refused},
+        {"setting a jade before jades open",
+         [](Treasures& t) {
+             t.open(2);
+             t.jadesFrom40(39);
+         },
+         [](Treasures& t) { return t.setJade(2, kVirtue); }, cs_error::function_not_open},
+        {"setting a jade into a closed hole", [](Treasures& t) { t.open(1); },
+         [](Treasures& t) { return t.setJade(2, kVirtue); }, refused},
+        {"setting a second jade of might", [](Treasures& t) { t.open(2); },
+         [](Treasures& t) { return t.setJade(2, kGreaterMight); }, refused},
+        {"setting a jade of might over the one in its hole", [](Treasures& t) { t.open(2); },
+         [](Treasures& t) { return t.setJade(1, kGreaterMight); }, cs_error::ok},
+        {"setting an item that is no jade",
+         [](Treasures& t) {
+             t.open(2);
+             t.player.state.items.push_back({101, 1});
+         },
+         [](Treasures& t) { return t.setJade(2, 101); }, refused},
+        {"setting a hero's id",
+         [](Treasures& t) {
+             t.open(2);
+             t.player.state.items.push_back({15001, 1});
+         },
+         [](Treasures& t) { return t.setJade(2, 15001); }, refused},
+        {"taking a jade out", [](Treasures& t) { t.open(2); }, [](Treasures& t) { return t.takeJadeOut(1); },
+         cs_error::ok},
+        {"taking a jade out of an empty hole", [](Treasures& t) { t.open(2); },
+         [](Treasures& t) { return t.takeJadeOut(2); }, refused},
+        {"taking a jade out below the stage of jades",
+         [](Treasures& t) {
+             t.open(2);
+             --heroOf(t.player, t.wearer).stage;
+         },
+         [](Treasures& t) { return t.takeJadeOut(1); }, refused},
+        {"setting the best jades", [](Treasures& t) { t.open(2); }, [](Treasures& t) { return t.setBestJades(); },
+         cs_error::ok},
+        {"setting the best jades with none that betters a hole",
+         [](Treasures& t) {
+             t.open(1);
+             t.player.state.items = {{kMight, 1}};
+         },
+         [](Treasures& t) { return t.setBestJades(); }, refused},
+        {"setting the best jades below the stage of jades",
+         [](Treasures& t) {
+             t.open(2);
+             --heroOf(t.player, t.wearer).stage;
+         },
+         [](Treasures& t) { return t.setBestJades(); }, refused},
+        {"taking every jade out", [](Treasures& t) { t.open(2); }, [](Treasures& t) { return t.takeJadesOut(); },
+         cs_error::ok},
+        {"taking every jade out with none set", none, [](Treasures& t) { return t.takeJadesOut(); }, refused},
+        {"taking every jade out below the stage of jades",
+         [](Treasures& t) {
+             t.open(2);
+             --heroOf(t.player, t.wearer).stage;
+         },
+         [](Treasures& t) { return t.takeJadesOut(); }, refused},
     };
     for (const Case& test : cases) {
         SCOPED_TRACE(test.name);
@@ -120,7 +240,7 @@ TEST_F(Treasures, RiseAndRefineOnlyOnSpareTreasuresWithinTheLevelsAndMeansOfTheP
 
         EXPECT_EQ(test.ask(*this), test.expected);
         if (test.expected == cs_error::ok) {
-            EXPECT_NE(player.state.hero_magic_weapon_l, before.treasures);
+            EXPECT_FALSE(holdsAsBefore(player, before)) << "nothing was taken or given";
         } else {
             EXPECT_TRUE(holdsAsBefore(player, before));
         }

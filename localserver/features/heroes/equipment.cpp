@@ -115,14 +115,21 @@ uint32_t inlayNeed(const cs_hero_equip& equip) {
                                         g_hero_equip_inlay_condition_k.at(equip.inlay_level).need_value);
 }
 
+/// Whether the piece may leave its inlay level: there is a next one, and the player's level and the piece's star
+/// stage reach what the step names.
+bool inlayStepOpen(const Player& player, const cs_hero_equip& equip) {
+    const auto* condition = g_hero_equip_inlay_condition_k.find(equip.inlay_level);
+    if (!condition || !g_hero_equip_inlay_k.contains(equip.id, equip.inlay_level) ||
+        !g_hero_equip_inlay_k.contains(equip.id, equip.inlay_level + 1))
+        return false;
+    const auto* star = g_hero_equip_add_star_k.find(equip.id, equip.star_value);
+    return player.state.player_info.level >= condition->need_player_level &&
+           (star ? star->stage : 0) >= condition->need_star;
+}
+
 /// A worn piece takes gems up to its last inlay level, each level from a player's level and a star on.
 void requireInlaying(Player& player, const cs_hero_equip& equip) {
-    const auto* condition = g_hero_equip_inlay_condition_k.find(equip.inlay_level);
-    require(wearerOf(player, equip.guid) && condition && g_hero_equip_inlay_k.contains(equip.id, equip.inlay_level) &&
-            g_hero_equip_inlay_k.contains(equip.id, equip.inlay_level + 1));
-    require(player.state.player_info.level >= condition->need_player_level);
-    const auto* star = g_hero_equip_add_star_k.find(equip.id, equip.star_value);
-    require((star ? star->stage : 0) >= condition->need_star);
+    require(wearerOf(player, equip.guid) && inlayStepOpen(player, equip));
 }
 
 void inlay(Player& player, const cs_hero_equip_inlay& order) {
@@ -132,7 +139,8 @@ void inlay(Player& player, const cs_hero_equip_inlay& order) {
     const uint32_t value = addedCount(equip.inlay_value, timesCount(gems().at(order.item_id), order.count));
     spend(player, {Goods::item(order.item_id, order.count)});
     equip.inlay_value = value;
-    while (g_hero_equip_inlay_k.contains(equip.id, equip.inlay_level + 1) && equip.inlay_value >= inlayNeed(equip)) {
+    // Many gems at once rise level by level, each step asking what the first asks; what a closed step stops is kept.
+    while (inlayStepOpen(player, equip) && equip.inlay_value >= inlayNeed(equip)) {
         equip.inlay_value -= inlayNeed(equip);
         ++equip.inlay_level;
     }

@@ -219,8 +219,39 @@ void inherit(Player& player, const cs_ulong_double& pair) {
     announce(player, target);
 }
 
+bool untouched(const cs_hero_soldier& soldier) {
+    const g_soldiers_type* row = g_soldiers_type_k.find(soldier.soldiers_type);
+    const bool trained = soldier.is_unlock != 0 && !(row && row->is_default == 1);
+    return !trained && soldier.level == 0 && (soldier.equip1 | soldier.equip2 | soldier.equip3 | soldier.equip4) == 0;
+}
+
+/// A hero as he came: no level, stage, skill, sky eye, jade hole or soldier gained.
+bool untouched(const cs_hero& hero) {
+    const auto skillAsItCame = [&](const cs_hero_passively_skill& skill) {
+        const size_t slot = &skill - hero.passively_skill_l.data() + 1;
+        return skill.skill_level <= 1 && skill.skill_id == (slot == 1 ? rowOf(hero).passively_skill : 0);
+    };
+    return hero.level == 1 && hero.exp == 0 && hero.stage == 0 && hero.stage_exp == 0 &&
+           std::ranges::all_of(hero.passively_skill_l, skillAsItCame) && hero.eye_data.is_unlock == 0 &&
+           hero.passively_skills_guarantee_replace.empty() && hero.passively_skills_guarantee_levelup.empty() &&
+           std::ranges::none_of(hero.magic_item, &cs_hero_magic_item_hole::is_unlock) &&
+           std::ranges::all_of(hero.soldiers_list, [](const cs_hero_soldier& soldier) { return untouched(soldier); });
+}
+
+/// A card of the ranks goes into the book as it came, unlocked, unprotected, in no line-up of any kind and past the
+/// freeze of its last sale; any other card goes in as long as it may be spent.
+bool mayPutIn(Player& player, const cs_hero& hero) {
+    if (!isSpendable(player, hero)) return false;
+    if (rowOf(hero).type != E_g_hero_type::normal) return true;
+    const auto names = [&](const cs_ba& lineUp) { return std::ranges::count(lineUp.heros, hero.guid) > 0; };
+    const uint64_t freeze = uint64_t{g_vip_k.at(player.state.player_info.vip).auction_freeze} * 86400;
+    return !hero.is_lock && std::ranges::none_of(player.state.bas, names) &&
+           player.now() >= hero.auction_freeze_ts + freeze && untouched(hero);
+}
+
 void putIn(Player& player, const cs_ulong& guid) {
     const uint16_t id = heroOf(player, guid.ul).id;
+    require(mayPutIn(player, heroOf(player, guid.ul)));
     removeHeroes(player, {guid.ul});
     auto& cards = player.state.cards;
     auto card = std::ranges::find(cards, id, &cs_card::template_id);
@@ -231,10 +262,7 @@ void putIn(Player& player, const cs_ulong& guid) {
 
 void putAllIn(Player& player) {
     for (const cs_hero& hero : std::vector(player.state.heros)) {
-        const bool placed = std::ranges::any_of(
-            player.state.bas, [&](const cs_ba& ba) { return std::ranges::count(ba.heros, hero.guid) > 0; });
-        const bool untouched = hero.level == 1 && hero.exp == 0 && hero.stage == 0 && !hero.is_protect && !hero.is_lock;
-        if (untouched && !placed) putIn(player, {hero.guid});
+        if (mayPutIn(player, hero)) putIn(player, {hero.guid});
     }
 }
 

@@ -2,9 +2,11 @@
 #include <algorithm>
 #include <array>
 #include <functional>
+#include <map>
 
 #include "localserver/features/activities/seven_day.h"
 #include "localserver/features/heroes/possessions.h"
+#include "localserver/features/player/functions.h"
 #include "tables/rows.h"
 #include "tables/rules/hero_property_sum.h"
 
@@ -58,17 +60,17 @@ void requireRoomFor(const cs_hero& hero, uint8_t slot, uint32_t skillId,
     }
 }
 
-/// A protected hero is never given up.
-cs_hero& unprotected(Player& player, uint64_t guid) {
+/// A hero given up for a skill is one that may be spent: checked before anything is paid.
+cs_hero& spendable(Player& player, uint64_t guid) {
     cs_hero& hero = heroOf(player, guid);
-    require(!hero.is_protect);
+    require(isSpendable(player, hero));
     return hero;
 }
 
 /// An ordinary hero takes the skill of another, unprotected one, when its page has room for it.
 cs_bool replace(Player& player, const cs_hero_passively_skill_replace& order) {
     require(order.hero_guid != order.use_hero_guid);
-    const cs_hero_passively_skill offered = slotOf(unprotected(player, order.use_hero_guid), order.use_hero_skill_slot);
+    const cs_hero_passively_skill offered = slotOf(spendable(player, order.use_hero_guid), order.use_hero_skill_slot);
     require(offered.skill_id != 0);
     const cs_hero& taker = heroOf(player, order.hero_guid);
     require(g_hero_k.at(taker.id).type == E_g_hero_type::normal);
@@ -88,7 +90,7 @@ cs_bool raise(Player& player, const cs_hero_passively_skill_levelup& order) {
     cs_hero_passively_skill skill = slotOf(heroOf(player, order.hero_guid), order.hero_skill_slot);
     require(skill.skill_id != 0 && order.use_hero_guid != order.hero_guid &&
             isPassiveSlotUnlocked(hero, order.hero_skill_slot, hero.eye_data.is_unlock == 1));
-    const cs_hero& giver = unprotected(player, order.use_hero_guid);
+    const cs_hero& giver = spendable(player, order.use_hero_guid);
     require(std::ranges::count(giver.passively_skill_l, skill.skill_id, &cs_hero_passively_skill::skill_id) > 0);
     require(g_hero_skill_level_k.contains(skill.skill_id, ++skill.skill_level));
     const auto& prices = pricesOf(skill.skill_id);
@@ -161,22 +163,63 @@ cs_bool learnFrom(Player& player, cs_skill_tower& skill, uint64_t heroGuid) {
     return {true};
 }
 
-/// The tower learns a skill once, from a hero that holds it at the position named.
+/// The four beasts' skills, which only their own cards carry into the tower.
+bool isBeastSkill(const g_hero_skill& skill) {
+    using Class = E_g_hero_skill_classify_of_passitively;
+    return skill.is_passitively_skill == 1 && skill.skill_classify >= idOf(Class::xuanwu) &&
+           skill.skill_classify <= idOf(Class::qinglong);
+}
+
+/// The card of a beast's class, or the common card: a monster card that raises the beast's skill.
+bool raisesBeast(const cs_hero& card, const g_hero_skill& skill) {
+    using Class = E_g_hero_skill_classify_of_passitively;
+    static const std::map<uint8_t, E_g_global_var> kCards = {
+        {idOf(Class::xuanwu), E_g_global_var::skill_tower_xuanwu_card_id},
+        {idOf(Class::zhuque), E_g_global_var::skill_tower_zhuque_card_id},
+        {idOf(Class::baihu), E_g_global_var::skill_tower_baihu_card_id},
+        {idOf(Class::qinglong), E_g_global_var::skill_tower_qinglong_card_id},
+    };
+    const bool ofTheClass = card.id == globalCount(kCards.at(skill.skill_classify)) ||
+                            card.id == globalCount(E_g_global_var::skill_tower_common_card_id);
+    return ofTheClass && g_hero_k.at(card.id).type == E_g_hero_type::monster;
+}
+
+/// The tower of each rarity opens with its own function.
+E_g_function towerFunctionOf(const g_hero_skill& skill) {
+    switch (E_g_hero_skill_rarity{skill.rarity}) {
+        case E_g_hero_skill_rarity::blue: return E_g_function::skill_tower;
+        case E_g_hero_skill_rarity::purple: return E_g_function::skill_tower1;
+        case E_g_hero_skill_rarity::golden: return E_g_function::skill_tower2;
+        default: return E_g_function::skill_tower3;
+    }
+}
+
+/// The skill that the hero holds at a position of the tower's windows.
+uint32_t skillAt(cs_hero& hero, uint8_t position) {
+    require(position >= 1 && position <= kPassiveSlots);
+    return slotOf(hero, passiveSlotAt(position)).skill_id;
+}
+
+/// The tower learns a skill once, from a hero that holds it at the position named; a beast's skill it never learns.
 cs_bool importSkill(Player& player, const cs_skill_tower_import& order) {
     cs_skill_tower& skill = towerSkill(player, order.skill_id);
-    require(skill.level == 0);
-    cs_hero& giver = unprotected(player, order.use_hero_guid);
-    require(order.hero_skill_slot >= 1 &&
-            slotOf(giver, passiveSlotAt(order.hero_skill_slot)).skill_id == skill.skill_id);
+    require(skill.level == 0 && !isBeastSkill(g_hero_skill_k.at(skill.skill_id)));
+    cs_hero& giver = spendable(player, order.use_hero_guid);
+    require(skillAt(giver, order.hero_skill_slot) == skill.skill_id);
     payTower(player, g_skill_tower_import_k.find(g_hero_skill_k.at(skill.skill_id).rarity),
              order.consume_type == static_cast<uint8_t>(cs_skill_tower_import_type::dust));
     return learnFrom(player, skill, order.use_hero_guid);
 }
 
+/// A learned skill rises, from its tower's function on, on a hero who holds it at the position named; a beast's skill
+/// on a card of its beast or the common card.
 cs_bool raiseInTower(Player& player, const cs_skill_tower_levelup& order) {
     cs_skill_tower& skill = towerSkill(player, order.skill_id);
     require(skill.level > 0 && g_hero_skill_level_k.contains(skill.skill_id, skill.level + 1));
-    unprotected(player, order.use_hero_guid);
+    const g_hero_skill& row = g_hero_skill_k.at(skill.skill_id);
+    requireFunction(player, towerFunctionOf(row));
+    cs_hero& giver = spendable(player, order.use_hero_guid);
+    require(isBeastSkill(row) ? raisesBeast(giver, row) : skillAt(giver, order.hero_skill_slot) == skill.skill_id);
     payTower(player, priceAtLevel(g_skill_tower_levelup_k, skill),
              order.consume_type == static_cast<uint8_t>(cs_skill_tower_leveup_type::dust));
     return learnFrom(player, skill, order.use_hero_guid);

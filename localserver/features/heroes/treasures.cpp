@@ -2,6 +2,7 @@
 #include <algorithm>
 
 #include "localserver/features/heroes/possessions.h"
+#include "localserver/features/player/functions.h"
 #include "tables/rows.h"
 #include "tables/rules/hero_rules.h"
 
@@ -76,9 +77,25 @@ Goods unlockPrice(const Player& player, const g_hero_magic_item_hole_type& cost,
     return resourceCost(cost.unlock_need_res_type, cost.unlock_need_res_num);
 }
 
+/// Jades open with their function, to a hero from the stage that the tables name.
+void requireJades(const Player& player, const cs_hero& hero) {
+    requireFunction(player, E_g_function::hero_magic_item);
+    require(hero.stage >= globalCount(E_g_global_var::hero_magic_item_need_stage));
+}
+
+/// Holes open in their order: the first at any time, each other once the one before it is open.
+bool previousIsOpen(const cs_hero& hero, uint8_t index) {
+    if (!isEnumerator(E_g_hero_magic_item_hole_type{index})) return false;
+    return index == 1 || std::ranges::any_of(hero.magic_item, [&](const cs_hero_magic_item_hole& other) {
+               return other.index == index - 1 && other.is_unlock;
+           });
+}
+
 void unlockHole(Player& player, const cs_hero_magic_item_hole_unlock& order) {
     cs_hero& hero = heroOf(player, order.hero_guid);
     cs_hero_magic_item_hole& hole = holeOf(hero, order.hole_index);
+    require(previousIsOpen(hero, hole.index));
+    requireJades(player, hero);
     require(!hole.is_unlock);
     const auto& cost = g_hero_magic_item_hole_type_k.at(hole.index);
     spend(player, {unlockPrice(player, cost, order.consume_type)});
@@ -92,10 +109,28 @@ void exchangeJade(Player& player, cs_hero_magic_item_hole& hole, uint16_t jade) 
     if (const uint16_t old = std::exchange(hole.jade_id, jade)) grant(player, {Goods::item(old, 1)});
 }
 
+/// A jade goes into an open hole, where no other hole of the hero holds one of its type.
 void setJade(Player& player, const cs_hero_magic_item_set_jade& order) {
     cs_hero& hero = heroOf(player, order.hero_guid);
-    require(holeOf(hero, order.hole_index).is_unlock);
-    exchangeJade(player, holeOf(hero, order.hole_index), order.jade_id);
+    requireJades(player, hero);
+    const g_hero_magic_item_jade* jade = g_hero_magic_item_jade_k.find(order.jade_id);
+    require(jade != nullptr);
+    cs_hero_magic_item_hole& hole = holeOf(hero, order.hole_index);
+    require(hole.is_unlock);
+    for (const cs_hero_magic_item_hole& other : hero.magic_item) {
+        const g_hero_magic_item_jade* set = g_hero_magic_item_jade_k.find(other.jade_id);
+        require(other.index == hole.index || !set || set->type != jade->type);
+    }
+    exchangeJade(player, hole, jade->id);
+    announce(player, hero);
+}
+
+void takeJadeOut(Player& player, const cs_hero_magic_item_set_jade& order) {
+    cs_hero& hero = heroOf(player, order.hero_guid);
+    requireJades(player, hero);
+    cs_hero_magic_item_hole& hole = holeOf(hero, order.hole_index);
+    require(hole.is_unlock && hole.jade_id != 0);
+    exchangeJade(player, hole, 0);
     announce(player, hero);
 }
 
@@ -106,18 +141,26 @@ bool improves(const cs_hero& hero, const cs_hero_magic_item_hole& hole, const g_
            });
 }
 
+/// Refused when no jade held would improve a hole.
 void setBestJades(Player& player, const cs_ulong& guid) {
     cs_hero& hero = heroOf(player, guid.ul);
+    requireJades(player, hero);
+    bool improved = false;
     for (cs_hero_magic_item_hole& hole : hero.magic_item) {
         for (const g_hero_magic_item_jade& jade : g_hero_magic_item_jade_k) {
-            if (itemsHeld(player, jade.id) > 0 && improves(hero, hole, jade)) exchangeJade(player, hole, jade.id);
+            if (itemsHeld(player, jade.id) == 0 || !improves(hero, hole, jade)) continue;
+            exchangeJade(player, hole, jade.id);
+            improved = true;
         }
     }
+    require(improved);
     announce(player, hero);
 }
 
 void takeJadesOut(Player& player, const cs_ulong& guid) {
     cs_hero& hero = heroOf(player, guid.ul);
+    requireJades(player, hero);
+    require(std::ranges::any_of(hero.magic_item, &cs_hero_magic_item_hole::jade_id));
     for (cs_hero_magic_item_hole& hole : hero.magic_item) exchangeJade(player, hole, 0);
     announce(player, hero);
 }
@@ -129,7 +172,7 @@ const Feature treasures("treasures and jades", [](Feature& feature) {
     feature.serve<Request::hero_magic_weapon_disintegrate>(recycle);
     feature.serve<Request::hero_magic_item_hole_unlock>(unlockHole);
     feature.serve<Request::hero_magic_item_set_jade>(setJade);
-    feature.serve<Request::hero_magic_item_unsnatch_jade>(setJade);
+    feature.serve<Request::hero_magic_item_unsnatch_jade>(takeJadeOut);
     feature.serve<Request::hero_magic_item_ghost_set_jade>(setBestJades);
     feature.serve<Request::hero_magic_item_ghost_unsnatch_jade>(takeJadesOut);
 });
