@@ -10,8 +10,11 @@
 #include "engine/text/label.h"
 #include "engine/ui/controls/text_field.h"
 #include "engine/ui/layout/ui_rect.h"
+#include "goods/goods_targets.h"
 #include "localserver/features/alliance/alliance.h"
 #include "localserver/features/player/progress.h"
+#include "player/functions/func_util.h"
+#include "player/items/items.h"
 #include "player/player_targets.h"
 #include "support/engine/text_check.h"
 #include "support/game/guide_steps.h"
@@ -524,6 +527,45 @@ TEST_F(AllianceJourney, ARenameTheServerTakesShowsAtOnceOnTheOpenInformationTab)
     EXPECT_EQ(textOf("m_AllianceName"), "JadeGuard") << "the name's push redraws the tab behind the window";
     EXPECT_EQ(textOf("m_AllianceLevel"), level) << "only the name changes";
     EXPECT_EQ(localserver::allianceOf(server.player())->info.name, "JadeGuard");
+}
+
+/// The mall sells the Banner Seal; with it the president renames his alliance, and another member hears the new name.
+TEST_F(AllianceJourney, APresidentBuysTheBannerSealInTheMallAndRenamesTheAlliance) {
+    localserver::presideOverAlliance(server.player());
+    localserver::Player& ann = server.player("ann");
+    localserver::allianceOf(server.player())->members.push_back({.playerId = ann.id()});
+    BareClient annClient(server, "ann");
+    annClient.logIn();
+    server.player().state.diamond = 1000;
+    logIn();
+    FuncUtil::OpenWindowByFunctionType(E_g_function::mall);
+    waitFor("UI_Mall");
+    settle();
+    const auto seal =
+        static_cast<uint16_t>(g_global_var_k.at(E_g_global_var::change_alliance_name_card_item_id).val_int);
+    ASSERT_TRUE(isShown("goodsID_8"));
+    EXPECT_TRUE(showsText("Banner Seal"));
+    tap("goodsID_8/BtnBuy");
+    tap(forceGuide::getName_ShopItemSale_Buy());
+    waitFor("UI_Loot/=Banner Seal");
+    dismissLoot();
+    ASSERT_EQ(player().feature<Items>().count(seal), 1u);
+    closeWindow();
+    settle();
+
+    tapText("Alliance");
+    waitFor("UI_Alliance");
+    tapText("Rename");
+    waitFor("UI_AllianceReName");
+    type("UI_AllianceReName/m_InputField", "BannerGuard");
+    tapText("Rename");
+    waitUntilGone("UI_AllianceReName");
+    settle();
+    EXPECT_EQ(textOf("m_AllianceName"), "BannerGuard");
+    EXPECT_EQ(player().feature<Items>().count(seal), 0u) << "the seal is spent";
+    const auto heard = annClient.heard<cs_s_push_type::alliance_change_name>();
+    ASSERT_FALSE(heard.empty());
+    EXPECT_EQ(heard.back().s, "BannerGuard") << "another member hears the new name";
 }
 
 /// The veteran's alliance had a history before the world began: its log's lines stand hours apart over the days
