@@ -550,5 +550,127 @@ TEST(TableLimits, TheModesOpenAtTheLevelsOfTheirFunctionsOnTheServer) {
     expectEach(cases);
 }
 
+/// A piece of a treasure whose pieces are rare, or of one whose are common.
+const g_hero_magic_weapon_piece& pieceOfRarity(bool rare) {
+    return *g_hero_magic_weapon_piece_k.findIf(
+        [&](const g_hero_magic_weapon_piece& piece) { return (g_item_k.at(piece.piece_item_id).rarity > 3) == rare; });
+}
+
+/// The veteran holds none of the treasure's pieces but those of the indexes given.
+Setter holdingPieces(bool rare, std::vector<uint8_t> indexes) {
+    return [=](AtTheEdge& t) {
+        const g_hero_magic_weapon_piece& wanted = pieceOfRarity(rare);
+        std::erase_if(t.player.state.items, [&](const cs_item& item) { return item.id / 10 == wanted.weapon_id; });
+        for (const uint8_t index : indexes)
+            t.player.state.items.push_back({g_hero_magic_weapon_piece_k.at(wanted.weapon_id, index).piece_item_id, 1});
+        t.setEnergy(E_g_energy_type::pvp, 100);
+    };
+}
+
+/// A rob of the computer's first rival, or so many sweeps of it.
+Asker robFromTheComputer(bool rare, uint8_t index, int sweeps = -1) {
+    return [=](AtTheEdge& t) {
+        const cs_rob_targetIndex target{
+            .npc_hero_num = 1, .npc_hero_index = 1, .piece = {pieceOfRarity(rare).weapon_id, index}};
+        if (sweeps < 0) return t.client.ask(Request::rob_battle, codec::encode(target));
+        return t.client.ask(Request::rob_battle_sweep,
+                            codec::encode(cs_rob_sweep{target, static_cast<uint8_t>(sweeps)}));
+    };
+}
+
+/// The veteran's protection from robbers, so many hours from its end.
+Setter protectedFor(uint32_t hours) {
+    return [=](AtTheEdge& t) {
+        t.player.state.rob.ts_antiEnd = hours == 0 ? 0 : static_cast<uint32_t>(t.player.now() + hours * 3600);
+        t.player.state.diamond = 10000;
+    };
+}
+
+/// A party out on the first queue, ended or not, of one record of that result, remedied or not.
+Setter partyOut(bool ended, uint8_t result, bool remedied = false) {
+    return [=](AtTheEdge& t) {
+        const g_explore_event& event = *g_explore_event_k.findIf([](const g_explore_event& row) {
+            return row.reget_rewards_need_res_value != 0 && row.win_rewards_id != 0;
+        });
+        const auto since = static_cast<uint32_t>(t.player.now() - 100);
+        t.player.state.explore.queue_list = {{.end_timer = {since, ended ? 100u : 3600u},
+                                              .queue_type = idOf(E_g_explore_queue_type::queue_01),
+                                              .record_list = {{.guid = 5,
+                                                               .queue_type = idOf(E_g_explore_queue_type::queue_01),
+                                                               .result = result,
+                                                               .event_guid = event.guid,
+                                                               .is_get = remedied}}}};
+        t.player.state.diamond = 100000;
+        t.player.state.money = 10000000;
+    };
+}
+
+TEST(TableLimits, RobbingExploringAndRegainsHoldOnTheServerAndARefusalMovesNothing) {
+    using Result = E_g_explore_result_type;
+    const uint8_t won = idOf(Result::victory), lost = idOf(Result::failure);
+    const uint8_t queue = idOf(E_g_explore_queue_type::queue_01);
+    const Asker protect = asking(Request::rob_anti, cs_rob_anti{idOf(E_g_rob_anti::longTime)});
+    const Setter worshipsLeft = [](AtTheEdge& t) {
+        countersToday(t.player).rank_worship_times = 0;
+        t.player.state.rank_worships.worship_players.clear();
+    };
+    const auto worshipsMade = [](int left) {
+        return [=](AtTheEdge& t) {
+            countersToday(t.player).rank_worship_times =
+                static_cast<uint8_t>(TableUtil::GetGlobalVarInt(E_g_global_var::rank_worship_count) - left);
+        };
+    };
+    const auto worship = [](bool self = false) {
+        return [=](AtTheEdge& t) {
+            const uint32_t id = self ? t.player.id() : t.server.world().bots().front()->id();
+            return t.client.ask(Request::rank_worship, codec::encode(cs_rank_worship{0, id}));
+        };
+    };
+    const Setter worshippedToday = both(worshipsMade(2), [](AtTheEdge& t) {
+        t.player.state.rank_worships.worship_players = {
+            {t.server.world().bots().front()->id(), static_cast<uint32_t>(t.player.now())}};
+    });
+    const Case cases[] = {
+        {"a common piece sought with none held", holdingPieces(false, {}), robFromTheComputer(false, 1), cs_error::ok},
+        {"a piece that is held", holdingPieces(false, {1}), robFromTheComputer(false, 1), refused},
+        {"a rare piece with another of its treasure held", holdingPieces(true, {2}), robFromTheComputer(true, 1),
+         cs_error::ok},
+        {"a rare piece with none held", holdingPieces(true, {}), robFromTheComputer(true, 1), cs_error::rob_no_piece},
+        {"a piece of no treasure", holdingPieces(false, {}), robFromTheComputer(false, 9),
+         cs_error::rob_target_invalid},
+        {"sweeps of the computer", holdingPieces(false, {}), robFromTheComputer(false, 1, 1), cs_error::ok},
+        {"a sweep of none", holdingPieces(false, {}), robFromTheComputer(false, 1, 0), refused},
+        {"protection up to its most hours", protectedFor(4), protect, cs_error::ok},
+        {"protection past them", protectedFor(5), protect, refused},
+
+        {"a party recalled on its way", partyOut(false, won), asking(Request::request_explore_return, cs_uint8{queue}),
+         cs_error::ok},
+        {"a party recalled when it is home", partyOut(true, won),
+         asking(Request::request_explore_return, cs_uint8{queue}), cs_error::explore_is_end},
+        {"a party's finds once it is home", partyOut(true, won),
+         asking(Request::request_explore_get_reward, cs_uint8{queue}), cs_error::ok, changedHoldings},
+        {"its finds on its way", partyOut(false, won), asking(Request::request_explore_get_reward, cs_uint8{queue}),
+         cs_error::explore_not_end},
+        {"a failure remedied", partyOut(true, lost),
+         asking(Request::request_explore_fill_reward, cs_request_fill_reward{5}), cs_error::ok, changedHoldings},
+        {"a failure remedied again", partyOut(true, lost, true),
+         asking(Request::request_explore_fill_reward, cs_request_fill_reward{5}), refused},
+        {"a victory remedied", partyOut(true, won),
+         asking(Request::request_explore_fill_reward, cs_request_fill_reward{5}), refused},
+        {"a failure remedied on the way", partyOut(false, lost),
+         asking(Request::request_explore_fill_reward, cs_request_fill_reward{5}), cs_error::explore_not_end},
+        {"every failure remedied", partyOut(true, lost),
+         asking(Request::request_explore_fill_all_reward, cs_uint8{queue}), cs_error::ok},
+        {"every failure remedied with none left", partyOut(true, lost, true),
+         asking(Request::request_explore_fill_all_reward, cs_uint8{queue}), refused},
+
+        {"the day's last worship", both(worshipsLeft, worshipsMade(1)), worship(), cs_error::ok},
+        {"a worship past the day's", worshipsMade(0), worship(), refused},
+        {"a player worshipped twice in a day", worshippedToday, worship(), refused},
+        {"himself worshipped", worshipsLeft, worship(true), cs_error::rank_worship_not_exist},
+    };
+    expectEach(cases);
+}
+
 }  // namespace
 }  // namespace legions::localserver
