@@ -27,8 +27,10 @@ uint32_t setting(E_g_global_var variable) {
     return static_cast<uint32_t>(TableUtil::GetGlobalVarInt(variable));
 }
 
+/// A purchase of none would count for the seven days' task for nothing.
 void buyFromTableShop(Player& player, const cs_shop& order) {
     const g_shop& row = g_shop_k.at(order.id, order.goods_id);
+    require(order.goods_count > 0);
     trade(player, {Goods::resource(E_g_res_type{row.res_type}, row.need_res).times(order.goods_count)},
           {Goods::of(row.reward_type, row.template_id, row.num).times(order.goods_count)});
     addToSevenDayCount(player, E_g_sevenDay_activity_type::equip_shop_buy, 1);
@@ -60,7 +62,14 @@ void bringTheMerchant(Player& player) {
     layOutMysticGoods(player);
 }
 
+/// His goods and refreshes are there only while he stays.
+void requireTheMerchant(const Player& player) {
+    const cs_timer& stay = player.state.mystic_shop_items.timer;
+    require(player.now() < stay.ts + stay.dur);
+}
+
 void refreshMysticShop(Player& player) {
+    requireTheMerchant(player);
     const uint32_t horn = setting(E_g_global_var::shop_refresh_need_item_id);
     uint8_t& times = player.state.mystic_shop_times.value;
     // His refreshes of one stay are as many as the player's VIP level allows.
@@ -78,6 +87,7 @@ void refreshMysticShop(Player& player) {
 }
 
 void buyFromMysticShop(Player& player, const cs_ulong& guid) {
+    requireTheMerchant(player);
     auto& items = player.state.mystic_shop_items.items;
     const auto item = std::ranges::find(items, guid.ul, &cs_mystic_shop_item::guid);
     require(item != items.end() && item->status == cs_mystic_shop_item_status::normal);

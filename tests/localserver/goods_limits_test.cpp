@@ -1,0 +1,187 @@
+// The limits and gates of the shops, the bags and the auction hold on the server, whatever a client asks: each asked
+// one past its edge beside the last that it allows, and a purchase or claim asked again beside its first.
+
+#include <gmock/gmock.h>
+
+#include "tables/rows.h"
+#include "tables/table_util.h"
+#include "tests/localserver/table_limits.h"
+
+namespace legions::localserver {
+namespace {
+
+using Request = cs_request_type;
+using Setter = std::function<void(AtTheEdge&)>;
+using Asker = std::function<cs_error(AtTheEdge&)>;
+
+const cs_error refused = cs_error::COMMON_TIPS_invalid_request;
+
+void changedHoldings(AtTheEdge& t, const Holdings& before) {
+    EXPECT_FALSE(holdsAsBefore(t.player, before)) << "the request gave and took nothing";
+}
+
+Setter both(Setter first, Setter second) {
+    return [=](AtTheEdge& t) {
+        first(t);
+        second(t);
+    };
+}
+
+const Setter rich = [](AtTheEdge& t) {
+    t.player.state.money = 100000000;
+    t.player.state.diamond = 1000000;
+    t.player.state.diamond_real = 1000000;
+};
+
+/// The merchant came so long ago for his stay, with his goods unsold but the first, when `firstSold`.
+Setter merchantCameAgo(uint32_t seconds, bool firstSold = false) {
+    return both(rich, [=](AtTheEdge& t) {
+        cs_mystic_shop_items& shop = t.player.state.mystic_shop_items;
+        const auto stay = static_cast<uint32_t>(TableUtil::GetGlobalVarInt(E_g_global_var::mystic_shop_dur));
+        shop.timer = {static_cast<uint32_t>(t.player.now() - seconds), stay};
+        for (cs_mystic_shop_item& item : shop.items) item.status = cs_mystic_shop_item_status::normal;
+        if (firstSold) shop.items.at(0).status = cs_mystic_shop_item_status::sold;
+        t.player.state.mystic_shop_times.value = 0;
+    });
+}
+
+Setter merchantLeftAgo(uint32_t seconds) {
+    return [=](AtTheEdge& t) {
+        merchantCameAgo(static_cast<uint32_t>(TableUtil::GetGlobalVarInt(E_g_global_var::mystic_shop_dur)) +
+                        seconds)(t);
+    };
+}
+
+const Asker buyTheMerchantsFirst = [](AtTheEdge& t) {
+    return t.client.ask(Request::buy_mystic_shop_items,
+                        codec::encode(cs_ulong{t.player.state.mystic_shop_items.items.at(0).guid}));
+};
+
+/// The sample has no shop of the tables' rows: a good of money for an item is put in one.
+const Setter shopOpened = both(rich, [](AtTheEdge& t) {
+    g_shop_k.put({.id = 1,
+                  .goods_id = 1,
+                  .reward_type = idOf(E_g_reward_type::item),
+                  .template_id = t.player.state.items.at(0).id,
+                  .num = 1,
+                  .need_res = 10,
+                  .res_type = idOf(E_g_res_type::money)});
+});
+
+Asker buyInTheShop(uint32_t count) {
+    return asking(Request::shop_buy, cs_shop{1, 1, count});
+}
+
+/// An item of the bag that cannot be sold, or one that can; ten of it held.
+Setter holdingSaleable(bool saleable) {
+    return [=](AtTheEdge& t) {
+        const g_item& row = *g_item_k.findIf([&](const g_item& item) { return item.can_sell == saleable; });
+        t.hero = row.id;
+        t.player.state.items.push_back({row.id, 10});
+    };
+}
+
+const Asker sellIt = [](AtTheEdge& t) {
+    return t.client.ask(Request::item_sell, codec::encode(cs_items{.items = {{static_cast<uint16_t>(t.hero), 1}}}));
+};
+
+/// So many of the first box of fixed contents.
+Setter holdingBoxes(uint32_t count) {
+    return [=](AtTheEdge& t) {
+        const g_itembox& box =
+            *g_itembox_k.findIf([](const g_itembox& row) { return row.type == E_g_itembox_type::fix; });
+        t.hero = box.item_id;
+        std::erase_if(t.player.state.items, [&](const cs_item& item) { return item.id == box.item_id; });
+        t.player.state.items.push_back({box.item_id, count});
+    };
+}
+
+Asker openBoxes(uint32_t count) {
+    return [=](AtTheEdge& t) {
+        return t.client.ask(Request::itembox_open, codec::encode(cs_itembox{static_cast<uint16_t>(t.hero), 0, count}));
+    };
+}
+
+/// A hero waits in the temporary bag, and the barracks have room for so many more heroes.
+Setter heroParked(int room) {
+    return [=](AtTheEdge& t) {
+        t.player.state.knapsack.clear();
+        const int capacity = TableUtil::GetGlobalVarInt(E_g_global_var::max_card_num) + t.vip().extraSpace_card;
+        while (static_cast<int>(t.player.state.heros.size()) < capacity - room) t.spareHero();
+        t.player.state.temp.items = {{.guid = 31, .type = idOf(E_g_reward_type::hero), .id = g_hero_k.begin()->id}};
+    };
+}
+
+/// The veteran's own sale of his first spare hero, in that state, its time run out or not.
+Setter ownSale(cs_auction_sell_goods_status status, bool timedOut = false) {
+    return [=](AtTheEdge& t) {
+        const cs_hero& hero = t.spareHero();
+        cs_auction_sell sale{.guid = 77,
+                             .sell_player_id = t.player.state.player_info,
+                             .sell_type = cs_auction_sell_type::hero,
+                             .sell_hero = hero,
+                             .single_price = 500,
+                             .timer = {static_cast<uint32_t>(t.player.now() - 100), timedOut ? 100u : 3600u},
+                             .status = status};
+        std::erase_if(t.player.state.heros, [&](const cs_hero& one) { return one.guid == hero.guid; });
+        t.player.state.auction_sell_list = {sale};
+        t.player.state.diamond_real = 0;
+    };
+}
+
+Asker onTheSale(Request type) {
+    return asking(type, cs_ulong{77});
+}
+
+TEST(TableLimits, ShopsBagsAndTheAuctionHoldOnTheServerAndARefusalMovesNothing) {
+    using Status = cs_auction_sell_goods_status;
+    const Case cases[] = {
+        {"one of the shop's goods", shopOpened, buyInTheShop(1), cs_error::ok, changedHoldings},
+        {"none of them", shopOpened, buyInTheShop(0), refused},
+        {"the merchant's good while he stays", merchantCameAgo(10), buyTheMerchantsFirst, cs_error::ok,
+         changedHoldings},
+        {"a good of the merchant bought again", merchantCameAgo(10, true), buyTheMerchantsFirst, refused},
+        {"the merchant's good after he has left", merchantLeftAgo(0), buyTheMerchantsFirst, refused},
+        {"the merchant's goods refreshed while he stays", merchantCameAgo(10),
+         [](AtTheEdge& t) { return t.refreshMerchant(); }, cs_error::ok},
+        {"them refreshed after he has left", merchantLeftAgo(0), [](AtTheEdge& t) { return t.refreshMerchant(); },
+         refused},
+        {"an item that sells", holdingSaleable(true), sellIt, cs_error::ok, changedHoldings},
+        {"an item that does not", holdingSaleable(false), sellIt, refused},
+        {"the most boxes opened at once", holdingBoxes(99), openBoxes(99), cs_error::ok, changedHoldings},
+        {"one more", holdingBoxes(100), openBoxes(100), refused},
+        {"boxes that are not held", holdingBoxes(1), openBoxes(2), cs_error::COMMON_TIPS_not_enough_res},
+        {"the mall's most at once", rich, asking(Request::buy_mall_goods, cs_mall_buy{1, 99}), cs_error::ok},
+        {"one more of the mall's", rich, asking(Request::buy_mall_goods, cs_mall_buy{1, 100}), refused},
+        {"a hero out of the temporary bag with room for him", heroParked(1), asking(Request::temp_get, cs_ulong{31}),
+         cs_error::ok},
+        {"one without", heroParked(0), asking(Request::temp_get, cs_ulong{31}), refused},
+        {"the welcome code", [](AtTheEdge&) {}, asking(Request::exchange, cs_string{"WELCOME"}), cs_error::ok,
+         changedHoldings},
+        {"it entered again",
+         [](AtTheEdge& t) {
+             EXPECT_EQ(t.client.ask(Request::exchange, codec::encode(cs_string{"WELCOME"})), cs_error::ok);
+         },
+         asking(Request::exchange, cs_string{"WELCOME"}), cs_error::exchange_already_used},
+
+        {"a sale taken back while on sale", ownSale(Status::sell), onTheSale(Request::auction_sell_cancel),
+         cs_error::ok},
+        {"a sale taken back once bought", ownSale(Status::bought), onTheSale(Request::auction_sell_cancel),
+         cs_error::auction_invalid},
+        {"a sale's price collected once bought", ownSale(Status::bought), onTheSale(Request::auction_get_diamond),
+         cs_error::ok, [](AtTheEdge& t, const Holdings&) { EXPECT_GT(t.player.state.diamond_real, 0u); }},
+        {"a sale's price collected while on sale", ownSale(Status::sell), onTheSale(Request::auction_get_diamond),
+         cs_error::auction_invalid},
+        {"a sale whose time ran out taken back", ownSale(Status::sell, true),
+         onTheSale(Request::auction_get_time_out_goods), cs_error::ok},
+        {"it taken back before", ownSale(Status::sell), onTheSale(Request::auction_get_time_out_goods),
+         cs_error::auction_invalid},
+        {"it offered again", ownSale(Status::sell, true), onTheSale(Request::auction_sell_resubmit), cs_error::ok},
+        {"one on sale offered again", ownSale(Status::sell), onTheSale(Request::auction_sell_resubmit),
+         cs_error::auction_invalid},
+    };
+    expectEach(cases);
+}
+
+}  // namespace
+}  // namespace legions::localserver
