@@ -177,9 +177,11 @@ TEST_F(AllianceJourney, FoundingTellsATooLongOrInvisibleNameThenMakesHimPresiden
         tapText("Found");
         waitForText("That name cannot be used.");
     }
-    type("UI_AllianceCreat/m_InputField", "Red\u200BBanner");
-    tapText("Found");
-    waitForText("That name cannot be used.");
+    for (const char* hidden : {"Red\u200BBanner", "RedBanner\uFFFC", "Red\uE000Banner", "Red\U00016FE4Banner"}) {
+        type("UI_AllianceCreat/m_InputField", hidden);
+        tapText("Found");
+        waitForText("That name cannot be used.");
+    }
     EXPECT_EQ(server.requestCount(cs_request_type::alliance_create), 0);
     type("UI_AllianceCreat/m_InputField", "[b]Pair[/b] <i>x</i>");
     waitForText("Spaces, line breaks and < > [NBS] [BS] [C] [QM] [N] [T] are left out.");
@@ -192,6 +194,35 @@ TEST_F(AllianceJourney, FoundingTellsATooLongOrInvisibleNameThenMakesHimPresiden
     EXPECT_EQ(alliance()->chief(), alliance()->mine());
     EXPECT_EQ(alliance()->name(), "RedBanner");
     EXPECT_TRUE(showsText("RedBanner"));
+}
+
+/// Beside the bots' "Pine Wardens" and "Cold Moon", the same words with a wide or a thin space between them, or one
+/// at either end, are the same name: refused, at no cost. A name founded is kept as it reads, every space a plain one.
+TEST_F(AllianceJourney, FoundingUnderANameThatReadsAsAnothersIsRefusedAndCostsNothing) {
+    logIn();
+    const uint32_t diamonds = server.player().state.diamond;
+    openTheList();
+    tapText("Found");
+    waitFor("UI_AllianceCreat");
+    const char* const lookAlikes[] = {"Pine\u3000Wardens", "Pine\u2009Wardens", "Cold\u3000Moon\u3000",
+                                      "\u3000Cold\u3000Moon"};
+    for (const char* lookAlike : lookAlikes) {
+        type("UI_AllianceCreat/m_InputField", lookAlike);
+        tapText("Found");
+        waitForText("An alliance of that name exists already.");
+        waitUntil([&] { return !showsText("An alliance of that name exists already."); }, "the tip to pass");
+        EXPECT_EQ(alliance(), nullptr) << lookAlike;
+        EXPECT_EQ(server.player().state.diamond, diamonds) << lookAlike;
+    }
+    EXPECT_EQ(server.requestCount(cs_request_type::alliance_create), std::ssize(lookAlikes))
+        << "the server judged each";
+    type("UI_AllianceCreat/m_InputField", "Iron\u3000Wolves\u3000");
+    tapText("Found");
+    waitFor("UI_Alliance");
+    settle();
+    ASSERT_NE(alliance(), nullptr);
+    EXPECT_EQ(alliance()->name(), "Iron Wolves");
+    EXPECT_TRUE(showsText("Iron Wolves"));
 }
 
 TEST_F(AllianceJourney, TheMembersSortingHeadingsStandOverTheFiguresOfTheirColumns) {

@@ -85,6 +85,17 @@ TEST(Names, ANameOfBlanksOrHiddenCharactersShowsNothing) {
         {"Rowan\u3000Ash", false, true, false},
         {"Ro\u115Fwan", false, true, false},
         {"Ro\u3164wan", false, true, false},
+        {"Ro\U00016FE4wan", false, true, false},
+        {"\U00016FE4", true, true, false},
+        {"Ro\u200Awan", false, true, false},
+        {"Rowan\uFFFC", false, false, true},
+        {"\uFFFC", true, false, true},
+        {"Ro\uE000wan", false, false, true},
+        {"Rowan\U000F0000", false, false, true},
+        {"Rowan\u0378", false, false, true},
+        {"Rowan\u2029", false, false, true},
+        {"Row\u00ADan", false, false, true},
+        {"Cafe\u0301", false, false, false},
         {"Rowan", false, false, false},
         {"赵云·子龙", false, false, false},
         {"\xF0\x9F\x98\x80", false, false, false},
@@ -96,10 +107,43 @@ TEST(Names, ANameOfBlanksOrHiddenCharactersShowsNothing) {
         // A name that may hold spaces refuses the blanks that are no space.
         const std::string_view name = each.name;
         const bool filler =
-            std::ranges::any_of(std::initializer_list<std::string_view>{"\u115F", "\u2800", "\u3164"},
+            std::ranges::any_of(std::initializer_list<std::string_view>{"\u115F", "\u2800", "\u3164", "\U00016FE4"},
                                 [&](std::string_view one) { return name.find(one) != std::string_view::npos; });
         EXPECT_EQ(holdsHiddenOrFiller(each.name), each.hidden || filler) << each.name;
     }
+}
+
+/// Two names that read alike are one: the canonical form joins an accent typed apart to its letter, makes every
+/// space a plain one, a run of them one, and drops them at either end; it changes nothing else.
+TEST(Names, TwoNamesThatReadAlikeHaveOneCanonicalForm) {
+    const struct {
+        const char* typed;
+        const char* canonical;
+    } cases[] = {
+        {"Iron Wolves", "Iron Wolves"},
+        {"Iron Wolves ", "Iron Wolves"},
+        {"  Iron Wolves", "Iron Wolves"},
+        {"Iron\u00A0Wolves", "Iron Wolves"},
+        {"Iron\u3000Wolves", "Iron Wolves"},
+        {"Iron \u2009 Wolves", "Iron Wolves"},
+        {"Ro\u200Awan", "Ro wan"},
+        {"Cafe\u0301", "Caf\u00E9"},
+        {"Caf\u00E9", "Caf\u00E9"},
+        {"\u1112\u1161\u11AB", "\uD55C"},
+        {"\u212B", "\u00C5"},
+        {"\uFB01re", "\uFB01re"},
+        {"Ro\u200Bwan", "Ro\u200Bwan"},
+        {"   ", ""},
+        {"", ""},
+        {"a\xE5\x86", "a\uFFFD\uFFFD"},
+    };
+    for (const auto& each : cases) {
+        EXPECT_EQ(canonicalName(each.typed), each.canonical) << each.typed;
+        EXPECT_EQ(canonicalName(each.canonical), each.canonical) << each.typed << ": the form is its own";
+        EXPECT_TRUE(sameName(each.typed, each.canonical)) << each.typed;
+    }
+    EXPECT_FALSE(sameName("Ro wan", "Rowan"));
+    EXPECT_FALSE(sameName("Ro\u200Bwan", "Rowan")) << "refused as hidden rather than taken as another's";
 }
 
 TEST(Files, RefusePathsThatLeaveTheirFolder) {

@@ -20,6 +20,8 @@ const std::vector<std::pair<std::string, cs_error>> kRefusedNames = {
     {"\uFEFF", cs_error::alliance_name_null},
     {"\u3164\u3164", cs_error::alliance_name_null},
     {"\u115F", cs_error::alliance_name_null},
+    {"\uFFFC", cs_error::alliance_name_null},
+    {"\U00016FE4", cs_error::alliance_name_null},
     {"Pine\u200BWardens", cs_error::alliance_name_special_char},
     {"Pine Wardens\u202E", cs_error::alliance_name_special_char},
     {"Pine\nWardens", cs_error::alliance_name_special_char},
@@ -28,6 +30,16 @@ const std::vector<std::pair<std::string, cs_error>> kRefusedNames = {
     {"Ro\uFFA0wan", cs_error::alliance_name_special_char},
     {"Ro\u2800wan", cs_error::alliance_name_special_char},
     {"Pine\u3000Guard\u1160", cs_error::alliance_name_special_char},
+    {"Pine\uFFFC", cs_error::alliance_name_special_char},
+    {"Pine\uE000Wardens", cs_error::alliance_name_special_char},
+    {"Pine\U000F0001", cs_error::alliance_name_special_char},
+    {"Ro\U00016FE4wan", cs_error::alliance_name_special_char},
+};
+
+/// Founded first, and names that read as them: they are one name in the form in which names are kept.
+const char* const kFirstNames[] = {"Iron Wolves", "Caf\u00E9"};
+const char* const kLookAlikes[] = {
+    "Iron Wolves ", " Iron Wolves", "Iron\u00A0Wolves", "Iron  Wolves", "Iron\u3000Wolves", "Cafe\u0301", "Cafe\u0301 ",
 };
 
 std::string allianceNameOf(TestServer& server, const std::string& account) {
@@ -46,9 +58,39 @@ TEST(AllianceNames, FoundingUnderANameThatShowsNothingIsRefusedAndCostsNothing) 
         EXPECT_EQ(allianceNameOf(server, "ann"), "") << name;
         EXPECT_EQ(server.player("ann").state.diamond, 1000u) << name;
     }
-    EXPECT_EQ(ann.ask(Request::alliance_create, codec::encode(cs_alliance_create{"Pine\u3000Guard", ""})),
+    EXPECT_EQ(ann.ask(Request::alliance_create, codec::encode(cs_alliance_create{"Pine\u3000Guard ", ""})),
               cs_error::ok);
-    EXPECT_EQ(allianceNameOf(server, "ann"), "Pine\u3000Guard");
+    EXPECT_EQ(allianceNameOf(server, "ann"), "Pine Guard") << "kept as it reads, with a plain space";
+}
+
+/// Each founder founds his own; one who founds under a name that reads as another's pays nothing and founds none.
+TEST(AllianceNames, FoundingUnderANameThatReadsAsAnothersIsRefusedAndCostsNothing) {
+    TestServer server;
+    int founders = 0;
+    const auto founder = [&] {
+        const std::string account = "founder" + std::to_string(++founders);
+        server.player(account).state.diamond = 1000;
+        return account;
+    };
+    for (const char* first : kFirstNames) {
+        const std::string account = founder();
+        BareClient client(server, account);
+        client.logIn();
+        ASSERT_EQ(client.ask(Request::alliance_create, codec::encode(cs_alliance_create{first, ""})), cs_error::ok);
+    }
+    const std::string account = founder();
+    BareClient late(server, account);
+    late.logIn();
+    for (const char* name : kLookAlikes) {
+        EXPECT_EQ(late.ask(Request::alliance_create, codec::encode(cs_alliance_create{name, ""})),
+                  cs_error::alliance_name_duplicate)
+            << name;
+        EXPECT_EQ(allianceNameOf(server, account), "") << name;
+        EXPECT_EQ(server.player(account).state.diamond, 1000u) << name;
+    }
+    // A hair space is a space: kept as a plain one, "Ro wan" reads apart from "Rowan".
+    EXPECT_EQ(late.ask(Request::alliance_create, codec::encode(cs_alliance_create{"Ro\u200Awan", ""})), cs_error::ok);
+    EXPECT_EQ(allianceNameOf(server, account), "Ro wan");
 }
 
 TEST(AllianceNames, ARenameIsRefusedByTheSameRuleAndKeepsTheSeal) {
@@ -60,6 +102,17 @@ TEST(AllianceNames, ARenameIsRefusedByTheSameRuleAndKeepsTheSeal) {
     const auto items = server.player().state.items;
     for (const auto& [name, expected] : kRefusedNames) {
         EXPECT_EQ(veteran.ask(Request::alliacne_chg_name, codec::encode(cs_string{name})), expected) << name;
+        EXPECT_EQ(allianceNameOf(server, "veteran"), before) << name;
+        EXPECT_EQ(server.player().state.items, items) << name;
+    }
+    server.player("ann").state.diamond = 1000;
+    BareClient ann(server, "ann");
+    ann.logIn();
+    ASSERT_EQ(ann.ask(Request::alliance_create, codec::encode(cs_alliance_create{"Iron Wolves", ""})), cs_error::ok);
+    for (const char* name : {"Iron Wolves ", "Iron\u00A0Wolves", before.c_str()}) {
+        EXPECT_EQ(veteran.ask(Request::alliacne_chg_name, codec::encode(cs_string{name})),
+                  cs_error::alliance_name_duplicate)
+            << name;
         EXPECT_EQ(allianceNameOf(server, "veteran"), before) << name;
         EXPECT_EQ(server.player().state.items, items) << name;
     }

@@ -43,13 +43,26 @@ std::vector<std::pair<std::string, cs_error>> names() {
         {"\xE2\x81\xA6Rowan", cs_error::name_illegal},
         {"Vete\u200Bran", cs_error::name_illegal},
         {"Veteran\uFEFF", cs_error::name_illegal},
+        {"Rowan\uFFFC", cs_error::name_illegal},
+        {"Ro\uE000wan", cs_error::name_illegal},
+        {"Rowan\U000F0001", cs_error::name_illegal},
+        {"Ro\U00016FE4wan", cs_error::player_name_invalid},
+        {"Ro\u200Awan", cs_error::player_name_invalid},
+        {"Veteran ", cs_error::player_name_invalid},
         {"Veteran", cs_error::player_name_duplicate},
+        {"Cafe\u0301", cs_error::player_name_duplicate},
     };
+}
+
+/// Another player of the world already bears "Café", typed as one character.
+void seatTheChef(TestServer& server) {
+    server.player("chef").state.player_info.name = "Caf\u00E9";
 }
 
 TEST(RoleNames, ARoleIsCreatedOnlyUnderANameThatTheClientsRuleAllows) {
     TestServer server;
     server.player("veteran");
+    seatTheChef(server);
     const uint8_t role = g_role_info_k.begin()->id;
     int newcomers = 0;
     for (const auto& [name, expected] : names()) {
@@ -60,10 +73,16 @@ TEST(RoleNames, ARoleIsCreatedOnlyUnderANameThatTheClientsRuleAllows) {
         const std::string& taken = server.world().findPlayer(account)->state.player_info.name;
         EXPECT_EQ(taken, expected == cs_error::ok ? name : "") << name;
     }
+    BareClient newcomer(server, "zoe");
+    newcomer.logIn();
+    EXPECT_EQ(newcomer.ask(Request::create_role, codec::encode(cs_create_role{"Zoe\u0308", role})), cs_error::ok);
+    EXPECT_EQ(server.world().findPlayer("zoe")->state.player_info.name, "Zo\u00EB")
+        << "kept with the accent joined to its letter, as others compare it";
 }
 
 TEST(RoleNames, ARenameIsRefusedByTheSameRuleAndCostsNothingThen) {
     TestServer server;
+    seatTheChef(server);
     BareClient veteran(server);
     veteran.logIn();
     for (const auto& [name, expected] : names()) {

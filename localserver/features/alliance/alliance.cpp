@@ -260,13 +260,15 @@ int countedUnits(const std::string& text) {
     return units;
 }
 
-void requireFreeAllianceName(World& world, const std::string& name) {
-    require(!showsNothing(name), cs_error::alliance_name_null);
-    require(countedUnits(name) <= static_cast<int>(globalCount(E_g_global_var::alliance_create_name_limit)),
+std::string requireFreeAllianceName(World& world, const std::string& name) {
+    std::string canonical = canonicalName(name);
+    require(!showsNothing(canonical), cs_error::alliance_name_null);
+    require(countedUnits(canonical) <= static_cast<int>(globalCount(E_g_global_var::alliance_create_name_limit)),
             cs_error::alliance_name_overlength);
-    require(!holdsHiddenOrFiller(name), cs_error::alliance_name_special_char);
+    require(!holdsHiddenOrFiller(canonical), cs_error::alliance_name_special_char);
     for (const auto& other : alliancesOf(world).list)
-        require(other->info.name != name, cs_error::alliance_name_duplicate);
+        require(!sameName(other->info.name, canonical), cs_error::alliance_name_duplicate);
+    return canonical;
 }
 
 cs_alliance_mb memberRecord(World& world, const AllianceMembership& membership) {

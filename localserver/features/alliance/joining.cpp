@@ -146,12 +146,12 @@ const g_alliance_rank& rightsOf(ServerAlliance& alliance, const Player& player) 
 
 void create(Player& player, const cs_alliance_create& asked) {
     require(allianceOf(player) == nullptr, cs_error::alliance_already_join);
-    requireFreeAllianceName(player.world(), asked.name);
+    const std::string name = requireFreeAllianceName(player.world(), asked.name);
     const auto type = static_cast<E_g_res_type>(globalCount(E_g_global_var::alliance_creat_need_resType));
     const uint32_t price = globalCount(E_g_global_var::alliance_creat_need_resValue);
     spend(player, {type == E_g_res_type::diamond ? diamonds(player, price) : Goods::resource(type, price)});
     ServerAlliance& alliance = foundAlliance(
-        player.world(), {.name = asked.name, .declaration = asked.declaration, .join_state = cs_to_join::can_join});
+        player.world(), {.name = name, .declaration = asked.declaration, .join_state = cs_to_join::can_join});
     withdrawRequests(player.world(), player);
     alliance.members.push_back({.playerId = player.id(), .rank = kPresident});
     if (!player.data<AllianceInvitations>().allianceIds.empty()) dropInvitations(player);

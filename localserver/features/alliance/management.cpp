@@ -210,11 +210,11 @@ void replaceLeader(Player& player) {
 void rename(Player& player, const cs_string& name) {
     ServerAlliance& alliance = ownAlliance(player);
     require(ownPlace(alliance, player).rank == kPresident, cs_error::alliance_not_chief);
-    requireFreeAllianceName(player.world(), name.s);
+    const cs_string taken{requireFreeAllianceName(player.world(), name.s)};
     if (const uint32_t card = globalCount(E_g_global_var::change_alliance_name_card_item_id); card != 0)
         spend(player, {Goods::item(card, 1)});
-    alliance.info.name = name.s;
-    pushToMembers<Push::alliance_change_name>(player.world(), alliance, name);
+    alliance.info.name = taken.s;
+    pushToMembers<Push::alliance_change_name>(player.world(), alliance, taken);
 }
 
 const Feature management("alliance management", [](Feature& feature) {

@@ -12,8 +12,7 @@ constexpr uint32_t kSharingReward = 20;
 void createRole(Player& player, const cs_create_role& role) {
     cs_player_id& card = player.state.player_info;
     require(card.name.empty() && g_role_info_k.contains(role.role_id));
-    requireFreeName(player.world(), role.name);
-    card.name = role.name;
+    card.name = requireFreeName(player.world(), role.name);
     card.role_id = role.role_id;
     player.push<cs_s_push_type::player_info_update>(card);
 }

@@ -17,10 +17,10 @@ uint32_t nameCard() {
 }
 
 void changeName(Player& player, const cs_change_name& wish) {
-    requireFreeName(player.world(), wish.name);
+    const cs_change_name taken{requireFreeName(player.world(), wish.name)};
     spend(player, {Goods::item(nameCard(), 1)});
-    player.state.player_info.name = wish.name;
-    player.push<cs_s_push_type::player_change_name>(wish);
+    player.state.player_info.name = taken.name;
+    player.push<cs_s_push_type::player_change_name>(taken);
 }
 
 /// The two places for a picture are used in turn; the review takes a few seconds.

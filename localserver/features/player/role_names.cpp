@@ -9,15 +9,17 @@
 
 namespace legions::localserver {
 
-void requireFreeName(const World& world, const std::string& name) {
+std::string requireFreeName(const World& world, const std::string& name) {
     require(!name.empty(), cs_error::player_name_no_null);
     // A name of other spaces, fillers or zero-width characters is as blank as one of spaces.
     require(!showsNothing(name) && !holdsBlank(name), cs_error::player_name_invalid);
+    std::string canonical = canonicalName(name);
     const int limit = TableUtil::GetGlobalVarInt(E_g_global_var::playername_char_limit);
-    require(std::cmp_less_equal(utf16Length(name), limit), cs_error::player_name_too_length);
+    require(std::cmp_less_equal(utf16Length(canonical), limit), cs_error::player_name_too_length);
     require(!holdsHidden(name), cs_error::name_illegal);
-    const auto bearsIt = [&](const Player* other) { return other->state.player_info.name == name; };
+    const auto bearsIt = [&](const Player* other) { return sameName(other->state.player_info.name, canonical); };
     require(std::ranges::none_of(world.players(), bearsIt), cs_error::player_name_duplicate);
+    return canonical;
 }
 
 }  // namespace legions::localserver

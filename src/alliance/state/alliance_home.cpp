@@ -78,7 +78,8 @@ AllianceHome::CanCreateAlliance AllianceHome::can_create_alliance() const {
     return affordable ? CanCreate::none : CanCreate::notEnoughResource;
 }
 
-Verdict AllianceHome::mayCreate(const std::string& name) const {
+Verdict AllianceHome::mayCreate(const std::string& typed) const {
+    const std::string name = canonicalName(typed);
     CanCreate allowed = can_create_alliance();
     if (showsNothing(name) || ownNameEmpty(ps_))
         allowed = CanCreate::nameConntEmpty;
@@ -90,7 +91,7 @@ Verdict AllianceHome::mayCreate(const std::string& name) const {
 }
 
 void AllianceHome::createAlliance(const std::string& name, const std::string& declaration, Answer answered) {
-    requestIf<Request::alliance_create>(mayCreate(name), {name, declaration}, std::move(answered));
+    requestIf<Request::alliance_create>(mayCreate(name), {canonicalName(name), declaration}, std::move(answered));
 }
 
 Verdict AllianceHome::mayJoin() const {

@@ -57,14 +57,15 @@ AllianceState::E_CanRename AllianceState::canRename() const {
 
 /// A name that shows nothing, or holds what draws as nothing or as a space that is none, is told as the server would
 /// tell it.
-Verdict AllianceState::mayRename(const std::string& name) const {
+Verdict AllianceState::mayRename(const std::string& typed) const {
+    const std::string name = canonicalName(typed);
     if (showsNothing(name)) return Refusal(serverWords, std::string("alliance_name_null"));
     if (holdsHiddenOrFiller(name)) return Refusal(serverWords, std::string("alliance_name_special_char"));
     return Verdict::of(canRename(), E_CanRename::OK, allianceRenameWords);
 }
 
 void AllianceState::chgName(const std::string& name, Answer answered) {
-    requestIf<Req::alliacne_chg_name>(mayRename(name), {name}, std::move(answered));
+    requestIf<Req::alliacne_chg_name>(mayRename(name), {canonicalName(name)}, std::move(answered));
 }
 
 bool AllianceState::canChgDesc() const {

@@ -1,54 +1,86 @@
 #include "base/text/names.h"
 
+#include <utf8proc.h>
+
 #include <algorithm>
+#include <cstdlib>
+#include <memory>
 
 #include "base/text/unicode.h"
 
 namespace legions {
 namespace {
 
-struct Range {
-    char32_t first;
-    char32_t last;
-};
+/// Characters that Unicode classes as drawn, but that draw as nothing: they fill the empty places of a block of
+/// script, or stand for an object that a text cannot hold.
+constexpr char32_t kBraillePatternBlank = 0x2800;
+constexpr char32_t kKhitanSmallScriptFiller = 0x16FE4;
+constexpr char32_t kObjectReplacement = 0xFFFC;
 
-bool within(char32_t c, std::initializer_list<Range> ranges) {
-    return std::ranges::any_of(ranges, [c](const Range& range) { return c >= range.first && c <= range.last; });
+utf8proc_category_t categoryOf(char32_t c) {
+    return utf8proc_category(static_cast<utf8proc_int32_t>(c));
+}
+
+/// Ignored when drawn: Unicode's default-ignorable code points, such as zero-width characters and variation
+/// selectors.
+bool isIgnorable(char32_t c) {
+    return utf8proc_get_property(static_cast<utf8proc_int32_t>(c))->ignorable;
+}
+
+std::string composed(std::string_view name) {
+    const std::string valid = toUtf8(toUtf32(name));
+    utf8proc_uint8_t* result = nullptr;
+    const utf8proc_ssize_t length = utf8proc_map(reinterpret_cast<const utf8proc_uint8_t*>(valid.data()),
+                                                 static_cast<utf8proc_ssize_t>(valid.size()), &result,
+                                                 static_cast<utf8proc_option_t>(UTF8PROC_STABLE | UTF8PROC_COMPOSE));
+    const std::unique_ptr<utf8proc_uint8_t, decltype(&std::free)> owned(result, &std::free);
+    // Valid UTF-8 always maps; were it refused, the name is compared as it is.
+    if (length < 0) return valid;
+    return {reinterpret_cast<const char*>(result), static_cast<std::size_t>(length)};
 }
 
 }  // namespace
 
+std::string canonicalName(std::string_view name) {
+    std::u32string canonical;
+    bool spaceBefore = false;
+    for (const char32_t c : toUtf32(composed(name))) {
+        if (categoryOf(c) == UTF8PROC_CATEGORY_ZS) {
+            spaceBefore = true;
+            continue;
+        }
+        if (spaceBefore && !canonical.empty()) canonical += U' ';
+        spaceBefore = false;
+        canonical += c;
+    }
+    return toUtf8(canonical);
+}
+
+bool sameName(std::string_view first, std::string_view second) {
+    return canonicalName(first) == canonicalName(second);
+}
+
 bool isFillerCharacter(char32_t c) {
-    return within(c, {{0x115F, 0x1160}, {0x2800, 0x2800}, {0x3164, 0x3164}, {0xFFA0, 0xFFA0}});
+    const bool hangulFiller = isIgnorable(c) && categoryOf(c) == UTF8PROC_CATEGORY_LO;
+    return hangulFiller || c == kBraillePatternBlank || c == kKhitanSmallScriptFiller;
 }
 
 bool isBlankCharacter(char32_t c) {
-    return isFillerCharacter(c) || within(c, {{0x0020, 0x0020},
-                                              {0x00A0, 0x00A0},
-                                              {0x1680, 0x1680},
-                                              {0x2000, 0x200A},
-                                              {0x202F, 0x202F},
-                                              {0x205F, 0x205F},
-                                              {0x3000, 0x3000}});
+    return categoryOf(c) == UTF8PROC_CATEGORY_ZS || isFillerCharacter(c);
 }
 
 bool isHiddenCharacter(char32_t c) {
-    return within(c, {{0x0000, 0x001F},
-                      {0x007F, 0x009F},
-                      {0x00AD, 0x00AD},
-                      {0x034F, 0x034F},
-                      {0x061C, 0x061C},
-                      {0x17B4, 0x17B5},
-                      {0x180B, 0x180F},
-                      {0x200B, 0x200F},
-                      {0x2028, 0x202E},
-                      {0x2060, 0x206F},
-                      {0xFE00, 0xFE0F},
-                      {0xFEFF, 0xFEFF},
-                      {0xFFF0, 0xFFFB},
-                      {0x1BCA0, 0x1BCA3},
-                      {0x1D173, 0x1D17A},
-                      {0xE0000, 0xE0FFF}});
+    if (isFillerCharacter(c)) return false;
+    switch (categoryOf(c)) {
+        case UTF8PROC_CATEGORY_CC:
+        case UTF8PROC_CATEGORY_CF:
+        case UTF8PROC_CATEGORY_CS:
+        case UTF8PROC_CATEGORY_CO:
+        case UTF8PROC_CATEGORY_CN:
+        case UTF8PROC_CATEGORY_ZL:
+        case UTF8PROC_CATEGORY_ZP: return true;
+        default: return isIgnorable(c) || c == kObjectReplacement;
+    }
 }
 
 bool showsNothing(std::string_view name) {

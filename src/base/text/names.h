@@ -1,15 +1,26 @@
 #pragma once
 
+#include <string>
 #include <string_view>
 
 // What keeps a name that a player chose from passing for another: the players who read it see only what it draws.
+// Names are compared, and kept, in one canonical form, so that two that read alike are one name.
 namespace legions {
 
-/// Draws as empty room: a space of any width, or a filler that stands in for a missing part of a Hangul syllable.
+/// The form in which a name is kept and compared: Unicode NFC (an accent typed apart joins its letter, as "Café"
+/// stored either way), every run of spaces of any width as one plain space, and none at either end. Malformed
+/// UTF-8 reads as U+FFFD.
+std::string canonicalName(std::string_view name);
+
+/// The two read as one name.
+bool sameName(std::string_view first, std::string_view second);
+
+/// Draws as empty room: a space of any width, or a filler that stands in for a missing part of a syllable.
 bool isBlankCharacter(char32_t c);
 
-/// Draws as nothing, or turns the text around it: a control, a zero-width character, a direction mark, a variation
-/// selector.
+/// Draws nothing that a player can read, or turns the text around it: a control, a format character such as a
+/// zero-width one or a direction mark, a variation selector or other character that is ignored when drawn, a
+/// private-use or unassigned one, a line or paragraph separator, the object replacement character.
 bool isHiddenCharacter(char32_t c);
 
 /// Empty, or nothing but blanks and hidden characters: a name that another player would read as no name at all.
@@ -19,8 +30,8 @@ bool holdsBlank(std::string_view name);
 
 bool holdsHidden(std::string_view name);
 
-/// Draws as empty room and is no space: a filler that stands in for a missing part of a Hangul syllable, the blank
-/// braille pattern. A blank.
+/// Draws as empty room and is no space: a filler that stands in for a missing part of a Hangul syllable or a Khitan
+/// block, the blank braille pattern. A blank.
 bool isFillerCharacter(char32_t c);
 
 /// Holds a hidden character or a filler: what a name that may hold spaces still refuses, since "Ro" U+3164 "wan"

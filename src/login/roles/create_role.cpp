@@ -1,6 +1,7 @@
 #include "login/roles/create_role.h"
 
 #include "base/math/random.h"
+#include "base/text/names.h"
 #include "core/text/string_util.h"
 #include "flow/flow_hooks.h"
 #include "player/identity/role_name_rule.h"
@@ -41,7 +42,7 @@ Verdict inCreateRoleWords(const Verdict& answer) {
 void createRole(const std::string& name, uint8_t roleInfoId, Answer answered) {
     if (!isAllowedRoleName(name)) return answered(Refusal(createRoleWords, std::string("invalidName")));
     request<cs_request_type::create_role>(
-        {name, roleInfoId},
+        {canonicalName(name), roleInfoId},
         [answered = std::move(answered)](const Verdict& verdict) { answered(inCreateRoleWords(verdict)); },
         createRoleWords);
 }

@@ -1,5 +1,6 @@
 #include "player/identity/profile_operations.h"
 
+#include "base/text/names.h"
 #include "core/session/svr_push_msg.h"
 #include "player/identity/player_info.h"
 #include "player/identity/role_name_rule.h"
@@ -59,7 +60,8 @@ Verdict mayRename(const PlayerState& player, const std::string& name) {
 }  // namespace
 
 void changeName(const PlayerState& player, const std::string& name, Answer answered) {
-    requestIf<cs_request_type::change_name>(mayRename(player, name), {name}, std::move(answered), renameWords);
+    requestIf<cs_request_type::change_name>(mayRename(player, name), {canonicalName(name)}, std::move(answered),
+                                            renameWords);
 }
 
 namespace {

@@ -46,6 +46,20 @@ TEST_F(RoleCreation, ADuplicateIsRefusedAndARandomNameAccepted) {
     EXPECT_TRUE(UIWindowMgr::inst());
 }
 
+/// "Café" with its accent typed apart reads as the "Café" that another bears: the server tells it taken, and a name
+/// taken is kept as the others compare it.
+TEST_F(RoleCreation, ANameThatReadsAsAnothersIsTakenAndOneTakenIsKeptAsItReads) {
+    server.player("chef").state.player_info.name = "Caf\u00E9";
+    loginSteps::reachRoleCreation(*this, "newcomer");
+    expectRefusal("Cafe\u0301", "already taken");
+    EXPECT_EQ(server.player("newcomer").state.player_info.name, "");
+    type("nameInput", "Zoe\u0308");
+    tap("Create");
+    waitUntilGone("m_CreatPlayer");
+    EXPECT_EQ(server.player("newcomer").state.player_info.name, "Zo\u00EB");
+    EXPECT_EQ(player().playerInfo().name(), "Zo\u00EB");
+}
+
 TEST_F(RoleCreation, EveryRefusalIsShownAndLowersTheWaitingScreen) {
     loginSteps::reachRoleCreation(*this, "newcomer");
     tap("isAgree");
@@ -70,7 +84,8 @@ TEST_F(RoleCreation, EveryRefusalIsShownAndLowersTheWaitingScreen) {
 TEST_F(RoleCreation, ANameThatShowsNothingOrHidesACharacterIsRefusedBeforeItIsSent) {
     loginSteps::reachRoleCreation(*this, "newcomer");
     for (const char* name : {"\u3000\u3000\u3000", "\u00A0\u00A0\u00A0", "\u200B\u200B\u200B", "\uFEFF", "\u3164\u3164",
-                             "\u115F", "Ro\u200Bwan", "Rowan\u3000Ash", "Rowan\xE2\x80\xAE"})
+                             "\u115F", "Ro\u200Bwan", "Rowan\u3000Ash", "Rowan\xE2\x80\xAE", "Rowan\uFFFC",
+                             "Ro\uE000wan", "Rowan\U000F0001", "Ro\U00016FE4wan", "Ro\u200Awan"})
         expectRefusal(name, "Enter a name that is allowed.");
     EXPECT_EQ(server.requestCount(cs_request_type::create_role), 0);
     EXPECT_EQ(server.player("newcomer").state.player_info.name, "");

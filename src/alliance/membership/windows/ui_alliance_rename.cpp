@@ -41,7 +41,7 @@ private:
         if (!alliance) return;
         const std::string& name = m_InputField->text();
         if (m_InputField->isBeyond()) return UIDlgMgr::showMessage("ui_failTips_creatAlliance_tooLong");
-        if (showsNothing(name) || name == alliance->name())
+        if (showsNothing(name) || sameName(name, alliance->name()))
             return UIDlgMgr::showMessage("ui_failTips_creatAlliance_invalidName");
         alliance->chgName(name, whileWaiting(closedOnAnswer));
     }
