@@ -48,6 +48,10 @@ Offer RecruitShopItem::offer() const {
     return {item_.type, item_.id, item_.num, needResType(), item_.need_res_value};
 }
 
+bool RecruitShopItem::isRare() const {
+    return g_recruit_shop_rare_k.contains(item_.id, item_.type);
+}
+
 Verdict RecruitShopItem::mayBuy(uint32_t) const {
     const ShopItemCanBuy check = canBuy();
     if (check == ShopItemCanBuy::Ok) return {};

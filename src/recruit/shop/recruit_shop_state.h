@@ -38,6 +38,8 @@ public:
     /// Any item, a hero's tokens most of all, is counted against what the player holds.
     bool countsPieces() const override { return true; }
     bool isSold() const override { return isBought(); }
+    /// The goods that the table of rare goods names by reward and type.
+    bool isRare() const override;
     bool isWholeHero() const override { return type() == idOf(E_g_reward_type::hero); }
     /// Its cell opens the dialog also for coins that the player lacks, whose tip the dialog tells.
     Verdict mayOpen() const override { return evenIfLacking(mayBuy(1)); }

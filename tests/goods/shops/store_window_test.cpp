@@ -100,6 +100,19 @@ TEST_F(StoreWindow, TheRecruitShopsCoinsHaveACounterOfTheirOwnThatLeadsToTheirSo
         << "the five Rough Gems that one purchase gives";
 }
 
+/// The rare goods' table names the whole hero Xun Ziheng, with whom every fresh stock begins: his cell wears the
+/// mark, and the items and tokens beside him do not.
+TEST_F(StoreWindow, TheRecruitShopMarksTheGoodsThatTheRareTableNamesAndNoOther) {
+    logIn();
+    open(E_g_function::store_recruit);
+    const std::vector<Node*> marks = findAll("rare");
+    ASSERT_EQ(marks.size(), 1u);
+    EXPECT_THAT(visibleTexts(*marks.front()), testing::ElementsAre("Rare"));
+    Node& cell = *marks.front()->parent();
+    EXPECT_THAT(visibleTexts(cell), testing::Contains("Xun Ziheng"));
+    EXPECT_GT(findAll("goodsName").size(), 1u) << "other goods stand beside him, unmarked";
+}
+
 TEST_F(StoreWindow, ARecruitGoodTooDearStillOpensItsDialogWhichTellsWhatIsLacking) {
     server.player().state.recruit_coin = 10;
     logIn();
