@@ -1,0 +1,178 @@
+// The activities' handlers give nothing outside their runs, nor for a row that their tables do not hold, whatever a
+// client asks.
+
+#include <gmock/gmock.h>
+
+#include "localserver/features/activities/activities.h"
+#include "localserver/features/tier_activities/runs.h"
+#include "localserver/limit_rows.h"
+#include "tables/rows.h"
+
+namespace legions::localserver {
+namespace {
+
+using Request = cs_request_type;
+using Type = E_g_activity_type;
+
+/// A veteran logged in on a bare client, with the means for any price.
+struct ActivityEdge {
+    ActivityEdge() {
+        player.state.diamond = 100000;
+        player.state.diamond_real = 100000;
+        player.state.money = 10000000;
+        client.logIn();
+    }
+
+    Bytes kept() const { return codec::encode(player.state); }
+
+    TestServer server;
+    Player& player = server.player();
+    BareClient client{server};
+};
+
+using Row = LimitRow<ActivityEdge>;
+
+std::function<void(ActivityEdge&)> closed(Type type) {
+    return [=](ActivityEdge& t) { closeActivity(t.server.world(), type); };
+}
+std::function<void(ActivityEdge&)> running(Type type) {
+    return [=](ActivityEdge& t) { openActivity(t.server.world(), type, {.setId = 1}); };
+}
+template <Request Type>
+std::function<cs_error(ActivityEdge&)> asking(RequestParam<Type> param = {}) {
+    return [=](ActivityEdge& t) { return t.client.ask(Type, codec::encode(param)); };
+}
+
+TEST(TableLimits, AnActivityGivesNothingOutsideItsRun) {
+    const cs_error over = cs_error::activity_already_end;
+    const Row rows[] = {
+        {"the activity mall", closed(Type::activity_mall), asking<Request::request_activity_mall>({1, 1}), over},
+        {"the activity's daily task", closed(Type::daily_task), asking<Request::request_daliy_task_reward>({1}),
+         cs_error::daily_task_activity_not_time},
+        {"the first payment of the day", closed(Type::today_first_pay),
+         asking<Request::activity_today_first_pay_get_rewards>({0, 0}), over},
+        {"the newer first payment of the day", closed(Type::new_today_first_pay),
+         asking<Request::activity_new_today_first_pay_get_rewards>({0, 0}), over},
+        {"a gift bag", closed(Type::micropayments), asking<Request::buy_micropayments_reward>({.type = 1}),
+         cs_error::micropayments_not_open},
+        {"a newer gift bag", closed(Type::new_micropayments),
+         asking<Request::buy_new_micropayments_reward>({.type = 1}), cs_error::new_micropayments_not_open},
+        {"the lucky round", closed(Type::lucky_round), asking<Request::activity_lucky_round_get_reward>(), over},
+        {"the lucky round's new slots", closed(Type::lucky_round), asking<Request::activity_lucky_round_reset_reward>(),
+         over},
+        {"the lucky draw", closed(Type::luckyDraw), asking<Request::luckyDraw_rwd>(), over},
+        {"the monster challenge", closed(Type::battle),
+         asking<Request::activity_battle_start>({.set_id = 1, .index = 1}), over},
+        {"the single payment", closed(Type::once_pay), asking<Request::activity_once_pay_get_rewards>({1, 1}), over},
+        {"the pay chests", closed(Type::open_pay_box), asking<Request::buy_open_pay_box>({1}), over},
+        {"a pay package", closed(Type::activity_once_pay_diamond),
+         asking<Request::request_get_activity_once_pay_diamond_reward>({1}), over},
+        {"every pay package", closed(Type::activity_once_pay_diamond),
+         asking<Request::request_one_key_activity_once_pay_diamond_reward>(), over},
+        {"the pay total", closed(Type::total_pay), asking<Request::activity_accumulate_pay_get_rewards>({1, 1}), over},
+        {"a timed gift", closed(Type::purchase_limitation),
+         asking<Request::activity_purchase_limitation_buy>({.giftId = 1}), cs_error::activity_purchase_limitation_end},
+        {"a timed gift in vouchers", closed(Type::purchase_limitation),
+         asking<Request::activity_purchase_limitation_buy>({.giftId = 1, .use_voucher = true}),
+         cs_error::activity_purchase_limitation_end},
+        {"a wish", closed(Type::wishing_tree), asking<Request::activity_wishing_tree_wishing>(),
+         cs_error::wishing_tree_finished},
+        {"wishes on and on", closed(Type::wishing_tree), asking<Request::activity_wishing_tree_continuity_wishing>(),
+         cs_error::wishing_tree_finished},
+        {"the spending run", closed(Type::consume), asking<Request::consume_activity_get_reward>({1}), over},
+        {"the day's spending run", closed(Type::consumeDaily), asking<Request::activity_consumeDaily_get_rewards>({1}),
+         over},
+        {"the exchange's ranking", closed(Type::exchange), asking<Request::exchange_activity_rank>({1}), over},
+        {"the good gift", closed(Type::exchange_activity), asking<Request::request_exchange_reward>({1}),
+         cs_error::activity_time_out},
+        {"the newer exchange", closed(Type::new_exchange_activity_1),
+         asking<Request::request_new_exchange_reward>({101}), cs_error::activity_time_out},
+        {"the level-up run", closed(Type::levelup), asking<Request::activity_levelup_get_rewards>({1}), over},
+        {"the continuous login", closed(Type::continuous_login),
+         asking<Request::continuous_login_activity_get_rewards>({1}), over},
+        {"the cumulative login", closed(Type::cumulative_login),
+         asking<Request::accumulate_login_activity_get_rewards>({1}), over},
+        {"the power ranking", closed(Type::power_rank),
+         asking<Request::power_rank_activity>({static_cast<uint8_t>(Type::power_rank), 1}), over},
+        {"the looped pay ladder", closed(Type::cycle_pay),
+         asking<Request::activity_loop_accumulate_pay_get_rewards>({.activity_id = 1, .group_id = 1, .index = 1}),
+         over},
+        {"the looped spending ladder", closed(Type::cycle_consume),
+         asking<Request::activity_loop_accumulate_consume_get_rewards>({.activity_id = 1, .group_id = 1, .index = 1}),
+         over},
+    };
+    expectEachRow<ActivityEdge>(rows);
+}
+
+TEST(TableLimits, AnActivityGivesNothingForARowItsTablesDoNotHold) {
+    const cs_error refused = cs_error::COMMON_TIPS_invalid_request;
+    const Row rows[] = {
+        {"a good of the activity mall that is not", running(Type::activity_mall),
+         asking<Request::request_activity_mall>({99, 1}), refused},
+        {"none of a good of the activity mall", running(Type::activity_mall),
+         asking<Request::request_activity_mall>({1, 0}), refused},
+        {"a daily task of the activity that is not", running(Type::daily_task),
+         asking<Request::request_daliy_task_reward>({999}), refused},
+        {"a free meal that is not", [](ActivityEdge&) {}, asking<Request::get_energy_activite>({9}), refused},
+        {"a tier of the first payments that is not", running(Type::today_first_pay),
+         asking<Request::activity_today_first_pay_get_rewards>({1, 99}), refused},
+        {"a gift bag that is not", running(Type::micropayments),
+         asking<Request::buy_micropayments_reward>({.type = 99}), refused},
+        {"a newer gift bag that is not", running(Type::new_micropayments),
+         asking<Request::buy_new_micropayments_reward>({.type = 99}), refused},
+        {"a hero's gift that is not", [](ActivityEdge&) {}, asking<Request::buy_hero_rmb_gift>({999}), refused},
+        {"a monster of the challenge that is not", running(Type::battle),
+         asking<Request::activity_battle_start>({.set_id = 1, .index = 99}), refused},
+        {"a day of the single payment that is not", running(Type::once_pay),
+         asking<Request::activity_once_pay_get_rewards>({99, 1}), cs_error::activity_once_pay_enough},
+        {"a pay chest that is not", running(Type::open_pay_box), asking<Request::buy_open_pay_box>({99}), refused},
+        {"a pay package that is not", running(Type::activity_once_pay_diamond),
+         asking<Request::request_get_activity_once_pay_diamond_reward>({99}), refused},
+        {"a package not yet paid for", running(Type::activity_once_pay_diamond),
+         asking<Request::request_get_activity_once_pay_diamond_reward>({1}), refused},
+        {"every package where none is paid for", running(Type::activity_once_pay_diamond),
+         asking<Request::request_one_key_activity_once_pay_diamond_reward>(), refused},
+        {"a tier of the pay total that is not", running(Type::total_pay),
+         asking<Request::activity_accumulate_pay_get_rewards>({1, 99}), refused},
+        {"a timed gift that is not", running(Type::purchase_limitation),
+         asking<Request::activity_purchase_limitation_buy>({.giftId = 999}), refused},
+        {"a tier of the spending run that is not", running(Type::consume),
+         asking<Request::consume_activity_get_reward>({99}), refused},
+        {"a tier of the day's spending that is not", running(Type::consumeDaily),
+         asking<Request::activity_consumeDaily_get_rewards>({99}), refused},
+        {"an exchange ranking's page before the first", running(Type::exchange),
+         asking<Request::exchange_activity_rank>({0}), refused},
+        {"a good gift that is not", running(Type::exchange_activity), asking<Request::request_exchange_reward>({99}),
+         refused},
+        {"a newer exchange that is not", running(Type::new_exchange_activity_1),
+         asking<Request::request_new_exchange_reward>({9999}), refused},
+        {"a level-up tier that is not", running(Type::levelup), asking<Request::activity_levelup_get_rewards>({99}),
+         refused},
+        {"a login tier of a record kept from before the run", running(Type::cumulative_login),
+         asking<Request::accumulate_login_activity_get_rewards>({1}), cs_error::login_activite_not_open},
+        {"a login tier that is not",
+         [](ActivityEdge& t) {
+             running(Type::cumulative_login)(t);
+             cs_activity_login& record = t.player.state.accumulate_login;
+             record.type = idOf(Type::cumulative_login);
+             record.ts = tiers::stampIn(t.player, *runOf(t.server.world(), Type::cumulative_login));
+         },
+         asking<Request::accumulate_login_activity_get_rewards>({99}), refused},
+        {"a ranking of a kind that ranks nothing", [](ActivityEdge&) {},
+         asking<Request::power_rank_activity>({static_cast<uint8_t>(Type::cycle_pay), 1}), refused},
+        {"a ranking's page before the first", running(Type::power_rank),
+         asking<Request::power_rank_activity>({static_cast<uint8_t>(Type::power_rank), 0}), refused},
+        {"a rung of the looped ladder that is not", running(Type::cycle_pay),
+         asking<Request::activity_loop_accumulate_pay_get_rewards>({.activity_id = 1, .group_id = 1, .index = 99}),
+         refused},
+        {"a salary box that is not", [](ActivityEdge&) {}, asking<Request::get_salary_box_reward>({99}), refused},
+        {"a seven days' task that is not", [](ActivityEdge&) {}, asking<Request::sevenDay_activity_reward>({1, 999}),
+         refused},
+        {"a seven days' half price that is not", [](ActivityEdge&) {}, asking<Request::sevenDay_buy_discount>({99}),
+         refused},
+    };
+    expectEachRow<ActivityEdge>(rows);
+}
+
+}  // namespace
+}  // namespace legions::localserver
