@@ -16,6 +16,7 @@ namespace {
 /// player level 30 with one more such piece; one gem of the first kind counts 10.
 constexpr uint16_t kPiece = 60'300;
 constexpr uint16_t kGem = 60'310;
+constexpr uint16_t kWeapon = 60'320;
 
 class Equipment : public testing::Test {
 public:
@@ -92,6 +93,18 @@ public:
                           codec::encode(cs_hero_equip_cultivate{guid, 1, 1, true}));
     }
     void takeOff() { heroOf(player, wearer).equip_l.clear(); }
+    /// A weapon in the bag, of the wearer's kind of attack or of another.
+    void holdAWeapon(bool ofHisAttack) {
+        g_hero_equip row =
+            *g_hero_equip_k.findIf([](const g_hero_equip& r) { return r.type == E_g_hero_equip_type::weapon; });
+        row.id = kWeapon;
+        row.atk_type = static_cast<uint8_t>(g_hero_k.at(heroOf(player, wearer).id).atk_type + (ofHisAttack ? 0 : 1));
+        g_hero_equip_k.put(row);
+        other = addEquip(player, kWeapon).guid;
+    }
+    cs_error wearOther() {
+        return client.ask(cs_request_type::hero_equip_wear, codec::encode(cs_hero_equip_wear{wearer, other}));
+    }
 
     TestServer server;
     Player& player = server.player();
@@ -190,6 +203,10 @@ TEST_F(Equipment, RisesInlaysAndTakesStarsOnlyWornAndWithinTheLevelsAndMeansOfTh
          },
          addStar, refused},
         {"taking a star with the piece itself", none, [](Equipment& t) { return t.addStar(t.guid); }, refused},
+        {"wearing a weapon of the hero's attack", [](Equipment& t, cs_hero_equip&) { t.holdAWeapon(true); },
+         [](Equipment& t) { return t.wearOther(); }, cs_error::ok},
+        {"wearing a weapon of another attack", [](Equipment& t, cs_hero_equip&) { t.holdAWeapon(false); },
+         [](Equipment& t) { return t.wearOther(); }, refused},
         {"cultivating", none, [](Equipment& t) { return t.cultivate(); }, cs_error::ok},
         {"cultivating a piece at its ceilings",
          [](Equipment&, cs_hero_equip& equip) {
@@ -205,12 +222,11 @@ TEST_F(Equipment, RisesInlaysAndTakesStarsOnlyWornAndWithinTheLevelsAndMeansOfTh
         SCOPED_TRACE(test.name);
         cs_hero_equip& equip = worn();
         test.edit(*this, equip);
-        const cs_hero_equip piece = equip;
         const Holdings before(player);
 
         EXPECT_EQ(test.ask(*this), test.expected);
         if (test.expected == cs_error::ok) {
-            EXPECT_NE(equipOf(player, guid), piece);
+            EXPECT_FALSE(holdsAsBefore(player, before)) << "nothing was taken or given";
             if (test.inlayLevel) EXPECT_EQ(equipOf(player, guid).inlay_level, *test.inlayLevel);
         } else {
             EXPECT_TRUE(holdsAsBefore(player, before));

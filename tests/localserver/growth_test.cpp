@@ -81,6 +81,14 @@ public:
     }
     /// The hero was bought at the auction so long ago, in seconds, of the freeze that follows a purchase.
     void boughtAgo(uint64_t hero, uint32_t seconds) { heroOf(player, hero).auction_freeze_ts = player.now() - seconds; }
+    /// Inheriting opens to players from level 40; the player of that level.
+    void inheritingFrom40(uint8_t playerLevel) {
+        g_function_unlock row = g_function_unlock_k.at(E_g_function::recycle_hero_inherit);
+        row.unlock_player_level = 40;
+        g_function_unlock_k.put(row);
+        player.state.player_info.level = playerLevel;
+        player.state.player_info.vip = 0;
+    }
     uint32_t freezeSeconds() const { return g_vip_k.at(player.state.player_info.vip).auction_freeze * 86'400; }
 
     TestServer server;
@@ -136,6 +144,9 @@ TEST_F(Growth, UsesUpOnlyFreeHeroesAndRefusesAHeroAtItsLimitsOrShortOfItsMeans) 
         {"breaking through past the last stage", [](Growth&, cs_hero& hero) { hero.stage = 2; },
          [](Growth& t) { return t.breakThrough({}); }, refused},
         {"passing on training", none, passOn, cs_error::ok},
+        {"passing on as the function opens", [](Growth& t, cs_hero&) { t.inheritingFrom40(40); }, passOn, cs_error::ok},
+        {"passing on before the function opens", [](Growth& t, cs_hero&) { t.inheritingFrom40(39); }, passOn,
+         cs_error::function_not_open},
         {"passing on no training", [](Growth&, cs_hero& hero) { hero.level = 1; }, passOn, refused},
         {"passing on to itself", none, [](Growth& t) { return t.inherit(t.guid, t.guid); }, refused},
         {"passing on to a hero of another rarity",

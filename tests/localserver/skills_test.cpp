@@ -289,8 +289,9 @@ TEST_F(SkillTower, LearnsRaisesAndTeachesOnlyWhatTheHeroesAndItsLevelsAllow) {
 namespace legions::localserver {
 namespace {
 
-/// A skill of three levels; a hero's first slot opens at stage 0, the second at stage 2.
+/// A skill of three levels, and a beast's like it; a hero's first slot opens at stage 0, the second at stage 2.
 constexpr uint32_t kSkill = 60'700;
+constexpr uint32_t kBeastSkill = 60'710;
 
 class PassiveSkills : public testing::Test {
 public:
@@ -300,12 +301,49 @@ public:
         skill.id = kSkill;
         skill.template_id = kSkill;
         g_hero_skill_k.put(skill);
-        for (uint8_t level = 1; level <= 3; ++level) g_hero_skill_level_k.put({.id = kSkill, .level = level});
+        skill.id = skill.template_id = kBeastSkill;
+        skill.is_passitively_skill = 1;
+        skill.skill_classify = idOf(E_g_hero_skill_classify_of_passitively::xuanwu);
+        g_hero_skill_k.put(skill);
+        for (uint8_t level = 1; level <= 3; ++level) {
+            g_hero_skill_level_k.put({.id = kSkill, .level = level});
+            g_hero_skill_level_k.put({.id = kBeastSkill, .level = level});
+        }
         for (const auto& [variable, stage] :
              {std::pair{E_g_global_var::hero_skill_passively_unlock_1_need_hero_stage, 0},
               {E_g_global_var::hero_skill_passively_unlock_2_need_hero_stage, 2}})
             g_global_var_k.put({.id = idOf(variable), .val_int = stage});
         client.logIn();
+        skillRow = g_hero_skill_k.at(kSkill);
+        rarityRow = g_hero_rarity_k.at(g_hero_k.at(heroId()).init_rarity);
+    }
+
+    static uint16_t heroId() {
+        return g_hero_k.findIf([](const g_hero& row) { return row.type == E_g_hero_type::normal; })->id;
+    }
+    /// The skill asks for a hero of the taker's faction, or of another.
+    void skillAsksFaction(bool theTakers) {
+        g_hero_skill row = skillRow;
+        row.replace_condition_type = idOf(E_g_hero_skill_replace_condition_type::faction);
+        row.replace_condition_value0 = g_hero_k.at(heroId()).faction + (theTakers ? 0 : 1);
+        g_hero_skill_k.put(row);
+    }
+    /// The heroes' rarity has so many places a page; the taker's second slot is open.
+    void placesOfTheRarity(uint8_t places) {
+        g_hero_rarity row = rarityRow;
+        row.passively_skill_cnt = places;
+        g_hero_rarity_k.put(row);
+        hero(taker).stage = 2;
+    }
+    /// The player so many levels short of the function.
+    void levelShortOf(E_g_function function, int short_) {
+        player.state.player_info.level =
+            static_cast<uint8_t>(g_function_unlock_k.at(function).unlock_player_level - short_);
+        player.state.player_info.vip = 0;
+    }
+    void holdAmulets(uint32_t count) {
+        player.state.items = {
+            {static_cast<uint16_t>(globalCount(E_g_global_var::skill_replace_Amulet_item_id)), count}};
     }
 
     static bool isMonster(const g_hero_skill& row) {
@@ -315,10 +353,13 @@ public:
 
     /// Two fresh ordinary heroes, the giver with the skill in its first slot, and a player with money and diamonds.
     void ready() {
+        g_hero_skill_k.put(skillRow);
+        g_hero_rarity_k.put(rarityRow);
         player.state.heros.clear();
-        const uint16_t id = g_hero_k.findIf([](const g_hero& row) { return row.type == E_g_hero_type::normal; })->id;
-        giver = addHero(player, id).guid;
-        taker = addHero(player, id).guid;
+        player.state.items.clear();
+        player.state.player_info.level = 50;
+        giver = addHero(player, heroId()).guid;
+        taker = addHero(player, heroId()).guid;
         hero(giver).passively_skill_l[0] = {kSkill, 1};
         hero(taker).passively_skill_l[0] = {};
         player.state.bas.clear();
@@ -330,10 +371,10 @@ public:
 
     cs_hero& hero(uint64_t guid) { return heroOf(player, guid); }
 
-    cs_error replace(uint8_t slot = 1, uint32_t from = 1) {
+    cs_error replace(uint8_t slot = 1, uint32_t from = 1, bool amulet = false) {
         const uint8_t money = idOf(E_g_hero_skill_consume_type::money);
         return client.ask(cs_request_type::hero_passively_skill_replace,
-                          codec::encode(cs_hero_passively_skill_replace{taker, slot, giver, from, money, false, 0}));
+                          codec::encode(cs_hero_passively_skill_replace{taker, slot, giver, from, money, amulet, 0}));
     }
     cs_error raise(uint8_t slot = 1) {
         const uint8_t money = idOf(E_g_hero_skill_consume_type::money);
@@ -345,6 +386,8 @@ public:
     Player& player = server.player();
     BareClient client{server};
     uint64_t giver = 0, taker = 0;
+    g_hero_skill skillRow;
+    g_hero_rarity rarityRow;
 };
 
 TEST_F(PassiveSkills, AreTakenAndRaisedOnlyInOpenSlotsFromUnprotectedHeroesThatHoldThem) {
@@ -396,6 +439,52 @@ TEST_F(PassiveSkills, AreTakenAndRaisedOnlyInOpenSlotsFromUnprotectedHeroesThatH
         {"raising in a locked slot", [](PassiveSkills& t) { t.hero(t.taker).passively_skill_l[1] = {kSkill, 1}; },
          [](PassiveSkills& t) { return t.raise(2); }, refused},
         {"raising past the last level", heldAtLevel(3), raise, refused},
+        {"taking as the function opens",
+         [](PassiveSkills& t) { t.levelShortOf(E_g_function::hero_skill_passively_replace, 0); }, replace,
+         cs_error::ok},
+        {"taking before the function opens",
+         [](PassiveSkills& t) { t.levelShortOf(E_g_function::hero_skill_passively_replace, 1); }, replace,
+         cs_error::function_not_open},
+        {"taking a beast's skill", [](PassiveSkills& t) { t.hero(t.giver).passively_skill_l[0] = {kBeastSkill, 1}; },
+         replace, refused},
+        {"taking for a hero of the faction that the skill asks", [](PassiveSkills& t) { t.skillAsksFaction(true); },
+         replace, cs_error::ok},
+        {"taking for a hero of another faction than the skill asks",
+         [](PassiveSkills& t) { t.skillAsksFaction(false); }, replace, refused},
+        {"taking into the last place of the rarity", [](PassiveSkills& t) { t.placesOfTheRarity(2); },
+         [](PassiveSkills& t) { return t.replace(2); }, cs_error::ok},
+        {"taking into a place that the rarity lacks", [](PassiveSkills& t) { t.placesOfTheRarity(1); },
+         [](PassiveSkills& t) { return t.replace(2); }, refused},
+        {"taking with an amulet", [](PassiveSkills& t) { t.holdAmulets(1); },
+         [](PassiveSkills& t) { return t.replace(1, 1, true); }, cs_error::ok},
+        {"taking with an amulet not held", none, [](PassiveSkills& t) { return t.replace(1, 1, true); },
+         cs_error::COMMON_TIPS_not_enough_res},
+        {"taking from a skill card with an amulet",
+         [](PassiveSkills& t) {
+             t.holdAmulets(1);
+             const g_hero& card = *g_hero_k.findIf([](const g_hero& row) { return row.type == E_g_hero_type::skill; });
+             t.giver = addHero(t.player, card.id).guid;
+             t.hero(t.giver).passively_skill_l[0] = {kSkill, 1};
+         },
+         [](PassiveSkills& t) { return t.replace(1, 1, true); }, refused},
+        {"raising as the function opens",
+         [&](PassiveSkills& t) {
+             heldAtLevel(1)(t);
+             t.levelShortOf(E_g_function::hero_skill_passively_levelup, 0);
+         },
+         raise, cs_error::ok},
+        {"raising before the function opens",
+         [&](PassiveSkills& t) {
+             heldAtLevel(1)(t);
+             t.levelShortOf(E_g_function::hero_skill_passively_levelup, 1);
+         },
+         raise, cs_error::function_not_open},
+        {"raising a beast's skill",
+         [](PassiveSkills& t) {
+             t.hero(t.taker).passively_skill_l[0] = {kBeastSkill, 1};
+             t.hero(t.giver).passively_skill_l[0] = {kBeastSkill, 1};
+         },
+         raise, refused},
         {"taking from a hero of the line-up",
          [](PassiveSkills& t) { t.player.state.bas = {{.type = cs_ba_type::offensive, .heros = {t.giver}}}; }, replace,
          refused},

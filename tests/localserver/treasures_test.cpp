@@ -66,6 +66,15 @@ public:
         for (cs_hero_magic_item_hole& hole : hero.magic_item) hole = {hole.index};
     }
 
+    uint8_t slotOfItsType() const {
+        const bool attack = g_hero_magic_weapon_k.at(kTreasure).type == E_g_hero_magic_weapon_type::atk;
+        return idOf(attack ? E_g_hero_magic_weapon_slot::slot1 : E_g_hero_magic_weapon_slot::slot2);
+    }
+    cs_error wearTheSpare(int slot) {
+        return client.ask(cs_request_type::hero_magic_weapon_wear,
+                          codec::encode(cs_hero_magic_weapon_wear{other, spare, static_cast<uint8_t>(slot)}));
+    }
+
     cs_hero_magic_item_hole& hole(uint8_t index) {
         return *std::ranges::find(heroOf(player, wearer).magic_item, index, &cs_hero_magic_item_hole::index);
     }
@@ -153,6 +162,10 @@ TEST_F(Treasures, RiseRefineAndTakeJadesOnlyWithinTheLevelsStagesOrderAndMeansOf
         {"refining above the player's level", [](Treasures& t) { t.player.state.player_info.level = 29; },
          refineOnTheSpare, refused},
         {"refining on a worn treasure", spareWorn, refineOnTheSpare, refused},
+        {"wearing a treasure in its slot", none, [](Treasures& t) { return t.wearTheSpare(t.slotOfItsType()); },
+         cs_error::ok},
+        {"wearing a treasure in the other slot", none,
+         [](Treasures& t) { return t.wearTheSpare(3 - t.slotOfItsType()); }, refused},
         {"opening the first hole", none, [](Treasures& t) { return t.unlock(1); }, cs_error::ok},
         {"opening a hole below the stage of jades", [](Treasures& t) { --heroOf(t.player, t.wearer).stage; },
          [](Treasures& t) { return t.unlock(1); }, refused},

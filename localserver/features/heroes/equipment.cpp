@@ -18,8 +18,16 @@ const g_hero_equip& rowOf(const cs_hero_equip& equip) {
     return g_hero_equip_k.at(equip.id);
 }
 
+/// A weapon goes to a hero of its kind of attack.
+bool fits(const cs_hero& hero, const g_hero_equip& row) {
+    return row.type != E_g_hero_equip_type::weapon || row.atk_type == g_hero_k.at(hero.id).atk_type;
+}
+
 void wearOne(Player& player, const cs_hero_equip_wear& order) {
-    wear(player, heroOf(player, order.hero_guid), equipOf(player, order.equip_guid));
+    cs_hero& hero = heroOf(player, order.hero_guid);
+    const cs_hero_equip& equip = equipOf(player, order.equip_guid);
+    require(fits(hero, rowOf(equip)));
+    wear(player, hero, equip);
 }
 
 /// Puts on every free piece that is rarer than the one of its type which the hero wears.
@@ -37,9 +45,8 @@ void wearBest(Player& player, cs_hero& hero, const std::vector<Piece>& pieces, c
 
 void wearAll(Player& player, const cs_ulong& guid) {
     cs_hero& hero = heroOf(player, guid.ul);
-    wearBest(player, hero, player.state.hero_equip_l, g_hero_equip_k, hero.equip_l, [&](const g_hero_equip& row) {
-        return row.type != E_g_hero_equip_type::weapon || row.atk_type == g_hero_k.at(hero.id).atk_type;
-    });
+    wearBest(player, hero, player.state.hero_equip_l, g_hero_equip_k, hero.equip_l,
+             [&](const g_hero_equip& row) { return fits(hero, row); });
     wearBest(player, hero, player.state.hero_magic_weapon_l, g_hero_magic_weapon_k, hero.weapon_l,
              [](const g_hero_magic_weapon& row) { return row.type != E_g_hero_magic_weapon_type::exp; });
 }

@@ -3,6 +3,7 @@
 
 #include "localserver/features/activities/seven_day.h"
 #include "localserver/features/heroes/possessions.h"
+#include "localserver/features/player/functions.h"
 #include "tables/rows.h"
 #include "tables/rules/hero_rules.h"
 #include "tables/table_util.h"
@@ -202,6 +203,7 @@ cs_rewards recycle(Player& player, const cs_hero_disintegrate& order) {
 }
 
 void inherit(Player& player, const cs_ulong_double& pair) {
+    requireFunction(player, E_g_function::recycle_hero_inherit);
     cs_hero& source = heroOf(player, pair.value1);
     cs_hero& target = heroOf(player, pair.value2);
     const uint8_t rarity = rowOf(source).init_rarity;

@@ -5,7 +5,9 @@
 #include <map>
 
 #include "localserver/features/activities/seven_day.h"
+#include "localserver/features/battle/line_ups.h"
 #include "localserver/features/heroes/possessions.h"
+#include "localserver/features/heroes/properties.h"
 #include "localserver/features/player/functions.h"
 #include "tables/rows.h"
 #include "tables/rules/hero_property_sum.h"
@@ -60,6 +62,49 @@ void requireRoomFor(const cs_hero& hero, uint8_t slot, uint32_t skillId,
     }
 }
 
+/// The four beasts' skills, which only their own cards carry.
+bool isBeastSkill(const g_hero_skill& skill) {
+    using Class = E_g_hero_skill_classify_of_passitively;
+    return skill.is_passitively_skill == 1 && skill.skill_classify >= idOf(Class::xuanwu) &&
+           skill.skill_classify <= idOf(Class::qinglong);
+}
+
+/// Whether the hero's rarity has the slot at all: a rarity has its first places of each page.
+bool hasSlot(const cs_hero& hero, uint8_t slot) {
+    const uint8_t place = slot >= 1 && slot <= 9 ? (slot - 1) % 3 : kPassivePlaces - 1;
+    return g_hero_rarity_k.at(g_hero_k.at(hero.id).init_rarity).passively_skill_cnt > place;
+}
+
+/// The templates of the attack's heroes, whose bonds count in a hero's properties.
+std::vector<uint16_t> attackTemplates(Player& player) {
+    std::vector<uint16_t> templates;
+    for (const uint64_t guid : offensiveLineUp(player).heros) {
+        const auto hero = std::ranges::find(player.state.heros, guid, &cs_hero::guid);
+        if (guid != 0 && hero != player.state.heros.end()) templates.push_back(hero->id);
+    }
+    return templates;
+}
+
+/// What a skill asks of the hero who takes it: a faction, a profession, a gender, a property or the hero himself.
+bool meetsCondition(Player& player, const cs_hero& hero, const g_hero_skill& skill) {
+    using Condition = E_g_hero_skill_replace_condition_type;
+    if (skill.replace_condition_type == 0) return true;
+    const g_hero& row = g_hero_k.at(hero.id);
+    const uint32_t wanted = skill.replace_condition_value0;
+    switch (Condition{skill.replace_condition_type}) {
+        case Condition::faction: return row.faction == wanted;
+        case Condition::profession:
+            return row.prof == wanted || row.prof == skill.replace_condition_value1 ||
+                   row.prof == skill.replace_condition_value2 || row.prof == skill.replace_condition_value3;
+        case Condition::gender: return row.gender == wanted;
+        case Condition::property:
+            return propertiesOf(player, hero, attackTemplates(player)).valueOr0(static_cast<E_g_battle_prop>(wanted)) >=
+                   static_cast<float>(skill.replace_condition_value1);
+        case Condition::hero: return hero.id == wanted;
+        default: return false;
+    }
+}
+
 /// A hero given up for a skill is one that may be spent: checked before anything is paid.
 cs_hero& spendable(Player& player, uint64_t guid) {
     cs_hero& hero = heroOf(player, guid);
@@ -67,29 +112,40 @@ cs_hero& spendable(Player& player, uint64_t guid) {
     return hero;
 }
 
-/// An ordinary hero takes the skill of another, unprotected one, when its page has room for it.
+/// An ordinary hero takes the skill of another, spendable one, when its function is open, its rarity has the slot, the
+/// skill is no beast's, the hero meets its condition and the page has room for it. An amulet, spent, keeps an ordinary
+/// giver.
 cs_bool replace(Player& player, const cs_hero_passively_skill_replace& order) {
     require(order.hero_guid != order.use_hero_guid);
-    const cs_hero_passively_skill offered = slotOf(spendable(player, order.use_hero_guid), order.use_hero_skill_slot);
-    require(offered.skill_id != 0);
+    requireFunction(player, E_g_function::hero_skill_passively_replace);
+    cs_hero& giver = spendable(player, order.use_hero_guid);
+    require(order.use_hero_skill_slot <= kPassiveSlots &&
+            hasSlot(giver, static_cast<uint8_t>(order.use_hero_skill_slot)));
+    const cs_hero_passively_skill offered = slotOf(giver, order.use_hero_skill_slot);
+    require(offered.skill_id != 0 && !isBeastSkill(g_hero_skill_k.at(offered.skill_id)));
     const cs_hero& taker = heroOf(player, order.hero_guid);
-    require(g_hero_k.at(taker.id).type == E_g_hero_type::normal);
+    require(g_hero_k.at(taker.id).type == E_g_hero_type::normal && hasSlot(taker, order.hero_skill_slot) &&
+            meetsCondition(player, taker, g_hero_skill_k.at(offered.skill_id)));
     requireRoomFor(taker, order.hero_skill_slot, offered.skill_id,
                    [&](const cs_hero_passively_skill& held) { return held.skill_id != offered.skill_id; });
+    require(!order.is_use_amulet || g_hero_k.at(giver.id).type == E_g_hero_type::normal);
     const auto& prices = pricesOf(offered.skill_id);
     pay(player, order.consume_type, prices.replace_consume_type1_value, prices.replace_consume_type2_value);
+    if (order.is_use_amulet) spend(player, {Goods::item(globalCount(E_g_global_var::skill_replace_Amulet_item_id), 1)});
     teach(player, order.hero_guid, order.hero_skill_slot, offered);
     if (!order.is_use_amulet) removeHeroes(player, {order.use_hero_guid});
     addToSevenDayCount(player, E_g_sevenDay_activity_type::battleArray_hero_passive_skill_or_level, 1);
     return {true};
 }
 
-/// A skill in an open slot rises on another hero that holds it, unless that one is protected.
+/// A skill in an open slot, and no beast's, rises on another, spendable hero that holds it, from its function on.
 cs_bool raise(Player& player, const cs_hero_passively_skill_levelup& order) {
+    requireFunction(player, E_g_function::hero_skill_passively_levelup);
     const cs_hero& hero = heroOf(player, order.hero_guid);
     cs_hero_passively_skill skill = slotOf(heroOf(player, order.hero_guid), order.hero_skill_slot);
     require(skill.skill_id != 0 && order.use_hero_guid != order.hero_guid &&
-            isPassiveSlotUnlocked(hero, order.hero_skill_slot, hero.eye_data.is_unlock == 1));
+            isPassiveSlotUnlocked(hero, order.hero_skill_slot, hero.eye_data.is_unlock == 1) &&
+            hasSlot(hero, order.hero_skill_slot) && !isBeastSkill(g_hero_skill_k.at(skill.skill_id)));
     const cs_hero& giver = spendable(player, order.use_hero_guid);
     require(std::ranges::count(giver.passively_skill_l, skill.skill_id, &cs_hero_passively_skill::skill_id) > 0);
     require(g_hero_skill_level_k.contains(skill.skill_id, ++skill.skill_level));
@@ -161,13 +217,6 @@ cs_bool learnFrom(Player& player, cs_skill_tower& skill, uint64_t heroGuid) {
     ++skill.level;
     player.push<cs_s_push_type::skill_skill_tower_update>(skill);
     return {true};
-}
-
-/// The four beasts' skills, which only their own cards carry into the tower.
-bool isBeastSkill(const g_hero_skill& skill) {
-    using Class = E_g_hero_skill_classify_of_passitively;
-    return skill.is_passitively_skill == 1 && skill.skill_classify >= idOf(Class::xuanwu) &&
-           skill.skill_classify <= idOf(Class::qinglong);
 }
 
 /// The card of a beast's class, or the common card: a monster card that raises the beast's skill.

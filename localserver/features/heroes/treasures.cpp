@@ -11,8 +11,12 @@ namespace {
 
 using Request = cs_request_type;
 
+/// A treasure goes into the slot of its type: the attack's the first, the defence's the second.
 void wearTreasure(Player& player, const cs_hero_magic_weapon_wear& order) {
-    wear(player, heroOf(player, order.hero_guid), treasureOf(player, order.weapon_guid));
+    const cs_hero_magic_weapon& treasure = treasureOf(player, order.weapon_guid);
+    const bool attack = g_hero_magic_weapon_k.at(treasure.id).type == E_g_hero_magic_weapon_type::atk;
+    require(order.slot == idOf(attack ? E_g_hero_magic_weapon_slot::slot1 : E_g_hero_magic_weapon_slot::slot2));
+    wear(player, heroOf(player, order.hero_guid), treasure);
 }
 
 /// Treasures used up are others in the bag: checked before anything is paid.
