@@ -10,6 +10,7 @@
 #include "localserver/features/activities/seven_day.h"
 #include "localserver/features/goods/mall.h"
 #include "localserver/features/heroes/possessions.h"
+#include "localserver/features/player/functions.h"
 #include "localserver/features/player/progress.h"
 #include "tables/rows.h"
 #include "tables/table_util.h"
@@ -160,9 +161,16 @@ void countDraws(Player& player, const g_card_set& pool, uint32_t count) {
     player.push<Push::activity_card_set_box_update>(boxes);
 }
 
+/// The door of the diamond pools; the limited pool's is its activity.
+void requireTheDoor(const Player& player, const g_card_set& pool) {
+    if (pool.id == idOf(E_g_card_set::permanent)) requireFunction(player, E_g_function::draw_diamond);
+    if (pool.id == idOf(E_g_card_set::diamond_real)) requireFunction(player, E_g_function::draw_diamondReal);
+}
+
 cs_draw_rewards draw(Player& player, const cs_draw& order) {
     const g_card_set* pool = g_card_set_k.find(order.type);
     require(pool != nullptr);
+    requireTheDoor(player, *pool);
     const uint16_t system = systemOf(player, *pool);
     payForDraw(player, *pool, order.is_more);
     std::vector<Goods> drawn;
@@ -272,11 +280,13 @@ void layOutShop(Player& player) {
 }
 
 void restockShop(Player& player) {
+    requireFunction(player, E_g_function::store_recruit);
     require(player.now() >= player.state.recruit_shop_goods.timer.ts + player.state.recruit_shop_goods.timer.dur);
     layOutShop(player);
 }
 
 void refreshShop(Player& player) {
+    requireFunction(player, E_g_function::store_recruit);
     cs_daily_appointed& today = countersToday(player);
     require(today.refresh_recruit_shop_times < g_vip_k.at(player.state.player_info.vip).recruit_shop_refresh_times,
             cs_error::COMMON_TIPS_invalid_request);
@@ -296,6 +306,7 @@ void refreshShop(Player& player) {
 }
 
 void buyFromShop(Player& player, const cs_ulong& guid) {
+    requireFunction(player, E_g_function::store_recruit);
     auto& items = player.state.recruit_shop_goods.items;
     const auto item = std::ranges::find(items, guid.ul, &cs_recruit_shop_item::guid);
     require(item != items.end() && item->state != 1);

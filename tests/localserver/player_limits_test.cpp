@@ -1,0 +1,208 @@
+// The player's own claims, payments and gates and those of recruiting hold on the server, whatever a client asks:
+// each asked one past its edge beside the last that it allows, and a claim asked again beside its first.
+
+#include <gmock/gmock.h>
+
+#include "tables/rows.h"
+#include "tables/table_util.h"
+#include "tests/localserver/table_limits.h"
+
+namespace legions::localserver {
+namespace {
+
+using Request = cs_request_type;
+using Setter = std::function<void(AtTheEdge&)>;
+using Asker = std::function<cs_error(AtTheEdge&)>;
+using F = E_g_function;
+
+const cs_error refused = cs_error::COMMON_TIPS_invalid_request;
+const cs_error closed = cs_error::function_not_open;
+
+void changedHoldings(AtTheEdge& t, const Holdings& before) {
+    EXPECT_FALSE(holdsAsBefore(t.player, before)) << "the request gave and took nothing";
+}
+
+Setter both(Setter first, Setter second) {
+    return [=](AtTheEdge& t) {
+        first(t);
+        second(t);
+    };
+}
+
+const Setter none = [](AtTheEdge&) {};
+
+const Setter rich = [](AtTheEdge& t) {
+    cs_player_state& state = t.player.state;
+    state.money = 100000000;
+    state.diamond = 1000000;
+    state.diamond_real = 1000000;
+    state.diamondReal_draw_coin = 100;
+    state.permanent_draw_coin = 100;
+};
+
+Setter levelFor(F function, int short_, Setter then = none) {
+    return [=](AtTheEdge& t) {
+        then(t);
+        t.levelFor(function, short_);
+    };
+}
+
+Asker drawFrom(E_g_card_set pool) {
+    return asking(Request::draw_card, cs_draw{idOf(pool), false, false});
+}
+
+/// So many cards of the first hero held.
+Setter cardsHeld(uint32_t count) {
+    return [=](AtTheEdge& t) {
+        t.hero = g_hero_k.begin()->id;
+        t.player.state.cards = {{.template_id = static_cast<uint16_t>(t.hero), .count = count}};
+    };
+}
+
+Asker takeCardsOut(uint32_t count) {
+    return [=](AtTheEdge& t) {
+        return t.client.ask(Request::card_get_out,
+                            codec::encode(cs_card_get_out{static_cast<uint16_t>(t.hero), count}));
+    };
+}
+
+Setter payRewardIs(cs_pay_rwd_status status) {
+    return [=](AtTheEdge& t) { t.player.state.pay_rwd_status_first = status; };
+}
+
+/// The privileges that the veteran holds and has claimed today, and the double reward taken or not.
+Setter privileges(bool seal, bool treasury, bool claimedToday = false, bool doubled = false) {
+    return [=](AtTheEdge& t) {
+        t.player.state.unlimited_privileges = {seal, treasury, doubled};
+        countersToday(t.player).is_already_super_gm = claimedToday;
+        countersToday(t.player).is_already_unlimited_privileges = claimedToday;
+    };
+}
+
+Asker claimPrivilege(uint8_t type) {
+    return asking(Request::get_daily_privilege_Rewards, cs_uint8{type});
+}
+
+/// A month card that runs or not, its reward of the day taken or not; the perpetual card bought or not.
+Setter cards(bool month, bool taken, bool perpetual = false) {
+    return [=](AtTheEdge& t) {
+        t.player.state.month_timer = {static_cast<uint32_t>(t.player.now() - 10), month ? 86400u : 5u};
+        t.player.state.is_buy_perpetual_card = perpetual;
+        t.player.state.daily_calendar.month_card_refresh = taken;
+        t.player.state.daily_calendar.perpetual_card_refresh = taken;
+    };
+}
+
+/// The package's vouchers.
+uint32_t packageVouchers() {
+    return g_pay_diamond_real_k.at(1).use_voucher;
+}
+
+/// The package's vouchers held but `short_`, with the quota used to its last package but `over`.
+Setter vouchers(uint32_t short_, uint32_t over) {
+    return [=](AtTheEdge& t) {
+        cs_voucher& vouchers = t.player.state.voucher;
+        vouchers.value = packageVouchers() - short_;
+        vouchers.voucher_used_quota = vouchers.voucher_max_quota - packageVouchers() + over;
+        vouchers.voucher_last_reset = t.player.timer(86400);
+    };
+}
+
+const Asker packageForVouchers = asking(Request::pay_request, cs_pay_request{cs_pay_type::diamond, 1, true});
+
+/// An order of the package placed in money, and checked once already when `checked`; its id in `hero`.
+Setter orderPlaced(bool checked) {
+    return [=](AtTheEdge& t) {
+        t.hero = t.client.ask<Request::pay_request>({cs_pay_type::diamond, 1, false}).order_id;
+        if (checked)
+            EXPECT_EQ(t.client.ask(Request::pay_check, codec::encode(cs_pay_check{.guid = t.hero})), cs_error::ok);
+    };
+}
+
+const Asker checkTheOrder = [](AtTheEdge& t) {
+    return t.client.ask(Request::pay_check, codec::encode(cs_pay_check{.guid = t.hero}));
+};
+
+/// The first piece of the wardrobe, owned or not.
+Setter wardrobePiece(bool owned) {
+    return both(rich, [=](AtTheEdge& t) {
+        t.hero = g_player_equipment_k.begin()->id;
+        auto& owns = t.player.state.equips;
+        std::erase_if(owns, [&](const cs_player_equip& piece) { return piece.equip_id == t.hero; });
+        if (owned) owns.push_back({static_cast<uint16_t>(t.hero), cs_player_equip_state::possessButNotEquiped});
+    });
+}
+
+Asker onThePiece(Request type) {
+    return [=](AtTheEdge& t) { return t.client.ask(type, codec::encode(cs_uint16{static_cast<uint16_t>(t.hero)})); };
+}
+
+TEST(TableLimits, ThePlayersClaimsAndRecruitingHoldOnTheServerAndARefusalMovesNothing) {
+    const Setter launchGiftTaken = [](AtTheEdge& t) { t.player.state.online_benefits = true; };
+    const Setter launchGiftWaits = [](AtTheEdge& t) { t.player.state.online_benefits = false; };
+    const Case cases[] = {
+        {"the royal pool at the level of its door", levelFor(F::draw_diamondReal, 0, rich),
+         drawFrom(E_g_card_set::diamond_real), cs_error::ok},
+        {"the royal pool below it", levelFor(F::draw_diamondReal, 1, rich), drawFrom(E_g_card_set::diamond_real),
+         closed},
+        {"the recruit shop at its level", levelFor(F::store_recruit, 0, rich), asking(Request::recruit_shop_refresh),
+         cs_error::ok},
+        {"the recruit shop below it", levelFor(F::store_recruit, 1, rich), asking(Request::recruit_shop_refresh),
+         closed},
+        {"a good of it below it",
+         levelFor(F::store_recruit, 1,
+                  both(rich, [](AtTheEdge& t) { t.hero = t.player.state.recruit_shop_goods.items.at(1).guid; })),
+         [](AtTheEdge& t) { return t.client.ask(Request::recruit_shop_goods_buy, codec::encode(cs_ulong{t.hero})); },
+         closed},
+        {"every card held taken out", cardsHeld(2), takeCardsOut(2), cs_error::ok},
+        {"a card more than held", cardsHeld(2), takeCardsOut(3), refused},
+        {"none taken out", cardsHeld(2), takeCardsOut(0), refused},
+        {"draw coins from their row of the mall", rich,
+         [](AtTheEdge& t) {
+             const auto row = static_cast<uint32_t>(TableUtil::GetGlobalVarInt(E_g_global_var::draw_coin_mall_id));
+             return t.client.ask(Request::buy_draw_coin, codec::encode(cs_uint32_double{row, 1}));
+         },
+         cs_error::ok},
+        {"another row of the mall as draw coins", rich, asking(Request::buy_draw_coin, cs_uint32_double{1, 1}),
+         refused},
+
+        {"the first purchase's reward that waits", payRewardIs(cs_pay_rwd_status::can_get),
+         asking(Request::pay_first_rwd, cs_pay_rwd_request{cs_pay_rwd_type::first}), cs_error::ok, changedHoldings},
+        {"it taken again", payRewardIs(cs_pay_rwd_status::got),
+         asking(Request::pay_first_rwd, cs_pay_rwd_request{cs_pay_rwd_type::first}), refused},
+        {"it before a purchase", payRewardIs(cs_pay_rwd_status::none),
+         asking(Request::pay_first_rwd, cs_pay_rwd_request{cs_pay_rwd_type::first}), refused},
+        {"the seal's reward of the day", privileges(true, false), claimPrivilege(1), cs_error::ok, changedHoldings},
+        {"it taken again today", privileges(true, false, true), claimPrivilege(1), refused},
+        {"it without the seal", privileges(false, false), claimPrivilege(1), refused},
+        {"the treasury's without it", privileges(true, false), claimPrivilege(2), refused},
+        {"the double reward of both", privileges(true, true), claimPrivilege(3), cs_error::ok, changedHoldings},
+        {"the double reward taken again", privileges(true, true, false, true), claimPrivilege(3), refused},
+        {"the double reward with one of them", privileges(true, false), claimPrivilege(3), refused},
+        {"the month card's reward of the day", cards(true, false), asking(Request::pay_card_daily_rwd, cs_uint8{1}),
+         cs_error::ok, changedHoldings},
+        {"it taken again today", cards(true, true), asking(Request::pay_card_daily_rwd, cs_uint8{1}), refused},
+        {"it after the card has run out", cards(false, false), asking(Request::pay_card_daily_rwd, cs_uint8{1}),
+         refused},
+        {"the perpetual card's without it", cards(true, false), asking(Request::pay_card_daily_rwd, cs_uint8{2}),
+         refused},
+        {"a package for the vouchers held", vouchers(0, 0), packageForVouchers, cs_error::ok},
+        {"a voucher short", vouchers(1, 0), packageForVouchers, refused},
+        {"past the quota", vouchers(0, 1), packageForVouchers, refused},
+        {"an order checked once", orderPlaced(false), checkTheOrder, cs_error::ok},
+        {"it checked again", orderPlaced(true), checkTheOrder, cs_error::order_invalid},
+        {"the launch's gift", launchGiftWaits, asking(Request::get_online_benefits_reward), cs_error::ok,
+         changedHoldings},
+        {"it taken again", launchGiftTaken, asking(Request::get_online_benefits_reward), refused},
+        {"a talk of the guide that is none", none, asking(Request::guide_talk_complete), refused},
+        {"a piece of the wardrobe bought", wardrobePiece(false), onThePiece(Request::buy_playerEquipment), cs_error::ok,
+         changedHoldings},
+        {"it bought again", wardrobePiece(true), onThePiece(Request::buy_playerEquipment), refused},
+        {"it worn without it", wardrobePiece(false), onThePiece(Request::player_equip), refused},
+        {"it worn", wardrobePiece(true), onThePiece(Request::player_equip), cs_error::ok},
+    };
+    expectEach(cases);
+}
+
+}  // namespace
+}  // namespace legions::localserver
