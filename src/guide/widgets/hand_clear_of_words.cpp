@@ -5,14 +5,17 @@
 #include <array>
 #include <cmath>
 #include <cstdint>
+#include <limits>
 #include <optional>
 #include <span>
 #include <tuple>
 #include <utility>
 #include <vector>
 
+#include "engine/input/hit_test.h"
 #include "engine/runtime/time.h"
 #include "engine/text/label.h"
+#include "engine/text/rich_label.h"
 #include "engine/ui/canvas/canvas.h"
 #include "engine/ui/layout/layout.h"
 #include "engine/ui/layout/ui_rect.h"
@@ -42,22 +45,46 @@ std::optional<Rect> wordsOf(Label& label) {
     return Rect{low.x, low.y, high.x - low.x, high.y - low.y};
 }
 
+/// The canvas that the node is drawn with, by its own sorting order: a window's, a scene's, the guide's.
+const Canvas* layerOf(const Node& node) {
+    for (Ref<Canvas> canvas = node.findUp<Canvas>(); canvas;) {
+        if (canvas->isLayer()) return canvas.get();
+        const Node* above = canvas->node().parent();
+        canvas = above ? above->findUp<Canvas>() : nullptr;
+    }
+    return nullptr;
+}
+
+/// Whether the two share more than a sliver at an edge: the drawing of the hand leaves a few pixels of its picture
+/// clear at every side.
+bool touches(const Rect& a, const Rect& b) {
+    constexpr float kSliver = 4;
+    const Rect both = intersection(a, b);
+    return both.width > kSliver && both.height > kSliver;
+}
+
 /// The hand points with its finger tip at the node it is on, which the guide fits to its target; its picture hangs
 /// below the tip, or turned towards the target from another side. Of the tip on the target's middle and at its lower,
 /// upper, right and left edges, at its corners and halfway along its edges, it takes the first where the picture lies
-/// whole on the screen and hides no words that are shown there, the guide's own among them, or else the one on the
-/// screen that hides the least of them, so that "Tap to continue" or a hero's name under a card is read beside it. A
-/// target at the screen's edge leaves no room on that side: a hand drawn there would be missed, or seen as a fingertip
-/// only.
+/// whole on the screen, touches no other control and hides no words that are shown there, the guide's own among them.
+/// Else, of the ways on the screen, the one that touches the fewest other controls, and then hides the least of the
+/// words: a hand on a button beside the target reads as pointing there, and a tap on it does nothing, while "Tap to
+/// continue" or a hero's name under a card must still be read beside it. A target at the screen's edge leaves no room
+/// on that side: a hand drawn there would be missed, or seen as a fingertip only.
 class HandClearOfWords final : public Component {
 private:
+    /// Words, or a control, and where they lie.
+    struct Shown {
+        const Node* node;
+        Rect place;
+    };
     struct Way {
         /// Where the tip is, in the target's half sides from its middle: (0, -1) is the middle of its lower edge.
         Vec2 tip;
         /// How far the picture is turned from hanging below the tip, counterclockwise.
         float turn;
     };
-    static constexpr std::array<Way, 17> kWays{{{{0, 0}, 0},
+    static constexpr std::array<Way, 21> kWays{{{{0, 0}, 0},
                                                 {{0, -1}, 0},
                                                 {{0, 1}, 180},
                                                 {{1, 0}, 90},
@@ -75,9 +102,16 @@ private:
                                                 {{1, 0.5f}, 90},
                                                 {{1, -0.5f}, 90},
                                                 {{-1, 0.5f}, -90},
-                                                {{-1, -0.5f}, -90}}};
-    /// How often the words around are looked at again, in frames: the battle's clock stands still while it guides.
-    static constexpr int64_t kLookEvery = 8;
+                                                {{-1, -0.5f}, -90},
+                                                // Inside, for a target among others, as a card in a grid is, whose
+                                                // words lie at its edges.
+                                                {{0, 0.5f}, 0},
+                                                {{0, -0.5f}, 180},
+                                                {{0.5f, 0}, 90},
+                                                {{-0.5f, 0}, -90}}};
+    /// How often the words and controls around are looked at again, in frames, as they come and go: the battle's clock
+    /// stands still while it guides.
+    static constexpr int64_t kLookEvery = 2;
     /// From the finger tip to the middle of the picture, as the block places it.
     static constexpr Vec2 kTipToMiddle{7, -20};
     /// How far the picture reaches past the tip: at an edge, the tip stands so far out, so that the picture only
@@ -91,24 +125,25 @@ private:
     void lateUpdate() override {
         const UiRect* target = UiRect::of(node()).parentRect();
         if (!hand_ || !target) return;
-        // At once where the target has moved, as the guide goes on to its next step; else now and then, as the words
-        // around change.
+        // At once where the target has moved, as the guide goes on to its next step, or the screen has changed; else
+        // now and then, as the words and controls around change.
         const Rect place = target->worldBounds();
-        const bool moved = place.x != lookedFrom_.x || place.y != lookedFrom_.y || place.width != lookedFrom_.width ||
-                           place.height != lookedFrom_.height;
+        const bool moved = place != lookedFrom_ || Screen::size() != screenLookedAt_;
         if (!moved && Time::frameCount() - lookedAt_ < kLookEvery) return;
         lookedAt_ = Time::frameCount();
         lookedFrom_ = place;
+        screenLookedAt_ = Screen::size();
         const Vec2 half = target->currentSize() / 2.0f;
-        const std::vector<Rect> words = shownWords();
+        const std::vector<Shown> words = shownWords();
+        const std::vector<Shown> controls = otherControls(place);
         const Way* best = nullptr;
-        float least = INFINITY;
+        std::pair least(std::numeric_limits<int>::max(), INFINITY);
         for (const Way& way : kWays) {
             point(way, half);
             if (!liesOnTheScreen()) continue;
-            const float hidden = hiddenBy(words);
-            if (hidden == 0) return;
-            if (hidden < least) std::tie(best, least) = std::pair(&way, hidden);
+            const std::pair cost(touchedOf(controls), hiddenBy(words));
+            if (cost == std::pair(0, 0.0f)) return;
+            if (cost < least) std::tie(best, least) = std::pair(&way, cost);
         }
         if (best) return point(*best, half);
         // A target larger than the screen, or reaching past it: the hand comes in as far as the screen's edge.
@@ -146,15 +181,23 @@ private:
     }
 
     /// How much of the words the picture hides, in words: each that it hides more of than it may, by the share hidden.
-    float hiddenBy(const std::vector<Rect>& words) const {
+    float hiddenBy(const std::vector<Shown>& words) const {
         const Rect picture = fullPicture();
         float hidden = 0;
-        for (const Rect& word : words) {
-            const Rect both = intersection(picture, word);
-            const float share = both.width * both.height / std::max(word.width * word.height, 1.0f);
-            if (share > kReadable) hidden += share;
+        for (const Shown& word : words) {
+            const Rect both = intersection(picture, word.place);
+            const float share = both.width * both.height / std::max(word.place.width * word.place.height, 1.0f);
+            if (share > kReadable && isInFront(*word.node, both.center())) hidden += share;
         }
         return hidden;
+    }
+
+    /// How many of the controls the picture touches where a tap would reach them.
+    int touchedOf(const std::vector<Shown>& controls) const {
+        const Rect picture = fullPicture();
+        return static_cast<int>(std::ranges::count_if(controls, [&](const Shown& control) {
+            return touches(picture, control.place) && reaches(control, picture);
+        }));
     }
 
     /// Where the picture lies at its full size: it beats smaller and back as it taps.
@@ -166,8 +209,8 @@ private:
     }
 
     /// The words of the screen's canvases, the guide's tip among them.
-    std::vector<Rect> shownWords() const {
-        std::vector<Rect> words;
+    std::vector<Shown> shownWords() const {
+        std::vector<Shown> words;
         for (const Ref<Label>& label : Node::findAllAnywhere<Label>()) {
             if (!label->node().activeInTree()) continue;
             const Ref<Canvas> canvas = label->node().findUp<Canvas>();
@@ -175,15 +218,53 @@ private:
             // A window under a full screen one keeps its nodes, but its canvas is off.
             if (!canvas->isShown() || !canvas->root().isShown()) continue;
             if (label->alpha() <= 0 || label->shownText().empty()) continue;
-            if (const std::optional<Rect> shown = wordsOf(*label)) words.push_back(*shown);
+            if (const std::optional<Rect> shown = wordsOf(*label)) words.push_back({&label->node(), *shown});
         }
         return words;
+    }
+
+    /// What takes taps on the screen's canvases, but for the target itself and what holds it (its cell, the window's
+    /// shade), and but for the guide's own cover. A button inside the target counts: a hand on it reads as pointing
+    /// at it. Words that take a tap are words.
+    std::vector<Shown> otherControls(const Rect& target) const {
+        std::vector<Shown> controls;
+        for (const Ref<TapHandler>& control : Node::findAllAnywhere<TapHandler>()) {
+            Node& at = dynamic_cast<Component&>(*control).node();
+            if (!at.activeInTree() || at.find<RichLabel>()) continue;
+            const Ref<Canvas> canvas = at.findUp<Canvas>();
+            if (!canvas || canvas->root().space() != Canvas::Space::Screen) continue;
+            if (!canvas->isShown() || !canvas->root().isShown() || isOwn(at)) continue;
+            const Rect place = UiRect::of(at).worldBounds();
+            if (place.contains(target.center())) continue;
+            controls.push_back({&at, place});
+        }
+        return controls;
+    }
+
+    bool isOwn(const Node& other) const { return layerOf(other) == layerOf(node()); }
+
+    /// Whether a tap where the picture lies on the control reaches it: one under a box's shade is not to be tapped.
+    bool reaches(const Shown& control, const Rect& picture) const {
+        for (Node* hit : hitTestAll(intersection(picture, control.place).center())) {
+            if (!isOwn(*hit)) return hit->isWithin(*control.node);
+        }
+        return false;
+    }
+
+    /// Whether no window lies in front of the node at the point, as a box over the window of the words does.
+    bool isInFront(const Node& shown, Vec2 point) const {
+        if (isOwn(shown)) return true;
+        for (Node* hit : hitTestAll(point)) {
+            if (!isOwn(*hit)) return layerOf(*hit) == layerOf(shown);
+        }
+        return true;
     }
 
     /// The picture, the block's child.
     Ref<Node> hand_;
     int64_t lookedAt_ = -kLookEvery;
     Rect lookedFrom_;
+    Vec2 screenLookedAt_{0};
 };
 LEGIONS_COMPONENT(HandClearOfWords);
 

@@ -12,11 +12,14 @@
 
 #include "base/system/files.h"
 #include "engine/graphics/picture.h"
+#include "engine/input/hit_test.h"
 #include "engine/platform/display.h"
 #include "engine/text/label.h"
+#include "engine/text/rich_label.h"
 #include "engine/ui/canvas/canvas.h"
 #include "engine/ui/layout/ui_rect.h"
 #include "engine/ui/screen.h"
+#include "engine/ui/screen_query.h"
 #include "support/engine/text_check.h"
 #include "support/flow/game_client.h"
 #include "support/game/gallery.h"
@@ -36,6 +39,24 @@ inline Rect fullPictureOf(Node& picture) {
     const float beat = std::max(picture.localScale().x, 0.1f);
     return {beating.center().x - beating.width / beat / 2, beating.center().y - beating.height / beat / 2,
             beating.width / beat, beating.height / beat};
+}
+
+/// The canvas that the node is drawn with, by its own sorting order: a window's, a scene's, the guide's.
+inline const Canvas* layerOf(const Node& node) {
+    for (Ref<Canvas> canvas = node.findUp<Canvas>(); canvas;) {
+        if (canvas->isLayer()) return canvas.get();
+        const Node* above = canvas->node().parent();
+        canvas = above ? above->findUp<Canvas>() : nullptr;
+    }
+    return nullptr;
+}
+
+/// What a tap at the point meets first, past the guide's own cover: null for nothing.
+inline Node* firstHitPast(const Node& guide, Vec2 point) {
+    for (Node* hit : hitTestAll(point)) {
+        if (layerOf(*hit) != layerOf(guide)) return hit;
+    }
+    return nullptr;
 }
 
 /// The words that a guide's hand hides, a fifth of them or more, once it has found its place: those of the screen's
@@ -62,18 +83,54 @@ inline std::vector<std::string> wordsUnderTheHand(GameClient& client, std::strin
         const float y = std::max(ink->y, covered.y);
         const float across = std::min(ink->xMax(), covered.xMax()) - x;
         const float up = std::min(ink->yMax(), covered.yMax()) - y;
-        if (across > 0 && up > 0 && across * up > 0.2f * ink->width * ink->height)
+        if (across <= 0 || up <= 0 || across * up <= 0.2f * ink->width * ink->height) continue;
+        // Words under a box that lies over their window are not seen there; the guide's own are.
+        const Node* front = firstHitPast(*guideHand, {x + across / 2, y + up / 2});
+        const Canvas* layer = layerOf(label->node());
+        if (!front || layer == layerOf(*guideHand) || layerOf(*front) == layer)
             hidden.push_back(fmt::format("{} ({:.0f}%) at {}", label->shownText(),
                                          100 * across * up / (ink->width * ink->height), label->node().path()));
     }
     return hidden;
 }
 
-/// What a player finds wrong with a guide's hand once it has found its place: the words that it hides, and any part
-/// of its picture that lies off the screen, where a hand is easily missed or seen as a fingertip only.
+/// The controls other than its target that a guide's hand lies on, even at an edge, once it has found its place: a
+/// player reads a hand on a button as pointing at it, and taps there in vain. Those that hold the target (its cell,
+/// the window's shade) are the target's own, and words that take a tap are words.
+inline std::vector<std::string> controlsUnderTheHand(GameClient& client, std::string_view hand) {
+    std::vector<std::string> touched;
+    Node* guideHand = client.find(hand);
+    const Ref<Node> picture = guideHand ? guideHand->findChild("hand") : nullptr;
+    if (!picture || !guideHand->parent()) return touched;
+    const Rect covered = fullPictureOf(*picture);
+    const Rect target = UiRect::of(*guideHand->parent()).worldBounds();
+    for (Node* control : controlsOnScreen()) {
+        if (!control->find<TapHandler>() || control->find<RichLabel>()) continue;
+        const Ref<Canvas> canvas = control->findUp<Canvas>();
+        if (!canvas || canvas->root().space() != Canvas::Space::Screen || layerOf(*control) == layerOf(*guideHand))
+            continue;
+        const Rect place = UiRect::of(*control).worldBounds();
+        if (place.contains(target.center())) continue;
+        const float across = std::min(place.xMax(), covered.xMax()) - std::max(place.x, covered.x);
+        const float up = std::min(place.yMax(), covered.yMax()) - std::max(place.y, covered.y);
+        // The drawing of the hand leaves a few pixels of its picture clear at every side; and a control under a box's
+        // shade is not to be tapped.
+        if (across <= 4 || up <= 4) continue;
+        const Vec2 where{std::max(place.x, covered.x) + across / 2, std::max(place.y, covered.y) + up / 2};
+        if (const Node* hit = firstHitPast(*guideHand, where); hit && hit->isWithin(*control))
+            touched.push_back(control->path());
+    }
+    return touched;
+}
+
+/// What a player finds wrong with a guide's hand once it has found its place: the words that it hides, the other
+/// controls that it lies on, and any part of its picture that lies off the screen, where a hand is easily missed or
+/// seen as a fingertip only.
 inline std::vector<std::string> handFaults(GameClient& client, std::string_view hand) {
     std::vector<std::string> faults;
     for (const std::string& words : wordsUnderTheHand(client, hand)) faults.push_back("the hand hides " + words);
+    for (const std::string& control : controlsUnderTheHand(client, hand))
+        faults.push_back("the hand lies on the control " + control);
     Node* guideHand = client.find(hand);
     const Ref<Node> picture = guideHand ? guideHand->findChild("hand") : nullptr;
     if (!picture) return faults;
