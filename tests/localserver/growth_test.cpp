@@ -67,9 +67,11 @@ public:
     cs_error inherit(uint64_t source, uint64_t target) {
         return client.ask(cs_request_type::hero_inherit, codec::encode(cs_ulong_double{source, target}));
     }
-    cs_error recycle(uint64_t hero) {
-        return client.ask(cs_request_type::hero_disintegrate,
-                          codec::encode(cs_hero_disintegrate{{hero}, false, cs_hero_disintegrate_type::recruit}));
+    cs_error recycle(uint64_t hero) { return recycle(std::vector{hero}); }
+    cs_error recycle(const std::vector<uint64_t>& heroes, bool keepingPieces = false) {
+        return client.ask(
+            cs_request_type::hero_disintegrate,
+            codec::encode(cs_hero_disintegrate{heroes, keepingPieces, cs_hero_disintegrate_type::recruit}));
     }
     cs_error putIn(uint64_t hero) { return client.ask(cs_request_type::card_put_in, codec::encode(cs_ulong{hero})); }
     void placeInALineUp(uint64_t hero, cs_ba_type type = cs_ba_type::offensive) {
@@ -81,6 +83,13 @@ public:
     }
     /// The hero was bought at the auction so long ago, in seconds, of the freeze that follows a purchase.
     void boughtAgo(uint64_t hero, uint32_t seconds) { heroOf(player, hero).auction_freeze_ts = player.now() - seconds; }
+    /// A fresh hero of the ranks of that rarity, with pieces of his own.
+    void holdAHeroOf(E_g_hero_rarity rarity) {
+        const g_hero& row = *g_hero_k.findIf([&](const g_hero& hero) {
+            return hero.type == E_g_hero_type::normal && hero.init_rarity == idOf(rarity) && g_item_k.contains(hero.id);
+        });
+        other = addHero(player, row.id).guid;
+    }
     /// Inheriting opens to players from level 40; the player of that level.
     void inheritingFrom40(uint8_t playerLevel) {
         g_function_unlock row = g_function_unlock_k.at(E_g_function::recycle_hero_inherit);
@@ -160,6 +169,12 @@ TEST_F(Growth, UsesUpOnlyFreeHeroesAndRefusesAHeroAtItsLimitsOrShortOfItsMeans) 
         {"dismissing", none, [](Growth& t) { return t.recycle(t.food[0]); }, cs_error::ok},
         {"dismissing a protected hero", [](Growth& t, cs_hero&) { heroOf(t.player, t.food[0]).is_protect = true; },
          [](Growth& t) { return t.recycle(t.food[0]); }, refused},
+        {"dismissing nobody", none, [](Growth& t) { return t.recycle(std::vector<uint64_t>{}); }, refused},
+        {"dismissing a purple hero keeping his pieces",
+         [](Growth& t, cs_hero&) { t.holdAHeroOf(E_g_hero_rarity::purple); },
+         [](Growth& t) { return t.recycle({t.other}, true); }, cs_error::ok},
+        {"dismissing a blue hero keeping his pieces", [](Growth& t, cs_hero&) { t.holdAHeroOf(E_g_hero_rarity::blue); },
+         [](Growth& t) { return t.recycle({t.other}, true); }, refused},
         {"training on a hero away exploring", [](Growth& t, cs_hero&) { t.sendExploring(t.food[0]); }, trainOnOne,
          refused},
         {"breaking through on a hero away exploring", [](Growth& t, cs_hero&) { t.sendExploring(t.food[0]); },

@@ -79,6 +79,8 @@ public:
         cs_hero& hero = heroOf(player, guid);
         hero = recruit(guid, g_hero_k.at(kHeroId));
         hero.level = 25;
+        player.state.player_info.level = 50;
+        player.state.bas.clear();
         cs_hero_soldier& soldier = hero.soldiers_list.at(0);
         soldier.level = level;
         std::tie(soldier.equip1, soldier.equip2, soldier.equip3, soldier.equip4) =
@@ -89,6 +91,15 @@ public:
             for (const uint16_t piece : gear) player.state.items.push_back({piece, 1});
         }
         return hero;
+    }
+
+    /// The soldiers open to players from level 40; the player of that level.
+    void soldiersFrom40(uint8_t playerLevel) {
+        g_function_unlock row = g_function_unlock_k.at(E_g_function::soldiers);
+        row.unlock_player_level = 40;
+        g_function_unlock_k.put(row);
+        player.state.player_info.level = playerLevel;
+        player.state.player_info.vip = 0;
     }
 
     cs_error train(uint8_t type, const std::vector<uint64_t>& copies = {}) {
@@ -143,6 +154,21 @@ TEST_F(Soldiers, TrainingAndGearAreRefusedWithTheCodeThatTellsWhatIsMissing) {
              t.other = addHero(t.player, g_hero_k.findIf([](const g_hero& row) { return row.id != kHeroId; })->id).guid;
          },
          [](Soldiers& t) { return t.train(kVanguards, {t.other}); }, cs_error::soldiers_not_sum_hero},
+        {"training, with a copy", 1, kSecondGear,
+         [](Soldiers& t, cs_hero&) { t.other = addHero(t.player, kHeroId).guid; },
+         [](Soldiers& t) { return t.train(kVanguards, {t.other}); }, cs_error::ok},
+        {"training, with a copy of the line-up", 1, kSecondGear,
+         [](Soldiers& t, cs_hero&) {
+             t.other = addHero(t.player, kHeroId).guid;
+             t.player.state.bas = {{.type = cs_ba_type::defensive, .heros = {t.other}}};
+         },
+         [](Soldiers& t) { return t.train(kVanguards, {t.other}); }, cs_error::COMMON_TIPS_invalid_request},
+        {"training as the soldiers open", 0, kFirstGear, [](Soldiers& t, cs_hero&) { t.soldiersFrom40(40); },
+         [](Soldiers& t) { return t.train(kVanguards); }, cs_error::ok},
+        {"training before the soldiers open", 0, kFirstGear, [](Soldiers& t, cs_hero&) { t.soldiersFrom40(39); },
+         [](Soldiers& t) { return t.train(kVanguards); }, cs_error::function_not_open},
+        {"wearing before the soldiers open", 0, bare, [](Soldiers& t, cs_hero&) { t.soldiersFrom40(39); },
+         [](Soldiers& t) { return t.wear(kVanguards, 1, kFirstGear[0]); }, cs_error::function_not_open},
         {"training, without copies or substitutes", 1, kSecondGear,
          [](Soldiers& t, cs_hero&) { t.player.state.items.erase(t.player.state.items.begin()); },
          [](Soldiers& t) { return t.train(kVanguards); }, cs_error::soldiers_not_sum_hero},
@@ -182,7 +208,8 @@ TEST_F(Soldiers, TrainingAndGearAreRefusedWithTheCodeThatTellsWhatIsMissing) {
         SCOPED_TRACE(test.name);
         cs_hero& hero = withVanguards(test.level, test.worn);
         test.edit(*this, hero);
-        const auto soldiers = hero.soldiers_list;
+        // An edit that adds a hero may move the one at hand.
+        const auto soldiers = heroOf(player, guid).soldiers_list;
         const Holdings before(player);
 
         EXPECT_EQ(test.ask(*this), test.expected);

@@ -180,7 +180,9 @@ std::vector<Goods> yieldOf(const cs_hero& hero, const g_hero& row, cs_hero_disin
     return {Goods::resource(dust, row.get_dust_num)};
 }
 
+/// Some heroes, each spendable; keeping pieces asks for a hero whose pieces are kept.
 cs_rewards recycle(Player& player, const cs_hero_disintegrate& order) {
+    require(!order.hero_guid_list.empty());
     requireDistinct(order.hero_guid_list);
     std::vector<Goods> yield;
     uint32_t price = 0;
@@ -197,6 +199,7 @@ cs_rewards recycle(Player& player, const cs_hero_disintegrate& order) {
             std::ranges::copy(yieldOf(hero, row, order.res_type), std::back_inserter(yield));
         }
     }
+    require(!order.is_retain_piece || price > 0);
     spend(player, {Goods::resource(E_g_res_type::diamond, price)});
     removeHeroes(player, order.hero_guid_list);
     return grant(player, yield);

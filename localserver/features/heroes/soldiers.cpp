@@ -4,6 +4,7 @@
 #include <vector>
 
 #include "localserver/features/heroes/possessions.h"
+#include "localserver/features/player/functions.h"
 #include "tables/rows.h"
 
 namespace legions::localserver {
@@ -25,8 +26,10 @@ uint8_t levelOf(const cs_hero& hero, uint8_t type) {
     return found == hero.soldiers_list.end() ? 0 : found->level;
 }
 
-/// A hero leads soldiers from a level on, and a type once the type that it follows is trained far enough.
-void requireLeading(const cs_hero& hero, const cs_hero_soldier& soldier) {
+/// A hero leads soldiers once they open, from a level on, and a type once the type that it follows is trained far
+/// enough.
+void requireLeading(const Player& player, const cs_hero& hero, const cs_hero_soldier& soldier) {
+    requireFunction(player, E_g_function::soldiers);
     require(hero.level >= globalCount(E_g_global_var::soliders_open_need_level),
             cs_error::soldiers_not_meet_hero_level);
     const g_soldiers_type& row = g_soldiers_type_k.at(soldier.soldiers_type);
@@ -61,7 +64,7 @@ void wearOne(Player& player, const cs_soldiers_wear& order) {
     cs_hero& hero = heroOf(player, order.heroguid);
     cs_hero_soldier& soldier = soldierOf(hero, order.soldiers_type);
     require(order.index >= 1 && order.index <= kPlaces.size());
-    requireLeading(hero, soldier);
+    requireLeading(player, hero, soldier);
     const uint16_t needed = gearNeededBy(soldier)[order.index - 1];
     require(needed != 0 && order.item_id == needed, cs_error::soldiers_not_wear_equip);
     requireLevelFor(hero, needed);
@@ -76,7 +79,7 @@ void wearOne(Player& player, const cs_soldiers_wear& order) {
 void wearAll(Player& player, const cs_soldiers_wear& order) {
     cs_hero& hero = heroOf(player, order.heroguid);
     cs_hero_soldier& soldier = soldierOf(hero, order.soldiers_type);
-    requireLeading(hero, soldier);
+    requireLeading(player, hero, soldier);
     const auto needed = gearNeededBy(soldier);
     std::vector<size_t> missing;
     for (size_t place = 0; place < kPlaces.size(); ++place) {
@@ -120,7 +123,7 @@ std::vector<Goods> trainingCost(Player& player, const cs_hero& hero, const cs_he
 void train(Player& player, const cs_soldiers_request& order) {
     cs_hero& hero = heroOf(player, order.heroguid);
     cs_hero_soldier& soldier = soldierOf(hero, order.soldiers_type, cs_error::soldiers_not_levelUpInfo);
-    requireLeading(hero, soldier);
+    requireLeading(player, hero, soldier);
     requireDistinct(order.heroguidL);
     for (const uint64_t copy : order.heroguidL) {
         require(copy != hero.guid && heroOf(player, copy).id == hero.id, cs_error::soldiers_not_sum_hero);
