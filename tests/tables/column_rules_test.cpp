@@ -29,15 +29,21 @@ std::vector<std::string> wordsOf(std::string_view name) {
     return words;
 }
 
-/// A column that reads as naming a row of another table: an id, a reward set, a hero, an item, a box. A row's own
-/// "id", a text, a fraction and a member of an enumeration name none.
+/// A column that reads as naming a row of another table: an id, a reward set, a hero, an item, a box, a skill, a buff,
+/// a profession, a kind of soldiers, a stage of the guide. A row's own "id", a text, a fraction and a member of an
+/// enumeration name none.
 bool readsAsNamingRows(const FieldInfo& field) {
     const bool integral = field.kind <= FieldKind::I64;
     if (!integral || field.values != nullptr || field.name == "id") return false;
     const std::vector<std::string> words = wordsOf(field.name);
     const auto has = [&](std::string_view word) { return std::ranges::find(words, word) != words.end(); };
-    static constexpr std::string_view lastWords[] = {"reward", "rewards", "rwd", "item", "hero", "box"};
-    return has("id") || has("ids") || std::ranges::find(lastWords, words.back()) != std::end(lastWords);
+    const auto endsIn = [&](std::string_view before, std::string_view last) {
+        return words.size() >= 2 && words[words.size() - 2] == before && words.back().starts_with(last);
+    };
+    static constexpr std::string_view lastWords[] = {"reward", "rewards", "rwd",  "item", "hero",
+                                                     "box",    "skill",   "buff", "prof"};
+    return has("id") || has("ids") || std::ranges::find(lastWords, words.back()) != std::end(lastWords) ||
+           endsIn("soldiers", "type") || endsIn("soldier", "type") || endsIn("guide", "stage");
 }
 
 /// Columns that read as naming rows and name none, each with its reason; "*.name" stands for a column of that name
@@ -65,6 +71,8 @@ const std::map<std::string, std::string, std::less<>>& namesNoRow() {
         {"g_limit_time_box.pay_id", "names a payment row by its index column, which is no key"},
         {"g_combine.needId", "a hero or a treasure by the row's combine_type, which is no reward type"},
         {"g_combine.rwdId", "a hero or a treasure by the row's combine_type, which is no reward type"},
+        {"g_hero_skill.is_passitively_skill", "a switch"},
+        {"g_loading_tips.guide_stage", "a point of the guide that the tip waits for, compared with the player's"},
         {"g_battle_legions.hero_actively_skill_id", "4294967295 keeps the hero's own skill, which no rule can say"},
         {"g_battle_legions.hero_passively_skill0_id", "4294967295 keeps the hero's own skill, which no rule can say"},
         {"g_battle_legions.hero_passively_skill1_id", "4294967295 keeps the hero's own skill, which no rule can say"},
