@@ -1,0 +1,420 @@
+// The limits of the alliance handlers hold on the server, whatever a client asks: the posts and who holds them, joining
+// and the one alliance a player is in, the boss teams, the tasks, the wishes, the red packets, the buildings and the
+// shop. Each row asks one past the edge beside the last that is allowed.
+
+#include <gmock/gmock.h>
+
+#include <memory>
+
+#include "localserver/features/alliance/alliance.h"
+#include "localserver/features/alliance/alliance_boss.h"
+#include "localserver/features/alliance/alliance_economy.h"
+#include "localserver/features/player/progress.h"
+#include "localserver/limit_rows.h"
+#include "tables/rows.h"
+#include "tables/table_util.h"
+
+namespace legions::localserver {
+namespace {
+
+using Request = cs_request_type;
+using TeamStatus = cs_alliance_boss_team_status;
+
+constexpr uint8_t kPresident = 1;
+constexpr uint8_t kVice = 2;
+constexpr uint8_t kMember = 3;
+
+uint32_t global(E_g_global_var var) {
+    return static_cast<uint32_t>(TableUtil::GetGlobalVarInt(var));
+}
+
+void append(Bytes& bytes, const Bytes& more) {
+    bytes.insert(bytes.end(), more.begin(), more.end());
+}
+
+/// The veteran on a bare client, in no alliance until a row's set-up puts him at the head of one of twenty bots, with
+/// the other players a row needs.
+struct AllianceEdge {
+    AllianceEdge() { client.logIn(); }
+
+    /// The records of the player and of the others, and every alliance's members, posts, requests, bosses and economy:
+    /// where a membership, an office or a claim would show twice.
+    Bytes kept() {
+        Bytes bytes = codec::encode(player.state);
+        for (const auto& other : others) append(bytes, codec::encode(server.player(other.first).state));
+        for (const auto& alliance : alliancesOf(server.world()).list) {
+            // Its economy begins at its first use, and sets the alliance's first round of tasks.
+            const AllianceEconomy& economy = economyOf(*alliance);
+            append(bytes, codec::encode(alliance->info));
+            for (const AllianceMembership& member : alliance->members) {
+                append(bytes, codec::encode(cs_uint32_double{member.playerId, member.rank}));
+                append(bytes, codec::encode(cs_uint32_double{member.taskType, member.taskValue}));
+            }
+            for (const cs_alliance_req& request : alliance->requests) append(bytes, codec::encode(request));
+            const AllianceBosses& bosses = bossesOf(*alliance);
+            append(bytes, codec::encode(bosses.openTime));
+            for (const cs_alliance_boss_team& team : bosses.teams) append(bytes, codec::encode(team));
+            for (const cs_alliance_building& building : economy.buildings) append(bytes, codec::encode(building));
+        }
+        return bytes;
+    }
+
+    ServerAlliance& ours() { return *allianceOf(player); }
+    AllianceMembership& mine() { return *ours().membership(player.id()); }
+
+    /// A bot of his alliance, the first that holds the post or else the first plain member given it.
+    uint32_t botAs(uint8_t rank) {
+        for (const AllianceMembership& member : ours().members)
+            if (member.playerId != player.id() && member.rank == rank) return member.playerId;
+        for (AllianceMembership& member : ours().members) {
+            if (member.playerId == player.id() || member.rank != kMember) continue;
+            member.rank = rank;
+            return member.playerId;
+        }
+        return 0;
+    }
+
+    /// Another player, logged in on a client of his own, seeded before he logs in.
+    BareClient& other(const std::string& account, const std::function<void(Player&)>& seed = {}) {
+        Player& one = server.player(account);
+        one.state.player_info.level = 40;
+        if (seed) seed(one);
+        auto& [name, client] = others.emplace_back(account, std::make_unique<BareClient>(server, account));
+        client->logIn();
+        return *client;
+    }
+
+    /// An alliance of bots that is not his, taking anybody who asks.
+    ServerAlliance& another() {
+        for (const auto& alliance : alliancesOf(server.world()).list)
+            if (allianceOf(player) != alliance.get() && !alliance->members.empty()) return *alliance;
+        throw std::logic_error("no other alliance");
+    }
+
+    TestServer server;
+    Player& player = server.player();
+    BareClient client{server};
+    std::vector<std::pair<std::string, std::unique_ptr<BareClient>>> others;
+};
+
+using Row = LimitRow<AllianceEdge>;
+using Setting = std::function<void(AllianceEdge&)>;
+using Ask = std::function<cs_error(AllianceEdge&)>;
+
+/// At the head of his alliance of bots, then set further by `then`.
+Setting presiding(Setting then = {}) {
+    return [then](AllianceEdge& t) {
+        presideOverAlliance(t.player);
+        if (then) then(t);
+    };
+}
+/// In the alliance of bots under that post, a bot presiding where he does not.
+Setting holding(uint8_t rank, Setting then = {}) {
+    return presiding([rank, then](AllianceEdge& t) {
+        if (rank != kPresident) {
+            const uint32_t head = t.botAs(kMember);
+            t.ours().membership(head)->rank = kPresident;
+            t.mine().rank = rank;
+        }
+        if (then) then(t);
+    });
+}
+
+/// A request about a member whom `whom` picks when it is asked.
+template <class Param = cs_uint32>
+Ask about(Request type, std::function<uint32_t(AllianceEdge&)> whom) {
+    return [type, whom](AllianceEdge& t) { return t.client.ask(type, codec::encode(Param{whom(t)})); };
+}
+std::function<uint32_t(AllianceEdge&)> botOf(uint8_t rank) {
+    return [rank](AllianceEdge& t) { return t.botAs(rank); };
+}
+Ask asking(Request type) {
+    return askingOf<AllianceEdge>(type);
+}
+template <class Param>
+Ask asking(Request type, Param param) {
+    return askingOf<AllianceEdge>(type, param);
+}
+
+// The posts.
+
+TEST(TableLimits, ThePostsOfAnAllianceHoldOnTheServer) {
+    const TestServer tables;
+    const cs_error invalid = cs_error::COMMON_TIPS_invalid_request;
+    /// So many of his bots are vice-presidents.
+    const auto vices = [](uint32_t held) {
+        return presiding([held](AllianceEdge& t) {
+            uint32_t made = 0;
+            for (AllianceMembership& member : t.ours().members)
+                if (member.playerId != t.player.id() && made < held) member.rank = (++made, kVice);
+        });
+    };
+    const auto alone = presiding([](AllianceEdge& t) {
+        std::erase_if(t.ours().members, [&](const AllianceMembership& m) { return m.playerId != t.player.id(); });
+    });
+    const auto declaration = [](int units) {
+        return asking(Request::alliance_can_join, cs_alliance_join_change{.join_state = cs_to_join::can_join,
+                                                                          .declaration = std::string(units, 'd')});
+    };
+    const auto notice = [](int units) {
+        return asking(Request::alliance_chg_desc, cs_string_512{std::string(units, 'n')});
+    };
+    const int declared = static_cast<int>(global(E_g_global_var::alliance_set_manifesto_content_num_limit));
+    const int noticed = static_cast<int>(global(E_g_global_var::alliance_set_notice_content_num_limit));
+    const auto withDiamonds = [](uint32_t diamonds) {
+        return [diamonds](AllianceEdge& t) {
+            t.player.state.diamond = diamonds;
+            t.player.state.diamond_real = 0;
+        };
+    };
+    const uint32_t flagPrice = g_alliance_flag_k.at(2).res_num;
+    /// The president, a bot, has been away so long, by the deadline's days.
+    const auto presidentAway = [](int64_t beyond) {
+        return holding(kVice, [beyond](AllianceEdge& t) {
+            AllianceMembership& head = *t.ours().membership(t.ours().president()->playerId);
+            head.offlineTs = static_cast<uint32_t>(t.player.now() -
+                                                   global(E_g_global_var::alliance_leader_deadline) * 86400 - beyond);
+        });
+    };
+    const auto seal = static_cast<uint16_t>(global(E_g_global_var::change_alliance_name_card_item_id));
+    const auto sealHeld = [seal](uint32_t count) {
+        return presiding([seal, count](AllianceEdge& t) {
+            std::erase_if(t.player.state.items, [&](const cs_item& item) { return item.id == seal; });
+            if (count > 0) t.player.state.items.push_back({seal, count});
+        });
+    };
+    const auto rename = asking(Request::alliacne_chg_name, cs_string{"Banner Guard"});
+    const auto self = [](AllianceEdge& t) { return t.player.id(); };
+    const auto stranger = [](AllianceEdge& t) { return t.another().members.front().playerId; };
+
+    const Row rows[] = {
+        {"the president as the last member leaves, and the alliance with him", alone, asking(Request::alliance_leave),
+         cs_error::ok},
+        {"the president leaves an alliance of others", presiding(), asking(Request::alliance_leave),
+         cs_error::alliance_rank_low},
+        {"a plain member leaves", holding(kMember), asking(Request::alliance_leave), cs_error::ok},
+        {"the president hands over to a member", presiding(), about(Request::alliance_transfer, botOf(kMember)),
+         cs_error::ok},
+        {"a vice-president hands over the presidency", holding(kVice),
+         about(Request::alliance_transfer, botOf(kMember)), cs_error::alliance_not_chief},
+        {"the president hands over to himself", presiding(), about(Request::alliance_transfer, self), invalid},
+        {"the president hands over to one of another alliance", presiding(),
+         about(Request::alliance_transfer, stranger), cs_error::alliance_not_in},
+        {"the last vice-president that the table allows", vices(1), about(Request::alliance_upgrade, botOf(kMember)),
+         cs_error::ok},
+        {"a vice-president past them", vices(2), about(Request::alliance_upgrade, botOf(kMember)),
+         cs_error::alliance_rank_not_enough},
+        {"a plain member promotes", holding(kMember), about(Request::alliance_upgrade, botOf(kMember)),
+         cs_error::alliance_rank_low},
+        {"the president promotes himself", presiding(), about(Request::alliance_upgrade, self),
+         cs_error::alliance_rank_not_enough},
+        {"the president promotes a vice-president", vices(1), about(Request::alliance_upgrade, botOf(kVice)),
+         cs_error::alliance_rank_not_enough},
+        {"the president demotes a vice-president", vices(1), about(Request::alliance_downgrade, botOf(kVice)),
+         cs_error::ok},
+        {"a plain member demotes a vice-president", holding(kMember, [](AllianceEdge& t) { t.botAs(kVice); }),
+         about(Request::alliance_downgrade, botOf(kVice)), cs_error::alliance_rank_low},
+        {"the president demotes a plain member", presiding(), about(Request::alliance_downgrade, botOf(kMember)),
+         cs_error::alliance_rank_low},
+        {"the president expels a member", presiding(), about(Request::alliance_kick, botOf(kMember)), cs_error::ok},
+        {"a plain member expels one", holding(kMember), about(Request::alliance_kick, botOf(kMember)),
+         cs_error::alliance_rank_low},
+        {"a vice-president expels the president", holding(kVice),
+         about(Request::alliance_kick, [](AllianceEdge& t) { return t.ours().president()->playerId; }),
+         cs_error::alliance_rank_low},
+        {"the president expels one of another alliance", presiding(), about(Request::alliance_kick, stranger),
+         cs_error::alliance_not_in},
+        {"the declaration at its most", presiding(), declaration(declared), cs_error::ok},
+        {"a declaration one past it", presiding(), declaration(declared + 1), cs_error::alliance_declaration_error},
+        {"a plain member sets who may join", holding(kMember), declaration(1), cs_error::alliance_rank_low},
+        {"the notice at its most", presiding(), notice(noticed), cs_error::ok},
+        {"a notice one past it", presiding(), notice(noticed + 1), invalid},
+        {"a plain member posts the notice", holding(kMember), notice(1), cs_error::alliance_not_chief},
+        {"the dear flag paid for", presiding(withDiamonds(flagPrice)),
+         asking(Request::alliance_chg_flag_icon, cs_uint8{2}), cs_error::ok},
+        {"the dear flag a diamond short", presiding(withDiamonds(flagPrice - 1)),
+         asking(Request::alliance_chg_flag_icon, cs_uint8{2}), cs_error::COMMON_TIPS_not_enough_res},
+        {"a plain member changes the flag", holding(kMember), asking(Request::alliance_chg_flag_icon, cs_uint8{1}),
+         cs_error::alliance_rank_low},
+        {"a vice-president replaces a president away past the deadline", presidentAway(1),
+         asking(Request::alliance_replace_leader), cs_error::ok},
+        {"one whose president is away to the deadline", presidentAway(0), asking(Request::alliance_replace_leader),
+         cs_error::alliance_leader_offline_not_enough},
+        {"a plain member replaces the president",
+         holding(kMember, [](AllianceEdge& t) { t.ours().membership(t.ours().president()->playerId)->offlineTs = 1; }),
+         asking(Request::alliance_replace_leader), cs_error::alliance_rank_not_enough},
+        {"the president renames with the seal", sealHeld(1), rename, cs_error::ok},
+        {"the president renames without it", sealHeld(0), rename, cs_error::COMMON_TIPS_not_enough_res},
+        {"a vice-president renames",
+         holding(kVice, [seal](AllianceEdge& t) { t.player.state.items.push_back({seal, 1}); }), rename,
+         cs_error::alliance_not_chief},
+    };
+    expectEachRow<AllianceEdge>(rows);
+}
+
+// Joining: one alliance at a time.
+
+TEST(TableLimits, JoiningAnAllianceHoldsOnTheServer) {
+    const TestServer tables;
+    const auto create = asking(Request::alliance_create, cs_alliance_create{.name = "Lone Banner"});
+    const uint32_t price = global(E_g_global_var::alliance_creat_need_resValue);
+    const auto withDiamonds = [](uint32_t diamonds) {
+        return [diamonds](AllianceEdge& t) {
+            t.player.state.diamond = diamonds;
+            t.player.state.diamond_real = 0;
+        };
+    };
+    /// The alliance that the player asks to join, taking anybody, with so much room left.
+    const auto open = [](size_t room, Setting then = {}) {
+        return [room, then](AllianceEdge& t) {
+            ServerAlliance& there = t.another();
+            there.info.join_state = cs_to_join::can_join;
+            there.info.need_player_level = 0;
+            there.info.member_max = static_cast<uint8_t>(there.members.size() + room);
+            if (then) then(t);
+        };
+    };
+    const auto join = [](AllianceEdge& t) {
+        return t.client.ask(Request::alliance_join, codec::encode(cs_uint32{t.another().info.guid}));
+    };
+    const auto waitingFor = [](uint32_t seconds) {
+        return
+            [seconds](AllianceEdge& t) { t.player.state.alliance_rejoin_timer = {t.player.now() - 10, 10 + seconds}; };
+    };
+    const auto levelShort = [](int short_) {
+        return [short_](AllianceEdge& t) {
+            t.another().info.need_player_level = static_cast<uint8_t>(t.player.state.player_info.level + short_);
+        };
+    };
+    const auto closed = [](AllianceEdge& t) { t.another().info.join_state = cs_to_join::cannot_join; };
+    const auto askedBefore = [](AllianceEdge& t) {
+        ServerAlliance& there = t.another();
+        there.info.join_state = cs_to_join::need_request;
+        there.requests.push_back({.guid = 77, .player_id = t.player.state.player_info, .ts = t.player.now()});
+    };
+    const auto sequence = [](std::initializer_list<Setting> steps) {
+        std::vector<Setting> all(steps);
+        return [all](AllianceEdge& t) {
+            for (const Setting& step : all) step(t);
+        };
+    };
+
+    // Answering a request: the asker is another player who asked the veteran's alliance.
+    const auto asked = [](Setting then = {}) {
+        return presiding([then](AllianceEdge& t) {
+            t.other("asker");
+            Player& asker = t.server.player("asker");
+            t.ours().requests.insert(t.ours().requests.begin(),
+                                     {.guid = 501, .player_id = asker.state.player_info, .ts = t.player.now()});
+            if (then) then(t);
+        });
+    };
+    const auto accept = asking(Request::alliance_accept, cs_uint32{501});
+    const auto askerJoinedElsewhere = [](AllianceEdge& t) {
+        t.another().members.push_back({.playerId = t.server.player("asker").id()});
+    };
+    const auto full = [](AllianceEdge& t) { t.ours().info.member_max = static_cast<uint8_t>(t.ours().members.size()); };
+    const auto asMember = [](AllianceEdge& t) {
+        const uint32_t head = t.botAs(kMember);
+        t.ours().membership(head)->rank = kPresident;
+        t.mine().rank = kMember;
+    };
+    /// Every request accepted at once, with room for so many; none is admitted past the room.
+    const auto acceptAllWithRoom = [asked](size_t room) {
+        return asked([room](AllianceEdge& t) {
+            t.ours().info.member_max = static_cast<uint8_t>(t.ours().members.size() + room);
+        });
+    };
+    const auto acceptAll = [](AllianceEdge& t) {
+        const cs_error answer = t.client.ask(Request::alliance_request_all, codec::encode(cs_bool{true}));
+        return t.ours().members.size() > t.ours().info.member_max ? cs_error::alliance_member_limit : answer;
+    };
+
+    // Inviting: the veteran presides, the other is the one invited.
+    const auto invitee = [](std::function<void(Player&)> seed = {}) {
+        return presiding([seed](AllianceEdge& t) { t.other("invitee", seed); });
+    };
+    const auto invite = [](AllianceEdge& t) {
+        return t.client.ask(Request::alliance_invite, codec::encode(cs_uint32{t.server.player("invitee").id()}));
+    };
+    const uint8_t unlock = g_function_unlock_k.at(E_g_function::alliance).unlock_player_level;
+
+    // Accepting an invitation: a bot alliance's invitation waits for the veteran.
+    const auto invited = [](Setting then = {}) {
+        return [then](AllianceEdge& t) {
+            // A vice-president of another alliance, with room for one more, invites him.
+            BareClient& head = t.other("head");
+            ServerAlliance& there = t.another();
+            there.members.push_back({.playerId = t.server.player("head").id(), .rank = kVice});
+            there.info.member_max = static_cast<uint8_t>(there.members.size() + 1);
+            head.ask(Request::alliance_invite, codec::encode(cs_uint32{t.player.id()}));
+            if (then) then(t);
+        };
+    };
+    const auto acceptInvitation = [](AllianceEdge& t) {
+        return t.client.ask(Request::alliance_invite_accept, codec::encode(cs_uint32{t.another().info.guid}));
+    };
+
+    const Row rows[] = {
+        {"an alliance founded by one in none, paid for", withDiamonds(price), create, cs_error::ok},
+        {"one founded a diamond short", withDiamonds(price - 1), create, cs_error::COMMON_TIPS_not_enough_res},
+        {"one founded by one in an alliance already", presiding(withDiamonds(price)), create,
+         cs_error::alliance_already_join},
+        {"joining an alliance with room for one", open(1), join, cs_error::ok},
+        {"joining one that is full", open(0), join, cs_error::alliance_member_limit},
+        {"joining while in another", open(1, presiding()), join, cs_error::alliance_already_join},
+        {"joining once the wait after leaving is out", open(1, waitingFor(0)), join, cs_error::ok},
+        {"joining a second before it is", open(1, waitingFor(1)), join, cs_error::alliance_cannot_join},
+        {"joining at the level that it asks", open(1, levelShort(0)), join, cs_error::ok},
+        {"joining a level short of it", open(1, levelShort(1)), join, cs_error::alliance_cannot_join},
+        {"joining one that takes nobody", open(1, closed), join, cs_error::alliance_cannot_join},
+        {"asking again where he has asked", open(1, askedBefore), join, cs_error::alliance_already_req},
+        {"joining any while in one", open(1, presiding()), asking(Request::alliance_join_all),
+         cs_error::alliance_already_join},
+        {"joining any before the wait is out", sequence({open(1), waitingFor(1)}), asking(Request::alliance_join_all),
+         cs_error::alliance_cannot_join},
+        {"a request accepted with room for him", asked(), accept, cs_error::ok},
+        {"a request of one who has joined another meanwhile", asked(askerJoinedElsewhere), accept,
+         cs_error::alliance_already_join},
+        {"a request accepted by a full alliance", asked(full), accept, cs_error::alliance_member_limit},
+        {"a request accepted by a plain member", asked(asMember), accept, cs_error::alliance_rank_low},
+        {"a request accepted twice", asked([](AllianceEdge& t) { t.ours().requests.erase(t.ours().requests.begin()); }),
+         accept, cs_error::alliance_req_invalid},
+        {"a request declined by a plain member", asked(asMember), asking(Request::alliance_decline, cs_uint32{501}),
+         cs_error::alliance_rank_low},
+        {"a request declined that is gone", presiding(), asking(Request::alliance_decline, cs_uint32{501}),
+         cs_error::alliance_req_invalid},
+        {"every request accepted with room for one", acceptAllWithRoom(1), acceptAll, cs_error::ok},
+        {"every request answered by a plain member", asked(asMember), acceptAll, cs_error::alliance_rank_low},
+        {"an invitation to one in no alliance", invitee(), invite, cs_error::ok},
+        {"an invitation to one in an alliance",
+         sequence(
+             {invitee(),
+              [](AllianceEdge& t) { t.another().members.push_back({.playerId = t.server.player("invitee").id()}); }}),
+         invite, cs_error::alliance_invite_target_has},
+        {"an invitation to one below the alliances' level",
+         invitee([unlock](Player& one) { one.state.player_info.level = static_cast<uint8_t>(unlock - 1); }), invite,
+         cs_error::alliance_invite_target_lock},
+        {"an invitation to one who waits to join again",
+         invitee([](Player& one) { one.state.alliance_rejoin_timer = {one.now(), 60}; }), invite,
+         cs_error::alliance_invite_target_lock},
+        {"an invitation sent twice", sequence({invitee(), [invite](AllianceEdge& t) { invite(t); }}), invite,
+         cs_error::alliance_invite_already},
+        {"an invitation by a plain member", holding(kMember, [](AllianceEdge& t) { t.other("invitee"); }), invite,
+         cs_error::alliance_invite_rank_not_enough},
+        {"an invitation accepted with room for him", invited(), acceptInvitation, cs_error::ok},
+        {"one accepted by a full alliance", invited([](AllianceEdge& t) {
+             t.another().info.member_max = static_cast<uint8_t>(t.another().members.size());
+         }),
+         acceptInvitation, cs_error::alliance_member_limit},
+        {"one accepted while in an alliance", invited([](AllianceEdge& t) { presideOverAlliance(t.player); }),
+         acceptInvitation, cs_error::alliance_invite_accept_already},
+        {"one accepted before the wait is out", invited(waitingFor(1)), acceptInvitation,
+         cs_error::alliance_cannot_join},
+        {"one never sent", open(1), acceptInvitation, cs_error::alliance_invite_accept_error},
+    };
+    expectEachRow<AllianceEdge>(rows);
+}
+
+}  // namespace
+}  // namespace legions::localserver
