@@ -60,6 +60,7 @@ struct AllianceEdge {
     }
 
     ServerAlliance& ours() { return *allianceOf(player); }
+    const cs_ba& lineUp() const { return *std::ranges::find(player.state.bas, cs_ba_type::offensive, &cs_ba::type); }
     AllianceMembership& mine() { return *ours().membership(player.id()); }
 
     /// A bot of his alliance, the first that holds the post or else the first plain member given it.
@@ -118,6 +119,14 @@ Setting holding(uint8_t rank, Setting then = {}) {
         }
         if (then) then(t);
     });
+}
+
+/// One setting, then another.
+Setting both(Setting first, Setting then) {
+    return [first, then](AllianceEdge& t) {
+        first(t);
+        then(t);
+    };
 }
 
 /// A request about a member whom `whom` picks when it is asked.
@@ -325,9 +334,14 @@ TEST(TableLimits, JoiningAnAllianceHoldsOnTheServer) {
             t.ours().info.member_max = static_cast<uint8_t>(t.ours().members.size() + room);
         });
     };
+    /// What the room does not take stays asked.
     const auto acceptAll = [](AllianceEdge& t) {
+        const size_t room = t.ours().info.member_max - t.ours().members.size();
+        const size_t asking = t.ours().requests.size();
         const cs_error answer = t.client.ask(Request::alliance_request_all, codec::encode(cs_bool{true}));
-        return t.ours().members.size() > t.ours().info.member_max ? cs_error::alliance_member_limit : answer;
+        if (answer != cs_error::ok) return answer;
+        if (t.ours().members.size() > t.ours().info.member_max) return cs_error::alliance_member_limit;
+        return t.ours().requests.size() == asking - std::min(room, asking) ? answer : cs_error::alliance_req_invalid;
     };
 
     // Inviting: the veteran presides, the other is the one invited.
@@ -412,6 +426,368 @@ TEST(TableLimits, JoiningAnAllianceHoldsOnTheServer) {
         {"one accepted before the wait is out", invited(waitingFor(1)), acceptInvitation,
          cs_error::alliance_cannot_join},
         {"one never sent", open(1), acceptInvitation, cs_error::alliance_invite_accept_error},
+    };
+    expectEachRow<AllianceEdge>(rows);
+}
+
+// The bosses.
+
+/// The alliance's first opening began two minutes ago, so that it runs now.
+void bossesOpen(AllianceEdge& t) {
+    World& world = t.server.world();
+    const uint32_t minuteOfDay = ((world.now() + world.timezone * 3600) / 60 + 1440 - 2) % 1440;
+    cs_alliance_boss_open_time_state& time = bossOpenTimeOf(t.ours());
+    time.time_hour1 = static_cast<uint8_t>(minuteOfDay / 60);
+    time.time_minute1 = static_cast<uint8_t>(minuteOfDay % 60);
+}
+
+/// A team for the first boss of so many members in that status, its captain the veteran or a bot, all but the
+/// captain ready unless `ready` is false.
+cs_alliance_boss_team& teamOf(AllianceEdge& t, size_t size, TeamStatus status, bool hisOwn, bool ready = true) {
+    AllianceBosses& bosses = bossesOf(t.ours());
+    cs_alliance_boss_team& team = bosses.teams.emplace_back(cs_alliance_boss_team{
+        .alliance_id = t.ours().info.guid, .team_id = ++bosses.lastTeamId, .boss_type = 1, .status = status});
+    if (hisOwn) team.members.push_back({.player_id = t.player.id(), .player = t.player.state.player_info});
+    for (const AllianceMembership& member : t.ours().members) {
+        if (team.members.size() >= size) break;
+        if (member.playerId == t.player.id()) continue;
+        team.members.push_back({.player_id = member.playerId, .is_ready = static_cast<uint8_t>(ready ? 1 : 0)});
+    }
+    return team;
+}
+
+TEST(TableLimits, TheBossTeamsHoldOnTheServer) {
+    const TestServer tables;
+    const cs_error invalid = cs_error::COMMON_TIPS_invalid_request;
+    const auto open = [](Setting then = {}) {
+        return presiding([then](AllianceEdge& t) {
+            bossesOpen(t);
+            countersToday(t.player).alliance_boss_times = 0;
+            if (then) then(t);
+        });
+    };
+    const auto battlesLeft = [open](uint32_t left) {
+        return open([left](AllianceEdge& t) {
+            countersToday(t.player).alliance_boss_times =
+                static_cast<uint16_t>(global(E_g_global_var::alliance_boss_max_challenge) - left);
+        });
+    };
+    const auto levelShort = [open](int short_) {
+        return open([short_](AllianceEdge& t) {
+            t.player.state.player_info.level =
+                static_cast<uint8_t>(g_alliance_boss_type_k.at(1).need_player_level - short_);
+        });
+    };
+    const auto inDebt = [](Setting then) {
+        return [then](AllianceEdge& t) {
+            then(t);
+            t.ours().info.funds = -1;
+        };
+    };
+    const auto create = asking(Request::alliance_boss_team_create, cs_uint8{1});
+    /// A team of bots waits, of so many members in that status.
+    const auto botsWait = [](size_t size, TeamStatus status = TeamStatus::wait, Setting then = {}) {
+        return [size, status, then](AllianceEdge& t) {
+            teamOf(t, size, status, false);
+            if (then) then(t);
+        };
+    };
+    const auto join = [](AllianceEdge& t) {
+        return t.client.ask(Request::alliance_boss_team_join,
+                            codec::encode(cs_uint32{bossesOf(t.ours()).teams.front().team_id}));
+    };
+    /// His own team of so many members, in that status.
+    const auto own = [](size_t size, TeamStatus status = TeamStatus::wait, bool ready = true) {
+        return [size, status, ready](AllianceEdge& t) { teamOf(t, size, status, true, ready); };
+    };
+    /// He is a member of a bot's team of so many, in that status.
+    const auto memberOfABotsTeam = [](size_t size, TeamStatus status) {
+        return [size, status](AllianceEdge& t) {
+            cs_alliance_boss_team& team = teamOf(t, size - 1, status, false);
+            team.members.push_back({.player_id = t.player.id(), .player = t.player.state.player_info});
+        };
+    };
+    const size_t needed = global(E_g_global_var::alliance_boss_start_need_member_cnt);
+    const auto start = asking(Request::alliance_boss_team_start);
+    const auto kickTheLast = [](AllianceEdge& t) {
+        const cs_alliance_boss_team& team = bossesOf(t.ours()).teams.front();
+        return t.client.ask(Request::alliance_boss_team_kick,
+                            codec::encode(cs_alliance_boss_team_kick{team.members.back().player_id}));
+    };
+    const auto ready = asking(Request::alliance_boss_team_ready, cs_uint8{1});
+    const auto openings = [](uint8_t first, uint8_t second) {
+        return asking(Request::request_update_boss_open_time,
+                      cs_alliance_boss_open_time{.time_hour1 = first, .time_hour2 = second});
+    };
+    const auto setToday =
+        presiding([](AllianceEdge& t) { bossOpenTimeOf(t.ours()).update_timer = t.player.timer(60); });
+
+    const Row rows[] = {
+        {"a team made with the day's last battle left", battlesLeft(1), create, cs_error::ok},
+        {"a team made with none left", battlesLeft(0), create, invalid},
+        {"a team made at the boss's level", levelShort(0), create, cs_error::ok},
+        {"a team made a level short of it", levelShort(1), create, cs_error::alliance_boss_not_enough_player_level},
+        {"a team made while in one", open(own(1)), create, cs_error::alliance_boss_team_already_in},
+        {"a team made outside an opening", presiding(), create, cs_error::function_not_open},
+        {"a team made by an alliance in debt", inDebt(open()), create, cs_error::alliance_battle_funds_not_enough},
+        {"a team joined with room for one", open(botsWait(4)), join, cs_error::ok},
+        {"a full team joined", open(botsWait(5)), join, cs_error::alliance_boss_team_already_max},
+        {"a started team joined", open(botsWait(3, TeamStatus::ready)), join, cs_error::alliance_boss_team_is_ready},
+        {"a team joined while in another", open([](AllianceEdge& t) {
+             teamOf(t, 3, TeamStatus::wait, false);
+             teamOf(t, 1, TeamStatus::wait, true);
+         }),
+         join, cs_error::alliance_boss_team_already_in},
+        {"a team joined with no battle left", both(battlesLeft(0), botsWait(3)), join, invalid},
+        {"a team joined a level short", both(levelShort(1), botsWait(3)), join,
+         cs_error::alliance_boss_not_enough_player_level},
+        {"a team started with the members it needs, ready", open(own(needed)), start, cs_error::ok},
+        {"one started a member short", open(own(needed - 1)), start, cs_error::alliance_boss_team_not_player_sum},
+        {"one started with a member not ready", open(own(needed, TeamStatus::wait, false)), start,
+         cs_error::alliance_boss_team_no_ready},
+        {"one started by a member not its captain", open(memberOfABotsTeam(needed, TeamStatus::wait)), start, invalid},
+        {"one started again", open(own(needed, TeamStatus::ready)), start, cs_error::alliance_boss_team_is_ready},
+        {"one started by an alliance in debt", inDebt(open(own(needed))), start,
+         cs_error::alliance_battle_funds_not_enough},
+        {"the captain puts a member out while it gathers", open(own(3)), kickTheLast, cs_error::ok},
+        {"a member puts another out", open(memberOfABotsTeam(3, TeamStatus::wait)),
+         [](AllianceEdge& t) {
+             const cs_alliance_boss_team& team = bossesOf(t.ours()).teams.front();
+             return t.client.ask(Request::alliance_boss_team_kick,
+                                 codec::encode(cs_alliance_boss_team_kick{team.members.front().player_id}));
+         },
+         invalid},
+        {"the captain puts a member out while it fights", open(own(3, TeamStatus::battle)), kickTheLast,
+         cs_error::alliance_boss_battle},
+        {"the captain puts himself out", open(own(3)),
+         about<cs_alliance_boss_team_kick>(Request::alliance_boss_team_kick,
+                                           [](AllianceEdge& t) { return t.player.id(); }),
+         invalid},
+        {"a member ready while it gathers", open(memberOfABotsTeam(3, TeamStatus::wait)), ready, cs_error::ok},
+        {"a member ready while it fights", open(memberOfABotsTeam(3, TeamStatus::battle)), ready,
+         cs_error::alliance_boss_battle},
+        {"the captain calls to arms with room left", open(own(4)), asking(Request::alliance_boss_team_convene),
+         cs_error::ok, false},
+        {"he calls a full team to arms", open(own(5)), asking(Request::alliance_boss_team_convene),
+         cs_error::alliance_boss_team_already_max},
+        {"a member calls to arms", open(memberOfABotsTeam(3, TeamStatus::wait)),
+         asking(Request::alliance_boss_team_convene), invalid},
+        {"the openings set an hour apart", presiding(), openings(21, 22), cs_error::ok},
+        {"openings less than an hour apart", presiding(),
+         asking(Request::request_update_boss_open_time,
+                cs_alliance_boss_open_time{.time_hour1 = 21, .time_hour2 = 21, .time_minute2 = 59}),
+         invalid},
+        {"an opening past the latest hour", presiding(), openings(20, 23), invalid},
+        {"the openings set twice in a day", setToday, openings(21, 22), cs_error::alliance_boss_today_already_set_up},
+        {"a plain member sets the openings", holding(kMember), openings(21, 22), cs_error::alliance_not_chief},
+        {"a member's battle begun while the team gathers", open(memberOfABotsTeam(3, TeamStatus::wait)),
+         [](AllianceEdge& t) { return t.client.ask(Request::alliance_boss_battle_start, codec::encode(t.lineUp())); },
+         invalid},
+        {"a result told without a battle begun", open(memberOfABotsTeam(3, TeamStatus::battle)),
+         asking(Request::alliance_boss_battle_result,
+                cs_battle_result{.type = cs_battle_result_type::off_win, .star = 3}),
+         invalid},
+    };
+    expectEachRow<AllianceEdge>(rows);
+}
+
+// Tasks, wishes, red packets, buildings and the shop.
+
+TEST(TableLimits, TheAlliancesWorkHoldsOnTheServer) {
+    const TestServer tables;
+    const cs_error invalid = cs_error::COMMON_TIPS_invalid_request;
+    const auto tasksTaken = [](uint32_t left, Setting then = {}) {
+        return presiding([left, then](AllianceEdge& t) {
+            countersToday(t.player).alliance_task_times =
+                static_cast<uint8_t>(global(E_g_global_var::alliance_task_daily_times) - left);
+            if (then) then(t);
+        });
+    };
+    const auto receive = asking(Request::alliance_task_receive, cs_uint8{1});
+    const auto taskLevelShort = [](int short_) {
+        return presiding([short_](AllianceEdge& t) {
+            countersToday(t.player).alliance_task_times = 0;
+            t.player.state.player_info.level =
+                static_cast<uint8_t>(global(E_g_global_var::alliance_task_need_player_level) - short_);
+        });
+    };
+    const auto holdingATask = [](AllianceEdge& t) { t.mine().taskType = 1; };
+    /// The alliance is in its second round: the first is passed.
+    const auto secondRound = [](Setting then = {}) {
+        return presiding([then](AllianceEdge& t) {
+            economyOf(t.ours());
+            t.ours().info.task_round = 2;
+            if (then) then(t);
+        });
+    };
+    const auto box = [](uint8_t round) { return asking(Request::alliance_task_get_box, cs_uint8{round}); };
+
+    // A wish of another member for a hero piece that the veteran holds.
+    const auto piece = [] {
+        return g_item_k.findIf([](const g_item& row) { return row.type == idOf(E_g_item_type::hero_piece); })->id;
+    };
+    const auto wished = [piece](Setting then = {}) {
+        return presiding([piece, then](AllianceEdge& t) {
+            BareClient& wisher = t.other("wisher");
+            t.ours().members.push_back({.playerId = t.server.player("wisher").id()});
+            wisher.ask(Request::alliance_wishing, codec::encode(cs_uint16{piece()}));
+            t.player.state.items.push_back({piece(), 3});
+            countersToday(t.player).alliance_wish_donate_times = 0;
+            if (then) then(t);
+        });
+    };
+    const auto give = [piece](AllianceEdge& t) {
+        return t.client.ask(Request::alliance_wishing_donate,
+                            codec::encode(cs_uint32_double{t.server.player("wisher").id(), piece()}));
+    };
+    const auto givenToday = [](uint32_t left) {
+        return [left](AllianceEdge& t) {
+            countersToday(t.player).alliance_wish_donate_times =
+                global(E_g_global_var::alliance_donate_wishing_times) - left;
+        };
+    };
+    const auto wish = [piece](AllianceEdge& t) {
+        return t.client.ask(Request::alliance_wishing, codec::encode(cs_uint16{piece()}));
+    };
+
+    // A red packet of another member's.
+    const auto packetSent = [](Setting then = {}) {
+        return presiding([then](AllianceEdge& t) {
+            BareClient& sender = t.other("sender", [](Player& one) { one.state.diamond = 1000; });
+            t.ours().members.push_back({.playerId = t.server.player("sender").id()});
+            sender.ask(Request::alliance_red_packet_send, codec::encode(cs_uint8{1}));
+            countersToday(t.player).alliance_red_packet_num = 0;
+            if (then) then(t);
+        });
+    };
+    /// The newest packet that he has heard of.
+    const auto grab = [](AllianceEdge& t) {
+        const auto packets = t.client.heard<cs_s_push_type::alliance_red_packet_add>();
+        if (packets.empty()) return cs_error::alliance_red_packet_invalid;
+        return t.client.ask(Request::alliance_red_packet_get, codec::encode(cs_uint32{packets.back().guid}));
+    };
+    const auto grabbedToday = [](uint32_t left) {
+        return [left](AllianceEdge& t) {
+            countersToday(t.player).alliance_red_packet_num =
+                global(E_g_global_var::alliance_mb_get_red_packet_daily_num) - left;
+        };
+    };
+
+    // The buildings: the hall first.
+    const auto fundsFor = [](int64_t beyond, Setting then = {}) {
+        return presiding([beyond, then](AllianceEdge& t) {
+            t.ours().info.funds =
+                g_alliance_building_level_k.at(E_g_alliance_building_type::juyitang, 1).need_funds + beyond;
+            if (then) then(t);
+        });
+    };
+    const auto raise = [](E_g_alliance_building_type building) {
+        return asking(Request::alliance_building_upgrade, cs_uint8{idOf(building)});
+    };
+    const auto hallAt = [](uint8_t level) {
+        return [level](AllianceEdge& t) {
+            for (cs_alliance_building& building : economyOf(t.ours()).buildings)
+                if (building.building_id == idOf(E_g_alliance_building_type::juyitang)) building.level = level;
+        };
+    };
+
+    // The shop.
+    const auto coinsFor = [](int64_t beyond) {
+        return presiding([beyond](AllianceEdge& t) {
+            const cs_alliance_member_shop& first = t.player.state.alliance_data.shops.shops.front();
+            t.player.state.alliance_coin = static_cast<uint32_t>(first.need_res_num + beyond);
+        });
+    };
+    const auto buyTheFirst = [](AllianceEdge& t) {
+        return t.client.ask(Request::alliance_shop_buy,
+                            codec::encode(cs_ulong{t.player.state.alliance_data.shops.shops.front().guid}));
+    };
+
+    const Row rows[] = {
+        {"the day's last task taken", tasksTaken(1), receive, cs_error::ok},
+        {"a task past them", tasksTaken(0), receive, invalid},
+        {"a task at the level that tasks ask", taskLevelShort(0), receive, cs_error::ok},
+        {"a task a level short", taskLevelShort(1), receive, invalid},
+        {"a task taken while he holds one", tasksTaken(1, holdingATask), receive, invalid},
+        {"a task taken by an alliance in debt", presiding([](AllianceEdge& t) {
+             countersToday(t.player).alliance_task_times = 0;
+             t.ours().info.funds = -1;
+         }),
+         receive, cs_error::alliance_battle_funds_not_enough},
+        {"a task finished that he holds", presiding(holdingATask), asking(Request::alliance_task_finish), cs_error::ok},
+        {"a task finished that he does not hold", presiding(), asking(Request::alliance_task_finish), invalid},
+        {"a task given up that he holds", presiding(holdingATask), asking(Request::alliance_task_giveUp), cs_error::ok},
+        {"one given up that he does not hold", presiding(), asking(Request::alliance_task_giveUp), invalid},
+        {"the box of a passed round", secondRound(), box(1), cs_error::ok},
+        {"the box of the round under way", secondRound(), box(2), invalid},
+        {"a round's box opened again", secondRound([](AllianceEdge& t) {
+             t.player.state.alliance_data.task_boxes.push_back(
+                 {.round = 1, .is_reward = true, .timer = countersToday(t.player).timer});
+         }),
+         box(1), invalid},
+        {"a round's box a level short", secondRound([](AllianceEdge& t) {
+             t.player.state.player_info.level =
+                 static_cast<uint8_t>(global(E_g_global_var::alliance_task_need_player_level) - 1);
+         }),
+         box(1), invalid},
+        {"the day's last gift to a wish", wished(givenToday(1)), give, cs_error::ok},
+        {"a gift past them", wished(givenToday(0)), give, invalid},
+        {"a gift to a wish filled already", wished([](AllianceEdge& t) {
+             BareClient& donor = t.other("donor", [](Player& one) { one.state.items.clear(); });
+             t.ours().members.push_back({.playerId = t.server.player("donor").id()});
+             Player& giver = t.server.player("donor");
+             const auto held = std::ranges::find_if(t.player.state.items, [](const cs_item&) { return true; });
+             (void)held;
+             giver.state.items.push_back(t.player.state.items.back());
+             donor.ask(Request::alliance_wishing_donate,
+                       codec::encode(cs_uint32_double{t.server.player("wisher").id(), t.player.state.items.back().id}));
+         }),
+         give, cs_error::alliance_wishing_already_finish},
+        {"a gift to his own wish", presiding([piece](AllianceEdge& t) {
+             t.player.state.items.push_back({piece(), 3});
+             t.client.ask(Request::alliance_wishing, codec::encode(cs_uint16{piece()}));
+             t.player.state.wishing_time = {};
+         }),
+         [piece](AllianceEdge& t) {
+             return t.client.ask(Request::alliance_wishing_donate,
+                                 codec::encode(cs_uint32_double{t.player.id(), piece()}));
+         },
+         invalid},
+        {"a wish made", presiding(), wish, cs_error::ok},
+        {"a wish while one stands", presiding([wish](AllianceEdge& t) {
+             wish(t);
+             t.player.state.wishing_time = {};
+         }),
+         wish, invalid},
+        {"a wish before the wait after the last is out",
+         presiding([](AllianceEdge& t) { t.player.state.wishing_time = t.player.timer(1); }), wish,
+         cs_error::request_too_frequently},
+        {"a wish for what is no hero's piece", presiding(),
+         asking(Request::alliance_wishing,
+                cs_uint16{static_cast<uint16_t>(global(E_g_global_var::change_alliance_name_card_item_id))}),
+         invalid},
+        {"a wish taken back that he never made", presiding(), asking(Request::alliance_wishing_cancel), invalid},
+        {"the day's last share of a red packet", packetSent(grabbedToday(1)), grab, cs_error::ok},
+        {"a share past them", packetSent(grabbedToday(0)), grab, invalid},
+        {"a second share of one packet", packetSent([grab](AllianceEdge& t) { grab(t); }), grab,
+         cs_error::alliance_red_packet_invalid},
+        {"the hall raised with the funds it needs", fundsFor(0), raise(E_g_alliance_building_type::juyitang),
+         cs_error::ok},
+        {"the hall raised a fund short", fundsFor(-1), raise(E_g_alliance_building_type::juyitang),
+         cs_error::alliance_battle_funds_not_enough},
+        {"a building raised to the hall's level", fundsFor(100000, hallAt(2)),
+         raise(E_g_alliance_building_type::junying), cs_error::ok},
+        {"a building raised past the hall's level", fundsFor(100000), raise(E_g_alliance_building_type::junying),
+         invalid},
+        {"the hall raised past its last level", fundsFor(100000, hallAt(5)),
+         raise(E_g_alliance_building_type::juyitang), invalid},
+        {"a building raised by a plain member", holding(kMember, [](AllianceEdge& t) { t.ours().info.funds = 100000; }),
+         raise(E_g_alliance_building_type::juyitang), cs_error::alliance_rank_not_enough},
+        {"a good of the shop paid for", coinsFor(0), buyTheFirst, cs_error::ok},
+        {"one a coin short", coinsFor(-1), buyTheFirst, cs_error::COMMON_TIPS_not_enough_res},
+        {"one bought again",
+         both(coinsFor(1000), [](AllianceEdge& t) { t.player.state.alliance_data.shops.shops.front().is_buy = true; }),
+         buyTheFirst, invalid},
     };
     expectEachRow<AllianceEdge>(rows);
 }
