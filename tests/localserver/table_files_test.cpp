@@ -2,11 +2,15 @@
 
 #include <optional>
 
+#include "base/system/files.h"
+#include "protocol/codec/streams.h"
 #include "support/base/expected_error.h"
 #include "support/server/bare_client.h"
 #include "support/server/copied_tables.h"
 #include "tables/files/data_table_loader.h"
+#include "tables/files/table_file.h"
 #include "tables/index/table_loading.h"
+#include "tables/rows/exchange.h"
 
 namespace legions::localserver {
 namespace {
@@ -21,6 +25,19 @@ TEST(TableFiles, AServerDoesNotStartOnATableCutInHalf) {
     const ExpectedError decoding("class name(g_mall_table)");
     EXPECT_THAT([&] { TestServer server(tables.path()); },
                 ThrowsMessage<TableFileError>(AllOf(HasSubstr("g_mall_table.bytes"), HasSubstr("damaged"))));
+}
+
+/// A red envelope whose draw names no random group would be paid for and give nothing: the server does not start on it,
+/// and says where it is.
+TEST(TableFiles, AServerDoesNotStartOnAPaidOfferThatNamesNothing) {
+    const CopiedTables tables;
+    const g_expansion_red_envelope envelope{.id = 1, .system_id = 9999, .currency = 99, .vip_exp = 990};
+    writeFile(tables.fileOf("g_expansion_red_envelope"),
+              codec::asChars(codec::encode(TableFile<g_expansion_red_envelope>{{envelope}})));
+    EXPECT_THAT([&] { TestServer server(tables.path()); },
+                ThrowsMessage<TableFileError>(AllOf(HasSubstr("g_expansion_red_envelope_table.bytes"),
+                                                    HasSubstr("g_expansion_red_envelope, row 1, column system_id: "
+                                                              "9999 names no row of g_rewards_groupedRandom"))));
 }
 
 /// Every table of the load order in turn holds no rows: one that the game needs stops the start with its name, as does
