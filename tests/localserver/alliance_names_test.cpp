@@ -88,6 +88,13 @@ TEST(AllianceNames, FoundingUnderANameThatReadsAsAnothersIsRefusedAndCostsNothin
         EXPECT_EQ(allianceNameOf(server, account), "") << name;
         EXPECT_EQ(server.player(account).state.diamond, 1000u) << name;
     }
+    // A search finds them as they read.
+    for (const auto& [sought, found] :
+         {std::pair{"Cafe\u0301", "Caf\u00E9"}, std::pair{"Iron\u00A0Wolves ", "Iron Wolves"}}) {
+        const auto page = late.ask<Request::alliance_list>({.page = 1, .is_find = {true}, .content = {sought}});
+        ASSERT_EQ(page.list.alliances.size(), 1u) << sought;
+        EXPECT_EQ(page.list.alliances.front().name, found);
+    }
     // A hair space is a space: kept as a plain one, "Ro wan" reads apart from "Rowan".
     EXPECT_EQ(late.ask(Request::alliance_create, codec::encode(cs_alliance_create{"Ro\u200Awan", ""})), cs_error::ok);
     EXPECT_EQ(allianceNameOf(server, account), "Ro wan");

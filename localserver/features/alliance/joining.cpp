@@ -3,6 +3,7 @@
 #include <optional>
 
 #include "base/containers/sort.h"
+#include "base/text/names.h"
 #include "localserver/feature.h"
 #include "localserver/features/alliance/alliance.h"
 #include "localserver/features/heroes/possessions.h"
@@ -77,8 +78,11 @@ cs_alliance_list_req listPage(Player& player, const cs_alliance_list_fliter& fil
     require(filter.page >= 1);
     std::vector<cs_alliance_brief> briefs = sortedBriefs(player.world(), filter.sort_type);
     if (filter.is_find.b) {
-        require(!filter.content.s.empty(), cs_error::alliance_name_null);
-        std::erase_if(briefs, [&](const cs_alliance_brief& b) { return b.name.find(filter.content.s) == b.name.npos; });
+        // Found as they read: "Cafe" with its accent typed apart finds "Café".
+        const std::string sought = canonicalName(filter.content.s);
+        require(!sought.empty(), cs_error::alliance_name_null);
+        std::erase_if(briefs,
+                      [&](const cs_alliance_brief& b) { return canonicalName(b.name).find(sought) == b.name.npos; });
     }
     require(!briefs.empty(), cs_error::alliance_list_not_find);
     const size_t first = (filter.page - 1) * kPageSize;
