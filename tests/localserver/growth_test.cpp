@@ -6,6 +6,7 @@
 
 #include "localserver/features/heroes/possessions.h"
 #include "localserver/features/player/progress.h"
+#include "localserver/features/wars/decisive_war.h"
 #include "support/server/bare_client.h"
 #include "support/server/holdings.h"
 #include "tables/rows.h"
@@ -52,6 +53,7 @@ public:
         player.state.explore.queue_list.clear();
         player.state.hegemony_bas.clear();
         player.state.rts_pvp_hero_pool.clear();
+        fightingOf(player).lineUp.reset();
         player.state.player_info.level = 50;
         player.state.money = 1'000'000;
         player.state.items = {{kStageItem, 100}};
@@ -187,6 +189,9 @@ TEST_F(Growth, UsesUpOnlyFreeHeroesAndRefusesAHeroAtItsLimitsOrShortOfItsMeans) 
          [](Growth& t, cs_hero&) { t.player.state.rts_pvp_hero_pool = {t.food[0]}; }, dismissOne, refused},
         {"dismissing a hero of the defence",
          [](Growth& t, cs_hero&) { t.placeInALineUp(t.food[0], cs_ba_type::defensive); }, dismissOne, refused},
+        {"dismissing a hero of the decisive war's line-up",
+         [](Growth& t, cs_hero&) { fightingOf(t.player).lineUp = cs_ba{cs_ba_type::offensive, {t.food[0]}}; },
+         dismissOne, refused},
         {"dismissing a hero of the competition's line-up",
          [](Growth& t, cs_hero&) { t.placeInALineUp(t.food[0], cs_ba_type::competition); }, dismissOne, cs_error::ok},
         {"putting a card in", none, putInOne, cs_error::ok},

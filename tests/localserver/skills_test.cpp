@@ -115,8 +115,10 @@ TEST_F(SkyEye, OpensOnlyFromItsStageOnOnceAndWhenItsTasksAreMetUnlessForced) {
 namespace legions::localserver {
 namespace {
 
-/// A skill of the tower's with three levels; a hero's first slot opens at stage 0, the second at stage 2.
+/// A skill of the tower's with three levels, and a beast's like it; a hero's first slot opens at stage 0, the second at
+/// stage 2.
 constexpr uint32_t kTowerSkill = 60'500;
+constexpr uint32_t kTowerBeast = 60'520;
 
 class SkillTower : public testing::Test {
 public:
@@ -125,7 +127,15 @@ public:
         skill.id = kTowerSkill;
         skill.template_id = kTowerSkill;
         g_hero_skill_k.put(skill);
-        for (uint8_t level = 1; level <= 3; ++level) g_hero_skill_level_k.put({.id = kTowerSkill, .level = level});
+        g_hero_skill beast = skill;
+        beast.id = beast.template_id = kTowerBeast;
+        beast.is_passitively_skill = 1;
+        beast.skill_classify = idOf(E_g_hero_skill_classify_of_passitively::xuanwu);
+        g_hero_skill_k.put(beast);
+        for (uint8_t level = 1; level <= 3; ++level) {
+            g_hero_skill_level_k.put({.id = kTowerSkill, .level = level});
+            g_hero_skill_level_k.put({.id = kTowerBeast, .level = level});
+        }
         g_skill_tower_import_k.put({.rarity = skill.rarity, .consume_dust_number = 10, .consume_diamond_number = 10});
         for (uint8_t level = 1; level <= 3; ++level) {
             const uint32_t id = kTowerSkill + level;
@@ -135,6 +145,12 @@ public:
                                          .consume_dust_number = 10,
                                          .consume_diamond_number = 10,
                                          .classify = skill.skill_classify});
+            g_skill_tower_levelup_k.put({.id = kTowerBeast + level,
+                                         .rarity = beast.rarity,
+                                         .level = level,
+                                         .consume_dust_number = 10,
+                                         .consume_diamond_number = 10,
+                                         .classify = beast.skill_classify});
             g_skill_tower_export_k.put({.id = id,
                                         .rarity = skill.rarity,
                                         .level = level,
@@ -176,6 +192,23 @@ public:
         return client.ask(cs_request_type::request_skill_tower_levelup,
                           codec::encode(cs_skill_tower_levelup{
                               kTowerSkill, position, giver, static_cast<uint8_t>(cs_skill_tower_leveup_type::dust)}));
+    }
+
+    /// The tower holds the beast's skill at level 1, and the giver is the card of a beast.
+    void beastWithCard(E_g_global_var card) {
+        player.state.skill_tower.list = {{kTowerBeast, 1}};
+        giver = addHero(player, static_cast<uint16_t>(globalCount(card))).guid;
+        hero(giver).passively_skill_l[0] = {kTowerBeast, 1};
+    }
+    cs_error raiseTheBeast() {
+        return client.ask(cs_request_type::request_skill_tower_levelup,
+                          codec::encode(cs_skill_tower_levelup{
+                              kTowerBeast, 1, giver, static_cast<uint8_t>(cs_skill_tower_leveup_type::dust)}));
+    }
+    cs_error learnTheBeast() {
+        return client.ask(cs_request_type::request_skill_tower_import,
+                          codec::encode(cs_skill_tower_import{kTowerBeast, 1, giver,
+                                                              static_cast<uint8_t>(cs_skill_tower_import_type::dust)}));
     }
 
     /// The player's level that opens the tower of the skill's rarity.
@@ -238,6 +271,21 @@ TEST_F(SkillTower, LearnsRaisesAndTeachesOnlyWhatTheHeroesAndItsLevelsAllow) {
              t.player.state.player_info.level = static_cast<uint8_t>(towerOpensAt() - 1);
          },
          [](SkillTower& t) { return t.raise(); }, cs_error::function_not_open},
+        {"raising a beast's skill with its card", 1,
+         [](SkillTower& t) { t.beastWithCard(E_g_global_var::skill_tower_xuanwu_card_id); },
+         [](SkillTower& t) { return t.raiseTheBeast(); }, cs_error::ok},
+        {"raising a beast's skill with the common card", 1,
+         [](SkillTower& t) { t.beastWithCard(E_g_global_var::skill_tower_common_card_id); },
+         [](SkillTower& t) { return t.raiseTheBeast(); }, cs_error::ok},
+        {"raising a beast's skill with another beast's card", 1,
+         [](SkillTower& t) { t.beastWithCard(E_g_global_var::skill_tower_zhuque_card_id); },
+         [](SkillTower& t) { return t.raiseTheBeast(); }, refused},
+        {"learning a beast's skill", 0,
+         [](SkillTower& t) {
+             t.beastWithCard(E_g_global_var::skill_tower_xuanwu_card_id);
+             t.player.state.skill_tower.list = {{kTowerBeast, 0}};
+         },
+         [](SkillTower& t) { return t.learnTheBeast(); }, refused},
         {"raising with a hero of the line-up", 1,
          [&](SkillTower& t) {
              holdsIt(t);
@@ -455,6 +503,13 @@ TEST_F(PassiveSkills, AreTakenAndRaisedOnlyInOpenSlotsFromUnprotectedHeroesThatH
          [](PassiveSkills& t) { return t.replace(2); }, cs_error::ok},
         {"taking into a place that the rarity lacks", [](PassiveSkills& t) { t.placesOfTheRarity(1); },
          [](PassiveSkills& t) { return t.replace(2); }, refused},
+        {"taking from a place that the giver's rarity lacks",
+         [](PassiveSkills& t) {
+             t.placesOfTheRarity(1);
+             t.hero(t.giver).stage = 2;
+             t.hero(t.giver).passively_skill_l[1] = {kSkill, 1};
+         },
+         [](PassiveSkills& t) { return t.replace(1, 2); }, refused},
         {"taking with an amulet", [](PassiveSkills& t) { t.holdAmulets(1); },
          [](PassiveSkills& t) { return t.replace(1, 1, true); }, cs_error::ok},
         {"taking with an amulet not held", none, [](PassiveSkills& t) { return t.replace(1, 1, true); },
@@ -479,6 +534,18 @@ TEST_F(PassiveSkills, AreTakenAndRaisedOnlyInOpenSlotsFromUnprotectedHeroesThatH
              t.levelShortOf(E_g_function::hero_skill_passively_levelup, 1);
          },
          raise, cs_error::function_not_open},
+        {"raising in the last place of the rarity",
+         [](PassiveSkills& t) {
+             t.placesOfTheRarity(2);
+             t.hero(t.taker).passively_skill_l[1] = {kSkill, 1};
+         },
+         [](PassiveSkills& t) { return t.raise(2); }, cs_error::ok},
+        {"raising in a place that the rarity lacks",
+         [](PassiveSkills& t) {
+             t.placesOfTheRarity(1);
+             t.hero(t.taker).passively_skill_l[1] = {kSkill, 1};
+         },
+         [](PassiveSkills& t) { return t.raise(2); }, refused},
         {"raising a beast's skill",
          [](PassiveSkills& t) {
              t.hero(t.taker).passively_skill_l[0] = {kBeastSkill, 1};
