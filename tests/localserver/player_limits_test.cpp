@@ -204,5 +204,72 @@ TEST(TableLimits, ThePlayersClaimsAndRecruitingHoldOnTheServerAndARefusalMovesNo
     expectEach(cases);
 }
 
+/// The first mount held at that stage, or not held, with its pieces to hand.
+Setter mountHeld(bool held, uint8_t stage = 0) {
+    return [=](AtTheEdge& t) {
+        const g_mount& mount = *g_mount_k.begin();
+        auto& mounts = t.player.state.mounts;
+        std::erase_if(mounts, [&](const cs_mount& one) { return one.id == mount.id; });
+        if (held) mounts.push_back({.id = mount.id, .stage = stage});
+        t.player.state.items.push_back({mount.piece_item_id, 100});
+        t.player.state.riding.level = mount.need_riding_level;
+    };
+}
+
+Asker onTheMount(Request type) {
+    return [=](AtTheEdge& t) {
+        const uint16_t id = g_mount_k.begin()->id;
+        if (type == Request::mount_ride) return t.client.ask(type, codec::encode(cs_mount{.id = id}));
+        return t.client.ask(type, codec::encode(cs_uint16{id}));
+    };
+}
+
+/// The last stage of the first mount.
+uint8_t lastStage() {
+    uint8_t last = 0;
+    for (const g_mount_upgrade& row : g_mount_upgrade_k)
+        if (row.id == g_mount_k.begin()->id) last = std::max(last, row.stage);
+    return last;
+}
+
+/// Fodder of riding held or not; the riding far from its last level.
+Setter fodderHeld(uint32_t count) {
+    return [=](AtTheEdge& t) {
+        const uint32_t fodder = g_riding_levelup_consume_item_k.begin()->item_id;
+        std::erase_if(t.player.state.items, [&](const cs_item& item) { return item.id == fodder; });
+        if (count != 0) t.player.state.items.push_back({static_cast<uint16_t>(fodder), count});
+        t.player.state.riding = {1, 0};
+    };
+}
+
+/// Three jades of the first level, and of the last, which makes none.
+Setter jadesHeld(uint16_t jade) {
+    return both(rich, [=](AtTheEdge& t) { t.player.state.items.push_back({jade, 3}); });
+}
+
+TEST(TableLimits, MountsRidingAndCompoundsHoldOnTheServerAndARefusalMovesNothing) {
+    const Asker feedFodder =
+        asking(Request::riding_levelup, cs_riding_levelup{idOf(E_g_riding_levelup_consume_type::item)});
+    const Case cases[] = {
+        {"a mount held, ridden", mountHeld(true), onTheMount(Request::mount_ride), cs_error::ok},
+        {"a mount not held, ridden", mountHeld(false), onTheMount(Request::mount_ride), refused},
+        {"a mount raised below its last stage",
+         [](AtTheEdge& t) { mountHeld(true, static_cast<uint8_t>(lastStage() - 1))(t); },
+         onTheMount(Request::mount_upgrade), cs_error::ok, changedHoldings},
+        {"one raised past it", [](AtTheEdge& t) { mountHeld(true, lastStage())(t); },
+         onTheMount(Request::mount_upgrade), refused},
+        {"a mount not held, raised", mountHeld(false), onTheMount(Request::mount_upgrade), refused},
+        {"a lesson of the fodder held", fodderHeld(1), feedFodder, cs_error::ok, changedHoldings},
+        {"a lesson of fodder without any", fodderHeld(0), feedFodder, refused},
+        {"jades made into the next level", jadesHeld(411),
+         asking(Request::magic_jade_compound, cs_compound_jade{411, 1}), cs_error::ok, changedHoldings},
+        {"jades of the last level, which make none", jadesHeld(415),
+         asking(Request::magic_jade_compound, cs_compound_jade{415, 1}), refused},
+        {"none made of them", jadesHeld(411), asking(Request::magic_jade_compound, cs_compound_jade{411, 0}), refused},
+        {"gear made of an item that is no piece", rich, asking(Request::hero_equip_compound, cs_uint16{1}), refused},
+    };
+    expectEach(cases);
+}
+
 }  // namespace
 }  // namespace legions::localserver
