@@ -672,5 +672,62 @@ TEST(TableLimits, RobbingExploringAndRegainsHoldOnTheServerAndARefusalMovesNothi
     expectEach(cases);
 }
 
+/// The veteran's heroes that may stand in the duels' pool, so many of them.
+std::vector<uint64_t> poolHeroes(AtTheEdge& t, size_t count) {
+    std::vector<uint64_t> fit;
+    for (const cs_hero& hero : t.player.state.heros) {
+        const g_hero& row = g_hero_k.at(hero.id);
+        if (row.type == E_g_hero_type::normal && row.init_rarity >= 3 && fit.size() < count) fit.push_back(hero.guid);
+    }
+    return fit;
+}
+
+/// The duels' pool of so many heroes.
+Setter poolOf(size_t count) {
+    return [=](AtTheEdge& t) { t.player.state.rts_pvp_hero_pool = poolHeroes(t, count); };
+}
+
+/// The wins of the running period, so many short of the first box's, the box claimed or not.
+Setter winsShortOfTheBox(int short_, bool claimed = false) {
+    return [=](AtTheEdge& t) {
+        const uint32_t need = g_rtspvp_win_box_k.at(1).need_win;
+        EXPECT_EQ(t.client.ask(Request::pvp_daily_rewards), cs_error::ok);  // begins the period's count
+        cs_rtspvp_win_times& wins = t.player.state.win_times;
+        wins.times = need - short_;
+        t.player.state.win_box.clear();
+        if (claimed) t.player.state.win_box.push_back({.box_id = 1, .reset_timer = wins.reset_timer});
+    };
+}
+
+TEST(TableLimits, TheDuelsHoldOnTheServerAndARefusalMovesNothing) {
+    using F = E_g_function;
+    const cs_error closed = cs_error::function_not_open;
+    const Asker poolUp = [](AtTheEdge& t) {
+        return t.client.ask(Request::rtsPVP_hero_pool_up_hero,
+                            codec::encode(cs_rtspvp_up_hero_pool{.hero_guid = poolHeroes(t, 1), .is_up = 1}));
+    };
+    const auto enough = [](AtTheEdge&) {
+        return static_cast<size_t>(TableUtil::GetGlobalVarInt(E_g_global_var::rtspvp_open_need_hero_sum));
+    };
+    const Setter fullPool = [=](AtTheEdge& t) { poolOf(enough(t))(t); };
+    const Setter poolShort = [=](AtTheEdge& t) { poolOf(enough(t) - 1)(t); };
+    const Asker winBox = asking(Request::rtspvp_get_win_box, cs_uint16{1});
+    const Case cases[] = {
+        {"the pool at the duels' level", levelFor(F::pvp, 0), poolUp, cs_error::ok},
+        {"the pool below it", levelFor(F::pvp, 1), poolUp, closed},
+        {"the computer's pool below it", levelFor(F::pvp, 1), asking(Request::rtsPVP_hero_pool_ghost_up, cs_uint8{1}),
+         closed},
+        {"a match with the pool it needs", levelFor(F::pvp, 0, fullPool), asking(Request::pvp_match), cs_error::ok},
+        {"a match with a hero short", poolShort, asking(Request::pvp_match), refused},
+        {"a match below the duels' level", levelFor(F::pvp, 1, fullPool), asking(Request::pvp_match), closed},
+        {"the duels' salary taken again", [](AtTheEdge& t) { t.player.state.daily_calendar.pvp_reward = 1; },
+         asking(Request::pvp_daily_rewards), refused},
+        {"the first win box at its wins", winsShortOfTheBox(0), winBox, cs_error::ok, changedHoldings},
+        {"a win short of it", winsShortOfTheBox(1), winBox, refused},
+        {"it claimed again in the period", winsShortOfTheBox(0, true), winBox, cs_error::invalid_xxx},
+    };
+    expectEach(cases);
+}
+
 }  // namespace
 }  // namespace legions::localserver

@@ -106,6 +106,7 @@ cs_rtspvp_hero_pool setPool(Player& player, std::vector<uint64_t> pool) {
 }
 
 cs_rtspvp_hero_pool upHero(Player& player, const cs_rtspvp_up_hero_pool& change) {
+    requireFunction(player, E_g_function::pvp);
     for (const uint64_t guid : change.hero_guid) {
         const cs_hero* hero = ownHero(player, guid);
         require(hero != nullptr, cs_error::not_have_hero);
@@ -128,6 +129,7 @@ cs_rtspvp_hero_pool upHero(Player& player, const cs_rtspvp_up_hero_pool& change)
 }
 
 cs_rtspvp_hero_pool changeHero(Player& player, const cs_ulong_double& change) {
+    requireFunction(player, E_g_function::pvp);
     std::vector<uint64_t> pool = player.state.rts_pvp_hero_pool;
     const auto place = std::ranges::find(pool, change.value1);
     require(place != pool.end(), cs_error::hero_not_in_hero_pool);
@@ -190,6 +192,7 @@ void waitAlone(Player& player) {
 }
 
 void match(Player& player) {
+    requireFunction(player, E_g_function::pvp);
     World& world = player.world();
     PvpRoom& room = roomOf(world);
     require(isMatchingOpen(player), cs_error::pvp_close);
@@ -470,7 +473,10 @@ const Feature pvpRoom("pvp room", [](Feature& feature) {
     feature.beforeLogin([](Player& player) { winsNow(player); });
     feature.serve<Request::rtsPVP_hero_pool_up_hero>(upHero);
     feature.serve<Request::rtsPVP_hero_pool_change_hero>(changeHero);
-    feature.serve<Request::rtsPVP_hero_pool_ghost_up>(ghostUp);
+    feature.serve<Request::rtsPVP_hero_pool_ghost_up>([](Player& player, const cs_uint8& isUp) {
+        requireFunction(player, E_g_function::pvp);
+        return ghostUp(player, isUp);
+    });
     feature.serve<Request::pvp_match>(match);
     feature.serve<Request::pvp_match_cancel>(cancelMatch);
     feature.serve<Request::pvp_give_up>(giveUp);
