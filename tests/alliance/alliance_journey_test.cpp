@@ -560,6 +560,30 @@ TEST_F(AllianceJourney, ARenameTheServerTakesShowsAtOnceOnTheOpenInformationTab)
     EXPECT_EQ(localserver::allianceOf(server.player())->info.name, "JadeGuard");
 }
 
+/// "Jade Vanguard" with a wide space is the alliance's own name, refused before it is sent; a new name typed with wide
+/// spaces is kept, and shown, with plain ones.
+TEST_F(AllianceJourney, ARenameToTheNameItBearsIsRefusedAndANewOneIsKeptAsItReads) {
+    localserver::presideOverAlliance(server.player());
+    const auto card =
+        static_cast<uint16_t>(g_global_var_k.at(E_g_global_var::change_alliance_name_card_item_id).val_int);
+    server.player().state.items.push_back({card, 1});
+    logIn();
+    tapText("Alliance");
+    waitFor("UI_Alliance");
+    tapText("Rename");
+    waitFor("UI_AllianceReName");
+    type("UI_AllianceReName/m_InputField", "Jade\u3000Vanguard");
+    tapText("Rename");
+    waitForText("Give the alliance a name.");
+    EXPECT_EQ(server.requestCount(cs_request_type::alliacne_chg_name), 0);
+    type("UI_AllianceReName/m_InputField", "Jade\u3000Guard\u3000");
+    tapText("Rename");
+    waitUntilGone("UI_AllianceReName");
+    settle();
+    EXPECT_EQ(localserver::allianceOf(server.player())->info.name, "Jade Guard");
+    EXPECT_EQ(textOf("m_AllianceName"), "Jade Guard");
+}
+
 /// The mall sells the Banner Seal; with it the president renames his alliance, and another member hears the new name.
 TEST_F(AllianceJourney, APresidentBuysTheBannerSealInTheMallAndRenamesTheAlliance) {
     localserver::presideOverAlliance(server.player());
