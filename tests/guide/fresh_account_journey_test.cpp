@@ -350,7 +350,10 @@ protected:
     }};
 };
 
+// The Tactics window's guide leads on to the practice battle of the task, which the study's own guide then finds
+// played.
 TEST_F(FreshAccount, FollowsEveryGuideFromTheOpeningFilmToTheTenthLevel) {
+    mayBeIdle_ = {"Battle_Study"};
     logIn("newcomer");
     playUntilTheLevel(kTargetLevel);
     tellTheWay();

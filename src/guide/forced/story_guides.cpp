@@ -60,10 +60,15 @@ Steps Story_Battle() {
     return {{TopWindow, getName_Story_Battle()}, startBattle()};
 }
 
+/// Whether the task of the guide line is a practice battle, whose Practise the Tactics window names for the guide.
+bool taskIsAStudy() {
+    const GuideState* task = PlayerState::current().feature<GuideLine>().curGuideState();
+    return task && task->type() == E_g_guide_type::study;
+}
+
 /// Leads to the practice battle of the task; once the task has moved on, there is none to lead to.
 Steps Battle_Study() {
-    const GuideState* task = PlayerState::current().feature<GuideLine>().curGuideState();
-    if (!task || task->type() != E_g_guide_type::study) return {};
+    if (!taskIsAStudy()) return {};
     return {{TaskArea, getName_MainGuide()}, {TopWindow, getName_Battle_Study_Open()}};
 }
 
@@ -78,7 +83,8 @@ Steps toTheStudyButton() {
     return {{MainBtn, getName_MainButton_Button(E_g_function::player_info)}, {TopWindow, study}};
 }
 
-/// Leads to the practice battles when they open; the closing word only the first time on this device.
+/// Leads to the practice battles when they open; the closing word only the first time on this device. When the task
+/// is a practice battle, on to its Practise: a player left at the window after the word has no hand to follow.
 Steps FistOpenBattleStudyWindow() {
     Steps steps = toTheStudyButton();
     const std::string seen = fmt::format("Battle_Study:{}", PlayerState::current().playerId());
@@ -86,6 +92,7 @@ Steps FistOpenBattleStudyWindow() {
         Preferences::setInt(seen, 1);
         steps.push_back(tip("fguide_dialog_open_battle_study"));
     }
+    if (taskIsAStudy()) steps.push_back({TopWindow, getName_Battle_Study_Open()});
     return steps;
 }
 

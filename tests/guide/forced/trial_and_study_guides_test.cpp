@@ -4,6 +4,7 @@
 #include "modes/modes_targets.h"
 #include "player/player_targets.h"
 #include "player/state/player_state.h"
+#include "support/game/battle_guide_steps.h"
 #include "support/game/guide_steps.h"
 #include "support/game/journey.h"
 #include "tables/rows.h"
@@ -47,6 +48,20 @@ TEST_F(UnlockGuides, TheStudiesLeadToTheirWindowAndSayTheirWordOnce) {
         EXPECT_EQ(Preferences::getInt(seen), 1);
         closeWindow();
     }
+}
+
+// On the task of the first practice battle, the word leads on to its Practise, and no player is left at the window
+// without a hand.
+TEST_F(UnlockGuides, OnTheTaskOfAPracticeBattleTheWordLeadsOnToItsPractise) {
+    server.player().state.guide.current_index = {1, 4};
+    logIn();
+    Preferences::remove("Battle_Study:" + std::to_string(player().playerId()));
+    UIWindowMgr::forceGuide("FistOpenBattleStudyWindow");
+    guideSteps::follow(*this, forceGuide::getName_MainButton_Button(E_g_function::study));
+    guideSteps::listen(*this, "Come back whenever you would learn another.");
+    guideSteps::follow(*this, forceGuide::getName_Battle_Study_Open());
+    battleGuideSteps::tapAnywhere(*this, "Archers are frail");
+    EXPECT_FALSE(isShown("UI_Battle_Study")) << "the guided study closes the windows behind it";
 }
 
 }  // namespace

@@ -24,6 +24,7 @@
 #include "support/flow/game_client.h"
 #include "support/game/gallery.h"
 #include "tables/rows/guide.h"
+#include "ui/dialogs/ui_dlg_mgr.h"
 #include "ui/windows/target_names.h"
 
 /// A player's part in a forced guide.
@@ -223,9 +224,11 @@ inline void follow(GameClient& client, const std::string& target) {
     client.tapAt(waitForHand(client, target));
 }
 
-/// Waits for the guide's words, and taps past them.
+/// Waits for the guide's words, and taps past them once no waiting screen takes the tap, as one does while the window
+/// that the guide has opened asks for its rows.
 inline void listen(GameClient& client, std::string_view words) {
     client.waitForText(words);
+    client.waitUntil([] { return !UIDlgMgr::isWaiting(); }, "the waiting screen to go");
     client.tapAt({5, 5});
 }
 
