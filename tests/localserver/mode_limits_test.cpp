@@ -729,5 +729,59 @@ TEST(TableLimits, TheDuelsHoldOnTheServerAndARefusalMovesNothing) {
     expectEach(cases);
 }
 
+/// The veteran on his tenth floor, rich, with the regains of the climb made today or not and a sweep yesterday or not.
+Setter climbRegain(bool madeToday, bool sweptYesterday = false, uint8_t floors = 10) {
+    return [=](AtTheEdge& t) {
+        t.player.state.climb_num = floors;
+        t.player.state.money = 100000000;
+        t.player.state.diamond = 100000;
+        cs_find_resource& regain = t.player.state.find_resource;
+        regain.time.pata = static_cast<uint32_t>(t.player.now() - 3 * 86400);
+        regain.find_record.clear();
+        if (madeToday)
+            regain.find_record.push_back({.id = 1, .type = idOf(E_g_find_resource::pata), .ts = t.player.now()});
+        regain.pata_get_record.clear();
+        if (sweptYesterday)
+            regain.pata_get_record.push_back({.id = 1, .ts = static_cast<uint32_t>(t.player.now() - 86400)});
+    };
+}
+
+/// The veteran passed the money trial's first difficulty; yesterday's record of it made so many attempts, paid or not.
+Setter trialRegain(bool passed, uint8_t attempts, bool paid = false) {
+    return [=](AtTheEdge& t) {
+        t.player.state.trials = passed ? std::vector<cs_trial>{money1} : std::vector<cs_trial>{};
+        t.player.state.money = 100000000;
+        t.player.state.diamond = 100000;
+        t.player.state.trial_get_record = {{.id = 1,
+                                            .type = money1.type,
+                                            .is_get = paid,
+                                            .value = attempts,
+                                            .ts = static_cast<uint32_t>(t.player.now() - 86400)}};
+    };
+}
+
+Asker regainTrial() {
+    return asking(Request::find_resource_trial,
+                  cs_uint32_double{money1.type, static_cast<uint32_t>(cs_find_resource_type::common)});
+}
+
+TEST(TableLimits, RegainsHoldOnTheServerAndARefusalMovesNothing) {
+    const Asker regainClimb =
+        asking(Request::request_find_resource_pata, cs_uint8{static_cast<uint8_t>(cs_find_resource_type::common)});
+    const Case cases[] = {
+        {"the climb's rewards of yesterday regained", climbRegain(false), regainClimb, cs_error::ok, changedHoldings},
+        {"them regained again today", climbRegain(true), regainClimb, refused},
+        {"them after a sweep yesterday", climbRegain(false, true), regainClimb, cs_error::not_times},
+        {"them without a floor climbed", climbRegain(false, false, 0), regainClimb, refused},
+        {"yesterday's money trials regained", trialRegain(true, 0), regainTrial(), cs_error::ok, changedHoldings},
+        {"them with one attempt left", trialRegain(true, static_cast<uint8_t>(2)), regainTrial(), cs_error::ok},
+        {"them with none left", [](AtTheEdge& t) { trialRegain(true, static_cast<uint8_t>(moneyTrialsADay()))(t); },
+         regainTrial(), cs_error::not_times},
+        {"them regained again", trialRegain(true, 0, true), regainTrial(), cs_error::not_times},
+        {"them without a difficulty passed", trialRegain(false, 0), regainTrial(), refused},
+    };
+    expectEach(cases);
+}
+
 }  // namespace
 }  // namespace legions::localserver
