@@ -783,5 +783,44 @@ TEST(TableLimits, RegainsHoldOnTheServerAndARefusalMovesNothing) {
     expectEach(cases);
 }
 
+/// The bracket at that phase of the week, with so many stakes of the round held.
+Setter bracketAt(const char* phase, uint32_t stakes = 5) {
+    return [=](AtTheEdge& t) {
+        t.server.moveTo("bracket", phase);
+        std::erase_if(t.player.state.items, [](const cs_item& item) { return item.id == 2380; });
+        if (stakes != 0) t.player.state.items.push_back({2380, stakes});
+        t.player.state.rich_bet_l.clear();
+    };
+}
+
+/// A contender of the round.
+uint32_t contenderOf(AtTheEdge& t, uint8_t round) {
+    for (const cs_rich_man_pk_clash& clash : t.client.ask<Request::rich_man_pk_get_clash_list>().clash_l)
+        if (clash.circle == round) return clash.rich_player_1.player_id.id;
+    return 0;
+}
+
+Asker betOn(uint8_t round, bool ofTheRound = true) {
+    return [=](AtTheEdge& t) {
+        const uint32_t id = ofTheRound ? contenderOf(t, round) : 999999;
+        return t.client.ask(Request::rich_man_pk_bet, codec::encode(cs_rich_man_pk_bet{round, id}));
+    };
+}
+
+TEST(TableLimits, TheBracketsBetsHoldOnTheServerAndARefusalMovesNothing) {
+    const cs_error timeout = cs_error::rich_circle_timeout;
+    const Setter betMade = both(bracketAt("round 2 bets"), [](AtTheEdge& t) { EXPECT_EQ(betOn(2)(t), cs_error::ok); });
+    const Case cases[] = {
+        {"a bet on a contender of the round within its hours", bracketAt("round 2 bets"), betOn(2), cs_error::ok,
+         changedHoldings},
+        {"a bet on the next round", bracketAt("round 2 bets"), betOn(3), timeout},
+        {"a bet after the round's hours", bracketAt("round 2 close"), betOn(2), timeout},
+        {"a second bet while one is live", betMade, betOn(2), refused},
+        {"a bet on one who fights in none of its fights", bracketAt("round 2 bets"), betOn(2, false), refused},
+        {"a bet without the round's stake", bracketAt("round 2 bets", 0), betOn(2), cs_error::not_enough_item},
+    };
+    expectEach(cases);
+}
+
 }  // namespace
 }  // namespace legions::localserver
