@@ -822,5 +822,44 @@ TEST(TableLimits, TheBracketsBetsHoldOnTheServerAndARefusalMovesNothing) {
     expectEach(cases);
 }
 
+/// Another player online, whose id is kept in `hero`.
+const Setter rivalOnline = [](AtTheEdge& t) {
+    t.other("rival");
+    t.hero = t.server.player("rival").id();
+};
+
+const Asker challengeTheRival = [](AtTheEdge& t) {
+    return t.client.ask(Request::request_challenge, codec::encode(cs_uint32{static_cast<uint32_t>(t.hero)}));
+};
+
+/// The veteran answers a challenge of the rival's.
+Asker answerTheRival(bool accept) {
+    return [=](AtTheEdge& t) {
+        return t.client.ask(
+            Request::response_challenge,
+            codec::encode(cs_challenge_response{.id = {.id = static_cast<uint32_t>(t.hero)}, .accept = accept}));
+    };
+}
+
+TEST(TableLimits, TownDuelsHoldOnTheServerAndARefusalMovesNothing) {
+    const Setter challenged = both(rivalOnline, [](AtTheEdge& t) {
+        EXPECT_EQ(t.others.back()->ask(Request::request_challenge, codec::encode(cs_uint32{t.player.id()})),
+                  cs_error::ok);
+    });
+    const Case cases[] = {
+        {"a challenge of a player online", rivalOnline, challengeTheRival, cs_error::ok},
+        {"a challenge of himself", [](AtTheEdge& t) { t.hero = t.player.id(); }, challengeTheRival,
+         cs_error::challenge_invalid},
+        {"a challenge of a player offline", [](AtTheEdge& t) { t.hero = t.server.world().bots().front()->id(); },
+         challengeTheRival, cs_error::target_player_offline},
+        {"a challenge answered", challenged, answerTheRival(true), cs_error::ok},
+        {"an answer to no challenge", rivalOnline, answerTheRival(true), cs_error::challenge_invalid},
+        {"a challenge answered twice",
+         both(challenged, [](AtTheEdge& t) { EXPECT_EQ(answerTheRival(false)(t), cs_error::ok); }),
+         answerTheRival(true), cs_error::challenge_invalid},
+    };
+    expectEach(cases);
+}
+
 }  // namespace
 }  // namespace legions::localserver
