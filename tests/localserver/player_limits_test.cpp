@@ -271,5 +271,24 @@ TEST(TableLimits, MountsRidingAndCompoundsHoldOnTheServerAndARefusalMovesNothing
     expectEach(cases);
 }
 
+/// A new account's client, logged in without a role yet.
+const Setter newAccount = [](AtTheEdge& t) { t.other("newcomer"); };
+
+Asker createRole(bool ownAccount, uint8_t role = 1) {
+    return [=](AtTheEdge& t) {
+        BareClient& client = ownAccount ? t.client : *t.others.back();
+        return client.ask(Request::create_role, codec::encode(cs_create_role{.name = "Newcomer", .role_id = role}));
+    };
+}
+
+TEST(TableLimits, RolesAreMadeOnceOnTheServerAndARefusalMovesNothing) {
+    const Case cases[] = {
+        {"a role made for a new account", newAccount, createRole(false), cs_error::ok},
+        {"a role made again", newAccount, createRole(true), refused},
+        {"a role of no kind", newAccount, createRole(false, 99), refused},
+    };
+    expectEach(cases);
+}
+
 }  // namespace
 }  // namespace legions::localserver
