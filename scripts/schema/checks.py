@@ -57,7 +57,9 @@ def _check_row_rules(schema, record, field):
         _require(integral and field.names_row.table in schema.load_order, field.place, "a row is named by an integer of a loaded table")
     if field.reward_by:
         kind = record.field_named(field.reward_by)
-        _require(kind and kind.values == "E_g_reward_type", field.place, f"{field.reward_by} is no reward type of this row")
+        # A reward's type names the table of its template; a box's type, the table of what it holds.
+        _require(kind and kind.values in ("E_g_reward_type", "E_g_itembox_type"), field.place,
+                 f"{field.reward_by} is no reward type nor box type of this row")
         _require(integral and not field.names_row, field.place, "a reward's template is an integer and names no other row")
 
 

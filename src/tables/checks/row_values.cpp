@@ -33,6 +33,20 @@ std::string_view templatesOf(E_g_reward_type type) {
     }
 }
 
+/// The table whose rows a box of that type holds: a reward set, fixed or to choose from, or a random draw.
+std::string_view contentsOf(E_g_itembox_type type) {
+    using enum E_g_itembox_type;
+    switch (type) {
+        case fix:
+        case choice: return "g_rewards";
+        case groupedRandom_hero:
+        case groupedRandom_heroEquip:
+        case groupedRandom_heroMagicWeapon:
+        case groupedRandom_item: return "g_rewards_groupedRandom";
+        default: return {};
+    }
+}
+
 bool hasRules(const FieldInfo& field) {
     return field.rule != FieldRule::Any || !field.namesRowOf.empty() || !field.rewardTypeField.empty();
 }
@@ -59,7 +73,7 @@ public:
             for (const FieldInfo& field : table.fields) {
                 if (!hasRules(field)) continue;
                 for (const Json& value : valuesOf(rows[position].at(field.name))) {
-                    if (std::optional<std::string> problem = problemOf(field, value, rows[position])) {
+                    if (std::optional<std::string> problem = problemOf(table, field, value, rows[position])) {
                         findings_.push_back({table.name, keyOf(table, rows[position], position), field.name, *problem});
                     }
                 }
@@ -70,7 +84,8 @@ public:
     std::vector<RowFinding> findings() { return std::move(findings_); }
 
 private:
-    std::optional<std::string> problemOf(const FieldInfo& field, const Json& value, const Json& row) {
+    std::optional<std::string> problemOf(const RecordInfo& table, const FieldInfo& field, const Json& value,
+                                         const Json& row) {
         if (field.rule == FieldRule::Fraction && !(value.is_number() && value > 0 && value <= 1)) {
             const std::string shown =
                 value.is_string() ? value.get<std::string>() : fmt::format("{}", value.get<double>());
@@ -82,9 +97,19 @@ private:
         if (!field.namesRowOf.empty() && !(field.namesRowOrZero && id == 0) && !namesRow(field.namesRowOf, id)) {
             return fmt::format("{} names no row of {}", id, field.namesRowOf);
         }
-        if (!field.rewardTypeField.empty())
-            return problemOfTemplate(row.at(field.rewardTypeField).get<std::int32_t>(), id);
-        return std::nullopt;
+        if (field.rewardTypeField.empty()) return std::nullopt;
+        const std::int32_t type = row.at(field.rewardTypeField).get<std::int32_t>();
+        if (table.find(field.rewardTypeField)->values == &enumInfo(E_g_itembox_type{}))
+            return problemOfContents(type, id);
+        return problemOfTemplate(type, id);
+    }
+
+    std::optional<std::string> problemOfContents(std::int32_t type, std::int64_t id) {
+        if (!enumInfo(E_g_itembox_type{}).contains(type))
+            return fmt::format("its box type {} is none of E_g_itembox_type", type);
+        const std::string_view contents = contentsOf(E_g_itembox_type{type});
+        if (contents.empty() || namesRow(contents, id)) return std::nullopt;
+        return fmt::format("{} names no row of {}", id, contents);
     }
 
     /// A type of 0 with a template of 0 is no reward.
