@@ -159,9 +159,8 @@ std::vector<uint8_t> TrialState::GetOpenTimeList() const {
 
 std::string TrialState::openDaysText() const {
     std::vector<std::string> days;
-    for (uint8_t day : GetOpenTimeList())
-        days.push_back(StringUtil::ToLocal("ui_trial_tips_openTime_week") + StringUtil::ParseNumLocText(day, true));
-    return fmt::format("{}", fmt::join(days, "、"));
+    for (uint8_t day : GetOpenTimeList()) days.push_back(StringUtil::ToLocal(fmt::format("ui_trial_weekday_{}", day)));
+    return fmt::format("{}", fmt::join(days, ", "));
 }
 
 void TrialState::newPassedTrial(uint8_t diff) {

@@ -80,7 +80,8 @@ public:
     uint8_t recordIndex() const { return static_cast<uint8_t>(passedIndexL_.size()); }
     /// The open weekdays, 1 Monday to 7 Sunday.
     std::vector<uint8_t> GetOpenTimeList() const;
-    /// Those days as the player reads them, each as "day" and its number in words, Sunday as the weekend.
+    /// Those days by their names, in the order of the week: "Tuesday, Thursday, Sunday". A refusal and a door tell
+    /// them alike.
     std::string openDaysText() const;
 
     /// A difficulty passed again changes nothing.

@@ -116,7 +116,7 @@ TEST_F(Trials, AClosedDayIsToldWithTheOpenDaysWhoeverFindsItClosed) {
         settle();
         return words;
     };
-    const std::string closed = "This trial is closed today. It opens again on Day II、Day IV、Day VI、Day Sunday.";
+    const std::string closed = "This trial is closed today. It opens again on Tuesday, Thursday, Saturday, Sunday.";
     EXPECT_EQ(told(), closed) << "by the device's Wednesday";
     DeviceClock::set(kThursday);
     EXPECT_EQ(told(), closed) << "by the server's Wednesday";

@@ -2,9 +2,13 @@
 
 #include <map>
 
+#include "base/text/strings.h"
+#include "base/text/unicode.h"
 #include "battle/runtime/battle_mgr.h"
 #include "core/time/device_clock.h"
+#include "engine/text/label.h"
 #include "engine/ui/layout/ui_rect.h"
+#include "engine/ui/screen_query.h"
 #include "localserver/features/player/progress.h"
 #include "modes/modes_targets.h"
 #include "modes/trial/trial_open_data.h"
@@ -32,6 +36,23 @@ protected:
     static TrialState& trial(Type type) { return player().feature<TrialStates>().of(type); }
 
     void enterTheTrials() { openFromTheWorldMap(E_g_function::trial, "UI_Trial"); }
+
+    /// The words of each line in which the label that shows this text lays it out.
+    static std::vector<std::string> wordsOfTheLinesShowing(const std::string& text) {
+        for (const TextOnScreen& shown : shownTexts(nullptr)) {
+            if (shown.text != text) continue;
+            const std::u32string characters = toUtf32(text);
+            std::vector<std::string> words;
+            for (const TextLine& line : shown.node->find<Label>()->layout().lines) {
+                const std::string lineText =
+                    toUtf8(std::u32string_view(characters).substr(line.first, line.end - line.first));
+                for (std::string& word : splitWords(lineText)) words.push_back(std::move(word));
+            }
+            return words;
+        }
+        ADD_FAILURE() << "no label shows " << text;
+        return {};
+    }
 
     void openTheDoor(Type type) {
         tap(type == Type::money  ? forceGuide::getName_Trial_OpenBtn("money")
@@ -94,7 +115,7 @@ TEST_F(TrialJourney, AClosedDayShowsTheOpenDaysAndNoAttemptLeftIsTold) {
     enterTheTrials();
     openTheDoor(Type::hero);
     waitForText("Closed today");
-    waitForText("Day II、Day IV、Day VI、Day Sunday");
+    waitForText("Tuesday, Thursday, Saturday, Sunday");
 
     localserver::countersToday(server.player()).trial_exp_times = 2;
     localserver::pushCounters(server.player());
@@ -118,7 +139,9 @@ TEST_F(TrialJourney, ABattleThatTheServersDayRefusesTellsTheDaysTheTrialOpens) {
     tap(forceGuide::getName_Trial_BattleStartBtn(1));
     waitForFormation(*this);
     startBattle(*this);
-    waitForText("This trial is closed today. It opens again on Day II、Day IV、Day VI、Day Sunday.");
+    const std::string closed = "This trial is closed today. It opens again on Tuesday, Thursday, Saturday, Sunday.";
+    waitForText(closed);
+    EXPECT_EQ(wordsOfTheLinesShowing(closed), splitWords(closed)) << "no line breaks inside a word";
     EXPECT_EQ(server.requests<cs_request_type::battle_start_trial>().size(), 1u);
     EXPECT_FALSE(BattleMgr::inst() && BattleMgr::inst()->bf().isInitFinished()) << "no battle";
 }

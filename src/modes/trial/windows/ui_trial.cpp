@@ -54,12 +54,8 @@ bool isKnown(uint8_t type) {
 
 /// The weekdays on which a type opens, or every day.
 std::string openDaysText(const TrialState& state) {
-    const std::vector<uint8_t> days = state.GetOpenTimeList();
-    if (days.size() == 7) return ToLocal("ui_trial_open_everyDay");
-    std::vector<std::string> numbers;
-    for (uint8_t day : days) numbers.push_back(StringUtil::ParseNumLocText(day, true));
-    return ToLocal("ui_trial_tips_openTime_week") + fmt::format("{}", fmt::join(numbers, "、")) +
-           ToLocal("ui_trial_tips_openTime_open");
+    if (state.GetOpenTimeList().size() == 7) return ToLocal("ui_trial_open_everyDay");
+    return ToLocal("ui_trial_tips_openTime_open", state.openDaysText());
 }
 
 /// What a door tells of its type: what it gives, the days it opens and the attempts left.
