@@ -97,7 +97,7 @@ TEST_F(TierActivitiesJourney, ALevelTierIsClaimedOnceReachedAndAClosedRunTakesIt
 TEST_F(TierActivitiesJourney, TheLoginsFirstDayPaysItsFirstTierAndTellsTheNextIsFar) {
     runAlone(Type::continuous_login);
     logInAtTheEvents();
-    EXPECT_EQ(textOf("tier_2/Desc"), "Days in a row: 2");
+    EXPECT_EQ(textOf("tier_2/Desc"), "Login days in a row needed: 2");
     tap("tier_2/Btn");
     waitForText("You have not reached this tier yet.");
     tap("tier_1/Btn");

@@ -44,6 +44,8 @@ TEST_P(FirstPayJourney, TodaysRewardWaitsForTheDaysPaymentAndTheDaysCountTowardT
     tap("GetTodayButton");
     waitForText("You have claimed today's reward already.");
     const bool newer = GetParam() == Type::new_today_first_pay;
+    EXPECT_EQ(textOf("tier_2/Desc"), newer ? "Top-up days needed: 2" : "Top-up days needed: 3")
+        << "the days that the tier needs, not those paid";
     EXPECT_EQ(textOf("tier_1/PayNumber"), "1/1");
     EXPECT_EQ(textOf("tier_2/PayNumber"), newer ? "1/2" : "1/3") << "one plain figure of the days against the need";
     EXPECT_EQ(find("tier_2/PayNumber")->get<UIText>().text().find("color"), std::string::npos);
