@@ -35,6 +35,11 @@ bool reachedOn(uint8_t today, uint8_t hour, uint8_t day, uint8_t fromHour) {
     return (today == day && hour >= fromHour) || day < today;
 }
 
+/// The hours of the round's first day, whichever day it is.
+bool takesBetsAt(const g_rich_man_pk_circle* round, uint8_t hour) {
+    return round && hour >= round->start1_hour && hour < round->close1_hour;
+}
+
 }  // namespace
 
 RichManPKPlayer::RichManPKPlayer(PlayerState& ps, const cs_rich_man_pk_player& record, uint8_t circle)
@@ -64,21 +69,25 @@ RichManPKPlayer::E_CanBet RichManPKPlayer::BetStatus() const {
     return CanBet::OK;
 }
 
+// The hours come before the items: out of them no stake is taken, and a player who has too few would otherwise be
+// sent to find more for nothing.
 RichManPKPlayer::E_CanBet RichManPKPlayer::canBet() const {
     if (const CanBet status = BetStatus(); status != CanBet::OK) return status;
+    if (!takesBetsAt(row(), ps_.curHour())) return CanBet::CanNotBet;
     if (!isEnoughItem(ps_, betNeedItemId(), betNeedItemCnt())) return CanBet::NotEnoughItem;
-    const g_rich_man_pk_circle* round = row();
-    const uint8_t hour = ps_.curHour();
-    // The hours of the round's first day, whichever day it is.
-    if (!round || hour >= round->close1_hour || hour < round->start1_hour) return CanBet::CanNotBet;
     return CanBet::OK;
 }
 
 Verdict RichManPKPlayer::betVerdict() const {
     const CanBet status = canBet();
-    if (status != CanBet::NotEnoughItem) return Verdict::of(status, CanBet::OK, bracketWords);
-    const g_item* item = g_item_k.find(betNeedItemId());
-    return Refusal(bracketWords, status).with({item ? StringUtil::ToLocal(item->name) : std::string()});
+    if (status == CanBet::NotEnoughItem) {
+        const g_item* item = g_item_k.find(betNeedItemId());
+        return Refusal(bracketWords, status).with({item ? StringUtil::ToLocal(item->name) : std::string()});
+    }
+    // A stake refused by the hour tells the hours, which the player can wait for.
+    if (status == CanBet::CanNotBet && BetStatus() == CanBet::OK && row())
+        return Refusal(bracketWords, "betsClosed").with({int{row()->start1_hour}, int{row()->close1_hour}});
+    return Verdict::of(status, CanBet::OK, bracketWords);
 }
 
 void RichManPKPlayer::bet(Answer cb) {

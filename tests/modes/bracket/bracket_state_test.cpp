@@ -1,5 +1,6 @@
 #include "modes/bracket/bracket_state.h"
 
+#include "core/refusals/refusal.h"
 #include "localserver/world/world.h"
 #include "protocol/messages/snapshot.h"
 #include "support/game/journey.h"
@@ -78,6 +79,15 @@ TEST_F(BracketStateTest, ThePreliminariesTakeNoBetsAndTheLaterRoundsOnlyWithinTh
     EXPECT_EQ(player().curHour(), 20);
     EXPECT_EQ(contender(2, 0).canBet(), CanBet::CanNotBet) << "at the close hour itself";
     EXPECT_FALSE(bracket().richiscanbetontime());
+}
+
+TEST_F(BracketStateTest, OutOfTheHoursTheHoursAreToldBeforeTheStakes) {
+    logInAt("round 2 bets", {clashOf(2, 1, 20, 21)}, 0);
+    later(10 * 3600);
+    EXPECT_EQ(contender(2, 0).canBet(), CanBet::CanNotBet) << "with no stake at hand";
+    const Verdict verdict = contender(2, 0).betVerdict();
+    ASSERT_TRUE(verdict.refused());
+    EXPECT_EQ(refusalText(verdict.refusal()), "Betting is closed now. Stakes are taken from 10:00 to 20:00.");
 }
 
 TEST_F(BracketStateTest, TooFewStakesAreTold) {

@@ -65,7 +65,7 @@ TEST_F(BracketJourney, WithoutTheItemNoStakeIsSentAndARefusedOneIsTold) {
     logIn();
     openTheBracket();
     act(quarterFinal(0), "L");
-    waitForText("You have too few of Bracket Stake to stake.");
+    waitForText("You do not have enough Bracket Stake for this stake.");
     EXPECT_TRUE(server.requests<cs_request_type::rich_man_pk_bet>().empty());
     closeWindow();
     giveStakes(3);
@@ -82,6 +82,23 @@ TEST_F(BracketJourney, WithoutTheItemNoStakeIsSentAndARefusedOneIsTold) {
     waitForText("No stake can be placed on this match now.");
     EXPECT_EQ(server.requests<cs_request_type::rich_man_pk_bet>().size(), 2u);
     EXPECT_FALSE(bracket().isBet(2, firstQuarterFinal().richPlayer2()->playerId()));
+}
+
+// Out of the hours the lack of stakes is beside the point: the player reads that betting is closed, and when it opens.
+// The window is opened a minute before the quarter-finals' close, and tapped once it has passed.
+TEST_F(BracketJourney, AStakeOutOfTheHoursIsToldThatBettingIsClosed) {
+    server.moveTo("bracket", "round 2 bets");
+    server.world().advance(10 * 3600 - 60);
+    giveStakes(0);
+    logIn();
+    openTheBracket();
+    waitForText("Bets are taken today from 10:00 to 20:00");
+    wait(90);
+    ASSERT_EQ(player().curHour(), 20);
+    act(quarterFinal(0), "L");
+    waitForText("Betting is closed now. Stakes are taken from 10:00 to 20:00.");
+    EXPECT_FALSE(showsText("Bracket Stake"));
+    EXPECT_TRUE(server.requests<cs_request_type::rich_man_pk_bet>().empty());
 }
 
 TEST_F(BracketJourney, AFoughtPreliminaryReplaysAndALineUpOpens) {
