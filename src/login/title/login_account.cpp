@@ -120,7 +120,7 @@ Routine UI_Login::doRequestServersList() {
 
 void UI_Login::showUI_login(const ServerList& servers) {
     SDKSystemMessage::inst()->serversListResult = servers;
-    targetServer_->Show(servers, loginUserID_);
+    targetServer_->Show(servers);
     loginUI_->setActive(true);
     showUI_btnNotice();
     if (!isSDKChannel()) developmentPanel_->showUIDInputField();
@@ -155,7 +155,7 @@ void UI_Login::DoLogin() {
 /// `answered` runs only while the scene is there.
 void UI_Login::verify(const std::string& userId, std::function<void(bool, const std::string&)> answered) {
     const ServerInfo& server = targetServer_->LoginServerInfo();
-    targetServer_->SaveFor(userId);
+    targetServer_->Save();
     if (!isSDKChannel()) developmentPanel_->OnButtonLogin();
     UISoundMgr::Play(UISoundMgr::PlayType::OneShotSound, "ui_Login_enter");
     GameMgr::inst()->verifyLogin(ClientBuild::loginVersion(), static_cast<uint16_t>(server.ID), userId, server.IP,

@@ -1,25 +1,20 @@
 #include "login/title/ui_login_server.h"
 
+#include <optional>
+
 #include "engine/services/preferences.h"
 #include "login/title/server_label.h"
-#include "login/title/ui_login_development_panel.h"
 #include "login/title/ui_server_list.h"
 
 namespace legions {
 namespace {
 
-/// Where the last server was kept before each account had its own; it was that of the account last logged in.
-constexpr const char* kSharedLastServerKey = "LastServer";
+/// The server that was last logged in with on this device, whichever account it was.
+constexpr const char* kLastServerKey = "LastServer";
 
-std::string lastServerKey(const std::string& account) {
-    return fmt::format("{}|LastServer", account);
-}
-
-std::optional<int32_t> lastServerOf(const std::string& account) {
-    if (const std::string key = lastServerKey(account); Preferences::has(key)) return Preferences::getInt(key);
-    const bool wasLast = account == Preferences::getString(UI_Login_DevelopmentPanel::Login_UID);
-    if (wasLast && Preferences::has(kSharedLastServerKey)) return Preferences::getInt(kSharedLastServerKey);
-    return std::nullopt;
+std::optional<int32_t> lastServer() {
+    if (!Preferences::has(kLastServerKey)) return std::nullopt;
+    return Preferences::getInt(kLastServerKey);
 }
 
 }  // namespace
@@ -33,15 +28,13 @@ void UI_Login_Server::describe(Fields& f) {
     f.method("OnButtonLogin", &UI_Login_Server::Save);
 }
 
-void UI_Login_Server::Show(const ServerList& servers, const std::string& account) {
+void UI_Login_Server::Show(const ServerList& servers) {
     servers_ = servers;
-    account_ = account;
-    Change(servers_.offer(lastServerOf(account)));
+    Change(servers_.offer(lastServer()));
 }
 
-void UI_Login_Server::SaveFor(const std::string& account) {
-    Preferences::setInt(lastServerKey(account), curServer_.ID);
-    Preferences::remove(kSharedLastServerKey);
+void UI_Login_Server::Save() {
+    Preferences::setInt(kLastServerKey, curServer_.ID);
 }
 
 void UI_Login_Server::ShowServerList() {

@@ -11,12 +11,11 @@ class UI_ServerList;
 /// The box of the login panel that shows the chosen server, and opens the list of them all.
 class UI_Login_Server final : public Component {
 public:
-    /// Offers one of these servers: the one that the account last chose, when there is one.
-    void Show(const ServerList& servers, const std::string& account);
+    /// Offers one of these servers: the one last logged in with on this device, when there is one.
+    void Show(const ServerList& servers);
     const ServerInfo& LoginServerInfo() const { return curServer_; }
-    /// Remembers the chosen server for the account's next start.
-    void Save() { SaveFor(account_); }
-    void SaveFor(const std::string& account);
+    /// Remembers the chosen server for the device's next start, whoever logs in then.
+    void Save();
 
     void describe(Fields& f) override;
 
@@ -28,7 +27,6 @@ private:
     Ref<UI_ServerList> serverListPanel_;
     ServerList servers_;
     ServerInfo curServer_;
-    std::string account_;
 };
 
 }  // namespace legions

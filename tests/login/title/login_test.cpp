@@ -310,7 +310,8 @@ TEST_F(Login, ANewLoginSpeaksAsTheTablesReadLastUntilItsOwnAreLoaded) {
     EXPECT_EQ(Localization::findLocText("ui_login_version"), "Version {0}");
 }
 
-TEST_F(Login, EachAccountStartsOnItsOwnLastServer) {
+// The device keeps one last server: whoever logs in next is offered the one that was last logged in with.
+TEST_F(Login, TheDeviceOffersTheServerLastLoggedInWithToEveryAccount) {
     launch("login");
     reachLoginPanel(*this);
     tap("targetServer");
@@ -319,14 +320,16 @@ TEST_F(Login, EachAccountStartsOnItsOwnLastServer) {
     pressLogin(*this);
     waitForGame(*this);
 
-    for (const auto& [account, offered] : {std::pair{"veteran2", "Home Province"}, {"veteran", "Northern Frontier"}}) {
+    for (const char* account : {"veteran2", "veteran"}) {
         DesktopPlatform::current().account = account;
         ForSDK::logout();
         reachLoginPanel(*this);
-        EXPECT_THAT(textOf("targetServer"), HasSubstr(offered)) << account;
+        EXPECT_THAT(textOf("targetServer"), HasSubstr("Northern Frontier")) << account;
         pressLogin(*this);
         waitForGame(*this);
     }
+    EXPECT_TRUE(Preferences::has("LastServer"));
+    EXPECT_FALSE(Preferences::has("veteran|LastServer")) << "no account keeps one of its own";
 }
 
 TEST_F(Login, WithoutAnSdkATesterTypesTheAccount) {
