@@ -3,6 +3,7 @@
 #include <fmt/format.h>
 
 #include "battle/battle_targets.h"
+#include "battle/formation/arrays/line_up_places.h"
 #include "core/text/string_util.h"
 #include "engine/graphics/sprite.h"
 #include "engine/ui/canvas/image.h"
@@ -16,16 +17,6 @@
 #include "ui/widgets/buttons/leads_somewhere.h"
 
 namespace legions {
-namespace {
-
-/// None when no level allows that many heroes.
-std::optional<int> levelThatOpens(int slot) {
-    const auto levels = g_player_level_k.filter([slot](const g_player_level& row) { return row.hero_cnt > slot; });
-    if (levels.empty()) return std::nullopt;
-    return std::ranges::min(levels, {}, &g_player_level::level)->level;
-}
-
-}  // namespace
 
 class UI_LineupCell_Card final : public Component {
 public:
@@ -123,9 +114,10 @@ void UI_LineupCell::InitEmpty(bool isLock, LineupType type, int index) {
     if (type != LineupType::Mine) return;
     lockPanel_->setActive(isLock);
     addIcon_->setActive(!isLock);
-    const auto level = levelThatOpens(index);
+    // The place at this index is the index + 1st hero.
+    const std::optional<uint8_t> level = levelAllowingHeroes(index + 1);
     lockTips_->setActive(level.has_value());
-    if (isLock && level) lockTips_->format("ui_lineup_slotunlock_tips", *level);
+    if (isLock && level) lockTips_->format("ui_lineup_slotunlock_tips", int{*level});
 }
 
 void UI_LineupCell::OnClickEmpty() {

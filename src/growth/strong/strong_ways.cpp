@@ -4,6 +4,7 @@
 
 #include "base/containers/sort.h"
 #include "battle/formation/arrays/battle_arrays.h"
+#include "battle/formation/arrays/line_up_places.h"
 #include "heroes/collections/hero_roster.h"
 #include "heroes/gear/hero_equip_state.h"
 #include "heroes/gear/hero_magic_weapon_state.h"
@@ -83,16 +84,14 @@ std::vector<E_g_function> StrongWays::ways(const HeroState& hero) {
 }
 
 uint8_t StrongWays::needLevel(uint8_t heroCount) {
-    uint8_t lowest = 0;
-    for (const g_player_level& row : g_player_level_k) {
-        if (row.hero_cnt == heroCount && (lowest == 0 || row.level < lowest)) lowest = row.level;
-    }
-    return lowest;
+    return levelAllowingHeroes(heroCount).value_or(0);
 }
 
 bool StrongWays::GetUnlocked(const g_strong_way& way) {
-    if (way.type == E_g_strong_way_type::need_level) return PlayerState::current().level() >= needLevel(way.value);
-    return FuncUtil::GetFuncUnlocked(E_g_function{way.value});
+    if (way.type != E_g_strong_way_type::need_level) return FuncUtil::GetFuncUnlocked(E_g_function{way.value});
+    // A count that no level allows never opens.
+    const uint8_t level = needLevel(way.value);
+    return level != 0 && PlayerState::current().level() >= level;
 }
 
 void StrongWays::GetStrongWayStatList(std::vector<const g_strong_way*>& unlocked,

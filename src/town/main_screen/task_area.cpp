@@ -1,4 +1,5 @@
 #include "base/containers/sort.h"
+#include "battle/formation/arrays/line_up_places.h"
 #include "core/game_mgr.h"
 #include "engine/ui/canvas/image.h"
 #include "player/functions/func_util.h"
@@ -91,7 +92,8 @@ LEGIONS_COMPONENT(UI_TaskAreaMgr);
 
 bool isLocked(const g_strong_way& way) {
     if (way.type == E_g_strong_way_type::function) return !FuncUtil::GetFuncUnlocked(E_g_function{way.value});
-    return g_player_level_k.at(PlayerState::current().level()).hero_cnt < way.value;
+    const std::optional<uint8_t> level = levelAllowingHeroes(way.value);
+    return !level || PlayerState::current().level() < *level;
 }
 
 /// The next function, or the next place in the line-up, that growing stronger will bring.

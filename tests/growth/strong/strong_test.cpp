@@ -121,6 +121,28 @@ TEST_F(StrongOpenPage, ALockedRowLeadsToTheNextStoryBattle) {
     waitFor("UI_Story_Battle");
 }
 
+// No level holds exactly seven heroes, as the line-up grows from six to nine: the seventh place opens with the nine.
+TEST_F(StrongOpenPage, APlaceOpensAtTheFirstLevelThatHoldsAtLeastThatManyHeroes) {
+    g_strong_way seventh = g_strong_way_k.at(2);
+    seventh.id = 90;
+    seventh.value = 7;
+    g_strong_way_k.put(seventh);
+    g_strong_way beyond = seventh;
+    beyond.id = 91;
+    beyond.value = 200;
+    g_strong_way_k.put(beyond);
+    EXPECT_EQ(StrongWays::needLevel(7), 10);
+    openAtLevel(9);
+    EXPECT_FALSE(StrongWays::GetUnlocked(seventh));
+    EXPECT_FALSE(StrongWays::GetUnlocked(beyond)) << "a count that no level holds never opens";
+    waitForText("Opens at level 10");
+    closeWindow();
+    server.player().state.player_info.level = 10;
+    reconnect();
+    EXPECT_TRUE(StrongWays::GetUnlocked(seventh));
+    EXPECT_FALSE(StrongWays::GetUnlocked(beyond));
+}
+
 TEST_F(StrongOpenPage, ARowThatIsOpenSaysSoAndLeadsNowhere) {
     openAtLevel(80);
     EXPECT_EQ(textOf("StrongWay(Clone)#0/Name"), "Auto battle") << "with nothing locked, by id";
