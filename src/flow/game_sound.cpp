@@ -23,7 +23,8 @@ Routine BGMloop() {
         const std::shared_ptr<SoundClip> clip = CollectionUtil::RandomOne(clips);
         UISoundMgr::Play(UISoundMgr::PlayType::Music, clip, false);
         LogUtil::LogColor("play bgm : " + clip->name, kYellow);
-        co_await realSeconds(clip->length());
+        // In the game's time: while its clock stands still (the share card), no next clip begins.
+        co_await seconds(clip->length());
     }
 }
 

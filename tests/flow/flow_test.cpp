@@ -1,5 +1,7 @@
 #include <gmock/gmock.h>
 
+#include <algorithm>
+
 #include "core/config/client_settings.h"
 #include "core/config/setting_util.h"
 #include "core/game_mgr.h"
@@ -298,17 +300,44 @@ TEST_F(Flow, WithNothingOpenTheBackKeyLeavesTheGame) {
     EXPECT_EQ(handedOver, 1);
 }
 
+/// Five minutes of game time, in frames as long as the engine counts in full; gives the most clips that one frame
+/// began.
+int passMinutes(const RecordedLog& log) {
+    int most = 0;
+    for (int frame = 0; frame < 900; ++frame) {
+        const int before = log.count("play bgm : ");
+        Engine::frame(Time::longestStep);
+        most = std::max(most, log.count("play bgm : ") - before);
+    }
+    return most;
+}
+
 TEST_F(Flow, TownMusicIsOneLoopUntilItIsStopped) {
     enterTown();
     const RecordedLog log;
     GameSound::PlayBGMLoop();
     GameSound::PlayBGMLoop();
-    const auto passMinutes = [] { Engine::frame(300); };
-    passMinutes();
-    EXPECT_EQ(log.count("play bgm : "), 3);
+    EXPECT_EQ(passMinutes(log), 1) << "two loops would begin their clips together";
+    const int played = log.count("play bgm : ");
+    EXPECT_GT(played, 3);
     GameSound::StopBGMLoop();
-    passMinutes();
-    EXPECT_EQ(log.count("play bgm : "), 3);
+    passMinutes(log);
+    EXPECT_EQ(log.count("play bgm : "), played);
+}
+
+// The share card stops the game's clock; the clip that plays may end, but the next waits for the clock.
+TEST_F(Flow, TownMusicWaitsForTheGamesClockBetweenClips) {
+    enterTown();
+    const RecordedLog log;
+    GameSound::PlayBGMLoop();
+    ASSERT_EQ(log.count("play bgm : "), 1);
+    Time::setScale(0);
+    passMinutes(log);
+    EXPECT_EQ(log.count("play bgm : "), 1) << "while the clock stands";
+    Time::setScale(1);
+    passMinutes(log);
+    EXPECT_GT(log.count("play bgm : "), 1);
+    GameSound::StopBGMLoop();
 }
 
 TEST_F(Flow, TheEndOfAFilmLeavesMutedWhatThePlayerMuted) {
