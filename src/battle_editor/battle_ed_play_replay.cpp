@@ -53,7 +53,8 @@ public:
         const std::string& text = inputfield_->text();
         std::uint64_t number = 0;
         const auto [end, error] = std::from_chars(text.data(), text.data() + text.size(), number);
-        if (text.empty() || error != std::errc() || end != text.data() + text.size()) {
+        if (text.empty()) return showToolFault("battle_editor_replay_missing");
+        if (error != std::errc() || end != text.data() + text.size()) {
             logError("not the number of a replay: {}", text);
             return showToolFault("battle_editor_no_replay", {escapeMarkup(text)});
         }

@@ -193,6 +193,10 @@ TEST_F(BattleEditor, TheReplayPlayerPlaysAShippedReplayAndTheExportWritesFiles) 
     useDatabase(db);
     launch("BattleED_PlayReplay");
     waitForText("Number of the replay");
+    EXPECT_EQ(textOf("inputfield"), "A number, such as 7") << "a hint that reads as none typed";
+    tapText("Play");
+    waitForText("Type the number of a replay first.");
+    tapText("OK");
     tapText("Export");
     EXPECT_EQ(readFile(dataFolder() / "Resources/BFReplayDatas/BFReplayInfo_Binary_1"), sampleReplay("skirmish"));
     type("inputfield", "2");
