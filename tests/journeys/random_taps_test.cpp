@@ -225,7 +225,14 @@ TEST_F(RandomTaps, FromAWindow) {
     const auto& windows = GalleryEntry::all();
     const std::string& name = std::next(windows.begin(), seed_ % std::ssize(windows))->first;
     fmt::print("Starting from {}\n", name);
-    pose(name);
+    // A box that comes in front stops the visit's own taps, which would land on the window under it; the player meets
+    // it as anyone would, by its own buttons.
+    try {
+        pose(name);
+    } catch (const std::exception& stopped) {
+        if (!UIDlgMgr::isOpenMessageBox()) throw;
+        fmt::print("A box came in front of the visit, which stops: {}\n", stopped.what());
+    }
     // Some visits pose with these up.
     UIDlgMgr::hideWaiting();
     UIDlgMgr::hideLoading();

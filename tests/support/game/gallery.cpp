@@ -94,7 +94,10 @@ std::map<std::string, GalleryEntry::Visit>& GalleryEntry::all() {
 }
 
 void Gallery::logIn(const std::string& account) {
-    if (revisits && loggedIn_ == account) {
+    // Nor does a visit log in again over the session that it has: the server would take the second login and drop the
+    // first connection, which the client then tells as lost.
+    const bool stillIn = loggedIn_ == account && GameMgr::inst() && GameMgr::inst()->session().connected();
+    if ((revisits && loggedIn_ == account) || stillIn) {
         UIDlgMgr::hideMessageBox();
         UIDlgMgr::HideMessageBoxWithIgnore();
         UIDlgMgr::hideMessage();

@@ -31,8 +31,8 @@ public:
     static constexpr ScreenSize kWide{"wide", 1400, 640, false};
     static constexpr ScreenSize kLarge{"large", 1920, 1080, true};
 
-    /// Logs in as `GameClient::logIn` does; but once this client has logged in and `revisits`, it only closes the
-    /// windows, so that a window can be opened again and again in one session.
+    /// Logs in as `GameClient::logIn` does; but once this client has logged in and `revisits`, or while the session of
+    /// its login lasts, it only closes the windows, so that a window can be opened again and again in one session.
     void logIn(const std::string& account = "veteran");
     bool revisits = false;
     /// As `GameClient::reconnect`; the scene that it comes back to is the login's.
