@@ -195,6 +195,38 @@ TEST_F(AuctionJourney, ALockedHeroMustBePricedAboveItsSurchargeAndARefusalKeepsT
     EXPECT_EQ(ownSales(), 1u);
 }
 
+// A hero bought at the auction is frozen for a while: the listing refuses him before it asks, and puts him up once
+// the freeze is over.
+TEST_F(AuctionJourney, AFrozenHeroIsRefusedBeforeTheSaleIsAskedAndSoldOnceTheFreezeEnds) {
+    struct Row {
+        const char* name;
+        uint32_t secondsLeft;
+        bool sold;
+    };
+    for (const Row& row : {Row{"a minute before the freeze ends", 60, false}, Row{"as it ends", 0, true}}) {
+        SCOPED_TRACE(row.name);
+        const HeroPtr hero = giveHero(kLegend);
+        const uint32_t now = PlayerState::current().curServerTS();
+        change(hero->hero_guid(), [&](cs_hero& record) {
+            record.auction_freeze_ts = now + row.secondsLeft - HeroState::AuctionFreezeDur();
+        });
+        const int asked = server.requestCount(Request::auction_sell_submit);
+        const size_t sales = ownSales();
+        openListing(hero, 500);
+        tap("putAway");
+        if (row.sold) {
+            settle();
+            EXPECT_EQ(ownSales(), sales + 1);
+            EXPECT_FALSE(isShown("UI_SaleDetails"));
+        } else {
+            waitForText("This hero cannot be sold again yet.");
+            choose("ButtonOK");
+            EXPECT_EQ(server.requestCount(Request::auction_sell_submit), asked);
+            closeWindow();
+        }
+    }
+}
+
 TEST_F(AuctionJourney, TheListingShowsTheHerosSkillsPageByPageAndItsCardOpensACopy) {
     const HeroPtr hero = giveHero(kLegend, 10, 2);
     const g_hero& other = *std::ranges::find_if(g_hero_k, [](const g_hero& row) {

@@ -324,6 +324,44 @@ TEST_F(PvpJourney, OutsideTheOpeningHoursTheFightIsRefusedAndTheWindowStaysIdle)
     waitUntilGone("UI_RealTimeFight");
 }
 
+/// A half hour of duels that ends, or begins, a minute from the login's local time of day.
+struct OpeningHours {
+    const char* name;
+    int fromMinute;
+    bool open;
+};
+
+void PrintTo(const OpeningHours& row, std::ostream* out) {
+    *out << row.name;
+}
+
+class DuelsOpeningHours : public PvpJourney, public testing::WithParamInterface<OpeningHours> {};
+
+// The client refuses a fight outside the opening hours before it asks; the minute on either side of the edge.
+TEST_P(DuelsOpeningHours, RefuseTheFightBeforeItIsAskedOnlyOutsideThem) {
+    startManager();
+    const int64_t local = int64_t{TestServer::kStartTime} + int64_t{server.world().timezone} * 3600;
+    const int now = static_cast<int>(local % 86400 / 60);
+    const auto clock = [](int minute) { return fmt::format("{}:{:02}", minute / 60 % 24, minute % 60); };
+    const int from = now + GetParam().fromMinute;
+    g_global_var_k.put({.id = idOf(E_g_global_var::pvp_open_time), .val_string = clock(from) + "-" + clock(from + 30)});
+    openTheDuels();
+    tap("m_Fight");
+    if (GetParam().open) {
+        waitFor("m_Matching");
+        EXPECT_EQ(server.requestCount(cs_request_type::pvp_match), 1);
+    } else {
+        waitForText("Duels are closed now");
+        EXPECT_FALSE(isShown("m_Matching"));
+        EXPECT_EQ(server.requestCount(cs_request_type::pvp_match), 0);
+    }
+}
+
+INSTANTIATE_TEST_SUITE_P(Rows, DuelsOpeningHours,
+                         testing::Values(OpeningHours{"the half hour that ended a minute ago", -31, false},
+                                         OpeningHours{"the half hour that began a minute ago", -1, true}),
+                         [](const auto& row) { return row.param.open ? "began" : "ended"; });
+
 TEST_F(PvpJourney, AQueueTheServerRefusesEndsTheMatchingSoTheWindowCloses) {
     openTheDuels();
     // Closed by the server's own clock, and a refusal that the window has no text for.
