@@ -75,6 +75,37 @@ TEST_F(SeasonJourney, TheTrackStartsAtTheFirstLevelToClaimAndTheClaimPays) {
     EXPECT_FALSE(isShown("level_2/NormalRwdButton"));
 }
 
+/// The season's experience against what its level needs, as the pass's window shows it.
+struct ExpFigure {
+    const char* name;
+    uint16_t level;
+    uint32_t exp;
+    const char* shown;
+    float filled;
+};
+
+void PrintTo(const ExpFigure& row, std::ostream* out) {
+    *out << row.name;
+}
+
+class SeasonExpFigure : public SeasonJourney, public testing::WithParamInterface<ExpFigure> {};
+
+// The figure reads the experience over the need of the player's level, and the bar stops full past it.
+TEST_P(SeasonExpFigure, ReadsTheExpOverTheNeedOfTheLevel) {
+    const ExpFigure& row = GetParam();
+    server.player().state.amass.info.level = row.level;
+    server.player().state.amass.info.exp = row.exp;
+    logIn();
+    openFromTown();
+    EXPECT_EQ(textOf("UI_Amass/ExpText"), row.shown);
+    EXPECT_NEAR(find("UI_Amass/ExpProgressBar")->get<Image>().fillAmount(), row.filled, 1e-3);
+}
+
+INSTANTIATE_TEST_SUITE_P(Rows, SeasonExpFigure,
+                         testing::Values(ExpFigure{"a point short of the level's need", 4, 99, "99/100", 0.99f},
+                                         ExpFigure{"surplus past the last level's need", 30, 250, "250/100", 1}),
+                         [](const auto& row) { return row.param.level == 30 ? "surplus" : "short"; });
+
 TEST_F(SeasonJourney, ThePassIsBoughtThroughTheStoreAndOnlyThenCelebrated) {
     logIn();
     const std::string button = forceGuide::getName_MainButton_Button(E_g_function::amass);
