@@ -393,6 +393,12 @@ TEST(TableLimits, TheHegemonyWarsTeamsCuresAndCaptivesHoldOnTheServer) {
         {"a hero of one team put in another", none, lineUp(2, firstTwo), refused},
         {"a cure of a wounded team", [](HegemonyEdge& t) { t.wounded(2048); }, cure, cs_error::ok},
         {"a cure of a team without wounds", none, cure, Error::hegemony_cure_error_none},
+        {"a cure of a wounded team that holds a cell",
+         [](HegemonyEdge& t) {
+             t.wounded(2048);
+             t.garrisoned(kXuchang);
+         },
+         cure, Error::hegemony_update_team_error_battle},
         {"a cure while it is cured", curing, cure, Error::hegemony_cure_error_none},
         {"a cure finished at once", curing, finish, cs_error::ok},
         {"a cure finished that is not under way", [](HegemonyEdge& t) { t.wounded(2048); }, finish,

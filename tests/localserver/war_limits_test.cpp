@@ -334,6 +334,8 @@ TEST(TableLimits, TheDecisiveWarHoldsOnTheServer) {
         {"a retreat from the field", onTheFirstField, askingOf<WarEdge>(Request::jueZhan_retreat), cs_error::ok},
         {"a retreat from no field", decisiveWar(), askingOf<WarEdge>(Request::jueZhan_retreat), refused},
         {"medals that do not wait", decisiveWar(), askingOf<WarEdge>(Request::jueZhan_battle_reward_get), refused},
+        {"medals asked while the part goes on", onTheFirstField, askingOf<WarEdge>(Request::jueZhan_battle_reward_get),
+         refused},
         {"a battle outside a part", decisiveWar(),
          askingOf<WarEdge>(Request::jueZhan_battle_start, cs_jueZhan_battle_start{}), refused},
         {"a second battle of a part",
@@ -373,6 +375,89 @@ TEST(TableLimits, TheDecisiveWarHoldsOnTheServer) {
                                  codec::encode(cs_ulong{t.player.state.jueZhan_shops.shops.at(0).guid}));
          },
          refused},
+    };
+    expectEachRow<WarEdge>(rows);
+}
+
+// The cross-server battle.
+
+void crossServerAt(WarEdge& t, const std::string& phase) {
+    t.server.moveTo("alliance battle", phase);
+}
+std::function<void(WarEdge&)> registeredAt(std::string phase) {
+    return [=](WarEdge& t) {
+        t.ours().info.is_registered_battle = true;
+        crossServerAt(t, phase);
+    };
+}
+/// Registered, in the first city of the field while its members gather, and the fights begun.
+std::function<void(WarEdge&)> inACityAsTheFightsBegin(int cheered) {
+    return [=](WarEdge& t) {
+        registeredAt("ready")(t);
+        EXPECT_EQ(t.client.ask(Request::enter_gab_field), cs_error::ok);
+        EXPECT_EQ(t.client.ask(Request::gab_join_city, codec::encode(cs_uint8{1})), cs_error::ok);
+        crossServerAt(t, "fight");
+        t.player.state.diamond = 100000;
+        for (int one = 0; one < cheered; ++one)
+            EXPECT_EQ(t.client.ask(Request::inspire_player, codec::encode(cs_uint32{t.player.id()})), cs_error::ok);
+    };
+}
+std::function<cs_error(WarEdge&)> cheerOf(uint32_t id) {
+    return [=](WarEdge& t) {
+        return t.client.ask(Request::inspire_player, codec::encode(cs_uint32{id != 0 ? id : t.player.id()}));
+    };
+}
+
+TEST(TableLimits, TheCrossServerBattleHoldsOnTheServer) {
+    const cs_error refused = cs_error::COMMON_TIPS_invalid_request;
+    const auto registration = askingOf<WarEdge>(Request::register_gab);
+    const auto enterField = askingOf<WarEdge>(Request::enter_gab_field);
+    const auto joinCity = [](uint8_t city) { return askingOf<WarEdge>(Request::gab_join_city, cs_uint8{city}); };
+    const auto onTheField = [](std::function<void(WarEdge&)> then) {
+        return [=](WarEdge& t) {
+            registeredAt("ready")(t);
+            EXPECT_EQ(t.client.ask(Request::enter_gab_field), cs_error::ok);
+            if (then) then(t);
+        };
+    };
+    const auto mostCheers = [] { return static_cast<int>(global(E_g_global_var::gab_max_times)); };
+    const Row rows[] = {
+        {"the alliance registered while registration is on", [](WarEdge& t) { crossServerAt(t, "register"); },
+         registration, cs_error::ok},
+        {"it registered again", registeredAt("register"), registration, refused},
+        {"it registered by a member",
+         [](WarEdge& t) {
+             crossServerAt(t, "register");
+             t.ours().membership(t.player.id())->rank = 3;
+         },
+         registration, cs_error::alliance_rank_low},
+        {"it registered once registration is over", [](WarEdge& t) { crossServerAt(t, "ready"); }, registration,
+         refused},
+        {"the field entered as its members gather", registeredAt("ready"), enterField, cs_error::ok, false},
+        {"the field of an alliance that has not registered", [](WarEdge& t) { crossServerAt(t, "ready"); }, enterField,
+         refused},
+        {"the field entered while registration is on", registeredAt("register"), enterField, refused},
+        {"a city joined", onTheField({}), joinCity(1), cs_error::ok, false},
+        {"a city joined without the field entered", registeredAt("ready"), joinCity(1), refused},
+        {"no city joined", onTheField({}), joinCity(0), refused},
+        {"a city that is not", onTheField({}), joinCity(99), refused},
+        {"a second city", onTheField([=](WarEdge& t) { EXPECT_EQ(joinCity(1)(t), cs_error::ok); }), joinCity(2),
+         refused},
+        {"a city left that he is not in", onTheField({}), askingOf<WarEdge>(Request::gab_quit_city), refused},
+        {"the round's last cheer", [=](WarEdge& t) { inACityAsTheFightsBegin(mostCheers() - 1)(t); }, cheerOf(0),
+         cs_error::ok},
+        {"a cheer past them", [=](WarEdge& t) { inACityAsTheFightsBegin(mostCheers())(t); }, cheerOf(0), refused},
+        {"a cheer before the fights", onTheField([=](WarEdge& t) { EXPECT_EQ(joinCity(1)(t), cs_error::ok); }),
+         cheerOf(0), refused},
+        {"a cheer of one not on the field", inACityAsTheFightsBegin(0), cheerOf(999999), refused},
+        {"a cheer from outside a city",
+         [](WarEdge& t) {
+             registeredAt("ready")(t);
+             EXPECT_EQ(t.client.ask(Request::enter_gab_field), cs_error::ok);
+             crossServerAt(t, "fight");
+             t.player.state.diamond = 100000;
+         },
+         cheerOf(0), refused},
     };
     expectEachRow<WarEdge>(rows);
 }
