@@ -374,6 +374,33 @@ TEST_F(DecisiveWarJourney, AWarThatClosesUnderHisEyesSaysItIsClosed) {
     tapText("Take Part");
     waitForText("The decisive war is closed now.");
     EXPECT_EQ(server.requestCount(Request::jueZhan_participate), 0);
+    settle();
+    closeWindow();
+    waitUntil([&] { return !showsText("The decisive war is closed now."); }, "the last word gone");
+    tapText("Choose a Camp");
+    waitForText("The decisive war is closed now.");
+    settle();
+    EXPECT_FALSE(isShown("UI_JueZhan_ChooseCamp"));
+}
+
+// While the war goes on, a field that has closed refuses a part before it is asked; an open one beside it takes it.
+TEST_F(DecisiveWarJourney, AClosedFieldRefusesAPartUnaskedAndAnOpenOneTakesIt) {
+    decisiveWarSteps::openTheWar(server);
+    decisiveWarSteps::stopTheBots(server);
+    decisiveWarSteps::joinCamp(server);
+    giveOrders();
+    localserver::fieldOf(server.world(), 1, 2).state = cs_jueZhan_state::close;
+    logIn();
+    toTheMap();
+    toField("Long Ford");
+    tapText("Take Part");
+    waitForText("No more battles are fought on this field.");
+    EXPECT_EQ(server.requestCount(Request::jueZhan_participate), 0);
+    settle();
+    closeWindow();
+    toField("Red Cliffs");
+    tapText("Take Part");
+    waitUntil([&] { return server.requestCount(Request::jueZhan_participate) == 1; }, "the part asked");
 }
 
 TEST_F(DecisiveWarJourney, ARefusedLookAtTheWarSaysItIsClosedAndOpensNoMap) {
