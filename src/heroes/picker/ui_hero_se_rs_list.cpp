@@ -149,6 +149,7 @@ void UI_HeroSeRSList::OnNormalCardToggle(bool on) {
 
 void UI_HeroSeRSList::showPage(PageType page) {
     curPageType = page;
+    (page == PageType::CardBook ? CardBookTog : NormamTog)->ForceChangeCheckState(true, false);
     (page == PageType::CardBook ? NormamTog : CardBookTog)->ForceChangeCheckState(false, false);
     RefreshList();
 }

@@ -36,6 +36,7 @@ protected:
     virtual void OnForeground() { CheckReload(); }
     void onEnable() override { CheckReload(); }
     void bindPageToggles();
+    void showPage(PageType page);
 
     PageType curPageType = PageType::NormalCardList;
     Ref<UIToggle> CardBookTog, NormamTog;
@@ -50,7 +51,6 @@ private:
     void OnFilterFaction(const g_faction* faction);
     void OnCardBookToggle(bool on);
     void OnNormalCardToggle(bool on);
-    void showPage(PageType page);
     void NewHero() { shouldReload = true; }
     void DelHero(const HeroPtr& hero);
     void CheckReload();

@@ -6,6 +6,7 @@
 #include "heroes/cards/ui_hero_small_card.h"
 #include "heroes/cards/ui_herolist_cell_card.h"
 #include "heroes/collections/card_book.h"
+#include "heroes/collections/hero_roster.h"
 #include "heroes/heroes_targets.h"
 #include "ui/widgets/buttons/leads_somewhere.h"
 #include "ui/widgets/toggles/ui_toggle.h"
@@ -137,10 +138,41 @@ void UI_HeroSelect::OnListItemClick(RSListItem<HeroSeRSData>& cell) {
 }
 
 void UI_HeroSelect::takeOut(uint16_t templateId) {
-    if (const auto card = getState(templateId); card && card->count() > 0)
+    if (const auto card = getState(templateId); card && card->count() > 0) {
+        takenOut_ = templateId;
+        heldBeforeTakingOut_.clear();
+        for (const HeroPtr& hero : PlayerState::current().feature<HeroRoster>().heroStates().Values())
+            heldBeforeTakingOut_.insert(hero->hero_guid());
         return CardHooks::openCardBookTakeout(templateId);
+    }
     logInfo("该武将不存在");
     RefreshList();
+}
+
+void UI_HeroSelect::OnForeground() {
+    if (takenOut_ != 0) chooseWhatWasTakenOut();
+    UI_HeroSeRSList::OnForeground();
+}
+
+/// A card taken out while heroes are being chosen is taken out to be chosen: the heroes it became are shown among the
+/// heroes and, where there is room, chosen, rather than left behind an emptied card book that reads as if there were
+/// nothing to choose.
+void UI_HeroSelect::chooseWhatWasTakenOut() {
+    const uint16_t templateId = std::exchange(takenOut_, 0);
+    std::vector<HeroPtr> arrived;
+    for (const HeroPtr& hero : PlayerState::current().feature<HeroRoster>().heroStates().Values()) {
+        if (hero->hero_id() == templateId && !heldBeforeTakingOut_.contains(hero->hero_guid())) arrived.push_back(hero);
+    }
+    heldBeforeTakingOut_.clear();
+    if (arrived.empty()) return;
+    // Made as the heroes' page makes its entries, so that their cells show as chosen.
+    curPageType = PageType::NormalCardList;
+    if (options_.Mode == SeMode::MultipleSelect) {
+        for (const HeroPtr& hero : arrived) {
+            if (FilterPredicate(hero)) SelectItemByData(CreateItemData(hero));
+        }
+    }
+    showPage(PageType::NormalCardList);
 }
 
 void UI_HeroSelect::OnListRefreshed() {

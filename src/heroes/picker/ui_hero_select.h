@@ -1,5 +1,7 @@
 #pragma once
 
+#include <set>
+
 #include "heroes/picker/select_options.h"
 #include "heroes/picker/ui_hero_se_rs_list.h"
 
@@ -34,12 +36,14 @@ protected:
     void OnListItemInit(Node& cell, int index) override;
     void OnListItemClick(RSListItem<HeroSeRSData>& cell) override;
     void OnListRefreshed() override;
+    void OnForeground() override;
 
 private:
     bool showsCardBook() const { return curPageType == PageType::CardBook; }
     void setUpControls();
     void scrollToHero();
     void takeOut(uint16_t templateId);
+    void chooseWhatWasTakenOut();
     void finish(const std::vector<HeroPtr>& chosen);
     void OnButtonOk();
     void OnButtonGoTrace();
@@ -47,6 +51,9 @@ private:
     Ref<Button> btnOK_, btnGoTrace_;
     Ref<Node> emptyTips_;
     SelectOptions options_;
+    /// The card taken out of the card book, and the heroes held before it, so that the heroes it became are known.
+    uint16_t takenOut_ = 0;
+    std::set<uint64_t> heldBeforeTakingOut_;
 };
 
 }  // namespace legions

@@ -53,9 +53,8 @@ protected:
         follow(getName_HeroSelect_CardBook());
         follow(getName_HeroSelect_Hero(65530));
         follow(getName_HeroInfo_CardBookTabeoutBtn());
-        expectTheMessageOffTheEmptyCardBook();
+        expectTheCardTakenOutChosen();
         follow(getName_HeroSelect_Close());
-        follow(getName_HeroLevelup_AutoSelectBtn());
         follow(getName_HeroLevelup_LevelupBtn());
         guideSteps::waitForHand(*this, getName_Loot_OKBtn());
         expectTheTableHiddenBehindTheGains();
@@ -79,11 +78,14 @@ protected:
         guideSteps::closeToTheTown(*this, 3);
     }
 
-    /// The card book left empty tells so in a box in the middle, where the message of the cards taken out would stand.
-    void expectTheMessageOffTheEmptyCardBook() {
+    /// The card taken out comes back as a hero among the heroes, chosen, where the hand points at Confirm: not behind
+    /// an emptied card book that reads as if there were nothing to choose.
+    void expectTheCardTakenOutChosen() {
         waitForText("The heroes joined your roster.");
-        const auto boundsOf = [this](std::string_view target) { return UiRect::of(*find(target)).worldBounds(); };
-        EXPECT_FALSE(boundsOf("Canvas_Init/Message").overlaps(boundsOf("UI_HeroSelect/EmptyTips")));
+        guideSteps::waitForHand(*this, forceGuide::getName_HeroSelect_Close());
+        EXPECT_FALSE(isShown("UI_HeroSelect/EmptyTips"));
+        EXPECT_EQ(textOf("UI_HeroSelect/SelectedNumText"), "1/5");
+        EXPECT_TRUE(isShown("UI_HeroSelect/" + forceGuide::getName_HeroSelect_Hero(65530)));
     }
 
     /// The training window's rows of properties, under the window that shows what the training gained, whose rows
