@@ -30,8 +30,8 @@ std::vector<std::string> wordsOf(std::string_view name) {
 }
 
 /// A column that reads as naming a row of another table: an id, a reward set, a hero, an item, a box, a skill, a buff,
-/// a profession, a kind of soldiers, a stage of the guide. A row's own "id", a text, a fraction and a member of an
-/// enumeration name none.
+/// a profession, a kind of soldiers, a stage or step of the guide, a talk. A row's own "id", a text, a fraction and a
+/// member of an enumeration name none.
 bool readsAsNamingRows(const FieldInfo& field) {
     const bool integral = field.kind <= FieldKind::I64;
     if (!integral || field.values != nullptr || field.name == "id") return false;
@@ -42,8 +42,9 @@ bool readsAsNamingRows(const FieldInfo& field) {
     };
     static constexpr std::string_view lastWords[] = {"reward", "rewards", "rwd",  "item", "hero",
                                                      "box",    "skill",   "buff", "prof"};
-    return has("id") || has("ids") || std::ranges::find(lastWords, words.back()) != std::end(lastWords) ||
-           endsIn("soldiers", "type") || endsIn("soldier", "type") || endsIn("guide", "stage");
+    return has("id") || has("ids") || has("step") || has("talk") ||
+           std::ranges::find(lastWords, words.back()) != std::end(lastWords) || endsIn("soldiers", "type") ||
+           endsIn("soldier", "type") || endsIn("guide", "stage");
 }
 
 /// Columns that read as naming rows and name none, each with its reason; "*.name" stands for a column of that name
