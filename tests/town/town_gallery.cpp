@@ -1,3 +1,6 @@
+#include <utility>
+
+#include "protocol/messages/snapshot.h"
 #include "protocol/messages/social.h"
 #include "support/game/every_top_button.h"
 #include "support/game/gallery.h"
@@ -15,6 +18,13 @@ void showTown(Gallery& gallery) {
     gallery.server.player().push<cs_s_push_type::new_world_msg>({.content = "Red Crane has taken the tower."});
     gallery.wait(5);
     gallery.picture("day");
+    // Once the first top-up's reward is taken, its button names the offer that follows.
+    cs_player_state& veteran = gallery.server.player().state;
+    const cs_pay_rwd_status firstReward = std::exchange(veteran.pay_rwd_status_first, cs_pay_rwd_status::got);
+    gallery.reconnect();
+    gallery.letTheMarqueePass();
+    gallery.picture("follow_up_offer");
+    veteran.pay_rwd_status_first = firstReward;
     {
         const EveryTopButtonShown everyTopButton;
         gallery.reconnect();

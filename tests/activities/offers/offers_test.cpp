@@ -237,7 +237,7 @@ TEST_F(FollowUpJourney, TheFirstRewardsClaimReopensTheWindowOnTheNextOffersPrice
     EXPECT_FALSE(isShown(topButtonOf(E_g_function::firstPay)));
     EXPECT_TRUE(firstPayBeats()) << "for the offer that follows";
     EXPECT_EQ(textOf("UI_FirstPay/BtnDesc"), "$2.99");
-    EXPECT_EQ(textOf("UI_FirstPay/title"), "Second Top-up Offer");
+    EXPECT_EQ(textOf("UI_FirstPay/title"), "Second Top-up");
     EXPECT_FALSE(isShown("UI_FirstPay/m_Hero"));
     EXPECT_TRUE(isShown("UI_FirstPay/m_HeroIcon"));
     EXPECT_TRUE(isShown("UI_FirstPay/voucherTips"));
@@ -249,15 +249,15 @@ TEST_F(FollowUpJourney, TheFirstRewardsClaimReopensTheWindowOnTheNextOffersPrice
     settle();
     EXPECT_EQ(textOf("UI_FirstPay/BtnDesc"), "$9.99") << "the next step follows the delivery";
     closeWindow();
-    EXPECT_TRUE(showsText("Third Top-up Offer")) << "the town's button names the offer";
+    EXPECT_TRUE(showsText("Third Top-up")) << "the town's button names the offer";
 
-    tapText("Third Top-up Offer");
+    tapText("Third Top-up");
     waitFor("UI_FirstPay");
     tap("UI_FirstPay/m_BtnGo");
     dismissLoot();
     EXPECT_EQ(followUps().record(), nullptr) << "the chain has ended";
     EXPECT_FALSE(isShown("UI_FirstPay")) << "no further offer, so no window";
-    EXPECT_FALSE(showsText("Third Top-up Offer"));
+    EXPECT_FALSE(showsText("Third Top-up"));
     EXPECT_FALSE(showsText("First Top-up"));
     EXPECT_EQ(firstPayButton().name(player()), "ui_firstPay_title_sub_pay")
         << "the follow-up's own name, never the first payment's, should the button be asked without an offer";
@@ -266,7 +266,7 @@ TEST_F(FollowUpJourney, TheFirstRewardsClaimReopensTheWindowOnTheNextOffersPrice
 TEST_F(FollowUpJourney, ARefusedOfferIsToldAndLowersTheWaitingScreen) {
     server.player().state.pay_rwd_status_first = cs_pay_rwd_status::got;
     logIn();
-    tapText("Second Top-up Offer");
+    tapText("Second Top-up");
     waitFor("UI_FirstPay");
     server.refuseNext(cs_request_type::pay_request, cs_error::order_invalid);
     tap("UI_FirstPay/m_BtnGo");
