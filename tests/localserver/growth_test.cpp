@@ -195,6 +195,8 @@ TEST_F(Growth, UsesUpOnlyFreeHeroesAndRefusesAHeroAtItsLimitsOrShortOfItsMeans) 
         {"dismissing a hero of the competition's line-up",
          [](Growth& t, cs_hero&) { t.placeInALineUp(t.food[0], cs_ba_type::competition); }, dismissOne, cs_error::ok},
         {"putting a card in", none, putInOne, cs_error::ok},
+        {"putting every card in beside one away exploring", [](Growth& t, cs_hero&) { t.sendExploring(t.food[0]); },
+         [](Growth& t) { return t.client.ask(cs_request_type::card_put_in_allAvailable); }, cs_error::ok},
         {"putting in a protected card", [](Growth& t, cs_hero&) { heroOf(t.player, t.food[0]).is_protect = true; },
          putInOne, refused},
         {"putting in a locked card", [](Growth& t, cs_hero&) { heroOf(t.player, t.food[0]).is_lock = true; }, putInOne,

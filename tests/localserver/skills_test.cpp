@@ -555,6 +555,12 @@ TEST_F(PassiveSkills, AreTakenAndRaisedOnlyInOpenSlotsFromUnprotectedHeroesThatH
         {"taking from a hero of the line-up",
          [](PassiveSkills& t) { t.player.state.bas = {{.type = cs_ba_type::offensive, .heros = {t.giver}}}; }, replace,
          refused},
+        {"taking from a hero of the line-up with an amulet",
+         [](PassiveSkills& t) {
+             t.holdAmulets(1);
+             t.player.state.bas = {{.type = cs_ba_type::offensive, .heros = {t.giver}}};
+         },
+         [](PassiveSkills& t) { return t.replace(1, 1, true); }, refused},
         {"taking from a hero away exploring",
          [](PassiveSkills& t) { t.player.state.explore.queue_list = {{.hero05_guid = t.giver, .queue_type = 1}}; },
          replace, refused},

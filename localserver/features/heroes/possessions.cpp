@@ -174,15 +174,9 @@ bool isSpendable(Player& player, const cs_hero& hero) {
     return !hero.is_protect && HeroPlace::keeperOf(player, hero.guid) == nullptr;
 }
 
-void requireSpendable(Player& player, uint64_t guid) {
-    const auto hero = std::ranges::find(player.state.heros, guid, &cs_hero::guid);
-    require(hero != player.state.heros.end(), cs_error::not_have_hero);
-    require(isSpendable(player, *hero));
-}
-
 void removeHeroes(Player& player, const std::vector<uint64_t>& guids) {
     requireDistinct(guids);
-    for (const uint64_t guid : guids) requireSpendable(player, guid);
+    for (const uint64_t guid : guids) require(isSpendable(player, heroOf(player, guid)));
     removeAll(player, player.state.heros, guids, cs_error::not_have_hero);
     for (const uint64_t guid : guids) {
         HeroPlace::releaseEverywhere(player, guid);

@@ -85,8 +85,6 @@ private:
 void requireDistinct(const std::vector<uint64_t>& guids);
 /// The one rule of a hero in use: a protected hero, or one that a place keeps, is never used up nor given away.
 bool isSpendable(Player& player, const cs_hero& hero);
-/// Refuses a hero who is not spendable.
-void requireSpendable(Player& player, uint64_t guid);
 /// Each pushes the removal. They refuse a guid that is missing or repeated, a hero who is not spendable, and gear that
 /// is worn. A hero removed leaves the places that let him go.
 void removeHeroes(Player& player, const std::vector<uint64_t>& guids);

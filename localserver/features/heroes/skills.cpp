@@ -105,7 +105,7 @@ bool meetsCondition(Player& player, const cs_hero& hero, const g_hero_skill& ski
     }
 }
 
-/// A hero given up for a skill is one that may be spent: checked before anything is paid.
+/// A giver whom an amulet keeps is not spent, and is asked all the same; one who is spent is asked as he goes.
 cs_hero& spendable(Player& player, uint64_t guid) {
     cs_hero& hero = heroOf(player, guid);
     require(isSpendable(player, hero));
@@ -146,7 +146,7 @@ cs_bool raise(Player& player, const cs_hero_passively_skill_levelup& order) {
     require(skill.skill_id != 0 && order.use_hero_guid != order.hero_guid &&
             isPassiveSlotUnlocked(hero, order.hero_skill_slot, hero.eye_data.is_unlock == 1) &&
             hasSlot(hero, order.hero_skill_slot) && !isBeastSkill(g_hero_skill_k.at(skill.skill_id)));
-    const cs_hero& giver = spendable(player, order.use_hero_guid);
+    const cs_hero& giver = heroOf(player, order.use_hero_guid);
     require(std::ranges::count(giver.passively_skill_l, skill.skill_id, &cs_hero_passively_skill::skill_id) > 0);
     require(g_hero_skill_level_k.contains(skill.skill_id, ++skill.skill_level));
     const auto& prices = pricesOf(skill.skill_id);
@@ -253,7 +253,7 @@ uint32_t skillAt(cs_hero& hero, uint8_t position) {
 cs_bool importSkill(Player& player, const cs_skill_tower_import& order) {
     cs_skill_tower& skill = towerSkill(player, order.skill_id);
     require(skill.level == 0 && !isBeastSkill(g_hero_skill_k.at(skill.skill_id)));
-    cs_hero& giver = spendable(player, order.use_hero_guid);
+    cs_hero& giver = heroOf(player, order.use_hero_guid);
     require(skillAt(giver, order.hero_skill_slot) == skill.skill_id);
     payTower(player, g_skill_tower_import_k.find(g_hero_skill_k.at(skill.skill_id).rarity),
              order.consume_type == static_cast<uint8_t>(cs_skill_tower_import_type::dust));
@@ -267,7 +267,7 @@ cs_bool raiseInTower(Player& player, const cs_skill_tower_levelup& order) {
     require(skill.level > 0 && g_hero_skill_level_k.contains(skill.skill_id, skill.level + 1));
     const g_hero_skill& row = g_hero_skill_k.at(skill.skill_id);
     requireFunction(player, towerFunctionOf(row));
-    cs_hero& giver = spendable(player, order.use_hero_guid);
+    cs_hero& giver = heroOf(player, order.use_hero_guid);
     require(isBeastSkill(row) ? raisesBeast(giver, row) : skillAt(giver, order.hero_skill_slot) == skill.skill_id);
     payTower(player, priceAtLevel(g_skill_tower_levelup_k, skill),
              order.consume_type == static_cast<uint8_t>(cs_skill_tower_leveup_type::dust));

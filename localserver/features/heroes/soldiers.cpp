@@ -127,7 +127,6 @@ void train(Player& player, const cs_soldiers_request& order) {
     requireDistinct(order.heroguidL);
     for (const uint64_t copy : order.heroguidL) {
         require(copy != hero.guid && heroOf(player, copy).id == hero.id, cs_error::soldiers_not_sum_hero);
-        requireSpendable(player, copy);
     }
     require(gearWornBy(soldier) == gearNeededBy(soldier), cs_error::soldiers_not_need_equip);
     spend(player, trainingCost(player, hero, soldier, order.heroguidL.size()), cs_error::soldiers_not_icon);
