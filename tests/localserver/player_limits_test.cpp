@@ -281,11 +281,24 @@ Asker createRole(bool ownAccount, uint8_t role = 1) {
     };
 }
 
+/// So many of the name cards that a rename takes.
+Setter nameCards(uint32_t count) {
+    return [=](AtTheEdge& t) {
+        const auto card = static_cast<uint16_t>(TableUtil::GetGlobalVarInt(E_g_global_var::change_name_card_item_id));
+        std::erase_if(t.player.state.items, [&](const cs_item& item) { return item.id == card; });
+        if (count != 0) t.player.state.items.push_back({card, count});
+    };
+}
+
+const Asker rename = asking(Request::change_name, cs_change_name{"Renamed"});
+
 TEST(TableLimits, RolesAreMadeOnceOnTheServerAndARefusalMovesNothing) {
     const Case cases[] = {
         {"a role made for a new account", newAccount, createRole(false), cs_error::ok},
         {"a role made again", newAccount, createRole(true), refused},
         {"a role of no kind", newAccount, createRole(false, 99), refused},
+        {"a rename for a name card", nameCards(1), rename, cs_error::ok, changedHoldings},
+        {"a rename without one", nameCards(0), rename, cs_error::COMMON_TIPS_not_enough_res},
     };
     expectEach(cases);
 }
