@@ -100,6 +100,8 @@ protected:
     }
 
     void followTheWay(std::string_view target) {
+        // The player meets a box in front by its own buttons; the way's taps would land under it.
+        if (UIDlgMgr::isOpenMessageBox()) return fmt::print("A box in front stops the way at {}\n", target);
         if (target.starts_with("<wait>")) {
             const int usual = std::exchange(patience, 30 * 300);
             waitFor(target.substr(6));
