@@ -316,6 +316,30 @@ protected:
     }
 };
 
+// The circle's last cheer is asked; one more is refused before it is asked, in the server's own words.
+TEST_F(SiegeFightJourney, TheCirclesLastCheerIsAskedAndOneMoreIsRefusedUnasked) {
+    server.player().state.diamond = 1000;
+    gatherForWestguard();
+    beginTheFight();
+    const uint32_t most = siege().BuffTimesMax();
+    const std::string cheer = "UI_AllianceWar_Fighting/PairCell(Clone)#0/OurCell/ButtonCheer";
+    for (uint32_t given = 1; given <= most; ++given) {
+        tap(cheer);
+        settle();
+        // Past the two drums, diamonds pay once he says so.
+        if (isShown("Canvas_Init/ButtonYes")) tap("Canvas_Init/ButtonYes");
+        waitUntil([&] { return siege().BuffTimes(1) == given; }, "the cheer counted");
+        settle();
+    }
+    EXPECT_EQ(server.requestCount(cs_request_type::alliance_battle_buff), static_cast<int>(most));
+    EXPECT_TRUE(showsText(fmt::format("Your cheers this circle: {0}/{0}", most)));
+    tap(cheer);
+    settle();
+    if (isShown("Canvas_Init/ButtonYes")) tap("Canvas_Init/ButtonYes");
+    waitForText("You have cheered as often as you may this circle.");
+    EXPECT_EQ(server.requestCount(cs_request_type::alliance_battle_buff), static_cast<int>(most));
+}
+
 TEST_F(SiegeFightJourney, TheGatheringHandsOverToTheFightWhereAMemberIsCheeredAndTheFightsArePlayedBack) {
     gatherForWestguard();
     beginTheFight();
