@@ -65,7 +65,7 @@ TEST_F(BracketJourney, WithoutTheItemNoStakeIsSentAndARefusedOneIsTold) {
     logIn();
     openTheBracket();
     act(quarterFinal(0), "L");
-    waitForText("You do not have enough Bracket Stake for this stake.");
+    waitForText("You do not have enough Bracket Stake to bet on this contender.");
     EXPECT_TRUE(server.requests<cs_request_type::rich_man_pk_bet>().empty());
     closeWindow();
     giveStakes(3);
