@@ -195,6 +195,14 @@ TEST(TableLimits, HoldOnTheServerAndARefusalMovesNothing) {
              t.player.state.bas.push_back({.type = cs_ba_type::offensive, .heros = {hero.guid}});
          }),
          sell, noSale},
+        {"a sale of a hero away exploring", heroReady([](AtTheEdge& t, cs_hero& hero) {
+             t.player.state.explore.queue_list = {{.hero02_guid = hero.guid, .queue_type = 3}};
+         }),
+         sell, noSale},
+        {"a sale of a hero of a hegemony team", heroReady([](AtTheEdge& t, cs_hero& hero) {
+             t.player.state.hegemony_bas = {{.season_id = 1, .team_id = 3, .heros = {hero.guid}}};
+         }),
+         sell, noSale},
         {"a sale of a protected hero", heroReady([](AtTheEdge&, cs_hero& hero) { hero.is_protect = 1; }), sell, noSale},
         {"a sale of a locked hero at its surcharge", heroReady([](AtTheEdge&, cs_hero& hero) { hero.is_lock = 1; }),
          [](AtTheEdge& t) {
