@@ -101,15 +101,16 @@ TEST_F(BossTeamJourney, TheListShowsTeamsOfBotsThatWaitForTheBoss) {
 TEST_F(BossTeamJourney, AFullOrStartedTeamTakesNobodyMore) {
     logInDuringTheOpening();
     const uint32_t teamId = listed()->l[1].team_id;
-    cs_alliance_boss_team& team = *localserver::findBossTeam(serverBosses(), teamId);
     struct Case {
         size_t members;
         Status status;
         cs_error expected;
     };
-    const cs_alliance_boss_team_member spare = team.members.back();
+    const cs_alliance_boss_team_member spare = localserver::findBossTeam(serverBosses(), teamId)->members.back();
     for (const Case& c : {Case{5, Status::wait, cs_error::alliance_boss_team_already_max},
                           Case{3, Status::battle, cs_error::alliance_boss_team_is_ready}}) {
+        // Found anew each time: a refused join puts back the teams as they were, in records of their own.
+        cs_alliance_boss_team& team = *localserver::findBossTeam(serverBosses(), teamId);
         team.members.resize(c.members, spare);
         team.status = c.status;
         Outcome joined;

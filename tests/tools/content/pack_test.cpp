@@ -46,9 +46,9 @@ protected:
 };
 
 TEST_F(Pack, ReadsNamedFieldsColumnsDefaultsAndContinuations) {
-    write("tables/b/more.rows", "[g_hero]\nid=1\n");
+    write("tables/b/more.rows", "[g_hero]\nid=1 aptitude_id=1\n[g_hero_aptitude]\nid=1\n");
     write("tables/a/heroes.rows", R"(# Two heroes.
-[g_hero] id icon hp faction=2 hp=50
+[g_hero] id icon hp faction=2 hp=50 aptitude_id=1
 7 spear_maiden 900 type=exp   # a remark
     atk_interval=1.5 model="two \"words\" # kept"
 3 - - faction=1 atk=res_type.diamond
@@ -62,11 +62,13 @@ chat_char_limit -60
                        .faction = 2,
                        .icon = "spear_maiden",
                        .model = "two \"words\" # kept",
+                       .aptitude_id = 1,
                        .type = 2,
                        .hp = 900,
                        .atk_interval = 1.5f};
     EXPECT_THAT(std::vector(g_hero_k.begin(), g_hero_k.end()),
-                ElementsAre(seven, g_hero{.id = 3, .faction = 1, .hp = 50, .atk = 2}, g_hero{.id = 1}));
+                ElementsAre(seven, g_hero{.id = 3, .faction = 1, .aptitude_id = 1, .hp = 50, .atk = 2},
+                            g_hero{.id = 1, .aptitude_id = 1}));
     EXPECT_EQ(TableUtil::GetGlobalVarInt(E_g_global_var::chat_char_limit), -60);
     EXPECT_EQ(g_global_var_k.at(14).code_name, "chat_char_limit");
     EXPECT_TRUE(DataTableLoader::loadRecords<g_mail_type>(context.output / "resources").empty());
@@ -77,6 +79,7 @@ TEST_F(Pack, RangesRepeatARowAndFormulasUseItsFields) {
 rarity=4..5 stage=0..2 need_item_id=(rarity * (10 + stage) - stage % 2)
 [g_item]
 id=8..9 icon=gem_$(id - 7) name=t"Gem of {0} $(id*10)"
+id=40..60
 )x");
     packAndLoad();
 
@@ -165,7 +168,8 @@ TEST_F(Pack, ARowThatMakesNoSenseIsNamedWithTableRowAndColumn) {
 
     // A level without a reward of one half names none by 0.
     write("tables/bad.rows", mall + "discount=0.5\n[g_routine] type reward_id count=1\nbattle_arena_any 7\n" +
-                                 "[g_amass_level] season_id level normal_rewards_id advance_rewards_id\n1 30 7 0\n");
+                                 "[g_amass_level] season_id level normal_rewards_id advance_rewards_id\n1 30 7 0\n" +
+                                 "[g_amass_season] id advance_box_rewards_id=7 advance_box_need_res_value=1\n1\n");
     packAndLoad();
     EXPECT_EQ(g_mall_k.at(3).discount, 0.5f);
     EXPECT_EQ(g_amass_level_k.at(1, 30).advance_rewards_id, 0u);
