@@ -7,6 +7,7 @@
 #include "localserver/features/tier_activities/runs.h"
 #include "localserver/limit_rows.h"
 #include "tables/rows.h"
+#include "tables/table_util.h"
 
 namespace legions::localserver {
 namespace {
@@ -170,6 +171,46 @@ TEST(TableLimits, AnActivityGivesNothingForARowItsTablesDoNotHold) {
          refused},
         {"a seven days' half price that is not", [](ActivityEdge&) {}, asking<Request::sevenDay_buy_discount>({99}),
          refused},
+    };
+    expectEachRow<ActivityEdge>(rows);
+}
+
+/// The day's turns of the turnplate, so many short of its most.
+std::function<void(ActivityEdge&)> turnsLeft(int left) {
+    return [=](ActivityEdge& t) {
+        t.player.state.unlimited_privileges.is_superGm = false;
+        t.player.state.daily_calendar.new_turnplate_times =
+            static_cast<uint8_t>(TableUtil::GetGlobalVarInt(E_g_global_var::new_turnplate_sum) - left);
+    };
+}
+/// The lucky draw's run, begun a second ago, with so many of the VIP level's draws left.
+std::function<void(ActivityEdge&)> drawsLeft(int left) {
+    return [=](ActivityEdge& t) {
+        running(Type::luckyDraw)(t);
+        t.server.world().advance(1);
+        cs_activity_luckyDraw_state& record = t.player.state.activity_luckyDraw;
+        record.ts = static_cast<uint32_t>(t.player.now());
+        record.times = static_cast<uint8_t>(g_vip_k.at(t.player.state.player_info.vip).lucky_draw_times - left);
+    };
+}
+std::function<void(ActivityEdge&)> firstTopUp(cs_pay_rwd_status status) {
+    return [=](ActivityEdge& t) {
+        t.player.state.pay_rwd_status_first = status;
+        t.player.state.sub_pay_count = {0};
+    };
+}
+
+TEST(TableLimits, TheActivitiesCountsAndGatesHoldOnTheServer) {
+    const cs_error refused = cs_error::COMMON_TIPS_invalid_request;
+    const Row rows[] = {
+        {"the day's last turn of the turnplate", turnsLeft(1), asking<Request::new_turnplate_lottery>(), cs_error::ok},
+        {"a turn past them", turnsLeft(0), asking<Request::new_turnplate_lottery>(), refused},
+        {"the VIP level's last lucky draw of the run", drawsLeft(1), asking<Request::luckyDraw_rwd>(), cs_error::ok},
+        {"a lucky draw past them", drawsLeft(0), asking<Request::luckyDraw_rwd>(), refused},
+        {"the second top-up ordered after the first", firstTopUp(cs_pay_rwd_status::got),
+         asking<Request::pay_request>({.type = cs_pay_type::subsequent_pay, .id = 1}), cs_error::ok, false},
+        {"it ordered before the first", firstTopUp(cs_pay_rwd_status::none),
+         asking<Request::pay_request>({.type = cs_pay_type::subsequent_pay, .id = 1}), refused},
     };
     expectEachRow<ActivityEdge>(rows);
 }

@@ -105,6 +105,19 @@ TEST(TableLimits, HeroCommentsHoldOnTheServer) {
              t.client.ask(Request::hero_comment_request, codec::encode(cs_comment_hero{ownHero(t), "One."}));
          },
          commentOn(ownHero, -50), cs_error::hero_comment_already_comment},
+        {"a comment at the VIP level that comments",
+         [](SocialEdge& t) {
+             g_global_var_k.put({.id = idOf(E_g_global_var::hero_comment_vip_limit), .val_int = 1});
+             t.player.state.player_info.vip = 1;
+         },
+         commentOn(ownHero, -50), cs_error::ok},
+        {"a comment below it",
+         [](SocialEdge& t) {
+             // The sample lets every level comment; a limit of one shows the check.
+             g_global_var_k.put({.id = idOf(E_g_global_var::hero_comment_vip_limit), .val_int = 1});
+             t.player.state.player_info.vip = 0;
+         },
+         commentOn(ownHero, -50), cs_error::hero_comment_vip_not_enough},
         {"a comment on a hero that the player does not have", none, commentOn(strangeHero, -50),
          cs_error::hero_comment_not_have_hero},
         {"a like of a comment", none,
