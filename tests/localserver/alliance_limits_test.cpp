@@ -7,8 +7,10 @@
 #include <memory>
 
 #include "localserver/features/alliance/alliance.h"
+#include "localserver/features/alliance/alliance_auction.h"
 #include "localserver/features/alliance/alliance_boss.h"
 #include "localserver/features/alliance/alliance_economy.h"
+#include "localserver/features/alliance/alliance_maze.h"
 #include "localserver/features/player/progress.h"
 #include "localserver/limit_rows.h"
 #include "tables/rows.h"
@@ -788,6 +790,131 @@ TEST(TableLimits, TheAlliancesWorkHoldsOnTheServer) {
         {"one bought again",
          both(coinsFor(1000), [](AllianceEdge& t) { t.player.state.alliance_data.shops.shops.front().is_buy = true; }),
          buyTheFirst, invalid},
+    };
+    expectEachRow<AllianceEdge>(rows);
+}
+
+// The maze's rewards and the boss-loot auction.
+
+/// The first real boss of his alliance's maze, cleared or not.
+uint32_t mazeBoss(AllianceEdge& t, bool cleared) {
+    ServerMaze& maze = mazeOf(t.server.world(), t.ours());
+    const uint32_t boss = maze.realBosses.front();
+    if (cleared) maze.progress[boss] = mazePointMax(maze, boss);
+    return boss;
+}
+
+/// A past round of the maze in which the veteran scored so much, opening the box `opened` (0 for none), another
+/// member having opened `taken`.
+Setting pastRound(uint32_t score, uint32_t opened = 0, uint32_t taken = 0, bool hisOwn = true) {
+    return presiding([=](AllianceEdge& t) {
+        ServerMaze& maze = mazeOf(t.server.world(), t.ours());
+        std::vector<cs_maze_history>& records = maze.histories[1];
+        if (hisOwn)
+            records.push_back(
+                {.player_id = t.player.state.player_info, .map_id = maze.mapId, .sort_index = opened, .score = score});
+        const uint32_t other = t.botAs(kMember);
+        records.push_back({.player_id = {.id = other}, .map_id = maze.mapId, .sort_index = taken});
+        records.push_back({.player_id = {.id = other + 1}, .map_id = maze.mapId});
+    });
+}
+
+/// The score that the box of an uncleared round needs.
+uint32_t boxScore() {
+    return g_alliance_maze_map_reward_k
+        .findIf(
+            [](const g_alliance_maze_map_reward& row) { return row.need_time_start == 0 && row.need_time_end == 0; })
+        ->need_score;
+}
+
+/// His alliance's auction holds the first boss's loot; he holds so many ingots.
+Setting lootUp(uint32_t ingots = 100000, Setting then = {}) {
+    return presiding([ingots, then](AllianceEdge& t) {
+        auctionBossLoot(t.server.world(), t.ours(), g_alliance_boss_type_k.at(1));
+        t.player.state.diamond_real = ingots;
+        if (then) then(t);
+    });
+}
+
+cs_alliance_boss_auction_goods firstLot(AllianceEdge& t) {
+    return t.client
+        .ask<cs_request_type::alliance_boss_auction_goods>({.type = cs_alliance_boss_auction_type::alliance, .page = 1})
+        .list.front();
+}
+
+/// A bid on the first lot of his alliance's auction, so far above its highest.
+Ask bidAbove(int64_t beyond) {
+    return [beyond](AllianceEdge& t) {
+        const cs_alliance_boss_auction_goods lot = firstLot(t);
+        return t.client.ask(
+            Request::alliance_boss_auction_buy,
+            codec::encode(cs_alliance_boss_auction_buy{.id = lot.id,
+                                                       .type = cs_alliance_boss_auction_type::alliance,
+                                                       .buy_type = cs_alliance_boss_auction_buy_type::bid,
+                                                       .price = static_cast<uint32_t>(lot.bid_price + beyond)}));
+    };
+}
+
+TEST(TableLimits, TheMazesRewardsAndTheBossLootHoldOnTheServer) {
+    const TestServer tables;
+    const cs_error invalid = cs_error::COMMON_TIPS_invalid_request;
+    const auto claimBoss = [](AllianceEdge& t) {
+        return t.client.ask(Request::request_get_maze_boss_rewards,
+                            codec::encode(cs_uint16{static_cast<uint16_t>(mazeBoss(t, false))}));
+    };
+    const auto bossCleared = presiding([](AllianceEdge& t) { mazeBoss(t, true); });
+    const auto bossClaimed = presiding([](AllianceEdge& t) {
+        const uint32_t boss = mazeBoss(t, true);
+        ServerMaze& maze = mazeOf(t.server.world(), t.ours());
+        t.player.state.alliance_maze_reward_state.push_back(
+            {.group = mazeBossAt(maze, boss)->group, .ts = maze.endTimer.ts + 1});
+    });
+    const auto openBox = [](uint32_t box) {
+        return asking(Request::request_get_maze_tongguan_rewards, cs_uint32_double{1, box});
+    };
+    const auto bidOnHisOwn = lootUp(100000, [](AllianceEdge& t) { bidAbove(1)(t); });
+
+    const auto packetPrice = g_alliance_red_packet_k.at(1).need_res_num;
+    const auto withDiamonds = [](uint32_t diamonds) {
+        return presiding([diamonds](AllianceEdge& t) {
+            t.player.state.diamond = diamonds;
+            t.player.state.diamond_real = 0;
+        });
+    };
+    /// He holds a task to hand in goods, with so many of them.
+    const auto goodsTask = [](uint32_t held) {
+        return presiding([held](AllianceEdge& t) {
+            t.mine().taskType = idOf(E_g_alliance_task_type::item);
+            t.mine().taskValue = 113;
+            std::erase_if(t.player.state.items, [](const cs_item& item) { return item.id == 113; });
+            if (held > 0) t.player.state.items.push_back({113, held});
+        });
+    };
+
+    const Row rows[] = {
+        {"a red packet sent with the diamonds it costs", withDiamonds(packetPrice),
+         asking(Request::alliance_red_packet_send, cs_uint8{1}), cs_error::ok},
+        {"one sent a diamond short", withDiamonds(packetPrice - 1),
+         asking(Request::alliance_red_packet_send, cs_uint8{1}), cs_error::COMMON_TIPS_not_enough_res},
+        {"a task of goods handed in", goodsTask(1), asking(Request::alliance_task_finish), cs_error::ok},
+        {"one handed in without them", goodsTask(0), asking(Request::alliance_task_finish),
+         cs_error::COMMON_TIPS_not_enough_res},
+        {"the reward of a boss that has fallen", bossCleared, claimBoss, cs_error::ok},
+        {"the reward of one that stands", presiding(), claimBoss, cs_error::alliance_maze_battle_invalid},
+        {"a boss's reward claimed again in the round", bossClaimed, claimBoss,
+         cs_error::alliance_maze_tongguan_reward_already_get},
+        {"a round's box at the score it needs", pastRound(boxScore()), openBox(1), cs_error::ok},
+        {"one a point short", pastRound(boxScore() - 1), openBox(1), cs_error::alliance_maze_battle_invalid},
+        {"a second box of the round", pastRound(boxScore(), 2), openBox(1),
+         cs_error::alliance_maze_tongguan_reward_already_get},
+        {"a box that another has opened", pastRound(boxScore(), 0, 1), openBox(1),
+         cs_error::alliance_maze_tongguan_reward_already_get},
+        {"a box of a round he was not in", pastRound(boxScore(), 0, 0, false), openBox(1),
+         cs_error::alliance_maze_not_player},
+        {"a bid above the highest", lootUp(), bidAbove(1), cs_error::ok},
+        {"a bid of the highest", lootUp(), bidAbove(0), invalid},
+        {"a bid above his own", bidOnHisOwn, bidAbove(1), invalid},
+        {"a bid an ingot short of it", lootUp(0), bidAbove(1), cs_error::alliance_boss_auction_goods_not_enough_money},
     };
     expectEachRow<AllianceEdge>(rows);
 }
