@@ -585,6 +585,15 @@ TEST(TableLimits, TheBossTeamsHoldOnTheServer) {
         {"a member's battle begun while the team gathers", open(memberOfABotsTeam(3, TeamStatus::wait)),
          [](AllianceEdge& t) { return t.client.ask(Request::alliance_boss_battle_start, codec::encode(t.lineUp())); },
          invalid},
+        {"a battle begun again after his stars", open([](AllianceEdge& t) {
+             cs_alliance_boss_team& team = teamOf(t, 2, TeamStatus::battle, false);
+             team.members.push_back({.player_id = t.player.id(), .player = t.player.state.player_info, .star = 2});
+         }),
+         [](AllianceEdge& t) { return t.client.ask(Request::alliance_boss_battle_start, codec::encode(t.lineUp())); },
+         invalid},
+        {"a battle begun while he still fights", open(memberOfABotsTeam(3, TeamStatus::battle)),
+         [](AllianceEdge& t) { return t.client.ask(Request::alliance_boss_battle_start, codec::encode(t.lineUp())); },
+         cs_error::ok, false},
         {"a result told without a battle begun", open(memberOfABotsTeam(3, TeamStatus::battle)),
          asking(Request::alliance_boss_battle_result,
                 cs_battle_result{.type = cs_battle_result_type::off_win, .star = 3}),
@@ -692,6 +701,12 @@ TEST(TableLimits, TheAlliancesWorkHoldsOnTheServer) {
                 if (building.building_id == idOf(E_g_alliance_building_type::juyitang)) building.level = level;
         };
     };
+    /// Every building at that level.
+    const auto allAt = [](uint8_t level) {
+        return [level](AllianceEdge& t) {
+            for (cs_alliance_building& building : economyOf(t.ours()).buildings) building.level = level;
+        };
+    };
 
     // The shop.
     const auto coinsFor = [](int64_t beyond) {
@@ -706,6 +721,8 @@ TEST(TableLimits, TheAlliancesWorkHoldsOnTheServer) {
     };
 
     const Row rows[] = {
+        {"the alliance's sign-in by one in no alliance", [](AllianceEdge&) {}, asking(Request::alliance_sign),
+         cs_error::alliance_not_in},
         {"the day's last task taken", tasksTaken(1), receive, cs_error::ok},
         {"a task past them", tasksTaken(0), receive, invalid},
         {"a task at the level that tasks ask", taskLevelShort(0), receive, cs_error::ok},
@@ -734,6 +751,10 @@ TEST(TableLimits, TheAlliancesWorkHoldsOnTheServer) {
          box(1), invalid},
         {"the day's last gift to a wish", wished(givenToday(1)), give, cs_error::ok},
         {"a gift past them", wished(givenToday(0)), give, invalid},
+        {"a gift of a piece that he lacks", wished([piece](AllianceEdge& t) {
+             std::erase_if(t.player.state.items, [&](const cs_item& item) { return item.id == piece(); });
+         }),
+         give, cs_error::COMMON_TIPS_not_enough_res},
         {"a gift to a wish filled already", wished([](AllianceEdge& t) {
              BareClient& donor = t.other("donor", [](Player& one) { one.state.items.clear(); });
              t.ours().members.push_back({.playerId = t.server.player("donor").id()});
@@ -781,8 +802,8 @@ TEST(TableLimits, TheAlliancesWorkHoldsOnTheServer) {
          raise(E_g_alliance_building_type::junying), cs_error::ok},
         {"a building raised past the hall's level", fundsFor(100000), raise(E_g_alliance_building_type::junying),
          invalid},
-        {"the hall raised past its last level", fundsFor(100000, hallAt(5)),
-         raise(E_g_alliance_building_type::juyitang), invalid},
+        {"the hall raised past its last level", fundsFor(100000, allAt(5)), raise(E_g_alliance_building_type::juyitang),
+         invalid},
         {"a building raised by a plain member", holding(kMember, [](AllianceEdge& t) { t.ours().info.funds = 100000; }),
          raise(E_g_alliance_building_type::juyitang), cs_error::alliance_rank_not_enough},
         {"a good of the shop paid for", coinsFor(0), buyTheFirst, cs_error::ok},
