@@ -3,6 +3,8 @@
 
 #include <gmock/gmock.h>
 
+#include <memory>
+
 #include "localserver/features/alliance/alliance.h"
 #include "localserver/features/alliance/alliance_economy.h"
 #include "localserver/features/player/progress.h"
@@ -94,6 +96,8 @@ struct WarEdge {
     TestServer server;
     Player& player = server.player();
     BareClient client{server};
+    /// Other players' clients that a row needs.
+    std::vector<std::unique_ptr<BareClient>> others;
 };
 
 using Row = LimitRow<WarEdge>;
@@ -408,6 +412,27 @@ std::function<cs_error(WarEdge&)> cheerOf(uint32_t id) {
     };
 }
 
+/// So many other players of the alliance, each on a client of his own, have gone into Iron Pass before him, and he is
+/// on the field.
+std::function<void(WarEdge&)> ironPassTakenBy(int short_) {
+    return [=](WarEdge& t) {
+        const int others = static_cast<int>(g_global_alliance_battle_city_k.at(1).people_limit) - short_;
+        std::vector<std::string> accounts;
+        for (int one = 0; one < others; ++one) {
+            accounts.push_back("member" + std::to_string(one));
+            t.ours().members.push_back({.playerId = t.server.player(accounts.back()).id()});
+        }
+        registeredAt("ready")(t);
+        for (const std::string& account : accounts) {
+            BareClient& member = *t.others.emplace_back(std::make_unique<BareClient>(t.server, account));
+            member.logIn();
+            EXPECT_EQ(member.ask(Request::enter_gab_field), cs_error::ok);
+            EXPECT_EQ(member.ask(Request::gab_join_city, codec::encode(cs_uint8{1})), cs_error::ok);
+        }
+        EXPECT_EQ(t.client.ask(Request::enter_gab_field), cs_error::ok);
+    };
+}
+
 TEST(TableLimits, TheCrossServerBattleHoldsOnTheServer) {
     const cs_error refused = cs_error::COMMON_TIPS_invalid_request;
     const auto registration = askingOf<WarEdge>(Request::register_gab);
@@ -438,6 +463,8 @@ TEST(TableLimits, TheCrossServerBattleHoldsOnTheServer) {
          refused},
         {"the field entered while registration is on", registeredAt("register"), enterField, refused},
         {"a city joined", onTheField({}), joinCity(1), cs_error::ok, false},
+        {"the last place of a city", ironPassTakenBy(1), joinCity(1), cs_error::ok, false},
+        {"a place past them", ironPassTakenBy(0), joinCity(1), cs_error::alliance_battle_mb_num_max},
         {"a city joined without the field entered", registeredAt("ready"), joinCity(1), refused},
         {"no city joined", onTheField({}), joinCity(0), refused},
         {"a city that is not", onTheField({}), joinCity(99), refused},
