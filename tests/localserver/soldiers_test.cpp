@@ -203,6 +203,10 @@ TEST_F(Soldiers, TrainingAndGearAreRefusedWithTheCodeThatTellsWhatIsMissing) {
          [](Soldiers& t) { return t.wearAll(kVanguards); }, cs_error::soldiers_not_item},
         {"wearing all, a piece above the hero's level", 1, bare, none,
          [](Soldiers& t) { return t.wearAll(kVanguards); }, cs_error::soldiers_not_meet_hero_level},
+        {"wearing all on a type before its forerunner's level", 0, bare, none,
+         [](Soldiers& t) { return t.wearAll(kWardens); }, cs_error::soldiers_not_meet_soldiers_level},
+        {"wearing in a place past the last", 0, bare, none,
+         [](Soldiers& t) { return t.wear(kVanguards, 5, kFirstGear[0]); }, cs_error::COMMON_TIPS_invalid_request},
     };
     for (const Case& test : cases) {
         SCOPED_TRACE(test.name);
