@@ -429,9 +429,9 @@ Asker challengeAt(int moved, bool self = false) {
     return [=](AtTheEdge& t) {
         const cs_arena_rank rival = rivalAbove(t);
         const uint32_t id = self ? t.player.id() : rival.player_id.id;
-        return t.client.ask(
-            Request::arena_battle_start,
-            codec::encode(cs_arena_battle_start{.rival = id, .rank = rival.rank + moved, .battleArray = t.lineUp()}));
+        const uint32_t rank = self ? t.player.state.arena_rank.rank : rival.rank + moved;
+        return t.client.ask(Request::arena_battle_start,
+                            codec::encode(cs_arena_battle_start{.rival = id, .rank = rank, .battleArray = t.lineUp()}));
     };
 }
 
@@ -460,7 +460,7 @@ TEST(TableLimits, TheArenaHoldsOnTheServerAndARefusalMovesNothing) {
     const Case cases[] = {
         {"a challenge of the rank above", none, challengeAt(0), cs_error::ok},
         {"a challenge of a rank that has moved", none, challengeAt(1), cs_error::arena_rank_changed},
-        {"a challenge of himself", none, challengeAt(0, true), cs_error::arena_rank_changed},
+        {"a challenge of himself at his rank", none, challengeAt(0, true), refused},
         {"a challenge without the energy of one", noEnergy, challengeAt(0), refused},
         {"a challenge of one off the ladder", unranked, asking(Request::arena_battle_start, cs_arena_battle_start{}),
          cs_error::function_not_open},
@@ -814,6 +814,8 @@ TEST(TableLimits, TheBracketsBetsHoldOnTheServerAndARefusalMovesNothing) {
         {"a bet on a contender of the round within its hours", bracketAt("round 2 bets"), betOn(2), cs_error::ok,
          changedHoldings},
         {"a bet on the next round", bracketAt("round 2 bets"), betOn(3), timeout},
+        {"a bet on the first round within its hours", bracketAt("round 1 bets"), betOn(1), timeout},
+        {"a bet on the round to fight before its hours", bracketAt("round 1 close"), betOn(2), timeout},
         {"a bet after the round's hours", bracketAt("round 2 close"), betOn(2), timeout},
         {"a second bet while one is live", betMade, betOn(2), refused},
         {"a bet on one who fights in none of its fights", bracketAt("round 2 bets"), betOn(2, false), refused},

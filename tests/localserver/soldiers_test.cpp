@@ -207,6 +207,14 @@ TEST_F(Soldiers, TrainingAndGearAreRefusedWithTheCodeThatTellsWhatIsMissing) {
          [](Soldiers& t) { return t.wearAll(kWardens); }, cs_error::soldiers_not_meet_soldiers_level},
         {"wearing in a place past the last", 0, bare, none,
          [](Soldiers& t) { return t.wear(kVanguards, 5, kFirstGear[0]); }, cs_error::COMMON_TIPS_invalid_request},
+        {"training, with the hero himself as his copy", 1, kSecondGear, none,
+         [](Soldiers& t) { return t.train(kVanguards, {t.guid}); }, cs_error::soldiers_not_sum_hero},
+        {"leading a type not yet open", 0, bare, none,
+         [](Soldiers& t) {
+             return t.client.ask(cs_request_type::request_soldiers_change,
+                                 codec::encode(cs_soldiers_change{t.guid, kWardens}));
+         },
+         cs_error::COMMON_TIPS_invalid_request},
     };
     for (const Case& test : cases) {
         SCOPED_TRACE(test.name);
