@@ -197,6 +197,28 @@ Setter inATournament(bool begun) {
     };
 }
 
+/// The veteran fights so many battles of his tournament, and wins so many of them, with the energy of them.
+Setter fought(uint32_t battles, uint32_t won) {
+    return [=](AtTheEdge& t) {
+        t.setEnergy(E_g_energy_type::competition, 100);
+        for (uint32_t battle = 0; battle < battles; ++battle) {
+            EXPECT_EQ(t.client.ask(Request::competition_match), cs_error::ok);
+            EXPECT_EQ(t.client.ask(Request::competition_battle_start, codec::encode(t.lineUp())), cs_error::ok);
+            const auto type = battle < won ? cs_battle_result_type::off_win : cs_battle_result_type::def_win;
+            EXPECT_EQ(t.client.ask(Request::competition_battle_result, codec::encode(cs_battle_result{.type = type})),
+                      cs_error::ok);
+        }
+    };
+}
+
+/// The achievement's battles and wins of the first template, so many short.
+Setter foughtForTheAchievement(int battlesShort, int winsShort) {
+    return [=](AtTheEdge& t) {
+        const g_competition& row = g_competition_k.at(1);
+        fought(row.achievement_pay - battlesShort, row.achievement_win - winsShort)(t);
+    };
+}
+
 TEST(TableLimits, TournamentsHoldOnTheServerAndARefusalMovesNothing) {
     using Error = cs_error;
     const Setter inOne = inATournament(false);
@@ -245,6 +267,15 @@ TEST(TableLimits, TournamentsHoldOnTheServerAndARefusalMovesNothing) {
          both(playing, [](AtTheEdge& t) { EXPECT_EQ(t.client.ask(Request::competition_get_supply), cs_error::ok); }),
          supply, Error::competition_already_get_supply},
         {"the achievement before its battles", playing, achievement, Error::competition_achievement_unfinished},
+        {"the achievement of its battles and wins", both(playing, foughtForTheAchievement(0, 0)), achievement,
+         cs_error::ok, changedHoldings},
+        {"it a win short", both(playing, foughtForTheAchievement(0, 1)), achievement,
+         Error::competition_achievement_unfinished},
+        {"it taken again",
+         both(both(playing, foughtForTheAchievement(0, 0)),
+              [](AtTheEdge& t) { EXPECT_EQ(t.client.ask(Request::competition_get_achievement), cs_error::ok); }),
+         achievement, Error::competition_already_get_achievement},
+        {"the supply while in none", [](AtTheEdge&) {}, supply, Error::competition_unregisterd},
         {"a match with the energy of one", playing, asking(Request::competition_match), cs_error::ok},
         {"a match without it", noEnergy, asking(Request::competition_match), Error::competition_energy_not_enough},
         {"a battle of no match", playing,
