@@ -44,9 +44,24 @@ std::function<cs_error(ActivityEdge&)> asking(RequestParam<Type> param = {}) {
     return [=](ActivityEdge& t) { return t.client.ask(Type, codec::encode(param)); };
 }
 
+/// The player's seven days ended so many seconds ago.
+std::function<void(ActivityEdge&)> sevenDaysEnded(uint32_t ago) {
+    return [=](ActivityEdge& t) {
+        cs_sevenDay_activities& days = t.player.state.sevenDay_activities;
+        const auto now = static_cast<uint32_t>(t.player.now());
+        days.start_timer = {now - 7 * 86400 - ago, 0};
+        days.end_timer = {now - 7 * 86400 - ago, 7 * 86400};
+        days.cur_day = 7;
+    };
+}
+
 TEST(TableLimits, AnActivityGivesNothingOutsideItsRun) {
     const cs_error over = cs_error::activity_already_end;
     const Row rows[] = {
+        {"a seven days' task as the days end", sevenDaysEnded(0),
+         asking<Request::sevenDay_activity_reward>({idOf(E_g_sevenDay_activity_type::daily_pay), 1}), over},
+        {"a seven days' half price as the days end", sevenDaysEnded(0), asking<Request::sevenDay_buy_discount>({1}),
+         over},
         {"the activity mall", closed(Type::activity_mall), asking<Request::request_activity_mall>({1, 1}), over},
         {"the activity's daily task", closed(Type::daily_task), asking<Request::request_daliy_task_reward>({1}),
          cs_error::daily_task_activity_not_time},
