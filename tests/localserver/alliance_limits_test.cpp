@@ -98,6 +98,8 @@ struct AllianceEdge {
     Player& player = server.player();
     BareClient client{server};
     std::vector<std::pair<std::string, std::unique_ptr<BareClient>>> others;
+    /// The maze's point that a row fights on.
+    uint32_t point = 0;
 };
 
 using Row = LimitRow<AllianceEdge>;
@@ -936,6 +938,79 @@ TEST(TableLimits, TheMazesRewardsAndTheBossLootHoldOnTheServer) {
         {"a bid of the highest", lootUp(), bidAbove(0), invalid},
         {"a bid above his own", bidOnHisOwn, bidAbove(1), invalid},
         {"a bid an ingot short of it", lootUp(0), bidAbove(1), cs_error::alliance_boss_auction_goods_not_enough_money},
+    };
+    expectEachRow<AllianceEdge>(rows);
+}
+
+// The maze's battles.
+
+/// The first pathway of his maze that stands, within reach or out of it.
+uint32_t standingPoint(AllianceEdge& t, bool reachable) {
+    const ServerMaze& maze = mazeOf(t.server.world(), t.ours());
+    const g_alliance_maze_map* cell = g_alliance_maze_map_k.findIf([&](const g_alliance_maze_map& row) {
+        return row.id == maze.mapId && row.point_type == idOf(E_g_alliance_maze_pint_type::pathways) &&
+               mazePointOf(maze, row.index) == row.index && mazePointReachable(maze, row.index) == reachable &&
+               !mazePointCleared(maze, row.index);
+    });
+    return cell ? cell->index : 0;
+}
+
+/// With the day's entries to spend, the row's point chosen by `choose`, then set by `then`.
+Setting mazePoint(std::function<uint32_t(AllianceEdge&)> choose, Setting then = {}) {
+    return presiding([choose, then](AllianceEdge& t) {
+        t.player.state.daily_calendar.alliance_maze_times = 0;
+        t.player.state.daily_calendar.alliance_maze_buy_times = 0;
+        t.point = choose(t);
+        if (then) then(t);
+    });
+}
+
+Ask fightOnThePoint() {
+    return [](AllianceEdge& t) {
+        return t.client.ask(Request::request_get_maze_start_battle,
+                            codec::encode(cs_alliance_maze_battle_start{.index = t.point, .nd = 1, .ba = t.lineUp()}));
+    };
+}
+
+/// His last battle on the point ended so many seconds ago, of its minute's wait.
+Setting foughtAgo(uint32_t seconds) {
+    return [seconds](AllianceEdge& t) {
+        mazeOf(t.server.world(), t.ours()).cooldowns[t.player.id()][t.point] = {t.player.now() - seconds, 60};
+    };
+}
+
+TEST(TableLimits, TheMazesBattlesHoldOnTheServer) {
+    const TestServer tables;
+    const cs_error invalid = cs_error::alliance_maze_battle_invalid;
+    const auto reachable = [](AllianceEdge& t) { return standingPoint(t, true); };
+    const Row rows[] = {
+        {"a point within reach fought", mazePoint(reachable), fightOnThePoint(), cs_error::ok},
+        {"a point out of reach", mazePoint([](AllianceEdge& t) { return standingPoint(t, false); }), fightOnThePoint(),
+         invalid},
+        {"a point that has fallen",
+         mazePoint(reachable,
+                   [](AllianceEdge& t) {
+                       ServerMaze& maze = mazeOf(t.server.world(), t.ours());
+                       maze.progress[t.point] = mazePointMax(maze, t.point);
+                   }),
+         fightOnThePoint(), invalid},
+        {"a point fought again once the minute is out", mazePoint(reachable, foughtAgo(60)), fightOnThePoint(),
+         cs_error::ok},
+        {"a point fought again a second before", mazePoint(reachable, foughtAgo(59)), fightOnThePoint(), invalid},
+        {"a boss's point fought as a pathway", mazePoint([](AllianceEdge& t) { return mazeBoss(t, false) + 1; }),
+         fightOnThePoint(), invalid},
+        {"a win told of a battle begun", mazePoint(reachable, [](AllianceEdge& t) { fightOnThePoint()(t); }),
+         asking(Request::request_get_maze_start_battle_result,
+                cs_battle_result{.type = cs_battle_result_type::off_win}),
+         cs_error::ok},
+        {"a win told without one", mazePoint(reachable),
+         asking(Request::request_get_maze_start_battle_result,
+                cs_battle_result{.type = cs_battle_result_type::off_win}),
+         invalid},
+        {"a point fought once the round is over",
+         mazePoint(reachable,
+                   [](AllianceEdge& t) { mazeOf(t.server.world(), t.ours()).endTimer = {t.player.now() - 100, 100}; }),
+         fightOnThePoint(), cs_error::alliance_maze_not_open},
     };
     expectEachRow<AllianceEdge>(rows);
 }
