@@ -710,6 +710,26 @@ TEST(TableLimits, TheAlliancesWorkHoldsOnTheServer) {
         };
     };
 
+    // Donations and the shop's paid refresh.
+    const auto coinsDonated = [](int64_t beyond) {
+        return presiding([beyond](AllianceEdge& t) {
+            countersToday(t.player).alliance_donate_times = 0;
+            t.player.state.money = static_cast<uint32_t>(g_alliance_donate_k.at(1).need_res_num + beyond);
+        });
+    };
+    /// The shop's period runs, no voucher is held, and he holds so many diamonds beyond the first refresh's price.
+    const auto shopRefreshPaid = [](int64_t beyond) {
+        return presiding([beyond](AllianceEdge& t) {
+            countersToday(t.player).alliance_shop_ref_times = 0;
+            const auto voucher = static_cast<uint16_t>(global(E_g_global_var::shop_refresh_need_item_id));
+            std::erase_if(t.player.state.items, [&](const cs_item& item) { return item.id == voucher; });
+            t.player.state.alliance_data.shops.timer = t.player.timer(3600);
+            t.player.state.diamond =
+                static_cast<uint32_t>(global(E_g_global_var::shop_refresh_need_res_num_base) + beyond);
+            t.player.state.diamond_real = 0;
+        });
+    };
+
     // The shop.
     const auto coinsFor = [](int64_t beyond) {
         return presiding([beyond](AllianceEdge& t) {
@@ -725,6 +745,12 @@ TEST(TableLimits, TheAlliancesWorkHoldsOnTheServer) {
     const Row rows[] = {
         {"the alliance's sign-in by one in no alliance", [](AllianceEdge&) {}, asking(Request::alliance_sign),
          cs_error::alliance_not_in},
+        {"a donation of coins paid for", coinsDonated(0), asking(Request::alliance_donate, cs_uint8{1}), cs_error::ok},
+        {"one a coin short", coinsDonated(-1), asking(Request::alliance_donate, cs_uint8{1}),
+         cs_error::COMMON_TIPS_not_enough_res},
+        {"a paid refresh of the shop", shopRefreshPaid(0), asking(Request::alliance_shop_refresh), cs_error::ok},
+        {"one a diamond short", shopRefreshPaid(-1), asking(Request::alliance_shop_refresh),
+         cs_error::COMMON_TIPS_not_enough_res},
         {"the day's last task taken", tasksTaken(1), receive, cs_error::ok},
         {"a task past them", tasksTaken(0), receive, invalid},
         {"a task at the level that tasks ask", taskLevelShort(0), receive, cs_error::ok},
