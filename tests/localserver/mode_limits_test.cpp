@@ -276,6 +276,8 @@ TEST(TableLimits, TournamentsHoldOnTheServerAndARefusalMovesNothing) {
               [](AtTheEdge& t) { EXPECT_EQ(t.client.ask(Request::competition_get_achievement), cs_error::ok); }),
          achievement, Error::competition_already_get_achievement},
         {"the supply while in none", [](AtTheEdge&) {}, supply, Error::competition_unregisterd},
+        {"a result while in none", [](AtTheEdge&) {}, lostResult(Request::competition_battle_result),
+         Error::competition_is_over},
         {"a match with the energy of one", playing, asking(Request::competition_match), cs_error::ok},
         {"a match without it", noEnergy, asking(Request::competition_match), Error::competition_energy_not_enough},
         {"a battle of no match", playing,
@@ -328,6 +330,11 @@ Asker battleBox(uint8_t stage, uint8_t index) {
     return asking(Request::story_battle_bonus_rwd, cs_story_battle_index{stage, index});
 }
 
+/// The guide line at that step of its first stage: the first a talk, the fourth a study.
+Setter guideAt(uint16_t index) {
+    return [=](AtTheEdge& t) { t.player.state.guide.current_index = {1, index}; };
+}
+
 TEST(TableLimits, TheStoryHoldsOnTheServerAndARefusalMovesNothing) {
     const auto eliteTimes = [](int short_) {
         return [=](AtTheEdge& t) {
@@ -363,6 +370,12 @@ TEST(TableLimits, TheStoryHoldsOnTheServerAndARefusalMovesNothing) {
          asking(Request::battle_study_get_rewards, cs_uint16{1}), cs_error::ok, changedHoldings},
         {"a study that is none", [](AtTheEdge&) {}, asking(Request::battle_study_get_rewards, cs_uint16{999}), refused},
         {"a study done that no guide asks", [](AtTheEdge&) {}, asking(Request::guide_study_complete), refused},
+        {"a study done while the guide asks a study", guideAt(4), asking(Request::guide_study_complete), cs_error::ok},
+        {"a study done while the guide asks a talk", guideAt(1), asking(Request::guide_study_complete), refused},
+        {"a talk done while the guide asks one", guideAt(1), asking(Request::guide_talk_complete), cs_error::ok},
+        {"a talk done while the guide asks a study", guideAt(4), asking(Request::guide_talk_complete), refused},
+        {"a story battle with no hero", chapterOneStars(2),
+         asking(Request::story_battle_start, cs_story_battle_start{.index = {1, 1}, .battleArray = {}}), refused},
     };
     expectEach(cases);
 }
@@ -442,6 +455,7 @@ TEST(TableLimits, TheClimbAndTheWorldBossHoldOnTheServerAndARefusalMovesNothing)
         {"a sweep of the first boss", bossOpen, asking(Request::worldBoss_battle_sweep, cs_uint8{1}), cs_error::ok,
          changedHoldings},
         {"a hit on the second boss once the first has fallen", firstFallen, hitBoss(2), cs_error::ok},
+        {"a hit on the boss that has fallen", firstFallen, hitBoss(1), cs_error::worldBoss_is_killed},
         {"a sweep of it, which none may sweep", firstFallen, asking(Request::worldBoss_battle_sweep, cs_uint8{2}),
          refused},
         {"a boss's result of no battle begun", bossOpen, lostResult(Request::worldBoss_battle_result), refused},
@@ -609,6 +623,16 @@ Asker robFromTheComputer(bool rare, uint8_t index, int sweeps = -1) {
     };
 }
 
+/// A rob of a bot, protected from robbers or not.
+Asker robThePlayer(bool protected_) {
+    return [=](AtTheEdge& t) {
+        Player& bot = *t.server.world().bots().front();
+        bot.state.rob.ts_antiEnd = protected_ ? static_cast<uint32_t>(t.player.now() + 3600) : 0;
+        const cs_rob_targetIndex target{.player_id = bot.id(), .piece = {pieceOfRarity(false).weapon_id, 1}};
+        return t.client.ask(Request::rob_battle, codec::encode(target));
+    };
+}
+
 /// The veteran's protection from robbers, so many hours from its end.
 Setter protectedFor(uint32_t hours) {
     return [=](AtTheEdge& t) {
@@ -670,6 +694,9 @@ TEST(TableLimits, RobbingExploringAndRegainsHoldOnTheServerAndARefusalMovesNothi
         {"a piece of no treasure", holdingPieces(false, {}), robFromTheComputer(false, 9),
          cs_error::rob_target_invalid},
         {"sweeps of the computer", holdingPieces(false, {}), robFromTheComputer(false, 1, 1), cs_error::ok},
+        {"sweeps for a piece that is held", holdingPieces(false, {1}), robFromTheComputer(false, 1, 1), refused},
+        {"a rob of a player", holdingPieces(false, {}), robThePlayer(false), cs_error::ok},
+        {"a rob of a player under protection", holdingPieces(false, {}), robThePlayer(true), cs_error::rob_is_anti},
         {"a sweep of none", holdingPieces(false, {}), robFromTheComputer(false, 1, 0), refused},
         {"protection up to its most hours", protectedFor(4), protect, cs_error::ok},
         {"protection past them", protectedFor(5), protect, refused},
@@ -730,6 +757,33 @@ Setter winsShortOfTheBox(int short_, bool claimed = false) {
     };
 }
 
+/// A hero of the veteran that may not stand in the pool, of too low a rarity.
+uint64_t lowHero(AtTheEdge& t) {
+    for (const cs_hero& hero : t.player.state.heros)
+        if (g_hero_k.at(hero.id).init_rarity < 3) return hero.guid;
+    return 0;
+}
+
+/// Into the pool a hero of too low a rarity, or out of it the pool's first hero or one outside it.
+Asker poolEdit(bool up, bool inThePool) {
+    return [=](AtTheEdge& t) {
+        const uint64_t guid = up          ? lowHero(t)
+                              : inThePool ? t.player.state.rts_pvp_hero_pool.at(0)
+                                          : poolHeroes(t, 3)[2];
+        return t.client.ask(Request::rtsPVP_hero_pool_up_hero,
+                            codec::encode(cs_rtspvp_up_hero_pool{.hero_guid = {guid}, .is_up = up}));
+    };
+}
+
+/// The pool's first hero changed for one outside it, or for its second.
+Asker poolChange(bool forOneInIt) {
+    return [=](AtTheEdge& t) {
+        const auto& pool = t.player.state.rts_pvp_hero_pool;
+        const uint64_t other = forOneInIt ? pool.at(1) : poolHeroes(t, 3)[2];
+        return t.client.ask(Request::rtsPVP_hero_pool_change_hero, codec::encode(cs_ulong_double{pool.at(0), other}));
+    };
+}
+
 TEST(TableLimits, TheDuelsHoldOnTheServerAndARefusalMovesNothing) {
     using F = E_g_function;
     const cs_error closed = cs_error::function_not_open;
@@ -751,6 +805,14 @@ TEST(TableLimits, TheDuelsHoldOnTheServerAndARefusalMovesNothing) {
         {"a match with the pool it needs", levelFor(F::pvp, 0, fullPool), asking(Request::pvp_match), cs_error::ok},
         {"a match with a hero short", poolShort, asking(Request::pvp_match), refused},
         {"a match below the duels' level", levelFor(F::pvp, 1, fullPool), asking(Request::pvp_match), closed},
+        {"a match while one is sought",
+         both(fullPool, [](AtTheEdge& t) { EXPECT_EQ(t.client.ask(Request::pvp_match), cs_error::ok); }),
+         asking(Request::pvp_match), cs_error::pvp_isPlaying},
+        {"a hero of too low a rarity into the pool", poolOf(1), poolEdit(true, false), cs_error::hero_not_meet_rarity},
+        {"a hero out of the pool that is in it", poolOf(1), poolEdit(false, true), cs_error::ok},
+        {"one out of it that is not", poolOf(1), poolEdit(false, false), cs_error::hero_not_in_hero_pool},
+        {"a hero of the pool changed for one outside it", poolOf(2), poolChange(false), cs_error::ok},
+        {"one changed for a hero already in it", poolOf(2), poolChange(true), cs_error::hero_already_in_hero_pool},
         {"the duels' salary taken again", [](AtTheEdge& t) { t.player.state.daily_calendar.pvp_reward = 1; },
          asking(Request::pvp_daily_rewards), refused},
         {"the first win box at its wins", winsShortOfTheBox(0), winBox, cs_error::ok, changedHoldings},
@@ -796,6 +858,23 @@ Asker regainTrial() {
                   cs_uint32_double{money1.type, static_cast<uint32_t>(cs_find_resource_type::common)});
 }
 
+/// The regain of the meals made today or not, with the diamonds of it.
+Setter energyRegain(bool madeToday) {
+    return [=](AtTheEdge& t) {
+        t.player.state.diamond = 100000;
+        t.player.state.money = 100000000;
+        t.setEnergy(E_g_energy_type::pve, 0);
+        auto& records = t.player.state.find_resource.find_record;
+        records.clear();
+        if (madeToday) records.push_back({.id = 1, .type = idOf(E_g_find_resource::energy), .ts = t.player.now()});
+    };
+}
+
+Asker regainMeal(std::vector<uint8_t> meals) {
+    return asking(Request::request_find_resource_energy,
+                  cs_find_energy{static_cast<uint8_t>(cs_find_resource_type::common), meals});
+}
+
 TEST(TableLimits, RegainsHoldOnTheServerAndARefusalMovesNothing) {
     const Asker regainClimb =
         asking(Request::request_find_resource_pata, cs_uint8{static_cast<uint8_t>(cs_find_resource_type::common)});
@@ -804,6 +883,12 @@ TEST(TableLimits, RegainsHoldOnTheServerAndARefusalMovesNothing) {
         {"them regained again today", climbRegain(true), regainClimb, refused},
         {"them after a sweep yesterday", climbRegain(false, true), regainClimb, cs_error::not_times},
         {"them without a floor climbed", climbRegain(false, false, 0), regainClimb, refused},
+        {"them before the player's first day is over",
+         both(climbRegain(false), [](AtTheEdge& t) { t.player.state.find_resource.time.pata = t.player.now() + 1; }),
+         regainClimb, refused},
+        {"yesterday's meal regained", energyRegain(false), regainMeal({1}), cs_error::ok},
+        {"the meals regained again today", energyRegain(true), regainMeal({1}), refused},
+        {"no meal regained", energyRegain(false), regainMeal({}), refused},
         {"yesterday's money trials regained", trialRegain(true, 0), regainTrial(), cs_error::ok, changedHoldings},
         {"them with one attempt left", trialRegain(true, static_cast<uint8_t>(2)), regainTrial(), cs_error::ok},
         {"them with none left", [](AtTheEdge& t) { trialRegain(true, static_cast<uint8_t>(moneyTrialsADay()))(t); },
