@@ -2,7 +2,11 @@
 
 // All that a file under features/ needs; docs/local_server.md shows how to write one.
 
+#include <algorithm>
+#include <functional>
 #include <map>
+#include <optional>
+#include <span>
 #include <vector>
 
 #include "localserver/net/http_types.h"
@@ -21,6 +25,44 @@ struct Refusal {
 
 [[noreturn]] void refuse(cs_error error);
 void require(bool allowed, cs_error otherwise = cs_error::COMMON_TIPS_invalid_request);
+
+/// What a list that a request carries may hold. The client sends what its windows let the player pick, but a list
+/// can come with any length and any entries, each as often as the sender likes.
+template <class Entry>
+struct ListRule {
+    size_t most = 0;
+    /// Whether an entry may stand in the list at all: a hero that the player has, a row of a table, ...
+    std::function<bool(const Entry&)> admits = {};
+    /// What no two entries may share, as two forms of one hero; without it, two equal entries are a repeat.
+    std::function<uint64_t(const Entry&)> key = {};
+    /// An empty place, as 0 in a line-up: it counts in the length, and is neither admitted nor a repeat.
+    std::optional<Entry> blank = {};
+    /// Only where the client itself lets one entry stand in several places, as an item in several slots.
+    bool repeats = false;
+};
+
+/// The one check of every list that a request carries: refuses it when it is longer than `rule.most`, holds an entry
+/// that the rule does not admit, or one twice.
+template <class Entry>
+void requireList(std::span<const Entry> list, const ListRule<Entry>& rule,
+                 cs_error otherwise = cs_error::COMMON_TIPS_invalid_request) {
+    require(list.size() <= rule.most, otherwise);
+    std::vector<const Entry*> seen;
+    for (const Entry& entry : list) {
+        if (rule.blank && entry == *rule.blank) continue;
+        require(!rule.admits || rule.admits(entry), otherwise);
+        const auto same = [&](const Entry* earlier) {
+            return rule.key ? rule.key(*earlier) == rule.key(entry) : *earlier == entry;
+        };
+        require(rule.repeats || std::ranges::none_of(seen, same), otherwise);
+        seen.push_back(&entry);
+    }
+}
+template <class Entry>
+void requireList(const std::vector<Entry>& list, const ListRule<Entry>& rule,
+                 cs_error otherwise = cs_error::COMMON_TIPS_invalid_request) {
+    requireList(std::span<const Entry>(list), rule, otherwise);
+}
 
 /// Takes the encoded parameter and gives the encoded result.
 using MessageHandler = std::function<Bytes(Player&, ByteView record)>;

@@ -128,10 +128,42 @@ cs_battle_player_info legionsOf(const Player& player, const cs_ba& lineUp) {
 
 }  // namespace
 
-void keepLineUp(Player& player, const cs_ba& lineUp) {
-    for (const uint64_t guid : lineUp.heros) {
-        if (guid != 0) heroOf(player, guid);
+void requireFighters(const Player& player, const std::vector<uint64_t>& guids, size_t most) {
+    const auto rowOf = [&player](uint64_t guid) -> const g_hero* {
+        const auto hero = std::ranges::find(player.state.heros, guid, &cs_hero::guid);
+        return hero == player.state.heros.end() ? nullptr : g_hero_k.find(hero->id);
+    };
+    requireList(guids, ListRule<uint64_t>{
+                           .most = most,
+                           .admits =
+                               [&](uint64_t guid) {
+                                   const g_hero* row = rowOf(guid);
+                                   return row && row->type == E_g_hero_type::normal;
+                               },
+                           .key = [&](uint64_t guid) { return rowOf(guid)->unique_id; },
+                           .blank = 0,
+                       });
+    require(std::ranges::any_of(guids, [](uint64_t guid) { return guid != 0; }));
+}
+
+void requireLineUp(const Player& player, const cs_ba& lineUp) {
+    require(lineUp.type == cs_ba_type::offensive || lineUp.type == cs_ba_type::defensive ||
+            lineUp.type == cs_ba_type::competition);
+    requireFighters(player, lineUp.heros, formationPlaces);
+    const g_player_level& level = g_player_level_k.at(player.state.player_info.level);
+    int heroes = 0;
+    int cost = 0;
+    for (size_t place = 0; place < lineUp.heros.size(); ++place) {
+        if (const cs_hero* hero = heroAt(player, lineUp, place)) {
+            ++heroes;
+            cost += g_hero_k.at(hero->id).hero_cost;
+        }
     }
+    require(heroes <= level.hero_cnt && cost <= level.hero_cost_max);
+}
+
+void keepLineUp(Player& player, const cs_ba& lineUp) {
+    requireLineUp(player, lineUp);
     std::erase_if(player.state.bas, [&](const cs_ba& saved) { return saved.type == lineUp.type; });
     player.state.bas.push_back(lineUp);
     player.push<cs_s_push_type::update_battleArray>(lineUp);

@@ -4,7 +4,15 @@
 
 namespace legions::localserver {
 
-/// Saves a line-up and pushes it; refuses one with a hero that the player does not have.
+/// Refuses a list of heroes that the client's formation would not send: a hero that the player lacks or that is no
+/// fighter (of the normal type), one that stands twice, in two forms too, more than `most` places, or no hero at all.
+/// Empty places are 0.
+void requireFighters(const Player& player, const std::vector<uint64_t>& guids, size_t most);
+/// Refuses a line-up from a client as its formation would: of an unknown kind, of heroes that `requireFighters`
+/// refuses in more places than a formation has, of more heroes than the player's level leads, or dearer than it
+/// allows.
+void requireLineUp(const Player& player, const cs_ba& lineUp);
+/// Saves a line-up that a client sent and pushes it; refuses one that `requireLineUp` refuses.
 void keepLineUp(Player& player, const cs_ba& lineUp);
 
 /// The player's offensive line-up, or an empty one.

@@ -5,6 +5,7 @@
 #include <algorithm>
 
 #include "base/containers/sort.h"
+#include "localserver/features/battle/line_ups.h"
 #include "localserver/features/battle_editor/battle_check.h"
 #include "localserver/features/hegemony/hegemony_war.h"
 #include "localserver/features/heroes/possessions.h"
@@ -345,6 +346,7 @@ void endAttack(Player& player, uint8_t cityId, uint8_t cellId) {
 
 cs_battle_field_info startNormal(Player& player, const cs_hegemony_battle_start& start) {
     const cs_hegemony_city_cell_team& at = start.info;
+    requireLineUp(player, start.ba);
     Fight fight = prepareFight(player, at, start.ba, Var::hegemony_attack_energy);
     HegemonyCell& cell = cellOf(player.world(), at.city_id, at.cell_id);
     cell.previous = cell.record.status;
@@ -406,6 +408,7 @@ void updateLineUp(Player& player, const cs_hegemony_team_update_ba& update) {
     requireSeason(world);
     cs_hegemony_team& team = teamOf(player, update.team_id);
     require(team.cell_id == 0 && !memberOf(player).attack, Error::hegemony_update_team_error_battle);
+    requireLineUp(player, update.ba);
     const uint16_t season = warOf(world).season;
     for (const uint64_t guid : update.ba.heros) {
         if (guid == 0) continue;

@@ -145,6 +145,7 @@ cs_arena_desc describeRival(Player& player, const cs_uint32_double& asked) {
 
 cs_battle_field_info fight(Player& player, Player& rival, const cs_ba& lineUp, uint64_t revengeOf) {
     requireFunction(player, E_g_function::arena);
+    requireLineUp(player, lineUp);
     changeEnergy(player, E_g_energy_type::pvp, -globalOf(Var::arena_need_energy_num));
     ArenaData& data = player.data<ArenaData>();
     const g_battle& battle = g_battle_k.at(static_cast<uint16_t>(globalOf(Var::arena_battle_id)));

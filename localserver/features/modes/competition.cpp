@@ -353,6 +353,7 @@ cs_battle_field_info battleStart(Player& player, const cs_ba& lineUp) {
     playing(player);
     std::optional<Match>& match = player.data<Entry>().match;
     require(match.has_value(), cs_error::competition_status_error);
+    requireLineUp(player, lineUp);
     Player* rival = player.world().findPlayerById(match->rivalId);
     require(rival != nullptr);
     const g_battle& battle = g_battle_k.at(static_cast<uint16_t>(globalOf(Var::competition_battle_id)));

@@ -118,6 +118,7 @@ cs_battle_field_info startBattle(Player& player, const cs_ba& lineUp) {
     requireFunction(player, E_g_function::expedition);
     const cs_expedition& run = player.state.expedition;
     require(run.battle_index.index != 0 && run.get_index == 0);
+    requireLineUp(player, lineUp);
     cs_battle_player_info army = armyOf(player, lineUp);
     for (cs_battle_legion_info& legion : army.legions) {
         const size_t place = legion.line + 5 * legion.line_row;

@@ -7,6 +7,7 @@
 #include <map>
 
 #include "base/math/random.h"
+#include "localserver/features/battle/line_ups.h"
 #include "localserver/features/heroes/possessions.h"
 #include "localserver/features/heroes/properties.h"
 #include "localserver/features/player/functions.h"
@@ -303,8 +304,15 @@ cs_queue start(Player& player, const cs_request_explore& order) {
     const cs_daily_appointed& today = countersToday(player);
     require(today.explore_time < globalOf(Var::explore_times) + today.explore_buy_time);
     const g_explore_set_out_type& setOut = g_explore_set_out_type_k.at(order.type);
-    const std::array guids{order.hero01_guid, order.hero02_guid, order.hero03_guid, order.hero04_guid,
-                           order.hero05_guid};
+    const std::vector guids{order.hero01_guid, order.hero02_guid, order.hero03_guid, order.hero04_guid,
+                            order.hero05_guid};
+    requireFighters(player, guids, guids.size());
+    // The start window lets one item fill several slots, while the player holds enough of it.
+    const std::vector items{order.item01_id, order.item02_id, order.item03_id};
+    requireList(items, ListRule<uint16_t>{.most = items.size(),
+                                          .admits = [](uint16_t item) { return g_explore_item_k.contains(item); },
+                                          .blank = 0,
+                                          .repeats = true});
     std::array<uint16_t, 5> ids{};
     for (size_t place = 0; place < guids.size(); ++place) {
         require(guids[place] != 0);
@@ -319,7 +327,7 @@ cs_queue start(Player& player, const cs_request_explore& order) {
     const auto priceType = E_g_res_type(setOut.need_res_type);
     std::vector<Goods> costs{priceType == E_g_res_type::diamond ? diamonds(player, setOut.need_res_sum)
                                                                 : Goods::resource(priceType, setOut.need_res_sum)};
-    for (const uint16_t item : {order.item01_id, order.item02_id, order.item03_id}) {
+    for (const uint16_t item : items) {
         if (item != 0) costs.push_back(Goods::item(item, 1));
     }
     spend(player, costs);

@@ -98,8 +98,20 @@ cs_rewards regainClimb(Player& player, const cs_uint8& way) {
     return rewards;
 }
 
+/// Whether the player claimed the giveaway in the previous game day.
+bool claimedYesterday(const Player& player, uint8_t giveaway) {
+    return std::ranges::any_of(player.state.find_resource.energy_get_record, [&](const cs_find_resource_energy& claim) {
+        return claim.energy_id == giveaway && isYesterday(player, claim.ts);
+    });
+}
+
 cs_rewards regainEnergy(Player& player, const cs_find_energy& order) {
     require(!order.energyList.empty() && !regainedToday(player, Kind::energy));
+    // Each giveaway of the day once, and only one that the player missed.
+    requireList(order.energyList, ListRule<uint8_t>{.most = g_energy_activite_k.size(), .admits = [&](uint8_t id) {
+                                                        return g_energy_activite_k.contains(id) &&
+                                                               !claimedYesterday(player, id);
+                                                    }});
     uint32_t energy = 0;
     for (const uint8_t id : order.energyList) energy = addedCount(energy, g_energy_activite_k.at(id).energy);
     charge(player, Kind::energy, Way(order.type), static_cast<uint32_t>(order.energyList.size()));

@@ -468,9 +468,7 @@ std::vector<cs_gab_field_player*> standingIn(cs_gab_field& field, const cs_gab_c
 
 /// A line-up of the player's own heroes, with one at least, to fight the battle with.
 void setLineUp(Player& player, const cs_ba& lineUp) {
-    for (const uint64_t guid : lineUp.heros)
-        if (guid != 0) heroOf(player, guid);
-    armyOf(player, lineUp);
+    requireLineUp(player, lineUp);
     battleOf(player.world()).lineUps[player.id()] = lineUp;
 }
 

@@ -200,7 +200,7 @@ cs_jueZhan_battle_info battleStart(Player& player, const cs_jueZhan_battle_start
     require(isFighting(player));
     DecisiveWarPart& fighting = fightingOf(player);
     require(!fighting.lineUp && fighting.rewards.empty());
-    armyOf(player, start.battleArray);
+    requireLineUp(player, start.battleArray);
     fighting.lineUp = start.battleArray;
     const Rival rival = fighting.rival.type;
     return {.rival_type = rival, .info = fightOnce(player)};

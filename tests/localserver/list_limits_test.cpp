@@ -1,0 +1,259 @@
+// The lists that requests carry hold on the server as the client's windows let them be: no longer than their places,
+// no entry twice, and only entries that may stand there, whatever a hand-made client sends.
+
+#include "localserver/features/player/progress.h"
+#include "simulation/records/battle_records.h"
+#include "table_limits.h"
+#include "tables/table_util.h"
+
+namespace legions::localserver {
+namespace {
+
+using Request = cs_request_type;
+using Setter = std::function<void(AtTheEdge&)>;
+using Asker = std::function<cs_error(AtTheEdge&)>;
+
+const g_hero& rowOf(const cs_hero& hero) {
+    return g_hero_k.at(hero.id);
+}
+
+/// The veteran's fighters, one of each character, the cheapest first, or the dearest.
+std::vector<uint64_t> fightersByCost(const Player& player, bool dearestFirst = false) {
+    std::vector<const cs_hero*> heroes;
+    for (const cs_hero& hero : player.state.heros) {
+        const bool another = std::ranges::any_of(
+            heroes, [&](const cs_hero* kept) { return rowOf(*kept).unique_id == rowOf(hero).unique_id; });
+        if (rowOf(hero).type == E_g_hero_type::normal && !another) heroes.push_back(&hero);
+    }
+    std::ranges::sort(heroes, {}, [dearestFirst](const cs_hero* hero) {
+        const int cost = rowOf(*hero).hero_cost;
+        return std::pair(dearestFirst ? -cost : cost, hero->guid);
+    });
+    std::vector<uint64_t> guids;
+    for (const cs_hero* hero : heroes) guids.push_back(hero->guid);
+    return guids;
+}
+
+int costOf(const Player& player, std::span<const uint64_t> guids) {
+    int cost = 0;
+    for (const uint64_t guid : guids) cost += rowOf(heroOf(const_cast<Player&>(player), guid)).hero_cost;
+    return cost;
+}
+
+/// A level at which so many of the cheapest fighters stand within its most heroes and its most cost, and one more
+/// passes the most heroes alone. (No sample level's most cost binds before its most heroes.)
+struct LevelAtAnEdge {
+    uint8_t level = 0;
+    size_t heroes = 0;
+};
+LevelAtAnEdge edgeOf(const Player& player) {
+    const std::vector<uint64_t> fighters = fightersByCost(player);
+    for (const g_player_level& row : g_player_level_k) {
+        const auto count = static_cast<size_t>(row.hero_cnt);
+        if (count + 1 > fighters.size() || count + 1 > formationPlaces) continue;
+        if (costOf(player, std::span(fighters).first(count + 1)) <= row.hero_cost_max) return {row.level, count};
+    }
+    return {};
+}
+
+cs_ba lineUpOf(std::vector<uint64_t> guids, size_t places = formationPlaces) {
+    guids.resize(std::max(places, guids.size()));
+    return {cs_ba_type::offensive, std::move(guids)};
+}
+
+uint16_t anItemOfNoExploration() {
+    return g_item_k.findIf([](const g_item& row) { return !g_explore_item_k.contains(row.id); })->id;
+}
+
+uint16_t anExpHero() {
+    return g_hero_k.findIf([](const g_hero& row) { return row.type == E_g_hero_type::exp; })->id;
+}
+
+TEST(TableLimits, TheListsOfRequestsHoldOnTheServerAndARefusalMovesNothing) {
+    const cs_error refused = cs_error::COMMON_TIPS_invalid_request;
+    const Setter asHeIs = [](AtTheEdge&) {};
+    /// Saves the line-up that `make` draws from the veteran as the line-up of attack.
+    const auto saving = [](std::function<cs_ba(AtTheEdge&)> make) -> Asker {
+        return [make](AtTheEdge& t) { return t.client.ask(Request::change_battleArray, codec::encode(make(t))); };
+    };
+    const auto own = [](AtTheEdge& t) { return t.lineUp(); };
+    /// The veteran's line-up with its first hero in its first empty place too.
+    const auto withARepeat = [](AtTheEdge& t) {
+        cs_ba lineUp = lineUpOf(t.lineUp().heros);
+        const auto hero = std::ranges::find_if(lineUp.heros, [](uint64_t guid) { return guid != 0; });
+        *std::ranges::find(lineUp.heros, uint64_t{0}) = *hero;
+        return lineUp;
+    };
+    const auto ofPlaces = [](size_t places) {
+        return [places](AtTheEdge& t) {
+            std::vector<uint64_t> heroes;
+            for (const uint64_t guid : t.lineUp().heros)
+                if (guid != 0) heroes.push_back(guid);
+            return lineUpOf(heroes, places);
+        };
+    };
+    /// The player at a level where a line-up of the fighters stands at the edge of the most heroes.
+    const Setter atTheEdgeOfTheCount = [](AtTheEdge& t) {
+        const LevelAtAnEdge edge = edgeOf(t.player);
+        ASSERT_NE(edge.level, 0) << "no level to stand at";
+        t.player.state.player_info.level = edge.level;
+        t.hero = edge.heroes;
+    };
+    /// The fighters of that edge, and `more`.
+    const auto fightersAtTheEdge = [](size_t more) {
+        return [more](AtTheEdge& t) {
+            std::vector<uint64_t> heroes = fightersByCost(t.player);
+            heroes.resize(t.hero + more);
+            return lineUpOf(heroes);
+        };
+    };
+    /// The veteran holds these heroes more.
+    const auto holding = [](std::function<std::vector<uint16_t>()> ids) {
+        return [ids](AtTheEdge& t) {
+            for (const uint16_t id : ids()) addHero(t.player, id);
+            t.server.world().advance(0);
+        };
+    };
+    /// A line-up of the heroes of one template, so many of them.
+    const auto ofTemplate = [](std::function<uint16_t()> id, size_t copies) {
+        return [id, copies](AtTheEdge& t) {
+            std::vector<uint64_t> guids;
+            for (const cs_hero& hero : t.player.state.heros)
+                if (hero.id == id() && guids.size() < copies) guids.push_back(hero.guid);
+            return lineUpOf(guids);
+        };
+    };
+    /// The veteran's line-up, with the last hero of the template in its last place.
+    const auto withTheLast = [](std::function<uint16_t()> id) {
+        return [id](AtTheEdge& t) {
+            cs_ba lineUp = lineUpOf(t.lineUp().heros);
+            for (const cs_hero& hero : t.player.state.heros)
+                if (hero.id == id()) lineUp.heros.back() = hero.guid;
+            return lineUp;
+        };
+    };
+    const auto aFighter = [] {
+        return g_hero_k.findIf([](const g_hero& row) { return row.type == E_g_hero_type::normal; })->id;
+    };
+    const auto ofType = [](uint8_t type) {
+        return [type](AtTheEdge& t) {
+            cs_ba lineUp = t.lineUp();
+            lineUp.type = static_cast<cs_ba_type>(type);
+            return lineUp;
+        };
+    };
+
+    /// The line-up that `make` draws, sent to start a battle of the mode.
+    const auto startingWith = [](Request type, std::function<Bytes(const cs_ba&)> param,
+                                 std::function<cs_ba(AtTheEdge&)> make) -> Asker {
+        return [=](AtTheEdge& t) { return t.client.ask(type, param(make(t))); };
+    };
+    const auto plain = [](const cs_ba& lineUp) { return codec::encode(lineUp); };
+    const auto story = [](const cs_ba& lineUp) {
+        return codec::encode(cs_story_battle_start{.index = {1, 1}, .battleArray = lineUp});
+    };
+
+    /// The energy giveaways of the day before, those of `claimed` taken then.
+    const auto missedYesterday = [](bool firstTaken) {
+        return [firstTaken](AtTheEdge& t) {
+            std::vector<uint8_t> claimed;
+            if (firstTaken) claimed.push_back(g_energy_activite_k.nth(0).id);
+            t.setEnergy(E_g_energy_type::pve, 0);
+            t.player.state.diamond = 100000;
+            t.player.state.money = 10000000;
+            t.player.state.find_resource.find_record.clear();
+            auto& claims = t.player.state.find_resource.energy_get_record;
+            claims.clear();
+            for (const uint8_t id : claimed) claims.push_back({.energy_id = id, .ts = t.player.now() - 86400});
+        };
+    };
+    /// The giveaways of the table, changed by `change`.
+    const auto regain = [](std::function<void(std::vector<uint8_t>&)> change) -> Asker {
+        return [change](AtTheEdge& t) {
+            std::vector<uint8_t> meals;
+            for (const g_energy_activite& row : g_energy_activite_k) meals.push_back(row.id);
+            change(meals);
+            return t.client.ask(Request::request_find_resource_energy,
+                                codec::encode(cs_find_energy{
+                                    .type = static_cast<uint8_t>(cs_find_resource_type::common), .energyList = meals}));
+        };
+    };
+    const auto allOfThem = [](std::vector<uint8_t>&) {};
+    const auto lastTwice = [](std::vector<uint8_t>& meals) { meals.front() = meals.back(); };
+    const auto theFirst = [](std::vector<uint8_t>& meals) { meals = {meals.front()}; };
+    const auto theLast = [](std::vector<uint8_t>& meals) { meals = {meals.back()}; };
+    const auto noRow = [](std::vector<uint8_t>& meals) { meals = {0xEE}; };
+
+    /// The first party sets out on foot: of the veteran's first five heroes, with these changes and items.
+    const Setter noPartyOut = [](AtTheEdge& t) {
+        t.player.state.explore.queue_list.clear();
+        countersToday(t.player).explore_time = 0;
+        t.player.state.money = 10000000;
+        t.player.state.diamond = 100000;
+        for (const g_explore_item& row : g_explore_item_k) t.player.state.items.push_back({row.item_id, 5});
+        t.player.state.items.push_back({anItemOfNoExploration(), 5});
+    };
+    const auto explore = [](std::function<void(AtTheEdge&, cs_request_explore&)> change) -> Asker {
+        return [change](AtTheEdge& t) {
+            const std::vector<uint64_t> heroes = fightersByCost(t.player);
+            cs_request_explore order{.queue_type = idOf(E_g_explore_queue_type::queue_01),
+                                     .type = idOf(E_g_explore_set_out_type::set_out_type_1),
+                                     .hero01_guid = heroes.at(0),
+                                     .hero02_guid = heroes.at(1),
+                                     .hero03_guid = heroes.at(2),
+                                     .hero04_guid = heroes.at(3),
+                                     .hero05_guid = heroes.at(4)};
+            change(t, order);
+            return t.client.ask(Request::request_start_explore, codec::encode(order));
+        };
+    };
+
+    const std::vector<Case> cases = {
+        {"a line-up of the veteran's own", asHeIs, saving(own), cs_error::ok},
+        {"a line-up with a hero in two places", asHeIs, saving(withARepeat), refused},
+        {"a line-up of the formation's fifteen places", asHeIs, saving(ofPlaces(formationPlaces)), cs_error::ok},
+        {"a line-up of sixteen places", asHeIs, saving(ofPlaces(formationPlaces + 1)), refused},
+        {"a line-up of as many heroes as the level leads", atTheEdgeOfTheCount, saving(fightersAtTheEdge(0)),
+         cs_error::ok},
+        {"a line-up of one hero more than the level leads", atTheEdgeOfTheCount, saving(fightersAtTheEdge(1)), refused},
+        {"a line-up of one copy of a hero", holding([&] { return std::vector{aFighter(), aFighter()}; }),
+         saving(ofTemplate(aFighter, 1)), cs_error::ok},
+        {"a line-up of two copies of one hero", holding([&] { return std::vector{aFighter(), aFighter()}; }),
+         saving(ofTemplate(aFighter, 2)), refused},
+        {"a line-up with an experience hero", holding([] { return std::vector{anExpHero()}; }),
+         saving(withTheLast(anExpHero)), refused},
+        {"a line-up of no hero", asHeIs, saving([](AtTheEdge&) { return lineUpOf({}); }), refused},
+        {"a line-up of a kind the formation knows", asHeIs, saving(ofType(2)), cs_error::ok},
+        {"a line-up of a kind that it does not", asHeIs, saving(ofType(3)), refused},
+
+        {"a story battle of the veteran's line-up", asHeIs, startingWith(Request::story_battle_start, story, own),
+         cs_error::ok},
+        {"a story battle with a hero in two places", asHeIs,
+         startingWith(Request::story_battle_start, story, withARepeat), refused},
+        {"a climb of the veteran's line-up", asHeIs, startingWith(Request::climb_battle_start, plain, own),
+         cs_error::ok},
+        {"a climb with a hero in two places", asHeIs, startingWith(Request::climb_battle_start, plain, withARepeat),
+         refused},
+
+        {"the day's missed giveaways regained", missedYesterday(false), regain(allOfThem), cs_error::ok},
+        {"a giveaway regained twice", missedYesterday(false), regain(lastTwice), refused},
+        {"a giveaway that was missed", missedYesterday(true), regain(theLast), cs_error::ok},
+        {"a giveaway that was claimed", missedYesterday(true), regain(theFirst), refused},
+        {"a giveaway of no row", missedYesterday(false), regain(noRow), refused},
+
+        {"a party of five fighters", noPartyOut, explore([](AtTheEdge&, cs_request_explore&) {}), cs_error::ok},
+        {"a party with a hero in two places", noPartyOut,
+         explore([](AtTheEdge&, cs_request_explore& order) { order.hero05_guid = order.hero01_guid; }), refused},
+        {"a party with one exploration item in two slots", noPartyOut,
+         explore([](AtTheEdge&, cs_request_explore& order) {
+             order.item01_id = order.item02_id = g_explore_item_k.nth(0).item_id;
+         }),
+         cs_error::ok},
+        {"a party with an item of no exploration", noPartyOut,
+         explore([](AtTheEdge&, cs_request_explore& order) { order.item01_id = anItemOfNoExploration(); }), refused},
+    };
+    expectEach(cases);
+}
+
+}  // namespace
+}  // namespace legions::localserver
