@@ -17,7 +17,7 @@ public:
     /// it was before the request, once, so that a refusal can put it back.
     template <class T>
     T& data() {
-        static_assert(KeepsItsOwnWay<T> || (std::is_copy_constructible_v<T> && std::is_move_assignable_v<T>),
+        static_assert(KeepsItsOwnWay<T> || (std::is_copy_constructible_v<T> && std::is_copy_assignable_v<T>),
                       "a refused request puts a feature's data back as it was: it copies, or keeps its own way");
         const size_t index = slotOf<T>();
         if (index >= slots_.size()) slots_.resize(index + 1);

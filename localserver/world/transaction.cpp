@@ -58,7 +58,8 @@ void Transaction::keep(Player& player) {
 }
 
 void Transaction::rollBack() {
-    for (auto& one : states_) one->player->state = std::move(one->state);
+    // By copy, as the data below.
+    for (auto& one : states_) one->player->state = one->state;
     // The latest first, though each slot is kept once.
     for (auto one = data_.rbegin(); one != data_.rend(); ++one) one->restore(one->live.get(), one->kept.get());
     held_.clear();

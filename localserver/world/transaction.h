@@ -63,8 +63,10 @@ public:
                                  static_cast<T*>(to)->putBack(std::move(*static_cast<Kept*>(from)));
                              }});
         } else {
+            // Assigned by copy, so that a container that kept its size keeps its elements where they were, for
+            // whoever holds one of them.
             data_.push_back({live, std::make_shared<T>(value),
-                             [](void* to, void* from) { *static_cast<T*>(to) = std::move(*static_cast<T*>(from)); }});
+                             [](void* to, void* from) { *static_cast<T*>(to) = *static_cast<const T*>(from); }});
         }
     }
     /// Runs the action at the commit, and never when the request is refused.

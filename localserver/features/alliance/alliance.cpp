@@ -218,7 +218,7 @@ void Alliances::putBack(Kept kept) {
             restored.push_back(std::make_unique<ServerAlliance>(std::move(copy)));
             continue;
         }
-        **live = std::move(copy);
+        **live = copy;
         restored.push_back(std::move(*live));
     }
     list = std::move(restored);
