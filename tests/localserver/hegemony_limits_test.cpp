@@ -199,10 +199,14 @@ uint8_t maxDurability() {
 }
 /// Of the boss cell of Shu's main city: Wei holds so many of its cells against so many of Shu's beside the boss's own,
 /// and borders on it.
-std::function<void(HegemonyEdge&)> bossCellAgainst(int ours, int theirs) {
+/// Shu holds Chengdu alone, and the main cities' bosses are open unless `bossOpen` says otherwise.
+std::function<void(HegemonyEdge&)> bossCellAgainst(int ours, int theirs, bool bossOpen = true) {
     return [=](HegemonyEdge& t) {
         HegemonyWar& war = warOf(t.server.world());
         war.cities.at(kHanzhong).record.faction_id = kWei;
+        const auto now = static_cast<uint32_t>(t.player.now());
+        war.bossOpen = {.ts = now - 60, .dur = bossOpen ? 60u : 61u};
+        war.bossEnd = {.ts = now - 60, .dur = 3600};
         HegemonyCityData& city = war.cities.at(2);
         int placed = 0;
         for (HegemonyCell& cell : city.cells) {
@@ -352,6 +356,26 @@ TEST(TableLimits, TheHegemonyWarsCellsAndAttacksHoldOnTheServer) {
          prepareAttack(2, bossOfChengdu), cs_error::ok, false},
         {"one with fewer", bossCellAgainst(5, 1), prepareAttack(2, bossOfChengdu),
          Error::hegemony_attack_error_not_enough_cell},
+        {"one a second before the bosses open", bossCellAgainst(6, 1, false), prepareAttack(2, bossOfChengdu), refused},
+        {"one after the bosses' time is over",
+         [](HegemonyEdge& t) {
+             bossCellAgainst(6, 1)(t);
+             warOf(t.server.world()).bossEnd.dur = 60;
+         },
+         prepareAttack(2, bossOfChengdu), refused},
+        {"one while its side holds another city",
+         [](HegemonyEdge& t) {
+             bossCellAgainst(6, 1)(t);
+             warOf(t.server.world()).cities.at(kJiangling).record.faction_id = kShu;
+         },
+         prepareAttack(2, bossOfChengdu), refused},
+        {"the boss of a main city that another side has taken, while the bosses are shut",
+         [](HegemonyEdge& t) {
+             bossCellAgainst(6, 1, false)(t);
+             warOf(t.server.world()).cities.at(2).record.faction_id = kWu;
+             warOf(t.server.world()).cities.at(kJiangling).record.faction_id = kWu;
+         },
+         prepareAttack(2, bossOfChengdu), cs_error::ok, false},
         {"a result of an attack never begun", none,
          asking(Request::hegemony_city_attack_normal_result,
                 cs_hegemony_battle_result{.city_id = kHanzhong, .cell_id = 1}),

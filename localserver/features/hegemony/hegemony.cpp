@@ -285,6 +285,20 @@ void retreat(Player& player, const cs_uint8& teamId) {
 
 // Attacks.
 
+/// The boss of a main city that its own side still holds stands only once that side holds no other city, and only
+/// while the main cities' bosses are open.
+void requireMainBossOpen(World& world, uint8_t cityId) {
+    const g_hegemony_city& row = g_hegemony_city_k.at(cityId);
+    const uint8_t owner = cityOf(world, cityId).record.faction_id;
+    if (row.type != idOf(E_g_hegemony_city_type::main) || owner != row.faction) return;
+    const HegemonyWar& war = warOf(world);
+    const auto held = std::ranges::count_if(
+        war.cities, [owner](const auto& entry) { return entry.second.record.faction_id == owner; });
+    require(held == 1);
+    const auto over = [&world](const cs_timer& timer) { return world.now() >= timer.ts + timer.dur; };
+    require(over(war.bossOpen) && !over(war.bossEnd));
+}
+
 /// The cell that the player may attack, with its energy price paid.
 HegemonyCell& attackable(Player& player, uint8_t cityId, uint8_t cellId) {
     World& world = player.world();
@@ -304,6 +318,7 @@ HegemonyCell& attackable(Player& player, uint8_t cityId, uint8_t cellId) {
             });
         };
         require(count(faction) >= 3 * count(holder), Error::hegemony_attack_error_not_enough_cell);
+        requireMainBossOpen(world, cityId);
     }
     return cell;
 }
