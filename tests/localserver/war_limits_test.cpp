@@ -341,7 +341,14 @@ TEST(TableLimits, TheDecisiveWarHoldsOnTheServer) {
         {"medals asked while the part goes on", onTheFirstField, askingOf<WarEdge>(Request::jueZhan_battle_reward_get),
          refused},
         {"a battle outside a part", decisiveWar(),
-         askingOf<WarEdge>(Request::jueZhan_battle_start, cs_jueZhan_battle_start{}), refused},
+         [](WarEdge& t) {
+             const cs_ba lineUp = *std::ranges::find(t.player.state.bas, cs_ba_type::offensive, &cs_ba::type);
+             return t.client.ask(Request::jueZhan_battle_start,
+                                 codec::encode(cs_jueZhan_battle_start{.battleArray = lineUp}));
+         },
+         refused},
+        {"a part from a camp that the field does not hold",
+         withPart([](WarEdge&, cs_jueZhan_player_info& part) { part.camp_id = 3; }), takePart(1), refused},
         {"a second battle of a part",
          [](WarEdge& t) {
              onTheFirstField(t);
@@ -480,6 +487,28 @@ TEST(TableLimits, TheCrossServerBattleHoldsOnTheServer) {
         {"a cheer before the fights", onTheField([=](WarEdge& t) { EXPECT_EQ(joinCity(1)(t), cs_error::ok); }),
          cheerOf(0), refused},
         {"a cheer of one not on the field", inACityAsTheFightsBegin(0), cheerOf(999999), refused},
+        {"a cheer of a fighter of the other side", inACityAsTheFightsBegin(0),
+         [](WarEdge& t) {
+             const cs_gab_field field = t.client.heard<cs_s_push_type::GAB_field_init>().back();
+             const auto enemy = std::ranges::find_if(field.players, [&](const cs_gab_field_player& one) {
+                 return one.alliance_global_guid != field.self_alliance_guid;
+             });
+             return cheerOf(enemy->guid)(t);
+         },
+         refused},
+        {"a cheer once the season's fights are over",
+         [](WarEdge& t) {
+             inACityAsTheFightsBegin(0)(t);
+             crossServerAt(t, "wait");
+         },
+         cheerOf(0), refused},
+        {"a city joined once its fights have begun",
+         [](WarEdge& t) {
+             registeredAt("ready")(t);
+             EXPECT_EQ(t.client.ask(Request::enter_gab_field), cs_error::ok);
+             crossServerAt(t, "fight");
+         },
+         joinCity(1), refused},
         {"a cheer from outside a city",
          [](WarEdge& t) {
              registeredAt("ready")(t);
