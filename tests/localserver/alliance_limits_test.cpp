@@ -13,6 +13,7 @@
 #include "localserver/features/alliance/alliance_maze.h"
 #include "localserver/features/player/progress.h"
 #include "localserver/limit_rows.h"
+#include "tables/files/table_file.h"
 #include "tables/rows.h"
 #include "tables/table_util.h"
 
@@ -1033,12 +1034,63 @@ TEST(TableLimits, TheMazesBattlesHoldOnTheServer) {
          asking(Request::request_get_maze_start_battle_result,
                 cs_battle_result{.type = cs_battle_result_type::off_win}),
          invalid},
+        {"a boss's first cell beside the fallen points fought as a pathway", mazePoint([](AllianceEdge& t) {
+             ServerMaze& maze = mazeOf(t.server.world(), t.ours());
+             for (const g_alliance_maze_map& cell : g_alliance_maze_map_k)
+                 if (cell.id == maze.mapId && cell.point_type == idOf(E_g_alliance_maze_pint_type::pathways))
+                     maze.progress[cell.index] = mazePointMax(maze, cell.index);
+             return mazeBoss(t, false);
+         }),
+         fightOnThePoint(), invalid},
         {"a point fought once the round is over",
          mazePoint(reachable,
                    [](AllianceEdge& t) { mazeOf(t.server.world(), t.ours()).endTimer = {t.player.now() - 100, 100}; }),
          fightOnThePoint(), cs_error::alliance_maze_not_open},
     };
     expectEachRow<AllianceEdge>(rows);
+}
+
+// Posts of other rules.
+
+/// The posts as an alliance of other rules would give them: a president who sets no ranks and a vice-president who
+/// sets them and expels nobody, so that each check that the sample posts leave behind another is asked alone.
+struct OtherPostsEdge : AllianceEdge {
+    OtherPostsEdge() {
+        std::vector<g_alliance_rank> rows;
+        for (const g_alliance_rank& row : g_alliance_rank_k) rows.push_back(row);
+        for (g_alliance_rank& row : rows) {
+            if (row.id == E_g_alliance_rank::president) row.set_rank = 0;
+            if (row.id == E_g_alliance_rank::vice_president) {
+                row.set_rank = 1;
+                row.kick_member = 0;
+            }
+        }
+        g_alliance_rank_k.load(codec::encode(TableFile<g_alliance_rank>{std::move(rows)}));
+    }
+};
+
+TEST(TableLimits, EachRightOfAPostHoldsAlone) {
+    const TestServer tables;
+    using OtherRow = LimitRow<OtherPostsEdge>;
+    const auto as = [](uint8_t rank, Setting then) {
+        return [rank, then](OtherPostsEdge& t) { holding(rank, then)(t); };
+    };
+    const auto aVice = [](AllianceEdge& t) {
+        for (AllianceMembership& member : t.ours().members)
+            if (member.playerId != t.player.id() && member.rank == kMember) return void(member.rank = kVice);
+    };
+    const auto about = [](Request type, uint8_t rank) {
+        return [type, rank](OtherPostsEdge& t) { return t.client.ask(type, codec::encode(cs_uint32{t.botAs(rank)})); };
+    };
+    const OtherRow rows[] = {
+        {"a president who sets no ranks demotes a vice-president", as(kPresident, aVice),
+         about(Request::alliance_downgrade, kVice), cs_error::alliance_rank_low},
+        {"a vice-president who sets them demotes another", as(kVice, aVice), about(Request::alliance_downgrade, kVice),
+         cs_error::alliance_rank_low},
+        {"a vice-president who expels nobody expels a member", as(kVice, {}), about(Request::alliance_kick, kMember),
+         cs_error::alliance_rank_low},
+    };
+    expectEachRow<OtherPostsEdge>(rows);
 }
 
 }  // namespace
