@@ -138,7 +138,18 @@ TEST(TableLimits, AnActivityGivesNothingForARowItsTablesDoNotHold) {
          asking<Request::buy_new_micropayments_reward>({.type = 99}), refused},
         {"a hero's gift that is not", [](ActivityEdge&) {}, asking<Request::buy_hero_rmb_gift>({999}), refused},
         {"a monster of the challenge that is not", running(Type::battle),
-         asking<Request::activity_battle_start>({.set_id = 1, .index = 99}), refused},
+         [](ActivityEdge& t) {
+             const cs_ba lineUp = *std::ranges::find(t.player.state.bas, cs_ba_type::offensive, &cs_ba::type);
+             return asking<Request::activity_battle_start>({.set_id = 1, .index = 99, .ba = lineUp})(t);
+         },
+         refused},
+        {"a monster's result without its battle", running(Type::battle),
+         asking<Request::activity_battle_result>({.type = cs_battle_result_type::def_win}), refused},
+        {"a medic box that he was never granted", [](ActivityEdge&) {}, asking<Request::buy_limit_time_box>({9, 1}),
+         cs_error::limit_time_box_not_find},
+        {"a medic box at the price of another",
+         [](ActivityEdge& t) { t.player.state.limit_time_box_list = {{.box_id = 1, .timer = t.player.timer(3600)}}; },
+         asking<Request::buy_limit_time_box>({1, 99}), refused},
         {"a day of the single payment that is not", running(Type::once_pay),
          asking<Request::activity_once_pay_get_rewards>({99, 1}), cs_error::activity_once_pay_enough},
         {"a pay chest that is not", running(Type::open_pay_box), asking<Request::buy_open_pay_box>({99}), refused},
