@@ -1,6 +1,7 @@
 // The tabs of the training window as a new player meets them: a tab that is not open yet beside one with something
 // to do.
 #include "battle/battle_targets.h"
+#include "engine/ui/layout/ui_rect.h"
 #include "growth/growth_targets.h"
 #include "localserver/features/heroes/possessions.h"
 #include "player/player_targets.h"
@@ -50,6 +51,15 @@ TEST_F(TrainingTabs, TheTrainingTabsDotStandsClearOfTheLockOfBreakthroughBesideI
         << "the card can train the hero";
     ASSERT_TRUE(isShown(forceGuide::getName_FuncToggle(E_g_function::hero_break) + "/Lock")) << "opens at level 5";
     for (const TextFault& fault : findTextFaults()) ADD_FAILURE() << fault.describe();
+    // Each mark by its own tab: the dot short of the next one, the lock away from the corner where the dot hangs, so
+    // that "Breakthrough" does not read as locked and dotted at once.
+    const auto boundsOf = [this](E_g_function tab, const std::string& mark = "") {
+        return UiRect::of(*find(forceGuide::getName_FuncToggle(tab) + mark)).worldBounds();
+    };
+    const Rect dot = boundsOf(E_g_function::hero_promote, "/HintIcon");
+    const Rect lock = boundsOf(E_g_function::hero_break, "/Lock");
+    EXPECT_LT(dot.xMax(), boundsOf(E_g_function::hero_break).x) << "the training tab's dot reaches the next tab";
+    EXPECT_GT(lock.x - dot.xMax(), 10) << "the lock stands by the dot";
 }
 
 // A first hero's health, attack and defences come with his first level already: the training page shows them, not
