@@ -126,6 +126,7 @@ TEST_F(Inlay, TheNextColumnStopsWhereTheStarsStopTheLevels) {
     wear({.inlay_level = 7});
     openPage();
     EXPECT_FALSE(isShown("NextAttrPne")) << "level 7 is the last that a piece of no stars reaches";
+    EXPECT_FALSE(showsText("Next")) << "no caption over an empty column";
     closeWindow();
     settle();
     wear({.inlay_level = 6});

@@ -47,6 +47,7 @@ TEST_F(Intensify, OneLevelAtATimeUntilTheLastWhereTheButtonsGo) {
     EXPECT_EQ(sword->level(), 60);
     EXPECT_EQ(textOf("IntensifyLevelCur"), "60");
     EXPECT_FALSE(isShown("ButtonOnce") || isShown(kOneTap) || isShown("NextAttrPne"));
+    EXPECT_FALSE(showsText("Next")) << "no caption over an empty column";
 }
 
 TEST_F(Intensify, APressWhileTheLastIsOnItsWayIsIgnored) {
