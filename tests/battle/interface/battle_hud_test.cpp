@@ -6,13 +6,18 @@
 #include "battle/interface/texts/battle_hud_text.h"
 #include "battle/interface/texts/battle_image_text.h"
 #include "battle_interface_fixture.h"
+#include "core/text/string_util.h"
 #include "engine/animation/animator.h"
 #include "engine/graphics/sprite.h"
 #include "engine/templates/template.h"
 #include "engine/ui/layout/ui_rect.h"
+#include "engine/ui/screen.h"
 #include "support/engine/text_check.h"
+#include "support/game/gallery.h"
+#include "support/game/guide_steps.h"
 #include "tables/rows/hero.h"
 #include "ui/text/colorful_text.h"
+#include "ui/text/ui_text.h"
 
 namespace legions {
 namespace {
@@ -195,29 +200,55 @@ TEST_F(BattleHud, HeroesSpeakTheirLinesAsTheyRoutFallAndReadyTheirSkills) {
     BattleLegion& killer = hero(archer);
     enemy().takeDamage(killer, enemy().hp(), false, DamageType::Normal);
     wait(0.2f);
-    EXPECT_THAT(visibleTexts(*barOf(killer).m_TextNode), Contains(AnyOfArray(routs)));
+    EXPECT_THAT(visibleTexts(*barOf(killer).m_SpeechNode), Contains(AnyOfArray(routs)));
     wait(3);
-    EXPECT_THAT(visibleTexts(*barOf(killer).m_TextNode), Not(Contains(AnyOfArray(routs)))) << "said, then gone";
+    EXPECT_THAT(visibleTexts(*barOf(killer).m_SpeechNode), Not(Contains(AnyOfArray(routs)))) << "said, then gone";
 
     BattleLegion& victim = hero(alchemist);
-    const Ref<Node> fallen = barOf(victim).m_TextNode;
+    const Ref<Node> fallen = barOf(victim).m_SpeechNode;
     victim.takeDamage(enemy(), victim.hp(), false, DamageType::Normal);
     wait(0.2f);
     EXPECT_THAT(visibleTexts(*fallen), Contains(AnyOfArray(falls)));
-    EXPECT_THAT(visibleTexts(*barOf(enemy()).m_TextNode), Not(Contains(AnyOfArray(routs))))
+    EXPECT_THAT(visibleTexts(*barOf(enemy()).m_SpeechNode), Not(Contains(AnyOfArray(routs))))
         << "the computer's heroes have no lines of their own";
 
     BattleLegion& rider_ = hero(rider);
     rider_.updateFury(BattleLegion::maxFury());
     wait(0.2f);
-    EXPECT_THAT(visibleTexts(*barOf(rider_).m_TextNode), Contains(AnyOfArray(readied)));
+    EXPECT_THAT(visibleTexts(*barOf(rider_).m_SpeechNode), Contains(AnyOfArray(readied)));
 
     BattleLegion& silenced = hero(infantry);
     silenced.setDisplaySettings("DisplayTalkBubble", false);
     silenced.updateFury(BattleLegion::maxFury());
     wait(0.2f);
-    EXPECT_THAT(visibleTexts(*barOf(silenced).m_TextNode), Not(Contains(AnyOfArray(readied))))
+    EXPECT_THAT(visibleTexts(*barOf(silenced).m_SpeechNode), Not(Contains(AnyOfArray(readied))))
         << "a script may silence him";
+}
+
+// Every line of the pool is read whole in its bubble, clear of the parchment's border, at every size of the screen.
+TEST_F(BattleHud, EveryLineFitsItsBubbleWithRoomToItsBorder) {
+    constexpr float kRoom = 6;
+    const Ref<Node> said = barOf(hero(archer)).m_SpeechNode;
+    Node& bubble = *said->findDescendant("m_Speech");
+    Label& words = bubble.findDescendant("m_SpeechText")->get<Label>();
+    bubble.setActive(true);
+    for (const Gallery::ScreenSize& size : guideSteps::kEveryScreen) {
+        Screen::setSize(size.width, size.height);
+        for (const g_hero_battle_buble& row : g_hero_battle_buble_k) {
+            const std::string line = StringUtil::ToLocal(row.desc);
+            words.node().get<UIText>().setText(line);
+            step(2);
+            const std::string where = fmt::format("\"{}\" at {}x{}", line, size.width, size.height);
+            EXPECT_EQ(words.shownText(), line) << where;
+            const std::optional<Rect> ink = inkOf(words);
+            ASSERT_TRUE(ink) << where;
+            const Rect box = UiRect::of(bubble).worldBounds();
+            const float scale = UiRect::of(bubble).worldBounds().width / UiRect::of(bubble).currentSize().x;
+            EXPECT_GE(std::min({ink->x - box.x, box.xMax() - ink->xMax(), ink->y - box.y, box.yMax() - ink->yMax()}),
+                      kRoom * scale)
+                << where;
+        }
+    }
 }
 
 TEST_F(BattleHud, AHeroSaysHisOwnLineOrNone) {

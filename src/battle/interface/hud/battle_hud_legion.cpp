@@ -92,6 +92,7 @@ void BattleHUDLegion::describe(Fields& f) {
     f.field("m_IndicatingArrow", m_IndicatingArrow);
     f.field("m_NodePos", m_NodePos_);
     f.field("m_TextNode", m_TextNode);
+    f.field("m_SpeechNode", m_SpeechNode);
     f.field("m_ImageNode", m_ImageNode);
     f.field("m_cg", m_cg_);
     f.field("m_EffectDieAnim", m_EffectDieAnim_);
@@ -103,7 +104,7 @@ void BattleHUDLegion::describe(Fields& f) {
     f.required("hudHeroNameColorAsset", hudHeroNameColorAsset_);
 }
 
-void BattleHUDLegion::initialize(BattleLegion& legion, BattleHUDMgr& mgr, Node& textLayer) {
+void BattleHUDLegion::initialize(BattleLegion& legion, BattleHUDMgr& mgr, Node& textLayer, Node& speechLayer) {
     bl_ = &legion;
     hudMgr_ = mgr;
     setActive(true);
@@ -116,6 +117,7 @@ void BattleHUDLegion::initialize(BattleLegion& legion, BattleHUDMgr& mgr, Node& 
     m_BossBox_->setActive(isBoss(legion));
     m_TextNode->setParent(&textLayer);
     m_ImageNode->setParent(&textLayer);
+    m_SpeechNode->setParent(&speechLayer);
     createSkillCell();
     setPos(legion.topPos());
 }
@@ -320,6 +322,7 @@ void BattleHUDLegion::place() {
     node().setPosition({point.x, point.y, 0});
     m_TextNode->setPosition(m_NodePos_->position());
     m_ImageNode->setPosition(m_NodePos_->position());
+    m_SpeechNode->setPosition(m_NodePos_->position());
 }
 
 void BattleHUDLegion::giveRoom(const LabelRoom& room, float seconds) {
@@ -362,7 +365,7 @@ void BattleHUDLegion::onDisable() {
 
 void BattleHUDLegion::remove() {
     if (std::exchange(isDoKillHeroEffect_, true)) return;
-    for (const Ref<Node>& part : {m_TextNode, m_ImageNode, Ref<Node>(node())}) {
+    for (const Ref<Node>& part : {m_TextNode, m_ImageNode, m_SpeechNode, Ref<Node>(node())}) {
         if (part) part->destroy();
     }
 }

@@ -28,8 +28,8 @@ class BattleHUDLegion final : public Component {
 public:
     void describe(Fields& f) override;
 
-    /// Its texts are drawn in `textLayer`, above all bars.
-    void initialize(BattleLegion& legion, BattleHUDMgr& mgr, Node& textLayer);
+    /// Its texts are drawn in `textLayer`, above all bars, and its hero's words in `speechLayer`, above all texts.
+    void initialize(BattleLegion& legion, BattleHUDMgr& mgr, Node& textLayer, Node& speechLayer);
     BattleLegion& bl() const { return *bl_; }
     /// Empty unless the player can command the legion's skill.
     Ref<BattleInputPanel_LegionsSkill_Cell> legionSkillCell() const;
@@ -75,6 +75,7 @@ public:
     Ref<Node> m_IndicatingArrow;
     Ref<Node> m_TextNode;
     Ref<Node> m_ImageNode;
+    Ref<Node> m_SpeechNode;
 
 private:
     void lateUpdate() override;

@@ -57,6 +57,7 @@ void BattleHUDMgr::describe(Fields& f) {
     f.field("EnemyLegion", EnemyLegion_);
     f.field("m_Legions_Image", m_Legions_Image_);
     f.field("m_Legion_Text", m_Legion_Text_);
+    f.field("m_Legion_Speech", m_Legion_Speech_);
     f.field("hudImageText", hudImageText_);
     f.field("hudText", hudText_);
     f.field("line", line_);
@@ -80,7 +81,7 @@ float BattleHUDMgr::canvasRecttransformScale() {
 std::shared_ptr<ILegionHud> BattleHUDMgr::createLegionHud(BattleLegion& legion) {
     const auto& original = legion.player().isOffensive() ? LocalLegion_ : EnemyLegion_;
     BattleHUDLegion& bar = copyOf(*original, m_Legions_Image_.get());
-    bar.initialize(legion, *this, *m_Legion_Text_);
+    bar.initialize(legion, *this, *m_Legion_Text_, *m_Legion_Speech_);
     herosHUD_.emplace_back(bar);
     return std::make_shared<BattleHUD>(bar);
 }

@@ -69,6 +69,7 @@ private:
     Ref<BattleHUDLegion> EnemyLegion_;
     Ref<Node> m_Legions_Image_;
     Ref<Node> m_Legion_Text_;
+    Ref<Node> m_Legion_Speech_;
     Ref<BattleHUD_ImageText> hudImageText_;
     Ref<BattleHUD_Text> hudText_;
     Ref<BattleHUDLine> line_;
