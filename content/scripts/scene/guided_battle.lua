@@ -38,7 +38,7 @@ local function slainWhenTheLastFalls()
             standing = standing - 1
             if standing > 0 then return end
             dlg_create(TALK, "0.5", "")
-            say("play_card_anim", "zhansha", "portrait_bandit")
+            say("play_card_anim", "zhansha", "portrait_road_bandit")
             dlg_start(TALK, false)
         end)
     end)
