@@ -979,5 +979,45 @@ TEST(TableLimits, TownDuelsHoldOnTheServerAndARefusalMovesNothing) {
     expectEach(cases);
 }
 
+/// The veteran queued first against another veteran, and both ready: the first turn, a pick, is his.
+const Setter banAndPick = [](AtTheEdge& t) {
+    BareClient& rival = t.other("veteran2");
+    EXPECT_EQ(t.client.ask(Request::pvp_match), cs_error::ok);
+    EXPECT_EQ(rival.ask(Request::pvp_match), cs_error::ok);
+    t.client.push<cs_c_push_type::pvp_bp_ready>();
+    rival.push<cs_c_push_type::pvp_bp_ready>();
+};
+
+/// A pick of so many of the side's first heroes into the first places, by the veteran or by his rival.
+Asker pick(size_t count, bool byTheRival = false, uint64_t guid = 0) {
+    return [=](AtTheEdge& t) {
+        BareClient& side = byTheRival ? *t.others.back() : t.client;
+        cs_pvp_bp_selectedHeros record;
+        for (size_t place = 0; place < count; ++place) {
+            const uint64_t hero = guid != 0 ? guid : side.snapshot().heros.at(place).guid;
+            record.heros.push_back({.index = {static_cast<uint8_t>(place)}, .hero = hero});
+        }
+        return side.ask(Request::pvp_bp_select, codec::encode(record));
+    };
+}
+
+TEST(TableLimits, TheDuelsBanAndPickHoldOnTheServerAndARefusalMovesNothing) {
+    const Setter picked = both(banAndPick, [](AtTheEdge& t) { EXPECT_EQ(pick(1)(t), cs_error::ok); });
+    const Case cases[] = {
+        {"a pick of his own in his turn", banAndPick, pick(1), cs_error::ok},
+        {"a pick in the rival's turn", banAndPick, pick(1, true), refused},
+        {"two in a turn of one", banAndPick, pick(2), refused},
+        {"a second pick in a turn of one", picked, pick(1), refused},
+        {"a hero that he does not have", banAndPick, pick(1, false, 987654321), cs_error::not_have_hero},
+        {"a ban in a turn of picks", banAndPick, asking(Request::pvp_bp_ban, cs_pvp_bp_banedHeros{.indexes = {{0}}}),
+         refused},
+        {"a place emptied that holds his pick", picked, asking(Request::pvp_bp_unselect, cs_ba_index{0}), cs_error::ok},
+        {"a place emptied that holds none", banAndPick, asking(Request::pvp_bp_unselect, cs_ba_index{0}), refused},
+        {"a place past the last", banAndPick, asking(Request::pvp_bp_unselect, cs_ba_index{200}), refused},
+        {"a pick with no duel", [](AtTheEdge&) {}, pick(1), refused},
+    };
+    expectEach(cases);
+}
+
 }  // namespace
 }  // namespace legions::localserver

@@ -36,11 +36,21 @@ const cs_player_state& BareClient::logIn() {
     return snapshot_;
 }
 
+/// The answer is the reply of the request's id: a push that the handler sends after it, as a match found once the
+/// answer has gone, is kept as a push.
 cs_error BareClient::ask(cs_request_type type, const Bytes& param) {
-    const std::vector<Bytes> replies = send(requestMessage(++lastRequestId_, type, param));
-    if (replies.empty()) fail("no answer to {}", enumName(type));
-    keepPushes({replies.begin(), replies.end() - 1});
-    return static_cast<cs_error>(parseServerMessage(replies.back())->code);
+    const uint32_t id = ++lastRequestId_;
+    std::optional<cs_error> answer;
+    for (const Bytes& reply : send(requestMessage(id, type, param))) {
+        const std::optional<Message> message = parseServerMessage(reply);
+        if (message && !message->isPush && message->requestId == id) {
+            answer = static_cast<cs_error>(message->code);
+        } else {
+            keepPushes({reply});
+        }
+    }
+    if (!answer) fail("no answer to {}", enumName(type));
+    return *answer;
 }
 
 Bytes BareClient::answerOf(cs_request_type type, const Bytes& param) {
