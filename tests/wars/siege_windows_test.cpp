@@ -120,7 +120,7 @@ TEST_F(SiegeWindowsJourney, TheAmountIsCheckedBeforeItIsSentAndARefusedBidIsTold
     const int sent = server.requestCount(cs_request_type::alliance_battle_bid);
 
     addFunds("lots");
-    waitForText("Write the notice first.");
+    waitForText("Write something valid first.");
     addFunds("5000");
     waitForText("The alliance does not have that much to spend.");
     step(2);
