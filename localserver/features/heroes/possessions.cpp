@@ -1,7 +1,6 @@
 #include "localserver/features/heroes/possessions.h"
 
 #include <algorithm>
-#include <set>
 
 #include "localserver/features/battle/line_ups.h"
 #include "localserver/features/goods/temporary_bag.h"
@@ -134,7 +133,7 @@ cs_hero_magic_weapon& addTreasure(Player& player, uint16_t id) {
 }
 
 void requireDistinct(const std::vector<uint64_t>& guids) {
-    require(std::set(guids.begin(), guids.end()).size() == guids.size());
+    requireList(guids, ListRule<uint64_t>{.most = guids.size()});
 }
 
 namespace {

@@ -81,7 +81,8 @@ private:
     Release release_;
 };
 
-/// Refuses a list that names a guid twice: a step that pays before it removes what it uses checks first.
+/// Refuses a list of fodder that names a guid twice, by the rule of every list: a step that pays before it removes
+/// what it uses checks first.
 void requireDistinct(const std::vector<uint64_t>& guids);
 /// The one rule of a hero in use: a protected hero, or one that a place keeps, is never used up nor given away.
 bool isSpendable(Player& player, const cs_hero& hero);
