@@ -660,6 +660,22 @@ Setter partyOut(bool ended, uint8_t result, bool remedied = false) {
     };
 }
 
+/// A party of the first five heroes sent out on the queue, with the day's explorations left.
+Asker sendOut(uint8_t queue) {
+    return [=](AtTheEdge& t) {
+        countersToday(t.player).explore_time = 0;
+        const auto& heroes = t.player.state.heros;
+        return t.client.ask(Request::request_start_explore,
+                            codec::encode(cs_request_explore{.queue_type = queue,
+                                                             .type = idOf(E_g_explore_set_out_type::set_out_type_1),
+                                                             .hero01_guid = heroes.at(0).guid,
+                                                             .hero02_guid = heroes.at(1).guid,
+                                                             .hero03_guid = heroes.at(2).guid,
+                                                             .hero04_guid = heroes.at(3).guid,
+                                                             .hero05_guid = heroes.at(4).guid}));
+    };
+}
+
 TEST(TableLimits, RobbingExploringAndRegainsHoldOnTheServerAndARefusalMovesNothing) {
     using Result = E_g_explore_result_type;
     const uint8_t won = idOf(Result::victory), lost = idOf(Result::failure);
@@ -719,6 +735,9 @@ TEST(TableLimits, RobbingExploringAndRegainsHoldOnTheServerAndARefusalMovesNothi
          asking(Request::request_explore_fill_reward, cs_request_fill_reward{5}), cs_error::explore_not_end},
         {"every failure remedied", partyOut(true, lost),
          asking(Request::request_explore_fill_all_reward, cs_uint8{queue}), cs_error::ok},
+        {"every failure remedied on the way", partyOut(false, lost),
+         asking(Request::request_explore_fill_all_reward, cs_uint8{queue}), cs_error::explore_not_end},
+        {"a party sent out on a queue that is out", partyOut(false, won), sendOut(queue), refused},
         {"every failure remedied with none left", partyOut(true, lost, true),
          asking(Request::request_explore_fill_all_reward, cs_uint8{queue}), refused},
 
@@ -784,6 +803,23 @@ Asker poolChange(bool forOneInIt) {
     };
 }
 
+/// The veteran holds more heroes that may stand in the pool than it takes.
+const Setter heroesForThePool = [](AtTheEdge& t) {
+    const auto most = static_cast<size_t>(TableUtil::GetGlobalVarInt(E_g_global_var::rtspvp_max_save_ba));
+    const g_hero& fit =
+        *g_hero_k.findIf([](const g_hero& row) { return row.type == E_g_hero_type::normal && row.init_rarity >= 3; });
+    while (poolHeroes(t, most + 1).size() <= most) addHero(t.player, fit.id);
+};
+
+/// The pool filled with its most heroes and so many more.
+Asker poolUpTo(size_t over) {
+    return [=](AtTheEdge& t) {
+        const auto most = static_cast<size_t>(TableUtil::GetGlobalVarInt(E_g_global_var::rtspvp_max_save_ba));
+        return t.client.ask(Request::rtsPVP_hero_pool_up_hero,
+                            codec::encode(cs_rtspvp_up_hero_pool{.hero_guid = poolHeroes(t, most + over), .is_up = 1}));
+    };
+}
+
 TEST(TableLimits, TheDuelsHoldOnTheServerAndARefusalMovesNothing) {
     using F = E_g_function;
     const cs_error closed = cs_error::function_not_open;
@@ -813,6 +849,30 @@ TEST(TableLimits, TheDuelsHoldOnTheServerAndARefusalMovesNothing) {
         {"one out of it that is not", poolOf(1), poolEdit(false, false), cs_error::hero_not_in_hero_pool},
         {"a hero of the pool changed for one outside it", poolOf(2), poolChange(false), cs_error::ok},
         {"one changed for a hero already in it", poolOf(2), poolChange(true), cs_error::hero_already_in_hero_pool},
+        {"one changed below the duels' level", levelFor(F::pvp, 1, poolOf(2)), poolChange(false), closed},
+        {"a hero changed that is not in the pool", poolOf(1),
+         [](AtTheEdge& t) {
+             const auto heroes = poolHeroes(t, 3);
+             return t.client.ask(Request::rtsPVP_hero_pool_change_hero,
+                                 codec::encode(cs_ulong_double{heroes[1], heroes[2]}));
+         },
+         cs_error::hero_not_in_hero_pool},
+        {"one changed for a hero that he lacks", poolOf(1),
+         [](AtTheEdge& t) {
+             return t.client.ask(Request::rtsPVP_hero_pool_change_hero,
+                                 codec::encode(cs_ulong_double{t.player.state.rts_pvp_hero_pool.at(0), 987654321}));
+         },
+         cs_error::not_have_hero},
+        {"one changed for a hero of too low a rarity", poolOf(1),
+         [](AtTheEdge& t) {
+             return t.client.ask(Request::rtsPVP_hero_pool_change_hero,
+                                 codec::encode(cs_ulong_double{t.player.state.rts_pvp_hero_pool.at(0), lowHero(t)}));
+         },
+         cs_error::hero_not_meet_rarity},
+        {"the most heroes into the pool", heroesForThePool, poolUpTo(0), cs_error::ok},
+        {"one more", heroesForThePool, poolUpTo(1), cs_error::rtspvp_hero_pool_full},
+        {"a match given up that is not sought", fullPool, asking(Request::pvp_match_cancel),
+         cs_error::pvp_matchCancelFailed},
         {"the duels' salary taken again", [](AtTheEdge& t) { t.player.state.daily_calendar.pvp_reward = 1; },
          asking(Request::pvp_daily_rewards), refused},
         {"the first win box at its wins", winsShortOfTheBox(0), winBox, cs_error::ok, changedHoldings},
