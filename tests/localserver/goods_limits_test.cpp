@@ -158,6 +158,18 @@ TEST(TableLimits, ShopsBagsAndTheAuctionHoldOnTheServerAndARefusalMovesNothing) 
         {"one without", heroParked(0), asking(Request::temp_get, cs_ulong{31}), refused},
         {"the welcome code", [](AtTheEdge&) {}, asking(Request::exchange, cs_string{"WELCOME"}), cs_error::ok,
          changedHoldings},
+        {"a code that is none", [](AtTheEdge&) {}, asking(Request::exchange, cs_string{"NOTHING"}),
+         cs_error::exchange_not_exist},
+        {"none of a good of the mall", rich, asking(Request::buy_mall_goods, cs_mall_buy{1, 0}), refused},
+        {"a hero put up for nothing", [](AtTheEdge& t) { t.hero = t.spareHero().guid; },
+         [](AtTheEdge& t) {
+             return t.client.ask(Request::auction_sell_submit,
+                                 codec::encode(cs_auction_submit{
+                                     .sell_type = cs_auction_sell_type::hero, .sell_hero = t.hero, .single_price = 0}));
+         },
+         refused},
+        {"a lot that is no more", rich, asking(Request::auction_sell_pay, cs_ulong{987654321}),
+         cs_error::auction_invalid},
         {"it entered again",
          [](AtTheEdge& t) {
              EXPECT_EQ(t.client.ask(Request::exchange, codec::encode(cs_string{"WELCOME"})), cs_error::ok);

@@ -195,6 +195,24 @@ TEST(TableLimits, ThePlayersClaimsAndRecruitingHoldOnTheServerAndARefusalMovesNo
          changedHoldings},
         {"it taken again", launchGiftTaken, asking(Request::get_online_benefits_reward), refused},
         {"a talk of the guide that is none", none, asking(Request::guide_talk_complete), refused},
+        {"a talk of the guide below its level",
+         [](AtTheEdge& t) {
+             g_guide talk = g_guide_k.at(1, 1);
+             talk.need_player_level = 5;
+             g_guide_k.put(talk);
+             t.player.state.guide.current_index = {1, 1};
+             t.player.state.player_info.level = 4;
+         },
+         asking(Request::guide_talk_complete), refused},
+        {"energy of a pool that is none", rich, asking(Request::buy_energy, cs_buy_energy{99, 1}), refused},
+        {"a privilege paid in vouchers, which it takes none of",
+         [](AtTheEdge& t) { t.player.state.unlimited_privileges = {}; },
+         asking(Request::pay_request, cs_pay_request{cs_pay_type::unlimited_privileges, 1, true}), refused},
+        {"a restock of the recruit shop below its level",
+         levelFor(F::store_recruit, 1, [](AtTheEdge& t) { t.player.state.recruit_shop_goods.timer = {0, 1}; }),
+         asking(Request::recruit_shop_goods_get), closed},
+        {"the royal chest while its activity does not run", none,
+         asking(Request::get_card_set_rewards, cs_activity_card_set_request{.type = 1}), refused},
         {"a piece of the wardrobe bought", wardrobePiece(false), onThePiece(Request::buy_playerEquipment), cs_error::ok,
          changedHoldings},
         {"it bought again", wardrobePiece(true), onThePiece(Request::buy_playerEquipment), refused},
