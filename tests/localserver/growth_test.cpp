@@ -209,6 +209,13 @@ TEST_F(Growth, UsesUpOnlyFreeHeroesAndRefusesAHeroAtItsLimitsOrShortOfItsMeans) 
          refused},
         {"putting in a trained card", [](Growth& t, cs_hero&) { heroOf(t.player, t.food[0]).level = 2; }, putInOne,
          refused},
+        {"putting in a trained card of experience",
+         [](Growth& t, cs_hero&) {
+             const g_hero& card = *g_hero_k.findIf([](const g_hero& row) { return row.type == E_g_hero_type::exp; });
+             t.other = addHero(t.player, card.id).guid;
+             heroOf(t.player, t.other).level = 2;
+         },
+         [](Growth& t) { return t.putIn(t.other); }, cs_error::ok},
         {"putting in a card past its first stage", [](Growth& t, cs_hero&) { heroOf(t.player, t.food[0]).stage = 1; },
          putInOne, refused},
         {"putting in a card with a jade hole open",
