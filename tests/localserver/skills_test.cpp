@@ -46,7 +46,14 @@ protected:
         hero.eye_data.rtsPvp_value = 8;
         hero.eye_data.explore_value = 12;
         player.state.items = {{kOpening, 4}, {kForcing, 1}};
+        player.state.player_info.level = 50;
         return hero;
+    }
+
+    static void levelShortOfTheEye(Player& owner, int short_) {
+        owner.state.player_info.level =
+            static_cast<uint8_t>(g_function_unlock_k.at(E_g_function::hero_sky_eye).unlock_player_level - short_);
+        owner.state.player_info.vip = 0;
     }
 
     static constexpr uint16_t kOpening = 106;
@@ -77,6 +84,10 @@ TEST_F(SkyEye, OpensOnlyFromItsStageOnOnceAndWhenItsTasksAreMetUnlessForced) {
         {"at the eye's stage, short of the task's", [](cs_hero& hero, Player&) { hero.stage = kEyeStage; }, refused,
          cs_error::ok},
         {"without the items", [](cs_hero&, Player& owner) { owner.state.items.clear(); }, short_, short_},
+        {"as the eye's function opens", [](cs_hero&, Player& owner) { levelShortOfTheEye(owner, 0); }, cs_error::ok,
+         cs_error::ok},
+        {"before the eye's function opens", [](cs_hero&, Player& owner) { levelShortOfTheEye(owner, 1); },
+         cs_error::function_not_open, cs_error::function_not_open},
         {"forcing switched off",
          [](cs_hero&, Player&) {
              g_global_var_k.put({.id = idOf(E_g_global_var::force_sky_eye_is_open), .val_int = 0});

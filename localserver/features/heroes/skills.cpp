@@ -164,7 +164,8 @@ void turnPage(Player& player, const cs_ulong_double& order) {
     announce(player, hero);
 }
 
-/// An eye opens only from its stage on, and only once; an ordinary opening also waits until every task is met.
+/// An eye opens only with its function, from its stage on, and only once; an ordinary opening also waits until every
+/// task is met.
 void requireEyeTasks(const cs_hero& hero, const g_hero_rarity& row) {
     const cs_sky_eye_task_data& tasks = hero.eye_data;
     require(tasks.rtsPvp_value >= row.rts_pvp_eye_task_value && tasks.explore_value >= row.explore_eye_task_value &&
@@ -177,6 +178,7 @@ void openEye(Player& player, const cs_ulong& guid) {
     cs_hero& hero = heroOf(player, guid.ul);
     const g_hero_rarity& row = g_hero_rarity_k.at(g_hero_k.at(hero.id).init_rarity);
     if (Forced) require(globalCount(E_g_global_var::force_sky_eye_is_open) != 0);
+    requireFunction(player, E_g_function::hero_sky_eye);
     require(hero.stage >= globalCount(E_g_global_var::hero_skill_passively_unlock_4_need_hero_stage));
     require(hero.eye_data.is_unlock == 0);
     if (!Forced) requireEyeTasks(hero, row);
