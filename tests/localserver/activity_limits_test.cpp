@@ -241,5 +241,45 @@ TEST(TableLimits, TheActivitiesCountsAndGatesHoldOnTheServer) {
     expectEachRow<ActivityEdge>(rows);
 }
 
+/// The looped top-up ladder's first tier of its first group, in the run of its first set.
+const g_activity_loop_accumulate_pay_award& firstRung() {
+    return *g_activity_loop_accumulate_pay_award_k.findIf([](const g_activity_loop_accumulate_pay_award& row) {
+        return row.set_id == 1 && row.group_id == 1 && row.index == 1;
+    });
+}
+/// The ladder's run on, with so much short of its first tier topped up, that tier claimed or not.
+std::function<void(ActivityEdge&)> toppedUp(int short_, bool claimed = false) {
+    return [=](ActivityEdge& t) {
+        running(Type::cycle_pay)(t);
+        const cs_activity& run = *runOf(t.server.world(), Type::cycle_pay);
+        const uint32_t stamp = tiers::stampIn(t.player, run);
+        t.player.state.activity_loop_accumulate_pay = {.ts = stamp,
+                                                       .pay_number = firstRung().need_value - short_,
+                                                       .residue_number = firstRung().need_value - short_,
+                                                       .end_timer = run.end_timer,
+                                                       .group_id = 1};
+        t.player.state.activity_loop_accumulate_pay_reward.clear();
+        if (claimed) t.player.state.activity_loop_accumulate_pay_reward.push_back({stamp, firstRung().id, true});
+    };
+}
+
+TEST(TableLimits, TheLoopedLadderGivesEachTierOnceItIsReached) {
+    const auto claimFirst = [](ActivityEdge& t) {
+        return asking<Request::activity_loop_accumulate_pay_get_rewards>(
+            {.activity_id = idOf(Type::cycle_pay), .group_id = 1, .index = 1})(t);
+    };
+    const auto claimAll = asking<Request::activity_loop_accumulate_pay_get_all_rewards>();
+    const cs_error short_ = cs_error::activity_loop_accumulate_pay_enough;
+    const Row rows[] = {
+        {"the first tier topped up", toppedUp(0), claimFirst, cs_error::ok},
+        {"it a coin short", toppedUp(1), claimFirst, short_},
+        {"it claimed again", toppedUp(0, true), claimFirst, cs_error::activity_already_get},
+        {"every tier reached", toppedUp(0), claimAll, cs_error::ok},
+        {"every tier where none is reached", toppedUp(1), claimAll, short_},
+        {"every tier where the one reached is claimed", toppedUp(0, true), claimAll, short_},
+    };
+    expectEachRow<ActivityEdge>(rows);
+}
+
 }  // namespace
 }  // namespace legions::localserver
