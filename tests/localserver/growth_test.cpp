@@ -209,6 +209,11 @@ TEST_F(Growth, UsesUpOnlyFreeHeroesAndRefusesAHeroAtItsLimitsOrShortOfItsMeans) 
          refused},
         {"putting in a trained card", [](Growth& t, cs_hero&) { heroOf(t.player, t.food[0]).level = 2; }, putInOne,
          refused},
+        {"putting every card in with none that may go",
+         [](Growth& t, cs_hero&) {
+             for (cs_hero& hero : t.player.state.heros) hero.is_protect = true;
+         },
+         [](Growth& t) { return t.client.ask(cs_request_type::card_put_in_allAvailable); }, refused},
         {"putting in a trained card of experience",
          [](Growth& t, cs_hero&) {
              const g_hero& card = *g_hero_k.findIf([](const g_hero& row) { return row.type == E_g_hero_type::exp; });

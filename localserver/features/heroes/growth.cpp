@@ -265,10 +265,15 @@ void putIn(Player& player, const cs_ulong& guid) {
     player.push<cs_s_push_type::card_update>(*card);
 }
 
+/// Refused when no card may go in.
 void putAllIn(Player& player) {
+    bool any = false;
     for (const cs_hero& hero : std::vector(player.state.heros)) {
-        if (mayPutIn(player, hero)) putIn(player, {hero.guid});
+        if (!mayPutIn(player, hero)) continue;
+        putIn(player, {hero.guid});
+        any = true;
     }
+    require(any);
 }
 
 const Feature growth("growth of heroes", [](Feature& feature) {
