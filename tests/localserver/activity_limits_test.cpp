@@ -285,5 +285,40 @@ TEST(TableLimits, TheLoopedLadderGivesEachTierOnceItIsReached) {
     expectEachRow<ActivityEdge>(rows);
 }
 
+/// A wish for four of the veteran's heroes of kinds of their own, of the rarities the tree offers, in its four hero
+/// slots; `spoil` may change the slots first.
+std::function<cs_error(ActivityEdge&)> wishFor(
+    std::function<void(std::vector<cs_activity_wishing_tree_index>&)> spoil) {
+    return [=](ActivityEdge& t) {
+        std::vector<cs_activity_wishing_tree_index> slots;
+        std::vector<uint16_t> kinds;
+        for (const cs_hero& hero : t.player.state.heros) {
+            const bool rare =
+                g_hero_k.at(hero.id).init_rarity >= TableUtil::GetGlobalVarInt(E_g_global_var::wishing_tree_min_rarity);
+            if (slots.size() == 4 || !rare || std::ranges::count(kinds, hero.id) != 0) continue;
+            kinds.push_back(hero.id);
+            slots.push_back({static_cast<uint8_t>(slots.size() + 1), hero.guid});
+        }
+        EXPECT_EQ(slots.size(), 4u) << "the veteran has four rare kinds of hero";
+        if (spoil) spoil(slots);
+        return asking<Request::activity_wishing_tree_wishing>({.index_list = slots})(t);
+    };
+}
+
+TEST(TableLimits, AWishNamesFourHeroesOfKindsOfTheirOwn) {
+    const auto wishing = [](ActivityEdge& t) {
+        running(Type::wishing_tree)(t);
+        t.player.state.diamond = 100000;
+    };
+    const Row rows[] = {
+        {"a wish for four kinds", wishing, wishFor({}), cs_error::ok},
+        {"a wish that names one hero twice", wishing, wishFor([](auto& slots) { slots[3].hero = slots[2].hero; }),
+         cs_error::COMMON_TIPS_invalid_request},
+        {"a wish with a hero's slot left empty", wishing, wishFor([](auto& slots) { slots[3].hero = 0; }),
+         cs_error::COMMON_TIPS_invalid_request},
+    };
+    expectEachRow<ActivityEdge>(rows);
+}
+
 }  // namespace
 }  // namespace legions::localserver
