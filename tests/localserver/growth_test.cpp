@@ -264,6 +264,27 @@ TEST_F(Growth, AHeroWhoLeavesThePlayerLeavesThePlacesThatLetHimGo) {
                 testing::ElementsAre(testing::Field(&cs_expedition_player_hero::hero_guid, staying)));
 }
 
+/// A hero who leaves in the middle of an expedition's battle is not kept by its result.
+TEST_F(Growth, AHeroWhoLeavesDuringAnExpeditionsBattleIsNotKeptByItsResult) {
+    ready();
+    const uint32_t unique = g_hero_k.at(kHeroId).unique_id;
+    const g_hero& another = *g_hero_k.findIf(
+        [&](const g_hero& row) { return row.type == E_g_hero_type::normal && row.unique_id != unique; });
+    const uint64_t leaving = food[0], staying = addHero(player, another.id).guid;
+    player.state.expedition.battle_index = {idOf(E_g_expedition_battle_type::easy), 1};
+    player.state.expedition.get_index = 0;
+    player.state.expedition.heros.clear();
+    const cs_expedition_battle_start start{{cs_ba_type::offensive, {leaving, staying}}};
+    ASSERT_EQ(client.ask(cs_request_type::expedition_battle_start, codec::encode(start)), cs_error::ok);
+
+    ASSERT_EQ(recycle(leaving), cs_error::ok);
+    ASSERT_EQ(client.ask(cs_request_type::expedition_battle_result,
+                         codec::encode(cs_battle_result{.type = cs_battle_result_type::def_win})),
+              cs_error::ok);
+    EXPECT_THAT(player.state.expedition.heros,
+                testing::ElementsAre(testing::Field(&cs_expedition_player_hero::hero_guid, staying)));
+}
+
 /// A player's level caps his heroes': a hero that cannot leave its level fills it and keeps what fills it. A later rise
 /// of the player's level does not move the hero by itself; the next training counts the kept experience.
 TEST_F(Growth, AHeroHeldBackByThePlayersLevelKeepsItsFullLevelForTheNextTraining) {
