@@ -1,6 +1,7 @@
 // The lists that requests carry hold on the server as the client's windows let them be: no longer than their places,
 // no entry twice, and only entries that may stand there, whatever a hand-made client sends.
 
+#include "localserver/features/battle/line_ups.h"
 #include "localserver/features/player/progress.h"
 #include "simulation/records/battle_records.h"
 #include "table_limits.h"
@@ -251,6 +252,74 @@ TEST(TableLimits, TheListsOfRequestsHoldOnTheServerAndARefusalMovesNothing) {
          cs_error::ok},
         {"a party with an item of no exploration", noPartyOut,
          explore([](AtTheEdge&, cs_request_explore& order) { order.item01_id = anItemOfNoExploration(); }), refused},
+        {"a party holding an experience hero",
+         [=](AtTheEdge& t) {
+             noPartyOut(t);
+             holding([] { return std::vector{anExpHero()}; })(t);
+         },
+         explore([](AtTheEdge& t, cs_request_explore& order) { order.hero05_guid = t.player.state.heros.back().guid; }),
+         refused},
+    };
+    expectEach(cases);
+}
+
+/// The legions of the boss that the veteran fights, as its battle began.
+using BossLegions = std::shared_ptr<std::vector<cs_battle_legion_info>>;
+
+/// The first boss's fight open and the veteran's battle with it begun; `legions` holds the boss's side.
+Setter aBossFought(BossLegions legions) {
+    return [legions](AtTheEdge& t) {
+        t.server.moveTo("world boss", "open 1");
+        t.player.state.worldBoss_times.timer = {static_cast<uint32_t>(t.player.now()), 0};
+        const auto record =
+            t.client.ask<Request::worldBoss_battle_start>({.boss_id = 1, .battleArray = offensiveLineUp(t.player)});
+        *legions = record.def_player.legions;
+        ASSERT_GE(legions->size(), 2u) << "a boss of one legion tells no repeat";
+    };
+}
+
+/// A result of the boss's battle that tells each of its legions what `left` gives it, its last legion told as `last`
+/// makes it.
+Asker bossResult(
+    BossLegions legions, std::function<int64_t(const cs_battle_legion_info&)> left,
+    std::function<void(cs_battle_legion_remainInfo&)> last = [](cs_battle_legion_remainInfo&) {}) {
+    return [=](AtTheEdge& t) {
+        cs_battle_result result{.type = cs_battle_result_type::off_win};
+        for (const cs_battle_legion_info& legion : *legions)
+            result.remainInfo_def.push_back(
+                {.line = legion.line, .line_row = legion.line_row, .fp_currentHeroHP = left(legion)});
+        last(result.remainInfo_def.back());
+        return t.client.ask(Request::worldBoss_battle_result, codec::encode(result));
+    };
+}
+
+TEST(TableLimits, TheListsOfResultsAndOfOtherRequestsHoldOnTheServerAndARefusalMovesNothing) {
+    const cs_error refused = cs_error::COMMON_TIPS_invalid_request;
+    const auto boss = std::make_shared<std::vector<cs_battle_legion_info>>();
+    const auto whole = [](const cs_battle_legion_info& legion) { return legion.fp_hp_max; };
+    const auto none = [](const cs_battle_legion_info&) { return int64_t{0}; };
+    /// The first legion with this health, the others whole.
+    const auto firstAt = [boss](int64_t health) {
+        return [boss, health](const cs_battle_legion_info& legion) {
+            return &legion == &boss->front() ? health : legion.fp_hp_max;
+        };
+    };
+    const auto aboveWhole = [](const cs_battle_legion_info& legion) { return legion.fp_hp_max + 1; };
+    /// The last legion told in the place of the first, or in a place of none.
+    const auto asTheFirst = [boss](cs_battle_legion_remainInfo& last) {
+        last.line = boss->front().line;
+        last.line_row = boss->front().line_row;
+    };
+    const auto asNone = [](cs_battle_legion_remainInfo& last) { last.line = last.line_row = 7; };
+
+    const Case cases[] = {
+        {"a boss left whole", aBossFought(boss), bossResult(boss, whole), cs_error::ok},
+        {"a boss with nothing left", aBossFought(boss), bossResult(boss, none), cs_error::ok},
+        {"a boss's legion at no health", aBossFought(boss), bossResult(boss, firstAt(0)), cs_error::ok},
+        {"a boss's legion below it", aBossFought(boss), bossResult(boss, firstAt(-1)), refused},
+        {"a boss's legions above their whole health", aBossFought(boss), bossResult(boss, aboveWhole), refused},
+        {"a boss's legion told twice", aBossFought(boss), bossResult(boss, whole, asTheFirst), refused},
+        {"a legion that the boss does not have", aBossFought(boss), bossResult(boss, whole, asNone), refused},
     };
     expectEach(cases);
 }
