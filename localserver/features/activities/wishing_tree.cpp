@@ -112,8 +112,39 @@ float relationCoefficient(uint16_t hero, const std::vector<uint16_t>& chosen) {
     return row ? row->coefficient : 1;
 }
 
+bool isHeroSlot(uint8_t index) {
+    const auto* row = g_activity_wishing_tree_reward_k.find(index);
+    return row && static_cast<uint8_t>(row->type) != kFixedSlot;
+}
+
+/// The chosen heroes as the client's picker lets them be: one in each hero slot at most, and of the heroes that the
+/// player holds, only a fighter of the rarity that the tree asks, who is no hero of the story's own.
+void requireChosen(const Player& player, const cs_activity_wishing_tree_index_list& chosen) {
+    const auto heroSlots = static_cast<size_t>(
+        std::ranges::count_if(g_activity_wishing_tree_reward_k,
+                              [](const g_activity_wishing_tree_reward& row) { return isHeroSlot(row.index); }));
+    const auto takes = [&player](uint64_t guid) {
+        const auto hero = std::ranges::find(player.state.heros, guid, &cs_hero::guid);
+        // A hero that he does not hold is refused as such below.
+        if (hero == player.state.heros.end()) return true;
+        const g_hero& row = g_hero_k.at(hero->id);
+        return row.type == E_g_hero_type::normal && !row.isNPC &&
+               row.init_rarity >= globalCount(Var::wishing_tree_min_rarity);
+    };
+    requireList(chosen.index_list,
+                ListRule<cs_activity_wishing_tree_index>{
+                    .most = heroSlots,
+                    .admits =
+                        [&](const cs_activity_wishing_tree_index& entry) {
+                            return isHeroSlot(entry.index) && takes(entry.hero);
+                        },
+                    .key = [](const cs_activity_wishing_tree_index& entry) { return uint64_t{entry.index}; },
+                });
+}
+
 /// The slots as the client lays them out, each hero weighed with the relations among the chosen heroes.
 std::vector<Slot> slotsOf(Player& player, const cs_activity_wishing_tree_index_list& chosen) {
+    requireChosen(player, chosen);
     std::vector<Slot> slots;
     std::vector<uint16_t> heroes;
     for (const g_activity_wishing_tree_reward& row : g_activity_wishing_tree_reward_k) {

@@ -4,6 +4,7 @@
 #include "localserver/features/activities/wishing_tree.h"
 
 #include "activities/events/wishing_tree/activity_wishing_tree_state.h"
+#include "activities/events/wishing_tree/windows/wish_picker.h"
 #include "heroes/collections/hero_roster.h"
 #include "heroes/model/hero_state.h"
 #include "localserver/world/player.h"
@@ -32,13 +33,14 @@ protected:
         held().state.activity_wishing_tree.refTime = {.ts = held().now(), .dur = 86400};
     }
 
-    /// Heroes of the veteran with distinct ids, as many as asked for.
+    /// Heroes of the veteran with distinct ids, as many as asked for: of one rarity, or such as the slot's picker
+    /// offers.
     std::vector<HeroPtr> distinctHeroes(size_t count, std::optional<uint8_t> rarity = {}) {
         std::vector<HeroPtr> heroes;
         std::set<uint16_t> ids;
         for (const auto& hero : player().feature<HeroRoster>().heroStates().Values()) {
             if (heroes.size() == count) break;
-            if (rarity && hero->rarity() != *rarity) continue;
+            if (rarity ? hero->rarity() != *rarity : !SelectFilter(*hero, {})) continue;
             if (ids.insert(hero->hero_id()).second) heroes.push_back(hero);
         }
         return heroes;
