@@ -1,6 +1,7 @@
 // The lists that requests carry hold on the server as the client's windows let them be: no longer than their places,
 // no entry twice, and only entries that may stand there, whatever a hand-made client sends.
 
+#include "localserver/features/activities/activities.h"
 #include "localserver/features/battle/line_ups.h"
 #include "localserver/features/player/progress.h"
 #include "simulation/records/battle_records.h"
@@ -293,6 +294,66 @@ Asker bossResult(
     };
 }
 
+/// Whether the tree's picker lets the hero's template stand in a slot.
+bool wishable(const g_hero& row) {
+    return row.type == E_g_hero_type::normal && !row.isNPC &&
+           row.init_rarity >= TableUtil::GetGlobalVarInt(E_g_global_var::wishing_tree_min_rarity);
+}
+
+/// The wishing tree's run on, its free wish taken, diamonds to wish with, and a hero of the template that `given`
+/// names, if any, given to the veteran for the last slot.
+Setter wishingWith(std::function<const g_hero*()> given = [] { return nullptr; }) {
+    return [given](AtTheEdge& t) {
+        openActivity(t.server.world(), E_g_activity_type::wishing_tree);
+        t.player.state.activity_wishing_tree.freeTimesIsGet = true;
+        t.player.state.activity_wishing_tree.refTime = {.ts = t.player.now(), .dur = 86400};
+        t.player.state.diamond = 100000;
+        const g_hero* row = given();
+        if (row) t.hero = addHero(t.player, row->id).guid;
+        t.server.world().advance(0);
+    };
+}
+
+/// A wish of the veteran's heroes that the picker lets stand, one template in each hero slot, and the hero given in
+/// the last.
+const Asker wish = [](AtTheEdge& t) {
+    std::vector<uint16_t> templates;
+    cs_activity_wishing_tree_index_list chosen;
+    for (const g_activity_wishing_tree_reward& slot : g_activity_wishing_tree_reward_k) {
+        if (slot.type == E_g_activity_wishing_tree_reward_type::base_reward) continue;
+        const auto hero = std::ranges::find_if(t.player.state.heros, [&](const cs_hero& one) {
+            return wishable(g_hero_k.at(one.id)) && std::ranges::count(templates, one.id) == 0;
+        });
+        templates.push_back(hero->id);
+        chosen.index_list.push_back({.index = slot.index, .hero = hero->guid});
+    }
+    if (t.hero != 0) chosen.index_list.back().hero = t.hero;
+    return t.client.ask(Request::activity_wishing_tree_wishing, codec::encode(chosen));
+};
+
+/// Two kinds of item that sell, five of each held.
+const Setter twoSaleable = [](AtTheEdge& t) {
+    std::vector<cs_item>& items = t.player.state.items;
+    size_t found = 0;
+    for (const g_item& row : g_item_k) {
+        if (!row.can_sell || found == 2) continue;
+        std::erase_if(items, [&](const cs_item& item) { return item.id == row.id; });
+        items.push_back({row.id, 5});
+        ++found;
+    }
+    ASSERT_EQ(found, 2u);
+};
+
+/// A sale of the last two kinds of the bag, as `change` makes it.
+Asker sale(std::function<void(std::vector<cs_item>&)> change) {
+    return [change](AtTheEdge& t) {
+        const auto& items = t.player.state.items;
+        std::vector<cs_item> sold{items[items.size() - 2], items.back()};
+        change(sold);
+        return t.client.ask(Request::item_sell, codec::encode(cs_items{sold}));
+    };
+}
+
 TEST(TableLimits, TheListsOfResultsAndOfOtherRequestsHoldOnTheServerAndARefusalMovesNothing) {
     const cs_error refused = cs_error::COMMON_TIPS_invalid_request;
     const auto boss = std::make_shared<std::vector<cs_battle_legion_info>>();
@@ -312,6 +373,21 @@ TEST(TableLimits, TheListsOfResultsAndOfOtherRequestsHoldOnTheServerAndARefusalM
     };
     const auto asNone = [](cs_battle_legion_remainInfo& last) { last.line = last.line_row = 7; };
 
+    /// A fighter of the picker's least rarity and so many steps from it, whom the veteran holds none of.
+    const auto rarityOf = [](int steps) {
+        return [steps]() -> const g_hero* {
+            const int rarity = TableUtil::GetGlobalVarInt(E_g_global_var::wishing_tree_min_rarity) + steps;
+            return g_hero_k.findIf([&](const g_hero& row) {
+                return row.type == E_g_hero_type::normal && !row.isNPC && row.init_rarity == rarity;
+            });
+        };
+    };
+    const auto aFoe = []() -> const g_hero* {
+        return g_hero_k.findIf([](const g_hero& row) {
+            return row.isNPC && row.init_rarity >= TableUtil::GetGlobalVarInt(E_g_global_var::wishing_tree_min_rarity);
+        });
+    };
+
     const Case cases[] = {
         {"a boss left whole", aBossFought(boss), bossResult(boss, whole), cs_error::ok},
         {"a boss with nothing left", aBossFought(boss), bossResult(boss, none), cs_error::ok},
@@ -320,6 +396,17 @@ TEST(TableLimits, TheListsOfResultsAndOfOtherRequestsHoldOnTheServerAndARefusalM
         {"a boss's legions above their whole health", aBossFought(boss), bossResult(boss, aboveWhole), refused},
         {"a boss's legion told twice", aBossFought(boss), bossResult(boss, whole, asTheFirst), refused},
         {"a legion that the boss does not have", aBossFought(boss), bossResult(boss, whole, asNone), refused},
+
+        {"a sale of two kinds", twoSaleable, sale([](std::vector<cs_item>&) {}), cs_error::ok},
+        {"a sale of one kind in two entries", twoSaleable,
+         sale([](std::vector<cs_item>& sold) { sold = {{sold[0].id, 2}, {sold[0].id, 3}}; }), refused},
+        {"a sale of an item of no row", twoSaleable, sale([](std::vector<cs_item>& sold) { sold.back().id = 0xFFFF; }),
+         refused},
+
+        {"a wish of heroes that the tree takes", wishingWith(), wish, cs_error::ok},
+        {"a wish with a hero of the least rarity that it takes", wishingWith(rarityOf(0)), wish, cs_error::ok},
+        {"a wish with a hero below it", wishingWith(rarityOf(-1)), wish, refused},
+        {"a wish with a foe of the story", wishingWith(aFoe), wish, refused},
     };
     expectEach(cases);
 }

@@ -11,12 +11,22 @@
 namespace legions::localserver {
 namespace {
 
+/// A sale as the recycling page makes it: of the kinds that the player holds, each once at most, and only those that
+/// sell.
 cs_rewards sell(Player& player, const cs_items& sale) {
+    requireList(sale.items, ListRule<cs_item>{
+                                .most = player.state.items.size(),
+                                .admits =
+                                    [](const cs_item& item) {
+                                        const g_item* row = g_item_k.find(item.id);
+                                        return row && row->can_sell;
+                                    },
+                                .key = [](const cs_item& item) { return uint64_t{item.id}; },
+                            });
     std::vector<Goods> sold;
     std::vector<Goods> price;
     for (const auto& [id, count] : sale.items) {
         const g_item& row = g_item_k.at(id);
-        require(row.can_sell);
         sold.push_back(Goods::item(id, count));
         price.push_back(Goods::resource(E_g_res_type{row.sell_res_type}, row.sell_res_value).times(count));
     }
