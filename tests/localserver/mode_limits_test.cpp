@@ -1061,6 +1061,55 @@ Asker pick(size_t count, bool byTheRival = false, uint64_t guid = 0) {
     };
 }
 
+/// A pick of the side's heroes of those places in his list into the boxes from `box` on.
+cs_error pickInto(BareClient& side, std::vector<size_t> heroes, uint8_t box) {
+    cs_pvp_bp_selectedHeros record;
+    for (const size_t hero : heroes)
+        record.heros.push_back({.index = {box}, .hero = side.snapshot().heros.at(hero).guid});
+    cs_error answer = cs_error::ok;
+    for (const cs_ba_hero& one : record.heros) {
+        answer = side.ask(Request::pvp_bp_select, codec::encode(cs_pvp_bp_selectedHeros{.heros = {one}}));
+        if (answer != cs_error::ok) return answer;
+    }
+    return answer;
+}
+
+/// The side ends its turn, in the latest of the duel's states that it has heard of.
+cs_error endTurn(BareClient& side) {
+    uint8_t state = 0;
+    for (const auto& turn : side.heard<Push::pvp_bp_pick>()) state = std::max(state, turn.roomStateMachine);
+    for (const auto& turn : side.heard<Push::pvp_bp_ban>()) state = std::max(state, turn.roomStateMachine);
+    return side.ask(Request::pvp_bp_skip, codec::encode(cs_pvp_bp_skip{state}));
+}
+
+/// The veteran's first hero picked and his turn ended; his rival's fourth and fifth picked and his turn ended: the
+/// third turn, of two picks, is the veteran's.
+const Setter atTheThirdTurn = [](AtTheEdge& t) {
+    banAndPick(t);
+    BareClient& rival = *t.others.back();
+    EXPECT_EQ(pickInto(t.client, {0}, 0), cs_error::ok);
+    EXPECT_EQ(endTurn(t.client), cs_error::ok);
+    EXPECT_EQ(pickInto(rival, {3}, 0), cs_error::ok);
+    EXPECT_EQ(pickInto(rival, {4}, 1), cs_error::ok);
+    EXPECT_EQ(endTurn(rival), cs_error::ok);
+};
+
+/// And the veteran's second and third picked: the fourth turn bans one of each side.
+const Setter atTheBan = [](AtTheEdge& t) {
+    atTheThirdTurn(t);
+    EXPECT_EQ(pickInto(t.client, {1}, 1), cs_error::ok);
+    EXPECT_EQ(pickInto(t.client, {2}, 2), cs_error::ok);
+    EXPECT_EQ(endTurn(t.client), cs_error::ok);
+};
+
+Asker banPlaces(std::vector<uint8_t> places) {
+    return [=](AtTheEdge& t) {
+        cs_pvp_bp_banedHeros record;
+        for (const uint8_t place : places) record.indexes.push_back({place});
+        return t.client.ask(Request::pvp_bp_ban, codec::encode(record));
+    };
+}
+
 TEST(TableLimits, TheDuelsBanAndPickHoldOnTheServerAndARefusalMovesNothing) {
     const Setter picked = both(banAndPick, [](AtTheEdge& t) { EXPECT_EQ(pick(1)(t), cs_error::ok); });
     const Case cases[] = {
@@ -1075,6 +1124,27 @@ TEST(TableLimits, TheDuelsBanAndPickHoldOnTheServerAndARefusalMovesNothing) {
         {"a place emptied that holds none", banAndPick, asking(Request::pvp_bp_unselect, cs_ba_index{0}), refused},
         {"a place past the last", banAndPick, asking(Request::pvp_bp_unselect, cs_ba_index{200}), refused},
         {"a pick with no duel", [](AtTheEdge&) {}, pick(1), refused},
+        {"a pick into a box of his own", atTheThirdTurn, [](AtTheEdge& t) { return pickInto(t.client, {1}, 1); },
+         cs_error::ok},
+        {"a pick into a box picked before", atTheThirdTurn, [](AtTheEdge& t) { return pickInto(t.client, {1}, 0); },
+         refused},
+        {"a pick of a hero whom the rival has picked", atTheThirdTurn,
+         [](AtTheEdge& t) { return pickInto(t.client, {3}, 1); }, refused},
+        {"boxes swapped that hold this turn's picks",
+         both(atTheThirdTurn, [](AtTheEdge& t) { EXPECT_EQ(pickInto(t.client, {1}, 1), cs_error::ok); }),
+         asking(Request::pvp_bp_exchange, cs_pvp_bp_exchange{{1}, {2}}), cs_error::ok},
+        {"a box swapped that holds a pick of before", atTheThirdTurn,
+         asking(Request::pvp_bp_exchange, cs_pvp_bp_exchange{{0}, {1}}), refused},
+        {"a ban in a turn of picks, of a box that the rival has filled", atTheThirdTurn, banPlaces({0}), refused},
+        {"a ban of one of the rival's", atTheBan, banPlaces({0}), cs_error::ok},
+        {"a ban of two where one is banned", atTheBan, banPlaces({0, 1}), refused},
+        {"a ban of an empty box", atTheBan, banPlaces({4}), refused},
+        {"a second ban", both(atTheBan, [](AtTheEdge& t) { EXPECT_EQ(banPlaces({0})(t), cs_error::ok); }),
+         banPlaces({1}), refused},
+        {"the ban's turn ended after the ban",
+         both(atTheBan, [](AtTheEdge& t) { EXPECT_EQ(banPlaces({0})(t), cs_error::ok); }),
+         [](AtTheEdge& t) { return endTurn(t.client); }, refused},
+        {"a turn ended in a state that is past", atTheBan, asking(Request::pvp_bp_skip, cs_pvp_bp_skip{200}), refused},
     };
     expectEach(cases);
 }
