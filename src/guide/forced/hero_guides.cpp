@@ -43,8 +43,8 @@ Steps joined(std::initializer_list<Steps> parts) {
     return all;
 }
 
-/// Feeds the experience card of the card book to the first hero, while it is new. The card taken out comes back chosen,
-/// so that Confirm puts it before the hero, and Train feeds it.
+/// Feeds the experience card of the card book to the first hero, while it is new: the card taken out shows among the
+/// heroes, and Auto Choose chooses it for Train.
 Steps HeroTrain() {
     const HeroPtr hero = firstLegionHero();
     if (!hero || hero->level() >= 2) return {};
@@ -55,6 +55,7 @@ Steps HeroTrain() {
                     {TopWindow, getName_HeroSelect_Hero(kTrainingCard)},
                     {TopWindow, getName_HeroInfo_CardBookTabeoutBtn()},
                     {TopWindow, getName_HeroSelect_Close()},
+                    {TopWindow, getName_HeroLevelup_AutoSelectBtn()},
                     {TopWindow, getName_HeroLevelup_LevelupBtn()},
                     {TopWindow, getName_Loot_OKBtn()},
                     tip("fguide_dialog_0108f_02")},

@@ -1,5 +1,7 @@
 #include "heroes/picker/ui_hero_select.h"
 
+#include <algorithm>
+
 #include "engine/ui/controls/control.h"
 #include "heroes/card_hooks.h"
 #include "heroes/cards/card_art.h"
@@ -150,29 +152,20 @@ void UI_HeroSelect::takeOut(uint16_t templateId) {
 }
 
 void UI_HeroSelect::OnForeground() {
-    if (takenOut_ != 0) chooseWhatWasTakenOut();
+    if (takenOut_ != 0) showWhatWasTakenOut();
     UI_HeroSeRSList::OnForeground();
 }
 
-/// A card taken out while heroes are being chosen is taken out to be chosen: the heroes it became are shown among the
-/// heroes and, where there is room, chosen, rather than left behind an emptied card book that reads as if there were
-/// nothing to choose.
-void UI_HeroSelect::chooseWhatWasTakenOut() {
+/// The heroes that a card taken out became are shown among the heroes, rather than left behind an emptied card book
+/// that reads as if there were nothing to choose. Choosing them stays the player's, or the page's Auto Choose.
+void UI_HeroSelect::showWhatWasTakenOut() {
     const uint16_t templateId = std::exchange(takenOut_, 0);
-    std::vector<HeroPtr> arrived;
-    for (const HeroPtr& hero : PlayerState::current().feature<HeroRoster>().heroStates().Values()) {
-        if (hero->hero_id() == templateId && !heldBeforeTakingOut_.contains(hero->hero_guid())) arrived.push_back(hero);
-    }
+    const bool arrived = std::ranges::any_of(
+        PlayerState::current().feature<HeroRoster>().heroStates().Values(), [&](const HeroPtr& hero) {
+            return hero->hero_id() == templateId && !heldBeforeTakingOut_.contains(hero->hero_guid());
+        });
     heldBeforeTakingOut_.clear();
-    if (arrived.empty()) return;
-    // Made as the heroes' page makes its entries, so that their cells show as chosen.
-    curPageType = PageType::NormalCardList;
-    if (options_.Mode == SeMode::MultipleSelect) {
-        for (const HeroPtr& hero : arrived) {
-            if (FilterPredicate(hero)) SelectItemByData(CreateItemData(hero));
-        }
-    }
-    showPage(PageType::NormalCardList);
+    if (arrived) showPage(PageType::NormalCardList);
 }
 
 void UI_HeroSelect::OnListRefreshed() {

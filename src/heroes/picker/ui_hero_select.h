@@ -43,7 +43,7 @@ private:
     void setUpControls();
     void scrollToHero();
     void takeOut(uint16_t templateId);
-    void chooseWhatWasTakenOut();
+    void showWhatWasTakenOut();
     void finish(const std::vector<HeroPtr>& chosen);
     void OnButtonOk();
     void OnButtonGoTrace();

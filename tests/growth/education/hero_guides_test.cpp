@@ -53,8 +53,9 @@ protected:
         follow(getName_HeroSelect_CardBook());
         follow(getName_HeroSelect_Hero(65530));
         follow(getName_HeroInfo_CardBookTabeoutBtn());
-        expectTheCardTakenOutChosen();
+        expectTheCardTakenOutShown();
         follow(getName_HeroSelect_Close());
+        follow(getName_HeroLevelup_AutoSelectBtn());
         follow(getName_HeroLevelup_LevelupBtn());
         guideSteps::waitForHand(*this, getName_Loot_OKBtn());
         expectTheTableHiddenBehindTheGains();
@@ -78,13 +79,12 @@ protected:
         guideSteps::closeToTheTown(*this, 3);
     }
 
-    /// The card taken out comes back as a hero among the heroes, chosen, where the hand points at Confirm: not behind
-    /// an emptied card book that reads as if there were nothing to choose.
-    void expectTheCardTakenOutChosen() {
+    /// The card taken out comes back as a hero among the heroes, where the hand points at Confirm: not behind an
+    /// emptied card book that reads as if there were nothing to choose.
+    void expectTheCardTakenOutShown() {
         waitForText("The heroes joined your roster.");
         guideSteps::waitForHand(*this, forceGuide::getName_HeroSelect_Close());
         EXPECT_FALSE(isShown("UI_HeroSelect/EmptyTips"));
-        EXPECT_EQ(textOf("UI_HeroSelect/SelectedNumText"), "1/5");
         EXPECT_TRUE(isShown("UI_HeroSelect/" + forceGuide::getName_HeroSelect_Hero(65530)));
     }
 
