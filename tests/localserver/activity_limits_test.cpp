@@ -173,6 +173,12 @@ TEST(TableLimits, AnActivityGivesNothingForARowItsTablesDoNotHold) {
          refused},
         {"a newer exchange that is not", running(Type::new_exchange_activity_1),
          asking<Request::request_new_exchange_reward>({9999}), refused},
+        {"a newer exchange of a set that the run does not show",
+         [](ActivityEdge& t) {
+             openActivity(t.server.world(), Type::new_exchange_activity_1, {.setId = 99});
+             t.player.state.items = {{201, 10}};
+         },
+         asking<Request::request_new_exchange_reward>({101}), refused},
         {"a level-up tier that is not", running(Type::levelup), asking<Request::activity_levelup_get_rewards>({99}),
          refused},
         {"a login tier of a record kept from before the run", running(Type::cumulative_login),
