@@ -158,6 +158,16 @@ std::function<cs_error(HegemonyEdge&)> prepareAttack(uint8_t city, std::function
                             codec::encode(cs_uint8_double{city, cell(t)}));
     };
 }
+/// Begins an attack of the first team on the cell that the row's set-up sent a bot to hold, in the team's line-up,
+/// or in it with a hero in two places.
+std::function<cs_error(HegemonyEdge&)> startAttack(uint8_t city, bool aHeroTwice) {
+    return [=](HegemonyEdge& t) {
+        const cs_ba lineUp{cs_ba_type::offensive, t.firstTwo()};
+        return t.client.ask(Request::hegemony_city_attack_normal_start,
+                            codec::encode(cs_hegemony_battle_start{
+                                .info = {city, t.target, 1}, .ba = aHeroTwice ? withAHeroTwice(lineUp) : lineUp}));
+    };
+}
 std::function<uint8_t(HegemonyEdge&)> freeIn(uint8_t city) {
     return [=](HegemonyEdge& t) { return t.freeCell(city); };
 }
@@ -330,6 +340,8 @@ TEST(TableLimits, TheHegemonyWarsCellsAndAttacksHoldOnTheServer) {
 
         {"an attack on another side's cell over the border", shuHolds(kHanzhong),
          prepareAttack(kHanzhong, heldCell(kHanzhong)), cs_error::ok, false},
+        {"an attack begun in the team's line-up", shuHolds(kHanzhong), startAttack(kHanzhong, false), cs_error::ok},
+        {"an attack begun with a hero in two places", shuHolds(kHanzhong), startAttack(kHanzhong, true), refused},
         {"an attack on a cell that nobody holds", none, prepareAttack(kHanzhong, freeIn(kHanzhong)),
          Error::hegemony_city_cell_none},
         {"an attack on a cell under attack",
@@ -415,6 +427,9 @@ TEST(TableLimits, TheHegemonyWarsTeamsCuresAndCaptivesHoldOnTheServer) {
         {"a team's line-up changed while it holds a cell", inGarrison(kXuchang), lineUp(1, firstTwo),
          Error::hegemony_update_team_error_battle},
         {"a hero of one team put in another", none, lineUp(2, firstTwo), refused},
+        {"a team's line-up with a hero in two places", none,
+         lineUp(1, [=](HegemonyEdge& t) { return withAHeroTwice({cs_ba_type::offensive, firstOne(t)}).heros; }),
+         refused},
         {"a cure of a wounded team", [](HegemonyEdge& t) { t.wounded(2048); }, cure, cs_error::ok},
         {"a cure of a team without wounds", none, cure, Error::hegemony_cure_error_none},
         {"a cure of a wounded team that holds a cell",

@@ -5,13 +5,23 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <functional>
 #include <span>
 
+#include "simulation/records/battle_records.h"
 #include "support/server/bare_client.h"
 #include "support/server/holdings.h"
 
 namespace legions::localserver {
+
+/// The line-up with its first hero in its first empty place too, as no formation sends it.
+inline cs_ba withAHeroTwice(cs_ba lineUp) {
+    lineUp.heros.resize(std::max(lineUp.heros.size(), static_cast<size_t>(formationPlaces)));
+    const auto hero = std::ranges::find_if(lineUp.heros, [](uint64_t guid) { return guid != 0; });
+    *std::ranges::find(lineUp.heros, uint64_t{0}) = *hero;
+    return lineUp;
+}
 
 /// A row of a table of limits on a fixture `Edge`, which holds a server, its player and a client, and gives `kept()`:
 /// all that the world keeps of the player, his records among it.

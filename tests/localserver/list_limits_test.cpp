@@ -79,13 +79,7 @@ TEST(TableLimits, TheListsOfRequestsHoldOnTheServerAndARefusalMovesNothing) {
         return [make](AtTheEdge& t) { return t.client.ask(Request::change_battleArray, codec::encode(make(t))); };
     };
     const auto own = [](AtTheEdge& t) { return t.lineUp(); };
-    /// The veteran's line-up with its first hero in its first empty place too.
-    const auto withARepeat = [](AtTheEdge& t) {
-        cs_ba lineUp = lineUpOf(t.lineUp().heros);
-        const auto hero = std::ranges::find_if(lineUp.heros, [](uint64_t guid) { return guid != 0; });
-        *std::ranges::find(lineUp.heros, uint64_t{0}) = *hero;
-        return lineUp;
-    };
+    const auto withARepeat = [](AtTheEdge& t) { return t.lineUpWithAHeroTwice(); };
     const auto ofPlaces = [](size_t places) {
         return [places](AtTheEdge& t) {
             std::vector<uint64_t> heroes;

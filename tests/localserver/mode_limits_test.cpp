@@ -107,6 +107,9 @@ const Asker takeLevelBox = asking(Request::expedition_get_rwd, cs_expedition_get
 const Asker fightTheExpedition = [](AtTheEdge& t) {
     return t.client.ask(Request::expedition_battle_start, codec::encode(t.lineUp()));
 };
+const Asker fightTheExpeditionWithAHeroTwice = [](AtTheEdge& t) {
+    return t.client.ask(Request::expedition_battle_start, codec::encode(t.lineUpWithAHeroTwice()));
+};
 
 /// The final box of the easy run pays once, after the last battle and its box.
 void paidTheFinalBoxOnce(AtTheEdge& t, const Holdings& before) {
@@ -141,6 +144,7 @@ TEST(TableLimits, TheExpeditionHoldsOnTheServerAndARefusalMovesNothing) {
         {"a level's box that waits", expeditionAt(Kind::easy, 3, 2), takeLevelBox, cs_error::ok, changedHoldings},
         {"a level's box that does not", expeditionAt(Kind::easy, 3), takeLevelBox, refused},
         {"a battle of the run", expeditionAt(Kind::easy, 3), fightTheExpedition, cs_error::ok},
+        {"a battle with a hero in two places", expeditionAt(Kind::easy, 3), fightTheExpeditionWithAHeroTwice, refused},
         {"a battle with a level's box waiting", expeditionAt(Kind::easy, 3, 2), fightTheExpedition, refused},
         {"a battle after the last", expeditionAt(Kind::easy, 0), fightTheExpedition, refused},
         {"a battle with a hero who has some health left", both(expeditionAt(Kind::easy, 3), wornHero),
@@ -237,6 +241,14 @@ TEST(TableLimits, TournamentsHoldOnTheServerAndARefusalMovesNothing) {
     };
     const Asker supply = asking(Request::competition_get_supply);
     const Asker achievement = asking(Request::competition_get_achievement);
+    const Setter matched =
+        both(playing, [](AtTheEdge& t) { EXPECT_EQ(t.client.ask(Request::competition_match), cs_error::ok); });
+    const auto battleOf = [](bool aHeroTwice) -> Asker {
+        return [aHeroTwice](AtTheEdge& t) {
+            return t.client.ask(Request::competition_battle_start,
+                                codec::encode(aHeroTwice ? t.lineUpWithAHeroTwice() : t.lineUp()));
+        };
+    };
     const Case cases[] = {
         {"the last place of a tournament", tournamentWithPlacesLeft(1), registerForIt, cs_error::ok},
         {"a place of a full tournament", tournamentWithPlacesLeft(0), registerForIt,
@@ -280,6 +292,8 @@ TEST(TableLimits, TournamentsHoldOnTheServerAndARefusalMovesNothing) {
          Error::competition_is_over},
         {"a match with the energy of one", playing, asking(Request::competition_match), cs_error::ok},
         {"a match without it", noEnergy, asking(Request::competition_match), Error::competition_energy_not_enough},
+        {"a battle of its match", matched, battleOf(false), cs_error::ok},
+        {"a battle of its match with a hero in two places", matched, battleOf(true), refused},
         {"a battle of no match", playing,
          [](AtTheEdge& t) { return t.client.ask(Request::competition_battle_start, codec::encode(t.lineUp())); },
          Error::competition_status_error},
@@ -470,13 +484,14 @@ cs_arena_rank rivalAbove(AtTheEdge& t) {
     return *std::ranges::find(rivals.rank_list, mine - 1, &cs_arena_rank::rank);
 }
 
-Asker challengeAt(int moved, bool self = false) {
+Asker challengeAt(int moved, bool self = false, bool aHeroTwice = false) {
     return [=](AtTheEdge& t) {
         const cs_arena_rank rival = rivalAbove(t);
         const uint32_t id = self ? t.player.id() : rival.player_id.id;
         const uint32_t rank = self ? t.player.state.arena_rank.rank : rival.rank + moved;
+        const cs_ba lineUp = aHeroTwice ? t.lineUpWithAHeroTwice() : t.lineUp();
         return t.client.ask(Request::arena_battle_start,
-                            codec::encode(cs_arena_battle_start{.rival = id, .rank = rank, .battleArray = t.lineUp()}));
+                            codec::encode(cs_arena_battle_start{.rival = id, .rank = rank, .battleArray = lineUp}));
     };
 }
 
@@ -494,6 +509,10 @@ const Asker avenge = [](AtTheEdge& t) {
     return t.client.ask(Request::arena_revenge,
                         codec::encode(cs_arena_revenge{.guid = t.hero, .battleArray = t.lineUp()}));
 };
+const Asker avengeWithAHeroTwice = [](AtTheEdge& t) {
+    return t.client.ask(Request::arena_revenge,
+                        codec::encode(cs_arena_revenge{.guid = t.hero, .battleArray = t.lineUpWithAHeroTwice()}));
+};
 
 TEST(TableLimits, TheArenaHoldsOnTheServerAndARefusalMovesNothing) {
     const Setter none = [](AtTheEdge&) {};
@@ -504,6 +523,7 @@ TEST(TableLimits, TheArenaHoldsOnTheServerAndARefusalMovesNothing) {
     };
     const Case cases[] = {
         {"a challenge of the rank above", none, challengeAt(0), cs_error::ok},
+        {"a challenge with a hero in two places", none, challengeAt(0, false, true), refused},
         {"a challenge of a rank that has moved", none, challengeAt(1), cs_error::arena_rank_changed},
         {"a challenge of himself at his rank", none, challengeAt(0, true), refused},
         {"a challenge without the energy of one", noEnergy, challengeAt(0), refused},
@@ -512,6 +532,7 @@ TEST(TableLimits, TheArenaHoldsOnTheServerAndARefusalMovesNothing) {
         {"the rivals of one off the ladder", unranked, asking(Request::arena_rivals_refresh),
          cs_error::function_not_open},
         {"the revenge of a lost defence", defenceLost(true), avenge, cs_error::ok},
+        {"the revenge with a hero in two places", defenceLost(true), avengeWithAHeroTwice, refused},
         {"the revenge of a won defence", defenceLost(false), avenge, cs_error::arena_rival_not_attack},
         {"a defence avenged again", defenceLost(true, true), avenge, cs_error::arena_rival_not_attack},
         {"an arena result of no battle begun", none, lostResult(Request::arena_battle_result), refused},

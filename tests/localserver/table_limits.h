@@ -10,6 +10,7 @@
 
 #include "localserver/features/heroes/possessions.h"
 #include "localserver/features/player/progress.h"
+#include "localserver/limit_rows.h"
 #include "support/server/bare_client.h"
 #include "support/server/holdings.h"
 #include "tables/rows.h"
@@ -120,6 +121,8 @@ struct AtTheEdge {
 
     /// The veteran's line-up of attack.
     const cs_ba& lineUp() const { return *std::ranges::find(player.state.bas, cs_ba_type::offensive, &cs_ba::type); }
+    /// It with a hero in two places.
+    cs_ba lineUpWithAHeroTwice() const { return withAHeroTwice(lineUp()); }
 
     /// Another player of the world, logged in on a client of his own, seeded by `seed` before he logs in.
     BareClient& other(const std::string& account, const std::function<void(Player&)>& seed = {}) {

@@ -302,6 +302,18 @@ void onTheFirstField(WarEdge& t) {
     EXPECT_EQ(takePart(1)(t), cs_error::ok);
 }
 
+/// The player's line-up of attack, or it with a hero in two places.
+cs_ba attackOf(const WarEdge& t, bool aHeroTwice) {
+    const cs_ba& lineUp = *std::ranges::find(t.player.state.bas, cs_ba_type::offensive, &cs_ba::type);
+    return aHeroTwice ? withAHeroTwice(lineUp) : lineUp;
+}
+std::function<cs_error(WarEdge&)> battleOfAPart(bool aHeroTwice) {
+    return [=](WarEdge& t) {
+        return t.client.ask(Request::jueZhan_battle_start,
+                            codec::encode(cs_jueZhan_battle_start{.battleArray = attackOf(t, aHeroTwice)}));
+    };
+}
+
 TEST(TableLimits, TheDecisiveWarHoldsOnTheServer) {
     const cs_error refused = cs_error::COMMON_TIPS_invalid_request;
     const Row rows[] = {
@@ -347,6 +359,8 @@ TEST(TableLimits, TheDecisiveWarHoldsOnTheServer) {
                                  codec::encode(cs_jueZhan_battle_start{.battleArray = lineUp}));
          },
          refused},
+        {"a battle of a part", onTheFirstField, battleOfAPart(false), cs_error::ok},
+        {"a battle of a part with a hero in two places", onTheFirstField, battleOfAPart(true), refused},
         {"a part from a camp that the field does not hold",
          withPart([](WarEdge&, cs_jueZhan_player_info& part) { part.camp_id = 3; }), takePart(1), refused},
         {"a second battle of a part",
@@ -440,6 +454,11 @@ std::function<void(WarEdge&)> ironPassTakenBy(int short_) {
     };
 }
 
+std::function<cs_error(WarEdge&)> setFieldLineUp(bool aHeroTwice) {
+    return
+        [=](WarEdge& t) { return t.client.ask(Request::set_gab_battle_array, codec::encode(attackOf(t, aHeroTwice))); };
+}
+
 TEST(TableLimits, TheCrossServerBattleHoldsOnTheServer) {
     const cs_error refused = cs_error::COMMON_TIPS_invalid_request;
     const auto registration = askingOf<WarEdge>(Request::register_gab);
@@ -470,6 +489,8 @@ TEST(TableLimits, TheCrossServerBattleHoldsOnTheServer) {
          refused},
         {"the field entered while registration is on", registeredAt("register"), enterField, refused},
         {"a city joined", onTheField({}), joinCity(1), cs_error::ok, false},
+        {"the field's line-up set", onTheField({}), setFieldLineUp(false), cs_error::ok, false},
+        {"the field's line-up with a hero in two places", onTheField({}), setFieldLineUp(true), refused},
         {"the last place of a city", ironPassTakenBy(1), joinCity(1), cs_error::ok, false},
         {"a place past them", ironPassTakenBy(0), joinCity(1), cs_error::alliance_battle_mb_num_max},
         {"a city joined without the field entered", registeredAt("ready"), joinCity(1), refused},
