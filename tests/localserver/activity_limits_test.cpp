@@ -161,6 +161,15 @@ TEST(TableLimits, AnActivityGivesNothingForARowItsTablesDoNotHold) {
          asking<Request::request_one_key_activity_once_pay_diamond_reward>(), refused},
         {"a tier of the pay total that is not", running(Type::total_pay),
          asking<Request::activity_accumulate_pay_get_rewards>({1, 99}), refused},
+        {"a timed gift in vouchers that vouchers do not buy",
+         [](ActivityEdge& t) {
+             // Every offer of the sample has a price in vouchers; one without shows the check.
+             g_activity_purchase_limitation row = g_activity_purchase_limitation_k.at(1);
+             row.use_voucher = 0;
+             g_activity_purchase_limitation_k.put(row);
+             running(Type::purchase_limitation)(t);
+         },
+         asking<Request::activity_purchase_limitation_buy>({.giftId = 1, .use_voucher = true}), refused},
         {"a timed gift that is not", running(Type::purchase_limitation),
          asking<Request::activity_purchase_limitation_buy>({.giftId = 999}), refused},
         {"a tier of the spending run that is not", running(Type::consume),
