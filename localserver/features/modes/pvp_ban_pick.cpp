@@ -342,9 +342,14 @@ void ban(Player& player, const cs_pvp_bp_banedHeros& record) {
     Match& match = requireMatch(player);
     require(*match.turn < kPlan.size() && kPlan[*match.turn].isBan);
     const int side = sideOf(match, player);
-    require(!match.banned[side] && record.indexes.size() <= kPlan[*match.turn].number);
+    require(!match.banned[side]);
     auto& theirs = match.boxes[1 - side];
-    for (const cs_ba_index& index : record.indexes) require(theirs[slotOf(index)].heroId != 0);
+    // No more than the turn bans, each of a box of the rival's that holds a hero, and none twice.
+    requireList(
+        record.indexes,
+        ListRule<cs_ba_index>{.most = kPlan[*match.turn].number,
+                              .admits = [&](const cs_ba_index& index) { return theirs[slotOf(index)].heroId != 0; },
+                              .key = [](const cs_ba_index& index) { return uint64_t{index.index}; }});
     Player* rival = rivalIn(player.world(), match, player);
     for (const cs_ba_index& index : record.indexes) {
         const uint16_t heroId = theirs[index.index].heroId;
