@@ -348,6 +348,39 @@ Asker sale(std::function<void(std::vector<cs_item>&)> change) {
     };
 }
 
+/// What a recycling takes: two heroes of the ranks, two pieces of gear or two treasures, given to the veteran.
+enum class Fodder { heroes, gear, treasures };
+
+Setter givenTwo(Fodder kind) {
+    return [kind](AtTheEdge& t) {
+        for (int one = 0; one < 2; ++one) {
+            if (kind == Fodder::heroes) t.spareHero();
+            if (kind == Fodder::gear) addEquip(t.player, g_hero_equip_k.begin()->id);
+            if (kind == Fodder::treasures) addTreasure(t.player, g_hero_magic_weapon_k.begin()->id);
+        }
+        t.server.world().advance(0);
+    };
+}
+
+/// Recycles the two given, or the last of them twice.
+Asker recycle(Fodder kind, bool theLastTwice) {
+    return [=](AtTheEdge& t) {
+        const auto lastTwo = [theLastTwice](const auto& records) {
+            const uint64_t last = records.back().guid;
+            return std::vector<uint64_t>{theLastTwice ? last : records[records.size() - 2].guid, last};
+        };
+        const cs_player_state& state = t.player.state;
+        if (kind == Fodder::heroes)
+            return t.client.ask(Request::hero_disintegrate,
+                                codec::encode(cs_hero_disintegrate{.hero_guid_list = lastTwo(state.heros)}));
+        if (kind == Fodder::gear)
+            return t.client.ask(Request::hero_equip_disintegrate,
+                                codec::encode(cs_hero_equip_disintegrate{lastTwo(state.hero_equip_l)}));
+        return t.client.ask(Request::hero_magic_weapon_disintegrate,
+                            codec::encode(cs_hero_magic_weapon_disintegrate{lastTwo(state.hero_magic_weapon_l)}));
+    };
+}
+
 TEST(TableLimits, TheListsOfResultsAndOfOtherRequestsHoldOnTheServerAndARefusalMovesNothing) {
     const cs_error refused = cs_error::COMMON_TIPS_invalid_request;
     const auto boss = std::make_shared<std::vector<cs_battle_legion_info>>();
@@ -390,6 +423,13 @@ TEST(TableLimits, TheListsOfResultsAndOfOtherRequestsHoldOnTheServerAndARefusalM
         {"a boss's legions above their whole health", aBossFought(boss), bossResult(boss, aboveWhole), refused},
         {"a boss's legion told twice", aBossFought(boss), bossResult(boss, whole, asTheFirst), refused},
         {"a legion that the boss does not have", aBossFought(boss), bossResult(boss, whole, asNone), refused},
+
+        {"two heroes dismissed", givenTwo(Fodder::heroes), recycle(Fodder::heroes, false), cs_error::ok},
+        {"one hero dismissed twice", givenTwo(Fodder::heroes), recycle(Fodder::heroes, true), refused},
+        {"two pieces of gear recycled", givenTwo(Fodder::gear), recycle(Fodder::gear, false), cs_error::ok},
+        {"one piece recycled twice", givenTwo(Fodder::gear), recycle(Fodder::gear, true), refused},
+        {"two treasures recycled", givenTwo(Fodder::treasures), recycle(Fodder::treasures, false), cs_error::ok},
+        {"one treasure recycled twice", givenTwo(Fodder::treasures), recycle(Fodder::treasures, true), refused},
 
         {"a sale of two kinds", twoSaleable, sale([](std::vector<cs_item>&) {}), cs_error::ok},
         {"a sale of one kind in two entries", twoSaleable,
