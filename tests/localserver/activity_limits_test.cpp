@@ -29,6 +29,8 @@ struct ActivityEdge {
     TestServer server;
     Player& player = server.player();
     BareClient client{server};
+    /// The order that a row pays.
+    uint64_t order = 0;
 };
 
 using Row = LimitRow<ActivityEdge>;
@@ -55,6 +57,21 @@ std::function<void(ActivityEdge&)> sevenDaysEnded(uint32_t ago) {
     };
 }
 
+/// The timed gift ordered while its run is on, and its run closed before the payment comes, or not.
+std::function<void(ActivityEdge&)> timedGiftOrdered(bool closedBeforePaid) {
+    return [=](ActivityEdge& t) {
+        running(Type::purchase_limitation)(t);
+        t.player.state.purchase_limitation = {};
+        t.player.state.purchase_limitation_rewards.clear();
+        t.order = t.client.ask<Request::activity_purchase_limitation_buy>({.giftId = 1}).order_id;
+        if (closedBeforePaid) closeActivity(t.server.world(), Type::purchase_limitation);
+    };
+}
+std::function<cs_error(ActivityEdge&)> payTheOrder() {
+    return
+        [](ActivityEdge& t) { return t.client.ask(Request::pay_check, codec::encode(cs_pay_check{.guid = t.order})); };
+}
+
 TEST(TableLimits, AnActivityGivesNothingOutsideItsRun) {
     const cs_error over = cs_error::activity_already_end;
     const Row rows[] = {
@@ -62,6 +79,9 @@ TEST(TableLimits, AnActivityGivesNothingOutsideItsRun) {
          asking<Request::sevenDay_activity_reward>({idOf(E_g_sevenDay_activity_type::daily_pay), 1}), over},
         {"a seven days' half price as the days end", sevenDaysEnded(0), asking<Request::sevenDay_buy_discount>({1}),
          over},
+        {"a timed gift paid while its run is on", timedGiftOrdered(false), payTheOrder(), cs_error::ok},
+        {"one paid after its run has closed", timedGiftOrdered(true), payTheOrder(),
+         cs_error::activity_purchase_limitation_end},
         {"the activity mall", closed(Type::activity_mall), asking<Request::request_activity_mall>({1, 1}), over},
         {"the activity's daily task", closed(Type::daily_task), asking<Request::request_daliy_task_reward>({1}),
          cs_error::daily_task_activity_not_time},
