@@ -57,7 +57,8 @@ std::function<void(ActivityEdge&)> sevenDaysEnded(uint32_t ago) {
     };
 }
 
-/// The timed gift ordered while its run is on, and its run closed before the payment comes, or not.
+/// The timed gift ordered while its run is on, and its run closed before the payment comes, or not: an order of a
+/// closed run is an order no more.
 std::function<void(ActivityEdge&)> timedGiftOrdered(bool closedBeforePaid) {
     return [=](ActivityEdge& t) {
         running(Type::purchase_limitation)(t);
@@ -80,8 +81,7 @@ TEST(TableLimits, AnActivityGivesNothingOutsideItsRun) {
         {"a seven days' half price as the days end", sevenDaysEnded(0), asking<Request::sevenDay_buy_discount>({1}),
          over},
         {"a timed gift paid while its run is on", timedGiftOrdered(false), payTheOrder(), cs_error::ok},
-        {"one paid after its run has closed", timedGiftOrdered(true), payTheOrder(),
-         cs_error::activity_purchase_limitation_end},
+        {"one paid after its run has closed", timedGiftOrdered(true), payTheOrder(), cs_error::order_invalid},
         {"the activity mall", closed(Type::activity_mall), asking<Request::request_activity_mall>({1, 1}), over},
         {"the activity's daily task", closed(Type::daily_task), asking<Request::request_daliy_task_reward>({1}),
          cs_error::daily_task_activity_not_time},
