@@ -126,8 +126,30 @@ uint64_t firstInLine(AtTheEdge& t) {
     return *std::ranges::find_if(heroes, [](uint64_t guid) { return guid != 0; });
 }
 
+/// The veteran's legions in the expedition's battle that `begun` began.
+using Legions = std::shared_ptr<std::vector<cs_battle_legion_info>>;
+
+Setter begun(Legions legions) {
+    return [=](AtTheEdge& t) {
+        *legions = t.client.ask<Request::expedition_battle_start>(t.lineUp()).off_player.legions;
+        ASSERT_FALSE(legions->empty());
+    };
+}
+
+/// A won result that tells each of the veteran's legions so much more than its whole health.
+Asker remainsAbove(Legions legions, int64_t more) {
+    return [=](AtTheEdge& t) {
+        cs_battle_result result{.type = cs_battle_result_type::off_win};
+        for (const cs_battle_legion_info& legion : *legions)
+            result.remainInfo_off.push_back(
+                {.line = legion.line, .line_row = legion.line_row, .fp_currentHeroHP = legion.fp_hp_max + more});
+        return t.client.ask(Request::expedition_battle_result, codec::encode(result));
+    };
+}
+
 TEST(TableLimits, TheExpeditionHoldsOnTheServerAndARefusalMovesNothing) {
     const uint8_t last = 8;
+    const auto legions = std::make_shared<std::vector<cs_battle_legion_info>>();
     const Setter fallenHero = [](AtTheEdge& t) {
         t.player.state.expedition.heros = {{.hero_guid = firstInLine(t), .fp_remain_hp = 0}};
     };
@@ -152,6 +174,10 @@ TEST(TableLimits, TheExpeditionHoldsOnTheServerAndARefusalMovesNothing) {
         {"a battle with a hero who has fallen", both(expeditionAt(Kind::easy, 3), fallenHero), fightTheExpedition,
          refused},
         {"a result of no battle begun", expeditionAt(Kind::easy, 3), lostResult(Request::expedition_battle_result),
+         refused},
+        {"a result of the heroes at their whole health", both(expeditionAt(Kind::easy, 3), begun(legions)),
+         remainsAbove(legions, 0), cs_error::ok},
+        {"a result of the heroes above it", both(expeditionAt(Kind::easy, 3), begun(legions)), remainsAbove(legions, 1),
          refused},
         {"a run begun anew when its time has come", expeditionAt(Kind::easy, 0), reset(Kind::easy), cs_error::ok},
         {"a run begun anew before it", expeditionAt(Kind::easy, 0, 0, false, false, 1), reset(Kind::easy),

@@ -162,6 +162,30 @@ void requireLineUp(const Player& player, const cs_ba& lineUp) {
     require(heroes <= level.hero_cnt && cost <= level.hero_cost_max);
 }
 
+void requireRemains(const std::vector<cs_battle_legion_info>& legions,
+                    const std::vector<cs_battle_legion_remainInfo>& remains) {
+    const auto legionAt = [&legions](const cs_battle_legion_remainInfo& left) {
+        const auto legion = std::ranges::find_if(legions, [&left](const cs_battle_legion_info& one) {
+            return one.line == left.line && one.line_row == left.line_row;
+        });
+        return legion == legions.end() ? nullptr : &*legion;
+    };
+    requireList(remains, ListRule<cs_battle_legion_remainInfo>{
+                             .most = legions.size(),
+                             .admits =
+                                 [&](const cs_battle_legion_remainInfo& left) {
+                                     const cs_battle_legion_info* legion = legionAt(left);
+                                     return legion && left.fp_currentHeroHP >= 0 &&
+                                            left.fp_currentHeroHP <= legion->fp_hp_max;
+                                 },
+                             .key =
+                                 [](const cs_battle_legion_remainInfo& left) {
+                                     return static_cast<uint64_t>(static_cast<uint8_t>(left.line)) << 8 |
+                                            static_cast<uint8_t>(left.line_row);
+                                 },
+                         });
+}
+
 void keepLineUp(Player& player, const cs_ba& lineUp) {
     requireLineUp(player, lineUp);
     std::erase_if(player.state.bas, [&](const cs_ba& saved) { return saved.type == lineUp.type; });

@@ -21,6 +21,11 @@ cs_ba offensiveLineUp(const Player& player);
 uint32_t lineUpPower(const Player& player);
 /// The army of a line-up of the player's heroes, under the player's name; refuses one without any hero.
 cs_battle_player_info armyOf(const Player& player, const cs_ba& lineUp);
+/// Refuses what a battle's result tells that one side has left, unless it is of the side's own legions, each once at
+/// most, with health from nothing to the most it had: a hand-made result would otherwise deal more than a side holds,
+/// or heal a hero past his whole health.
+void requireRemains(const std::vector<cs_battle_legion_info>& legions,
+                    const std::vector<cs_battle_legion_remainInfo>& remains);
 /// Pushes the player's card when its power has changed, by the line-up, a hero, its gear or the player's bonuses.
 void updatePower(Player& player);
 

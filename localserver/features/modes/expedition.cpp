@@ -25,6 +25,8 @@ using Var = E_g_global_var;
 struct ExpeditionData {
     /// The line-up of the battle whose result is awaited.
     std::optional<cs_ba> fighting;
+    /// Its legions as the battle began, by which the result is read.
+    std::vector<cs_battle_legion_info> legions;
     Random random{1};
 };
 
@@ -136,6 +138,7 @@ cs_battle_field_info startBattle(Player& player, const cs_ba& lineUp) {
                                                    run.rival_battle_player_info, data.random);
     // The result then tells what every legion has left.
     record.data_collection_type = static_cast<uint8_t>(E_g_battle_data_collect_type::juezhan);
+    data.legions = record.off_player.legions;
     return record;
 }
 
@@ -162,6 +165,8 @@ void keepRemains(Player& player, const cs_ba& lineUp, const cs_battle_result& re
 void finishBattle(Player& player, const cs_battle_result& result) {
     const auto lineUp = std::exchange(player.data<ExpeditionData>().fighting, std::nullopt);
     require(lineUp.has_value());
+    // No hero comes out of it with more health than he has.
+    requireRemains(player.data<ExpeditionData>().legions, result.remainInfo_off);
     keepRemains(player, *lineUp, result);
     addToDailyTaskCount(player, E_g_daily_task_activity_type::battle_expedition_battle_num);
     if (result.type != cs_battle_result_type::off_win) return;

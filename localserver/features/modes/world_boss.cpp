@@ -341,37 +341,13 @@ cs_battle_field_info startBattle(Player& player, const cs_worldBoss_battle_start
     return record;
 }
 
-/// What the result tells that the boss has left: each of its legions once at most, with no more health than it
-/// began with and none below nothing, so that a score is never more than the boss's whole health.
-void requireBossRemains(const WorldBossFight& fight, const std::vector<cs_battle_legion_remainInfo>& remains) {
-    const auto legionAt = [&fight](const cs_battle_legion_remainInfo& left) {
-        const auto legion = std::ranges::find_if(fight.legions, [&left](const cs_battle_legion_info& one) {
-            return one.line == left.line && one.line_row == left.line_row;
-        });
-        return legion == fight.legions.end() ? nullptr : &*legion;
-    };
-    requireList(remains, ListRule<cs_battle_legion_remainInfo>{
-                             .most = fight.legions.size(),
-                             .admits =
-                                 [&](const cs_battle_legion_remainInfo& left) {
-                                     const cs_battle_legion_info* legion = legionAt(left);
-                                     return legion && left.fp_currentHeroHP >= 0 &&
-                                            left.fp_currentHeroHP <= legion->fp_hp_max;
-                                 },
-                             .key =
-                                 [](const cs_battle_legion_remainInfo& left) {
-                                     return static_cast<uint64_t>(static_cast<uint8_t>(left.line)) << 8 |
-                                            static_cast<uint8_t>(left.line_row);
-                                 },
-                         });
-}
-
 /// The score of a fought battle is the health that the boss's legions lost.
 cs_worldBoss_battle_result finishBattle(Player& player, const cs_battle_result& result) {
     WorldBossFight& fight = player.data<WorldBossFight>();
     const auto bossId = std::exchange(fight.bossId, std::nullopt);
     require(bossId.has_value());
-    requireBossRemains(fight, result.remainInfo_def);
+    // Never more than the boss's whole health.
+    requireRemains(fight.legions, result.remainInfo_def);
     int64_t remaining = 0;
     for (const cs_battle_legion_remainInfo& legion : result.remainInfo_def) remaining += legion.fp_currentHeroHP;
     const int64_t lost = std::max<int64_t>(0, healthOf(fight.legions) - remaining);
