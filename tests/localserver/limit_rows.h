@@ -47,10 +47,12 @@ void expectEachRow(std::span<const LimitRow<Edge>> rows) {
         const Holdings held(edge.player);
         const Bytes before = edge.kept();
 
-        EXPECT_EQ(row.ask(edge), row.expected);
+        const cs_error answer = row.ask(edge);
+        EXPECT_EQ(answer, row.expected);
         if (row.expected == cs_error::ok && row.moves) {
             EXPECT_FALSE(edge.kept() == before) << "an allowed request changed nothing";
-        } else if (row.expected != cs_error::ok) {
+        } else if (row.expected != cs_error::ok && answer != cs_error::ok) {
+            // A request allowed where a refusal was due has failed above: what it changed is no refusal's doing.
             EXPECT_TRUE(holdsAsBefore(edge.player, held));
             EXPECT_TRUE(edge.kept() == before) << "a refusal changed what the world keeps of the player";
         }

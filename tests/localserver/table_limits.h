@@ -165,9 +165,11 @@ inline void expectEach(std::span<const Case> cases) {
         const Holdings held(edge.player);
         const Bytes before = everythingOf(edge.player);
 
-        EXPECT_EQ(test.ask(edge), test.expected);
+        const cs_error answer = test.ask(edge);
+        EXPECT_EQ(answer, test.expected);
         if (test.expected == cs_error::ok && test.gave) test.gave(edge, held);
-        if (test.expected != cs_error::ok) {
+        // A request allowed where a refusal was due has failed above: what it changed is no refusal's doing.
+        if (test.expected != cs_error::ok && answer != cs_error::ok) {
             EXPECT_TRUE(holdsAsBefore(edge.player, held));
             EXPECT_TRUE(everythingOf(edge.player) == before) << "a refusal changed the player's records";
         }
