@@ -11,21 +11,6 @@ namespace legions::localserver {
 namespace {
 
 using Request = cs_request_type;
-using Setter = std::function<void(AtTheEdge&)>;
-using Asker = std::function<cs_error(AtTheEdge&)>;
-
-const cs_error refused = cs_error::COMMON_TIPS_invalid_request;
-
-void changedHoldings(AtTheEdge& t, const Holdings& before) {
-    EXPECT_FALSE(holdsAsBefore(t.player, before)) << "the request gave and took nothing";
-}
-
-Setter both(Setter first, Setter second) {
-    return [=](AtTheEdge& t) {
-        first(t);
-        second(t);
-    };
-}
 
 const Setter rich = [](AtTheEdge& t) {
     t.player.state.money = 100000000;

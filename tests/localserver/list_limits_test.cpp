@@ -12,8 +12,6 @@ namespace legions::localserver {
 namespace {
 
 using Request = cs_request_type;
-using Setter = std::function<void(AtTheEdge&)>;
-using Asker = std::function<cs_error(AtTheEdge&)>;
 
 const g_hero& rowOf(const cs_hero& hero) {
     return g_hero_k.at(hero.id);
@@ -72,7 +70,6 @@ uint16_t anExpHero() {
 }
 
 TEST(TableLimits, TheListsOfRequestsHoldOnTheServerAndARefusalMovesNothing) {
-    const cs_error refused = cs_error::COMMON_TIPS_invalid_request;
     const Setter asHeIs = [](AtTheEdge&) {};
     /// Saves the line-up that `make` draws from the veteran as the line-up of attack.
     const auto saving = [](std::function<cs_ba(AtTheEdge&)> make) -> Asker {

@@ -13,22 +13,6 @@ namespace {
 
 using Request = cs_request_type;
 using Push = cs_s_push_type;
-using Setter = std::function<void(AtTheEdge&)>;
-using Asker = std::function<cs_error(AtTheEdge&)>;
-
-const cs_error refused = cs_error::COMMON_TIPS_invalid_request;
-
-/// An allowed request paid the player something, or took his price.
-void changedHoldings(AtTheEdge& t, const Holdings& before) {
-    EXPECT_FALSE(holdsAsBefore(t.player, before)) << "the request gave and took nothing";
-}
-
-Setter both(Setter first, Setter second) {
-    return [=](AtTheEdge& t) {
-        first(t);
-        second(t);
-    };
-}
 
 /// The money trial opens every day; the treasure trial not on Wednesday, the day that the server starts on.
 const cs_trial money1{idOf(E_g_trial_type::money), 1}, money2{idOf(E_g_trial_type::money), 2},

@@ -11,23 +11,9 @@ namespace legions::localserver {
 namespace {
 
 using Request = cs_request_type;
-using Setter = std::function<void(AtTheEdge&)>;
-using Asker = std::function<cs_error(AtTheEdge&)>;
 using F = E_g_function;
 
-const cs_error refused = cs_error::COMMON_TIPS_invalid_request;
 const cs_error closed = cs_error::function_not_open;
-
-void changedHoldings(AtTheEdge& t, const Holdings& before) {
-    EXPECT_FALSE(holdsAsBefore(t.player, before)) << "the request gave and took nothing";
-}
-
-Setter both(Setter first, Setter second) {
-    return [=](AtTheEdge& t) {
-        first(t);
-        second(t);
-    };
-}
 
 const Setter none = [](AtTheEdge&) {};
 

@@ -185,4 +185,24 @@ inline std::function<cs_error(AtTheEdge&)> asking(cs_request_type type) {
     return [type](AtTheEdge& t) { return t.client.ask(type); };
 }
 
+/// What sets a case's player at its edge, and what it asks.
+using Setter = std::function<void(AtTheEdge&)>;
+using Asker = std::function<cs_error(AtTheEdge&)>;
+
+/// The refusal of a request that no client of the game sends.
+inline constexpr cs_error refused = cs_error::COMMON_TIPS_invalid_request;
+
+/// An allowed request paid the player something, or took his price.
+inline void changedHoldings(AtTheEdge& t, const Holdings& before) {
+    EXPECT_FALSE(holdsAsBefore(t.player, before)) << "the request gave and took nothing";
+}
+
+/// The player set at two edges, one after the other.
+inline Setter both(Setter first, Setter second) {
+    return [=](AtTheEdge& t) {
+        first(t);
+        second(t);
+    };
+}
+
 }  // namespace legions::localserver
