@@ -587,17 +587,7 @@ TEST(TableLimits, TheModesOpenAtTheLevelsOfTheirFunctionsOnTheServer) {
         countersToday(t.player).explore_time = 0;
         t.player.state.money = 10000000;
     };
-    const Asker explore = [](AtTheEdge& t) {
-        const auto& heroes = t.player.state.heros;
-        return t.client.ask(Request::request_start_explore,
-                            codec::encode(cs_request_explore{.queue_type = idOf(E_g_explore_queue_type::queue_01),
-                                                             .type = idOf(E_g_explore_set_out_type::set_out_type_1),
-                                                             .hero01_guid = heroes.at(0).guid,
-                                                             .hero02_guid = heroes.at(1).guid,
-                                                             .hero03_guid = heroes.at(2).guid,
-                                                             .hero04_guid = heroes.at(3).guid,
-                                                             .hero05_guid = heroes.at(4).guid}));
-    };
+    const Asker explore = exploreWithTheFirstFive;
     const Case cases[] = {
         {"the money trial at its level", levelFor(F::trial_money, 0, trialsFresh), sweepTrial(money1), cs_error::ok},
         {"the money trial below it", levelFor(F::trial_money, 1, trialsFresh), sweepTrial(money1), closed},

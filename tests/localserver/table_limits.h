@@ -197,6 +197,19 @@ inline void changedHoldings(AtTheEdge& t, const Holdings& before) {
     EXPECT_FALSE(holdsAsBefore(t.player, before)) << "the request gave and took nothing";
 }
 
+/// The first party sets out on foot, of the player's first five heroes.
+inline cs_error exploreWithTheFirstFive(AtTheEdge& t) {
+    const auto& heroes = t.player.state.heros;
+    return t.client.ask(cs_request_type::request_start_explore,
+                        codec::encode(cs_request_explore{.queue_type = idOf(E_g_explore_queue_type::queue_01),
+                                                         .type = idOf(E_g_explore_set_out_type::set_out_type_1),
+                                                         .hero01_guid = heroes.at(0).guid,
+                                                         .hero02_guid = heroes.at(1).guid,
+                                                         .hero03_guid = heroes.at(2).guid,
+                                                         .hero04_guid = heroes.at(3).guid,
+                                                         .hero05_guid = heroes.at(4).guid}));
+}
+
 /// The player set at two edges, one after the other.
 inline Setter both(Setter first, Setter second) {
     return [=](AtTheEdge& t) {

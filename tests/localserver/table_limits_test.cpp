@@ -565,18 +565,7 @@ TEST(TableLimits, ClaimsAndShopsHoldOnTheServerAndARefusalMovesNothing) {
             t.player.state.money = 10000000;
         };
     };
-    /// The first party sets out on foot, of the player's first five heroes.
-    const auto explore = [](AtTheEdge& t) {
-        const auto& heroes = t.player.state.heros;
-        return t.client.ask(Request::request_start_explore,
-                            codec::encode(cs_request_explore{.queue_type = idOf(E_g_explore_queue_type::queue_01),
-                                                             .type = idOf(E_g_explore_set_out_type::set_out_type_1),
-                                                             .hero01_guid = heroes.at(0).guid,
-                                                             .hero02_guid = heroes.at(1).guid,
-                                                             .hero03_guid = heroes.at(2).guid,
-                                                             .hero04_guid = heroes.at(3).guid,
-                                                             .hero05_guid = heroes.at(4).guid}));
-    };
+    const Asker explore = exploreWithTheFirstFive;
 
     /// The medic box, granted so long ago for its hour and not bought.
     const auto medicBoxGrantedAgo = [](uint32_t seconds) {
