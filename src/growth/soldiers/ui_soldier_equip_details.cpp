@@ -209,7 +209,8 @@ private:
         itemState_->eventUpdate.subscribe(this, [this](auto&&...) { EventUpdate(); });
         compoundTree_->Initialize(data.HeroState, data.SoldierEquipId);
         showProperties();
-        btnEquip_->ChangeState(itemState_->count() > 0, true);
+        // Every item has a state, held or not: the button stays lit, and a tap on a piece not held says so.
+        btnEquip_->MakeEnable();
         showCompoundTree_ = GetNeedEquipCount(data.SoldierEquipId) > 0;
         const bool hasRecipe = showCompoundTree_;
         btnCompoundText_->setText(hasRecipe ? "ui_soldierequipDetails_compoundtree" : "ui_soldierequipdetails_getway");

@@ -7,6 +7,7 @@
 #include "player/player_targets.h"
 #include "support/game/hero_journey.h"
 #include "ui/dialogs/ui_dlg_mgr.h"
+#include "ui/widgets/buttons/ui_clickable.h"
 
 namespace legions {
 namespace {
@@ -165,6 +166,7 @@ TEST_F(TroopsJourney, APlaceOpensItsPieceWhichIsCompoundedAndWorn) {
     tap("EquipItem");
     waitFor("UI_SoldierEquipDetails");
     EXPECT_THAT(textOf("Info"), testing::HasSubstr("Steel Spear"));
+    EXPECT_FALSE(find("BtnEquip")->get<UIComButton>().isDrawnOff()) << "a piece not held is asked for by a tap";
     tapText("Wear");
     waitForText("You do not have that piece.");
     tapText("Combine");
