@@ -236,5 +236,24 @@ TEST_F(Equipment, RisesInlaysAndTakesStarsOnlyWornAndWithinTheLevelsAndMeansOfTh
     }
 }
 
+/// The content may leave a gem's value at 0: such an item is no gem, neither inlaid alone nor taken for one level,
+/// where it comes before the gems that count.
+TEST_F(Equipment, AGemThatCountsNothingIsNeitherTakenNorInlaid) {
+    constexpr uint16_t kWorthless = 60'309;
+    g_global_var_k.put({.id = idOf(E_g_global_var::hero_equip_inlay_item3_id), .val_int = kWorthless});
+    g_global_var_k.put({.id = idOf(E_g_global_var::hero_equip_inlay_item3_afford), .val_int = 0});
+    worn().star_value = 1;
+    player.state.items.push_back({kWorthless, 5});
+    const Holdings before(player);
+    EXPECT_EQ(client.ask(cs_request_type::hero_equip_inlay, codec::encode(cs_hero_equip_inlay{guid, kWorthless, 1})),
+              cs_error::COMMON_TIPS_invalid_request);
+    EXPECT_TRUE(holdsAsBefore(player, before));
+
+    EXPECT_EQ(inlayLevel(), cs_error::ok);
+    EXPECT_EQ(equipOf(player, guid).inlay_level, 1);
+    EXPECT_EQ(itemsHeld(player, kWorthless), 5u);
+    EXPECT_LT(itemsHeld(player, kGem), 5u);
+}
+
 }  // namespace
 }  // namespace legions::localserver

@@ -109,12 +109,16 @@ void raiseAll(Player& player, const cs_hero_equip_ghost_levelup& order) {
     require(raised, refusal);
 }
 
-/// The value of each gem, by its item.
+/// The value of each gem, by its item. An item that counts nothing is no gem: it would be spent for nothing, and the
+/// gems that one level takes are counted by dividing by the value.
 std::map<uint32_t, uint32_t> gems() {
-    return {{globalCount(Var::hero_equip_inlay_item0_id), globalCount(Var::hero_equip_inlay_item0_afford)},
-            {globalCount(Var::hero_equip_inlay_item1_id), globalCount(Var::hero_equip_inlay_item1_afford)},
-            {globalCount(Var::hero_equip_inlay_item2_id), globalCount(Var::hero_equip_inlay_item2_afford)},
-            {globalCount(Var::hero_equip_inlay_item3_id), globalCount(Var::hero_equip_inlay_item3_afford)}};
+    std::map<uint32_t, uint32_t> values{
+        {globalCount(Var::hero_equip_inlay_item0_id), globalCount(Var::hero_equip_inlay_item0_afford)},
+        {globalCount(Var::hero_equip_inlay_item1_id), globalCount(Var::hero_equip_inlay_item1_afford)},
+        {globalCount(Var::hero_equip_inlay_item2_id), globalCount(Var::hero_equip_inlay_item2_afford)},
+        {globalCount(Var::hero_equip_inlay_item3_id), globalCount(Var::hero_equip_inlay_item3_afford)}};
+    std::erase_if(values, [](const auto& gem) { return gem.second == 0; });
+    return values;
 }
 
 uint32_t inlayNeed(const cs_hero_equip& equip) {
