@@ -182,7 +182,14 @@ TEST_F(AllianceJourney, FoundingTellsATooLongOrInvisibleNameThenMakesHimPresiden
         tapText("Found");
         waitForText("That name cannot be used.");
     }
+    // Accents alone, or one before the name, are drawn onto whatever stands before it in a line.
+    for (const char* marks : {"\u0301\u0301\u0301", "\u0300\u0316", "\u0301RedBanner"}) {
+        type("UI_AllianceCreat/m_InputField", marks);
+        tapText("Found");
+        waitForText("That name cannot be used.");
+    }
     EXPECT_EQ(server.requestCount(cs_request_type::alliance_create), 0);
+    EXPECT_EQ(alliance(), nullptr);
     type("UI_AllianceCreat/m_InputField", "[b]Pair[/b] <i>x</i>");
     waitForText("Spaces, line breaks and < > [NBS] [BS] [C] [QM] [N] [T] are left out.");
     EXPECT_EQ(textOf("UI_AllianceCreat/m_InputField"), "[b]Pair[/b]ix/i") << "what the words say, and no more";
@@ -512,6 +519,11 @@ TEST_F(AllianceJourney, TheNoticeTheRenameAndTheLogTellWhatTheyTakeAndWhoDidWhat
     type("UI_AllianceReName/m_InputField", "Jade\u200BGuard");
     tapText("Rename");
     waitForText("That name holds characters it may not.");
+    for (const char* marks : {"\u0301\u0301\u0301", "\u0300\u0316", "\u0301JadeGuard"}) {
+        type("UI_AllianceReName/m_InputField", marks);
+        tapText("Rename");
+        waitForText("That name holds characters it may not.");
+    }
     EXPECT_EQ(server.requestCount(cs_request_type::alliacne_chg_name), 0);
     type("UI_AllianceReName/m_InputField", "Jade Guard");
     tapText("Rename");
@@ -574,7 +586,8 @@ TEST_F(AllianceJourney, ARenameToTheNameItBearsIsRefusedAndANewOneIsKeptAsItRead
     waitFor("UI_AllianceReName");
     type("UI_AllianceReName/m_InputField", "Jade\u3000Vanguard");
     tapText("Rename");
-    waitForText("Give the alliance a name.");
+    waitForText("The alliance bears that name already.");
+    EXPECT_FALSE(showsText("Give the alliance a name."));
     EXPECT_EQ(server.requestCount(cs_request_type::alliacne_chg_name), 0);
     type("UI_AllianceReName/m_InputField", "Jade\u3000Guard\u3000");
     tapText("Rename");

@@ -113,6 +113,21 @@ TEST(Names, ANameOfBlanksOrHiddenCharactersShowsNothing) {
     }
 }
 
+/// A combining mark is drawn onto what stands before it: a name that begins with one, or holds nothing but marks,
+/// blanks and hidden characters, leaves its neighbour accented and no name of its own.
+TEST(Names, ANameThatBeginsWithAMarkOrHoldsNothingDrawnByItselfLeansOnItsNeighbour) {
+    const struct {
+        const char* name;
+        bool leans;
+    } cases[] = {
+        {"́́́", true},    {"̖̀", true},      {"⃝", true},   {"ः", true},       {"́Rowan", true},
+        {"　́", true},  {"́​", true}, {"ㅤ́", true}, {"", true},        {"   ", true},
+        {"​", true}, {"Café", false}, {"é́́", false}, {"Ro wan", false}, {"·", false},
+        {"7", false},  {"★", false},    {"ʰ", false}, {"कि", false},     {"ð", false},
+    };
+    for (const auto& each : cases) EXPECT_EQ(leansOnItsNeighbour(each.name), each.leans) << each.name;
+}
+
 /// Two names that read alike are one: the canonical form joins an accent typed apart to its letter, makes every
 /// space a plain one, a run of them one, and drops them at either end; it changes nothing else.
 TEST(Names, TwoNamesThatReadAlikeHaveOneCanonicalForm) {

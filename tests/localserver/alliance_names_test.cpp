@@ -10,7 +10,8 @@ using Request = cs_request_type;
 
 /// Names that a hand-made client may send for an alliance, and the code each is refused with. Spaces stand within a
 /// name; a name of nothing else, or one that holds a character that draws as nothing or a filler that draws as a space
-/// and is none ("Ro" U+3164 "wan" reads as another's "Rowan"), is refused.
+/// and is none ("Ro" U+3164 "wan" reads as another's "Rowan"), is refused; so is one that begins with a combining mark
+/// or holds nothing drawn by itself, since its marks land on the text before it.
 const std::vector<std::pair<std::string, cs_error>> kRefusedNames = {
     {"", cs_error::alliance_name_null},
     {"   ", cs_error::alliance_name_null},
@@ -34,6 +35,10 @@ const std::vector<std::pair<std::string, cs_error>> kRefusedNames = {
     {"Pine\uE000Wardens", cs_error::alliance_name_special_char},
     {"Pine\U000F0001", cs_error::alliance_name_special_char},
     {"Ro\U00016FE4wan", cs_error::alliance_name_special_char},
+    {"\u0301\u0301\u0301", cs_error::alliance_name_special_char},
+    {"\u0300\u0316", cs_error::alliance_name_special_char},
+    {" \u0301Pine", cs_error::alliance_name_special_char},
+    {"\u3000\u20DD", cs_error::alliance_name_special_char},
 };
 
 /// Founded first, and names that read as them: they are one name in the form in which names are kept.

@@ -67,8 +67,9 @@ ServerAlliance* allianceOf(const Player& player);
 /// Counted as the client counts: a UTF-16 unit of ASCII 1, any other 2.
 int countedUnits(const std::string& text);
 /// Refuses a name for a new alliance or a renamed one: empty or showing nothing, wider than
-/// `alliance_create_name_limit`, holding a character that draws as nothing or turns the text, or reading as one that
-/// another bears. Returns the name in the form to keep (`canonicalName`), which is what the limit counts.
+/// `alliance_create_name_limit`, holding a character that draws as nothing or turns the text, leaning on its neighbour,
+/// or reading as one that another bears. Returns the name in the form to keep (`canonicalName`), which is what the
+/// limit counts.
 [[nodiscard]] std::string requireFreeAllianceName(World& world, const std::string& name);
 
 /// A member's record as the client shows it: his card as it is now, his post and figures.

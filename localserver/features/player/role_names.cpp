@@ -11,8 +11,9 @@ namespace legions::localserver {
 
 std::string requireFreeName(const World& world, const std::string& name) {
     require(!name.empty(), cs_error::player_name_no_null);
-    // A name of other spaces, fillers or zero-width characters is as blank as one of spaces.
-    require(!showsNothing(name) && !holdsBlank(name), cs_error::player_name_invalid);
+    // A name of other spaces, fillers or zero-width characters is as blank as one of spaces; one of marks alone, or
+    // that begins with one, is drawn onto what stands before it.
+    require(!leansOnItsNeighbour(name) && !holdsBlank(name), cs_error::player_name_invalid);
     std::string canonical = canonicalName(name);
     const int limit = TableUtil::GetGlobalVarInt(E_g_global_var::playername_char_limit);
     require(std::cmp_less_equal(utf16Length(canonical), limit), cs_error::player_name_too_length);

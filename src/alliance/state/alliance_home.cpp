@@ -83,7 +83,8 @@ Verdict AllianceHome::mayCreate(const std::string& typed) const {
     CanCreate allowed = can_create_alliance();
     if (showsNothing(name) || ownNameEmpty(ps_))
         allowed = CanCreate::nameConntEmpty;
-    else if (StringUtil::GetCharLength(name) > createNameLimit() || holdsHiddenOrFiller(name))
+    else if (StringUtil::GetCharLength(name) > createNameLimit() || holdsHiddenOrFiller(name) ||
+             leansOnItsNeighbour(name))
         allowed = CanCreate::nameError;
     if (allowed == CanCreate::notEnoughResource) return Refusal::lacking(createResType());
     if (allowed == CanCreate::alreadyJoinAlliance) return Refusal(allianceCreateWords, std::string("allreadyJoin"));

@@ -55,12 +55,14 @@ AllianceState::E_CanRename AllianceState::canRename() const {
     return ishaveCard() ? E_CanRename::OK : E_CanRename::notEnoughChangeAllianceNameCardItem;
 }
 
-/// A name that shows nothing, or holds what draws as nothing or as a space that is none, is told as the server would
+/// A name that shows nothing, holds what draws as nothing or as a space that is none, or leans on its neighbour, is
+/// told as the server would
 /// tell it.
 Verdict AllianceState::mayRename(const std::string& typed) const {
     const std::string name = canonicalName(typed);
     if (showsNothing(name)) return Refusal(serverWords, std::string("alliance_name_null"));
-    if (holdsHiddenOrFiller(name)) return Refusal(serverWords, std::string("alliance_name_special_char"));
+    if (holdsHiddenOrFiller(name) || leansOnItsNeighbour(name))
+        return Refusal(serverWords, std::string("alliance_name_special_char"));
     return Verdict::of(canRename(), E_CanRename::OK, allianceRenameWords);
 }
 

@@ -27,6 +27,17 @@ bool isIgnorable(char32_t c) {
     return utf8proc_get_property(static_cast<utf8proc_int32_t>(c))->ignorable;
 }
 
+bool isCombiningMark(char32_t c) {
+    const utf8proc_category_t category = categoryOf(c);
+    return category == UTF8PROC_CATEGORY_MN || category == UTF8PROC_CATEGORY_MC || category == UTF8PROC_CATEGORY_ME;
+}
+
+/// A letter, digit, punctuation or symbol that takes its own room and shows in it: what is neither blank, nor
+/// hidden, nor a mark on another character.
+bool isDrawnByItself(char32_t c) {
+    return !isBlankCharacter(c) && !isHiddenCharacter(c) && !isCombiningMark(c);
+}
+
 std::string composed(std::string_view name) {
     const std::string valid = toUtf8(toUtf32(name));
     utf8proc_uint8_t* result = nullptr;
@@ -85,6 +96,12 @@ bool isHiddenCharacter(char32_t c) {
 
 bool showsNothing(std::string_view name) {
     return std::ranges::all_of(toUtf32(name), [](char32_t c) { return isBlankCharacter(c) || isHiddenCharacter(c); });
+}
+
+bool leansOnItsNeighbour(std::string_view name) {
+    const std::u32string characters = toUtf32(name);
+    if (!characters.empty() && isCombiningMark(characters.front())) return true;
+    return std::ranges::none_of(characters, isDrawnByItself);
 }
 
 bool holdsBlank(std::string_view name) {

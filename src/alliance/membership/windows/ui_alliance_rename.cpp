@@ -41,8 +41,8 @@ private:
         if (!alliance) return;
         const std::string& name = m_InputField->text();
         if (m_InputField->isBeyond()) return UIDlgMgr::showMessage("ui_failTips_creatAlliance_tooLong");
-        if (showsNothing(name) || sameName(name, alliance->name()))
-            return UIDlgMgr::showMessage("ui_failTips_creatAlliance_invalidName");
+        if (showsNothing(name)) return UIDlgMgr::showMessage("ui_failTips_creatAlliance_invalidName");
+        if (sameName(name, alliance->name())) return UIDlgMgr::showMessage("ui_failTips_creatAlliance_sameName");
         alliance->chgName(name, whileWaiting(closedOnAnswer));
     }
 
