@@ -43,7 +43,7 @@ public:
                                      .showCostNum = true,
                                      .showAttrPanel = showAttrPanel});
         heroIcon_->setSprite(Sprite::named(hero->heroStat().icon));
-        rarityBottom_->setSprite(Sprite::named(fmt::format("frame_rarity_{}", hero->rarity())));
+        rarityBottom_->setSprite(Sprite::named("formation_" + hero->rarityStat().color));
         rarityTop_->setColor(colors_.at(hero->rarity() - 1));
         node().setName(forceGuide::getName_Lineup_Hero(hero->hero_id()));
         buttonReplace_->setActive(isMine);

@@ -1,6 +1,5 @@
 #include "heroes/cards/card_art.h"
 
-#include "core/text/color_util.h"
 #include "engine/graphics/sprite.h"
 #include "engine/ui/canvas/image.h"
 #include "heroes/model/hero_state.h"
@@ -10,9 +9,15 @@
 #include "ui/text/ui_text.h"
 
 namespace legions::CardArt {
+namespace {
+
+/// The look of the cards that stand for no rarity of their own.
+const std::string kColorful = "colorful";
+
+}  // namespace
 
 void showRarity(Image& image, std::string_view prefix, const HeroState& hero, bool colorful) {
-    const std::string color = colorful ? "colorful" : ColorUtil::GetColorName(hero.rarity());
+    const std::string& color = colorful ? kColorful : hero.rarityStat().color;
     image.setSprite(Sprite::named(fmt::format("{}{}", prefix, color)));
 }
 

@@ -31,9 +31,9 @@ bool listed(const g_hero& row, uint8_t faction) {
     return row.isNPC == 0 && row.type == E_g_hero_type::normal && row.faction == faction;
 }
 
-/// "gold", in its colour. The tables give the colour as a code, so the word comes from the rarity's name.
+/// "gold", in its colour.
 std::string rarityWord(const g_hero_rarity& rarity) {
-    const std::string word = StringUtil::ToLocal("ui_colour_" + std::string(enumName(E_g_hero_rarity{rarity.rarity})));
+    const std::string word = StringUtil::ToLocal("ui_colour_" + rarity.color);
     return StringUtil::ToColor(word, rarity.rarity);
 }
 
