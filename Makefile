@@ -39,6 +39,8 @@ check: $(BUILD)/build.ninja
 	@scripts/check_refusal_keys.py
 	@scripts/check_refusal_rows_test.py
 	@scripts/check_refusal_rows.py
+	@scripts/check_server_refusal_rows_test.py
+	@scripts/check_server_refusal_rows.py
 	@scripts/check_no_put_back_test.py
 	@scripts/check_no_put_back.py
 	@scripts/check_one_answer_test.py

@@ -290,6 +290,20 @@ TEST_F(PvpJourney, ACancelledMatchLeavesTheWindowIdle) {
     waitUntilGone("UI_RealTimeFight");
 }
 
+// The server has made the match as the Cancel goes out: the refusal says so, and the wait goes on to the rival.
+TEST_F(PvpJourney, ACancelTooLateToStopTheMatchSaysThatTheDuelIsStarting) {
+    localserver::setPvpBotsOff(server.world(), true);
+    openTheDuels();
+    tap("m_Fight");
+    waitFor("m_Matching");
+    server.refuseNext(cs_request_type::pvp_match_cancel, cs_error::pvp_matchCancelFailed);
+    tap("m_Cancel");
+    waitForText("Too late to cancel: a rival has been found, and the duel is starting.");
+    EXPECT_FALSE(showsText("Something went wrong"));
+    EXPECT_FALSE(UIDlgMgr::isWaiting());
+    EXPECT_TRUE(isShown("m_Matching")) << "still waiting for the rival";
+}
+
 TEST_F(PvpJourney, AWaitWithoutRivalEndsInItsTipAndTheWindowIdle) {
     localserver::setPvpBotsOff(server.world(), true);
     openTheDuels();

@@ -176,6 +176,23 @@ TEST_F(WhisperJourney, ARefusedFollowIsToldAndLeavesThePopupOpen) {
     EXPECT_TRUE(social().HasRelation(crane().id(), cs_relation::followed));
 }
 
+// One's own icon opens one's own popup, whose follow button the server refuses: it says why.
+TEST_F(WhisperJourney, FollowingOneselfFromOnesOwnIconInATalkIsRefusedInWords) {
+    logIn();
+    openTalkWith(crane().id());
+    type("UI_Social/Whisper/RichInput", "Hello");
+    tapText("Send");
+    settle();
+    tap("UI_Social/Whisper/content/MineMsgPrefab/PlayerIcon");
+    waitFor("UI_PlayerInteractive");
+    settle();
+    tap("UI_PlayerInteractive/btn_Friend");
+    waitForText("That can only be done with another player.");
+    EXPECT_FALSE(showsText("Something went wrong"));
+    EXPECT_FALSE(UIDlgMgr::isWaiting());
+    EXPECT_FALSE(social().HasRelation(player().playerId(), cs_relation::followed));
+}
+
 TEST_F(WhisperJourney, TheWhisperButtonOfAPopupOpensTheTalkAndTheStrangerJoinsTheRecentTalks) {
     logIn();
     const Vec3 at = Room::inst()->getDu(crane().id())->node().position() + Vec3(0, 1.2f, 0);
