@@ -10,6 +10,7 @@
 #include "tables/files/data_table_loader.h"
 #include "tables/files/table_file.h"
 #include "tables/index/table_loading.h"
+#include "tables/rows/competition.h"
 #include "tables/rows/exchange.h"
 
 namespace legions::localserver {
@@ -38,6 +39,21 @@ TEST(TableFiles, AServerDoesNotStartOnAPaidOfferThatNamesNothing) {
                 ThrowsMessage<TableFileError>(AllOf(HasSubstr("g_expansion_red_envelope_table.bytes"),
                                                     HasSubstr("g_expansion_red_envelope, row 1, column system_id: "
                                                               "9999 names no row of g_rewards_groupedRandom"))));
+}
+
+/// A combine that needs none of what it takes would be divided by at the first combine that anyone asks for: the server
+/// does not start on it, and says where it is.
+TEST(TableFiles, AServerDoesNotStartOnACombineThatNeedsNothing) {
+    const CopiedTables tables;
+    std::vector<g_combine> combines = DataTableLoader::loadRecords<g_combine>(tables.path());
+    ASSERT_FALSE(combines.empty());
+    g_combine& spoilt = combines.back();
+    spoilt.needNum = 0;
+    writeFile(tables.fileOf("g_combine"), codec::asChars(codec::encode(TableFile<g_combine>{combines})));
+    const std::string finding = fmt::format("g_combine, row {}.{}, column needNum: 0, where the column cannot be 0",
+                                            spoilt.combine_type, spoilt.order_index);
+    EXPECT_THAT([&] { TestServer server(tables.path()); },
+                ThrowsMessage<TableFileError>(AllOf(HasSubstr("g_combine_table.bytes"), HasSubstr(finding))));
 }
 
 /// Every table of the load order in turn holds no rows: one that the game needs stops the start with its name, as does

@@ -1,5 +1,6 @@
 #include <gmock/gmock.h>
 #include <gtest/gtest.h>
+#include <nlohmann/json.hpp>
 
 #include "base/system/files.h"
 #include "protocol/catalogue/record_json.h"
@@ -20,6 +21,7 @@ namespace {
 using testing::AllOf;
 using testing::ElementsAre;
 using testing::HasSubstr;
+using testing::ThrowsMessage;
 
 class Pack : public testing::Test {
 protected:
@@ -173,6 +175,63 @@ TEST_F(Pack, ARowThatMakesNoSenseIsNamedWithTableRowAndColumn) {
     packAndLoad();
     EXPECT_EQ(g_mall_k.at(3).discount, 0.5f);
     EXPECT_EQ(g_amass_level_k.at(1, 30).advance_rewards_id, 0u);
+}
+
+// A column that the game divides by, takes a remainder of or steps by cannot be 0, and neither the packer nor the
+// loader lets one through: a combine of needNum 0 stopped the server at the first combine that anyone asked for.
+TEST_F(Pack, AColumnThatIsDividedByRefusesZeroAtPackingAndAtLoading) {
+    write("tables/named.rows",
+          "[g_item] id\n101\n[g_rewards] id index reward_type reward_id reward_num\n7 1 item 101 1\n"
+          "[g_displayunit_mount] id\n1\n"
+          "[g_amass_season] id advance_box_rewards_id advance_box_need_res_value\n1 7 1\n");
+    const struct {
+        const char* table;
+        const char* column;
+        const char* rows;
+        const char* row;
+    } divisors[] = {
+        {"g_combine", "needNum", "combine_type order_index needId needNum rwdId rwdNum\nhero 1 1 0 1 1", "1.1"},
+        {"g_hero_equip", "piece_item_cnt", "id piece_item_id piece_item_cnt\n7 101 0", "7"},
+        {"g_mount", "piece_item_cnt", "id du_mount_id piece_item_id piece_item_cnt\n7 1 101 0", "7"},
+        {"g_knapsack_expansion", "expansion_number", "id expansion_number max_expansion\n1 0 500", "1"},
+        {"g_energy_type", "value", "id value max_real_num\npve 0 120", "1"},
+        {"g_battle_type", "duration", "id duration\nstory_battle 0", "12"},
+        {"g_mall", "need_res_value",
+         "id reward_type template_id num need_res_type need_res_value discount\n3 item 101 1 diamond 0 1", "3"},
+        {"g_activity_mall", "need_res_value",
+         "id reward_type template_id num need_res_type need_res_value\n4 item 101 1 diamond 0", "4"},
+        {"g_climb_shop", "need_res_num",
+         "id reward_type reward_id reward_num need_res_type need_res_num\n5 item 101 1 diamond 0", "5"},
+        {"g_routine_box", "need_integral", "id need_integral reward_id\n6 0 7", "6"},
+        {"g_salary_box", "need_times", "id need_times reward_id\n6 0 7", "6"},
+        {"g_amass_aim", "need_times", "id season_id need_times rewards_id\n6 1 0 7", "6"},
+    };
+    TemporaryFolder loaded;
+    for (const TableBase* table : tablesInLoadOrder()) {
+        const auto sample = readFile(DataTableLoader::pathOf(packedContentFolder() / "resources", table->name()));
+        writeFile(DataTableLoader::pathOf(loaded.path(), table->name()), sample.value());
+    }
+    for (const auto& divisor : divisors) {
+        SCOPED_TRACE(divisor.table);
+        const std::string finding = fmt::format("{}, row {}, column {}: 0, where the column cannot be 0", divisor.table,
+                                                divisor.row, divisor.column);
+        write("tables/bad.rows", fmt::format("[{}] {}\n", divisor.table, divisor.rows));
+        EXPECT_THAT(errorOfPacking(), HasSubstr("bad.rows:2: error: " + finding));
+
+        // Another tool's file reaches the loader unchecked: the sample table with a 0 in its first row.
+        const RecordInfo& file = *findRecordType(std::string(divisor.table) + "_table");
+        const std::filesystem::path path = DataTableLoader::pathOf(loaded.path(), divisor.table);
+        const std::string sample = readFile(path).value();
+        auto rows = nlohmann::ordered_json::parse(decodeJsonText(file, codec::asBytes(sample)));
+        ASSERT_NE(rows["records"][0][divisor.column], 0);
+        rows["records"][0][divisor.column] = 0;
+        writeFile(path, codec::asChars(encodeJsonText(file, rows.dump())));
+        EXPECT_THAT([&] { loadAllTables(loaded.path()); },
+                    ThrowsMessage<TableFileError>(
+                        AllOf(HasSubstr(path.filename().string()), HasSubstr(fmt::format("{}, row ", divisor.table)),
+                              HasSubstr(fmt::format("column {}: 0, where", divisor.column)))));
+        writeFile(path, sample);
+    }
 }
 
 // Each feature switches its functions in its own folder; no other folder may switch them, nor define them again.
