@@ -205,6 +205,8 @@ TEST_F(Pack, AColumnThatIsDividedByRefusesZeroAtPackingAndAtLoading) {
         {"g_routine_box", "need_integral", "id need_integral reward_id\n6 0 7", "6"},
         {"g_salary_box", "need_times", "id need_times reward_id\n6 0 7", "6"},
         {"g_amass_aim", "need_times", "id season_id need_times rewards_id\n6 1 0 7", "6"},
+        {"g_alliance_red_packet", "max_count", "id need_res_type need_res_num max_count rewards_id\n1 diamond 100 0 7",
+         "1"},
     };
     TemporaryFolder loaded;
     for (const TableBase* table : tablesInLoadOrder()) {
