@@ -55,7 +55,8 @@ def _field_info(schema, field):
         parts += [
             f"FieldRule::{rule}",
             f'"{row.table}"' if row else '""',
-            "true" if row and row.or_zero else "false",
+            f'"{row.column}"' if row and row.column else '""',
+            f"std::int64_t{{{row.none}}}" if row and row.none is not None else "std::nullopt",
             f'"{field.reward_by}"' if field.reward_by else '""',
         ]
     return f"        {{{', '.join(parts)}}},"

@@ -52,15 +52,29 @@ def _check_row_rules(schema, record, field):
     _require(field.rule != "fraction" or field.type == "f32", field.place, "only an f32 is a fraction")
     integral = field.type not in ("f32",)
     if field.names_row:
-        target = schema.record(field.names_row.table)
-        _require(target and target.is_row and target.key, field.place, f"{field.names_row.table} is no table with a key")
-        _require(integral and field.names_row.table in schema.load_order, field.place, "a row is named by an integer of a loaded table")
+        _check_names_row(schema, field)
     if field.reward_by:
         kind = record.field_named(field.reward_by)
-        # A reward's type names the table of its template; a box's type, the table of what it holds.
-        _require(kind and kind.values in ("E_g_reward_type", "E_g_itembox_type"), field.place,
-                 f"{field.reward_by} is no reward type nor box type of this row")
+        # A reward's type names the table of its template; a box's type, the table of what it holds; a combine's type,
+        # that of what it takes and makes. The checker of the rows knows the table of each member of these three.
+        _require(kind and kind.values in ("E_g_reward_type", "E_g_itembox_type", "E_g_combine_type"), field.place,
+                 f"{field.reward_by} is no reward type, box type nor combine type of this row")
         _require(integral and not field.names_row, field.place, "a reward's template is an integer and names no other row")
+
+
+def _check_names_row(schema, field):
+    names = field.names_row
+    target = schema.record(names.table)
+    _require(target and target.is_row and target.key, field.place, f"{names.table} is no table with a key")
+    _require(field.type != "f32" and names.table in schema.load_order, field.place, "a row is named by an integer of a loaded table")
+    if names.column:
+        column = target.field_named(names.column)
+        is_number = column and not column.is_list and column.type in PRIMITIVES and column.type not in ("string", "bytes", "bool", "f32")
+        _require(is_number or (column and schema.enum(column.type)), field.place, f"{names.table} has no integer column {names.column}")
+    if names.none is not None and field.type in PRIMITIVES:
+        bits = int(field.type[1:])
+        top = (1 << bits) - 1 if field.type.startswith("u") else (1 << (bits - 1)) - 1
+        _require(names.none <= top, field.place, f"{names.none} does not fit a {field.type}")
 
 
 def _check_key(record):

@@ -40,12 +40,13 @@ class Field(Declaration):
     inline_count: Optional[int] = None  # the entries of a list that it keeps within the record
     rule: Optional[str] = None  # what a row's value must be beyond its type: "fraction" (0, 1] or "nonzero"
     names_row: Optional["RowName"] = None  # the table whose row the value names
-    reward_by: Optional[str] = None  # the field of the reward type whose template the value names
+    reward_by: Optional[str] = None  # the field of the kind (reward, box or combine type) that says which table the value names
 
 
 class RowName(NamedTuple):
     table: str
-    or_zero: bool  # 0 names no row and stands for none
+    column: Optional[str]  # the column of that table whose value the field names; None for its first key
+    none: Optional[int]  # the value that names no row and stands for none, such as 0
 
 
 @dataclass

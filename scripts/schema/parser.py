@@ -54,13 +54,15 @@ def _blocks(path):
 def _read_field(line):
     pattern = (
         r"(\w+) (?:list<(\w+)>|(\w+))(?: max (\d+))?(?: inline (\d+))?(?: of (\w+))?"
-        r"(?: (fraction|nonzero))?(?: row (\w+)( or 0)?)?(?: reward by (\w+))?"
+        r"(?: (fraction|nonzero))?(?: row (\w+)(?:\.(\w+))?(?: or (\d+))?)?(?: reward by (\w+))?"
     )
-    expected = "NAME TYPE [max N] [inline N] [of ENUM] [fraction|nonzero] [row TABLE [or 0]] [reward by FIELD]"
+    expected = (
+        "NAME TYPE [max N] [inline N] [of ENUM] [fraction|nonzero] [row TABLE[.COLUMN] [or NONE]] [reward by FIELD]"
+    )
     found = line.match(pattern, expected).groups()
-    name, entry, plain, maximum, inline_count, values, rule, row, row_or_zero, reward_by = found
+    name, entry, plain, maximum, inline_count, values, rule, row, row_column, row_none, reward_by = found
     maximum, inline_count = maximum and int(maximum), inline_count and int(inline_count)
-    names = RowName(row, bool(row_or_zero)) if row else None
+    names = RowName(row, row_column, row_none and int(row_none)) if row else None
     return Field(
         name, line.place, line.comment, entry or plain, bool(entry), maximum, values, inline_count, rule, names, reward_by
     )

@@ -12,8 +12,17 @@
 namespace legions {
 namespace {
 
+/// A column's name without the number that tells columns of one kind apart: "need_item_1" is "need_item",
+/// "rwd_battle_global_buff0" is "rwd_battle_global_buff".
+std::string_view withoutItsNumber(std::string_view name) {
+    while (!name.empty() && std::isdigit(static_cast<unsigned char>(name.back()))) name.remove_suffix(1);
+    if (name.ends_with('_')) name.remove_suffix(1);
+    return name;
+}
+
 /// The words of a column's name, in lower case: "periodRewards_id" is period, rewards, id.
-std::vector<std::string> wordsOf(std::string_view name) {
+std::vector<std::string> wordsOf(std::string_view fullName) {
+    const std::string_view name = withoutItsNumber(fullName);
     std::vector<std::string> words(1);
     for (std::size_t at = 0; at < name.size(); ++at) {
         const char letter = name[at];
@@ -41,7 +50,7 @@ bool readsAsNamingRows(const FieldInfo& field) {
         return words.size() >= 2 && words[words.size() - 2] == before && words.back().starts_with(last);
     };
     static constexpr std::string_view lastWords[] = {"reward", "rewards", "rwd",  "item", "hero",
-                                                     "box",    "skill",   "buff", "prof"};
+                                                     "box",    "skill",   "buff", "prof", "profession"};
     return has("id") || has("ids") || has("step") || has("talk") ||
            std::ranges::find(lastWords, words.back()) != std::end(lastWords) || endsIn("soldiers", "type") ||
            endsIn("soldier", "type") || endsIn("guide", "stage");
@@ -69,16 +78,8 @@ const std::map<std::string, std::string, std::less<>>& namesNoRow() {
         {"g_climb_shop.need_climb_id", "a count of floors climbed"},
         {"g_competition.box_system_id", "read by nothing"},
         {"g_hero_skill.template_id", "the family that a skill's versions share; no table is keyed by it"},
-        {"g_limit_time_box.pay_id", "names a payment row by its index column, which is no key"},
-        {"g_combine.needId", "a hero or a treasure by the row's combine_type, which is no reward type"},
-        {"g_combine.rwdId", "a hero or a treasure by the row's combine_type, which is no reward type"},
         {"g_hero_skill.is_passitively_skill", "a switch"},
         {"g_loading_tips.guide_stage", "a point of the guide that the tip waits for, compared with the player's"},
-        {"g_battle_legions.hero_actively_skill_id", "4294967295 keeps the hero's own skill, which no rule can say"},
-        {"g_battle_legions.hero_passively_skill0_id", "4294967295 keeps the hero's own skill, which no rule can say"},
-        {"g_battle_legions.hero_passively_skill1_id", "4294967295 keeps the hero's own skill, which no rule can say"},
-        {"g_battle_legions.hero_passively_skill2_id", "4294967295 keeps the hero's own skill, which no rule can say"},
-        {"g_battle_legions.hero_passively_skill3_id", "4294967295 keeps the hero's own skill, which no rule can say"},
     };
     return columns;
 }
@@ -103,12 +104,12 @@ TEST(ColumnRules, EveryColumnThatReadsAsNamingRowsIsCheckedOrListedWithItsReason
     for (const RecordInfo* table : tablesRecords()) {
         if (!table->isRow || !isLoaded(table->name)) continue;
         for (const FieldInfo& field : table->fields) {
-            const bool ruled = !field.namesRowOf.empty() || !field.rewardTypeField.empty();
+            const bool ruled = !field.namesRowOf.empty() || !field.kindField.empty();
             if (ruled || !readsAsNamingRows(field) || !reasonFor(table->name, field.name).empty()) continue;
             unchecked.push_back(fmt::format("{}.{}", table->name, field.name));
         }
     }
-    EXPECT_TRUE(unchecked.empty()) << "Give each a rule (row TABLE [or 0], reward by FIELD) or a reason:\n"
+    EXPECT_TRUE(unchecked.empty()) << "Give each a rule (row TABLE[.COLUMN] [or NONE], reward by FIELD) or a reason:\n"
                                    << fmt::format("{}", fmt::join(unchecked, "\n"));
 }
 

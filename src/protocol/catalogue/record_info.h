@@ -1,6 +1,8 @@
 #pragma once
 
 #include <array>
+#include <cstdint>
+#include <optional>
 #include <span>
 #include <string_view>
 
@@ -25,12 +27,15 @@ struct FieldInfo {
     /// The enumeration that names the values of an integer field, if any.
     const EnumInfo* values;
     FieldRule rule = FieldRule::Any;
-    /// The table of which the value names a row by its first key; empty when it names none.
+    /// The table of which the value names a row; empty when it names none.
     std::string_view namesRowOf = {};
-    /// With namesRowOf: 0 names no row, and stands for none.
-    bool namesRowOrZero = false;
-    /// The field of the row that holds the reward type of which the value names a template; empty when none.
-    std::string_view rewardTypeField = {};
+    /// With namesRowOf: the column of that table that holds the value; empty for the table's first key.
+    std::string_view namesRowBy = {};
+    /// With namesRowOf: the value that names no row and stands for none, such as 0.
+    std::optional<std::int64_t> namesRowNone = {};
+    /// The field of the row whose kind says of which table the value names a row: a reward type the table of its
+    /// template, a box type that of what it holds, a combine type that of what it takes and makes; empty when none.
+    std::string_view kindField = {};
 };
 
 struct NamedEnumInfo {

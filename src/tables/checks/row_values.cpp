@@ -7,6 +7,8 @@
 #include <map>
 #include <optional>
 #include <set>
+#include <stdexcept>
+#include <utility>
 
 #include "protocol/catalogue/record_json.h"
 #include "protocol/codec/protocol_reader.h"
@@ -19,9 +21,9 @@ namespace {
 using Json = nlohmann::ordered_json;
 
 /// The table whose rows are the templates of a reward type; empty for a type that is an amount alone.
-std::string_view templatesOf(E_g_reward_type type) {
+std::string_view templatesOf(std::int32_t type) {
     using enum E_g_reward_type;
-    switch (type) {
+    switch (E_g_reward_type{type}) {
         case item: return "g_item";
         case hero: return "g_hero";
         case resource: return "g_res_type";
@@ -34,9 +36,9 @@ std::string_view templatesOf(E_g_reward_type type) {
 }
 
 /// The table whose rows a box of that type holds: a reward set, fixed or to choose from, or a random draw.
-std::string_view contentsOf(E_g_itembox_type type) {
+std::string_view contentsOf(std::int32_t type) {
     using enum E_g_itembox_type;
-    switch (type) {
+    switch (E_g_itembox_type{type}) {
         case fix:
         case choice: return "g_rewards";
         case groupedRandom_hero:
@@ -47,8 +49,42 @@ std::string_view contentsOf(E_g_itembox_type type) {
     }
 }
 
+/// The table of what a combine of that type takes and makes: heroes, or treasures.
+std::string_view combinedOf(std::int32_t type) {
+    using enum E_g_combine_type;
+    switch (E_g_combine_type{type}) {
+        case hero: return "g_hero";
+        case hero_treasure: return "g_hero_magic_weapon";
+        default: return {};
+    }
+}
+
+/// An enumeration of kinds, each of whose members says which table a column of the same row names.
+struct KindOfRow {
+    const EnumInfo& kinds;
+    /// How a finding calls the kind, and the enumeration.
+    std::string_view name;
+    std::string_view enumeration;
+    /// Empty for a kind that names no table, whose value is an amount alone.
+    std::string_view (*tableOf)(std::int32_t kind);
+    /// A kind of 0 with a value of 0 is none.
+    bool zeroIsNone;
+};
+
+const KindOfRow& kindOfRow(const EnumInfo* kinds) {
+    static const KindOfRow known[] = {
+        {enumInfo(E_g_reward_type{}), "reward type", "E_g_reward_type", templatesOf, true},
+        {enumInfo(E_g_itembox_type{}), "box type", "E_g_itembox_type", contentsOf, false},
+        {enumInfo(E_g_combine_type{}), "combine type", "E_g_combine_type", combinedOf, false},
+    };
+    const auto* found = std::ranges::find(known, kinds, [](const KindOfRow& kind) { return &kind.kinds; });
+    if (found == std::end(known))
+        throw std::logic_error("a column names rows by a kind that the checker does not know");
+    return *found;
+}
+
 bool hasRules(const FieldInfo& field) {
-    return field.rule != FieldRule::Any || !field.namesRowOf.empty() || !field.rewardTypeField.empty();
+    return field.rule != FieldRule::Any || !field.namesRowOf.empty() || !field.kindField.empty();
 }
 
 const RecordInfo* tableNamed(std::string_view name) {
@@ -92,41 +128,34 @@ private:
             return fmt::format("{} is not a fraction in (0, 1]", shown);
         }
         if (field.rule == FieldRule::NonZero && value == 0) return "0, where the column cannot be 0";
-        if (field.namesRowOf.empty() && field.rewardTypeField.empty()) return std::nullopt;
+        if (field.namesRowOf.empty() && field.kindField.empty()) return std::nullopt;
         const auto id = value.get<std::int64_t>();
-        if (!field.namesRowOf.empty() && !(field.namesRowOrZero && id == 0) && !namesRow(field.namesRowOf, id)) {
-            return fmt::format("{} names no row of {}", id, field.namesRowOf);
+        if (!field.namesRowOf.empty() && id != field.namesRowNone &&
+            !namesRow(field.namesRowOf, field.namesRowBy, id)) {
+            const std::string_view by = field.namesRowBy.empty() ? "" : ".";
+            return fmt::format("{} names no row of {}{}{}", id, field.namesRowOf, by, field.namesRowBy);
         }
-        if (field.rewardTypeField.empty()) return std::nullopt;
-        const std::int32_t type = row.at(field.rewardTypeField).get<std::int32_t>();
-        if (table.find(field.rewardTypeField)->values == &enumInfo(E_g_itembox_type{}))
-            return problemOfContents(type, id);
-        return problemOfTemplate(type, id);
+        if (field.kindField.empty()) return std::nullopt;
+        return problemOfKind(kindOfRow(table.find(field.kindField)->values),
+                             row.at(field.kindField).get<std::int32_t>(), id);
     }
 
-    std::optional<std::string> problemOfContents(std::int32_t type, std::int64_t id) {
-        if (!enumInfo(E_g_itembox_type{}).contains(type))
-            return fmt::format("its box type {} is none of E_g_itembox_type", type);
-        const std::string_view contents = contentsOf(E_g_itembox_type{type});
-        if (contents.empty() || namesRow(contents, id)) return std::nullopt;
-        return fmt::format("{} names no row of {}", id, contents);
+    std::optional<std::string> problemOfKind(const KindOfRow& kind, std::int32_t type, std::int64_t id) {
+        if (kind.zeroIsNone && type == 0 && id == 0) return std::nullopt;
+        if (!kind.kinds.contains(type))
+            return fmt::format("its {} {} is none of {}", kind.name, type, kind.enumeration);
+        const std::string_view named = kind.tableOf(type);
+        if (named.empty() || namesRow(named, {}, id)) return std::nullopt;
+        return fmt::format("{} names no row of {}", id, named);
     }
 
-    /// A type of 0 with a template of 0 is no reward.
-    std::optional<std::string> problemOfTemplate(std::int32_t type, std::int64_t id) {
-        if (type == 0 && id == 0) return std::nullopt;
-        if (!enumInfo(E_g_reward_type{}).contains(type))
-            return fmt::format("its reward type {} is none of E_g_reward_type", type);
-        const std::string_view templates = templatesOf(E_g_reward_type{type});
-        if (templates.empty() || namesRow(templates, id)) return std::nullopt;
-        return fmt::format("{} names no row of {}", id, templates);
-    }
-
-    bool namesRow(std::string_view tableName, std::int64_t id) {
-        auto [keys, isNew] = keys_.try_emplace(tableName);
+    /// Whether a row of the table holds the value in the column, by default its first key.
+    bool namesRow(std::string_view tableName, std::string_view column, std::int64_t id) {
+        auto [keys, isNew] = keys_.try_emplace({tableName, column});
         if (isNew) {
             const RecordInfo* table = tableNamed(tableName);
-            for (const Json& row : rowsOf(*table)) keys->second.insert(row.at(table->key[0]).get<std::int64_t>());
+            const std::string_view held = column.empty() ? table->key[0] : column;
+            for (const Json& row : rowsOf(*table)) keys->second.insert(row.at(held).get<std::int64_t>());
         }
         return keys->second.contains(id);
     }
@@ -161,7 +190,8 @@ private:
 
     const TableFileOf& fileOf_;
     std::map<std::string_view, std::vector<Json>> rows_;
-    std::map<std::string_view, std::set<std::int64_t>> keys_;
+    /// The values of a column of a table, by table and column.
+    std::map<std::pair<std::string_view, std::string_view>, std::set<std::int64_t>> keys_;
     std::vector<RowFinding> findings_;
 };
 
