@@ -1,6 +1,7 @@
 #include <gmock/gmock.h>
 
 #include <optional>
+#include <vector>
 
 #include "base/system/files.h"
 #include "protocol/codec/streams.h"
@@ -12,6 +13,7 @@
 #include "tables/index/table_loading.h"
 #include "tables/rows/competition.h"
 #include "tables/rows/exchange.h"
+#include "tables/rows/guide.h"
 
 namespace legions::localserver {
 namespace {
@@ -28,17 +30,29 @@ TEST(TableFiles, AServerDoesNotStartOnATableCutInHalf) {
                 ThrowsMessage<TableFileError>(AllOf(HasSubstr("g_mall_table.bytes"), HasSubstr("damaged"))));
 }
 
-/// A red envelope whose draw names no random group would be paid for and give nothing: the server does not start on it,
-/// and says where it is.
-TEST(TableFiles, AServerDoesNotStartOnAPaidOfferThatNamesNothing) {
-    const CopiedTables tables;
+/// A red envelope whose draw names no random group would be paid for and give nothing, and a guide stage's buff that is
+/// not there would fail the power of every player past that stage: the server does not start on either, and says where
+/// it is.
+TEST(TableFiles, AServerDoesNotStartOnARowThatNamesNothing) {
     const g_expansion_red_envelope envelope{.id = 1, .system_id = 9999, .currency = 99, .vip_exp = 990};
-    writeFile(tables.fileOf("g_expansion_red_envelope"),
-              codec::asChars(codec::encode(TableFile<g_expansion_red_envelope>{{envelope}})));
-    EXPECT_THAT([&] { TestServer server(tables.path()); },
-                ThrowsMessage<TableFileError>(AllOf(HasSubstr("g_expansion_red_envelope_table.bytes"),
-                                                    HasSubstr("g_expansion_red_envelope, row 1, column system_id: "
-                                                              "9999 names no row of g_rewards_groupedRandom"))));
+    const g_guide_stage stage{.stage = 1, .level = 1, .rwd_battle_global_buff1 = 9999};
+    const struct {
+        const char* table;
+        std::vector<std::uint8_t> file;
+        const char* finding;
+    } cases[] = {
+        {"g_expansion_red_envelope", codec::encode(TableFile<g_expansion_red_envelope>{{envelope}}),
+         "g_expansion_red_envelope, row 1, column system_id: 9999 names no row of g_rewards_groupedRandom"},
+        {"g_guide_stage", codec::encode(TableFile<g_guide_stage>{{stage}}),
+         "g_guide_stage, row 1, column rwd_battle_global_buff1: 9999 names no row of g_battle_global_buff"},
+    };
+    for (const auto& bad : cases) {
+        const CopiedTables tables;
+        writeFile(tables.fileOf(bad.table), codec::asChars(bad.file));
+        EXPECT_THAT([&] { TestServer server(tables.path()); },
+                    ThrowsMessage<TableFileError>(
+                        AllOf(HasSubstr(fmt::format("{}_table.bytes", bad.table)), HasSubstr(bad.finding))));
+    }
 }
 
 /// A combine that needs none of what it takes would be divided by at the first combine that anyone asks for: the server

@@ -220,6 +220,23 @@ TEST_F(Tables, ARowThatMakesNoSenseIsNamedWithTableRowAndColumnAndChangesNoTable
         {"a week card of no daily reward", "g_activity_pay_week_card",
          fileOf<g_activity_pay_week_card>({{.id = 1, .currency = 30, .daily_reward_id = 4040}}),
          "g_activity_pay_week_card, row 1, column daily_reward_id: 4040 names no row of g_rewards"},
+        {"a guide stage of no buff", "g_guide_stage",
+         fileOf<g_guide_stage>({{.stage = 1, .rwd_battle_global_buff0 = 9999}}),
+         "g_guide_stage, row 1, column rwd_battle_global_buff0: 9999 names no row of g_battle_global_buff"},
+        {"a skill tower of no skill", "g_skill_tower_unlock",
+         fileOf<g_skill_tower_unlock>({{.id = 1, .skill_id1 = 3003, .skill_id7 = 9}}),
+         "g_skill_tower_unlock, row 1, column skill_id7: 9 names no row of g_hero_skill"},
+        {"a combine of no hero", "g_combine",
+         fileOf<g_combine>({{.combine_type = idOf(E_g_combine_type::hero),
+                             .order_index = 1,
+                             .needId = 65530,
+                             .needNum = 8,
+                             .rwdId = 65000,
+                             .rwdNum = 1}}),
+         "column rwdId: 65000 names no row of g_hero"},
+        {"a box of no product", "g_limit_time_box",
+         fileOf<g_limit_time_box>({{.id = idOf(E_g_limit_time_box::medicbox), .pay_id = 9}}),
+         "g_limit_time_box, row 1, column pay_id: 9 names no row of g_medicbox.index"},
     };
     for (const auto& bad : cases) {
         writeTable(bad.table, bad.file);

@@ -236,6 +236,62 @@ TEST_F(Pack, AColumnThatIsDividedByRefusesZeroAtPackingAndAtLoading) {
     }
 }
 
+// A column of a numbered name names its rows as any other; a combine's type says which table its columns name.
+TEST_F(Pack, ANumberedColumnAndOneThatItsRowsKindLeadsToNameRowsThatAreThere) {
+    write("tables/named.rows",
+          "[g_item] id\n101\n102\n[g_soldiers_equip] item_id\n101\n[g_soldiers_type] type\n1\n"
+          "[g_hero_aptitude] id\n1\n[g_hero] id aptitude_id=1\n7\n[g_hero_magic_weapon] id\n3303\n"
+          "[g_hero_skill] id\n3003\n[g_battle_global_buff] id\n41\n[g_medicbox] id index\n1 4\n"
+          "[g_profession] id\ninfantry\narcher\n[g_npc_quality] id\n1\n"
+          "[g_rewards] id index reward_type reward_id reward_num\n7 1 item 101 1\n");
+    const std::string lineUp =
+        "[g_battle_legions] id index hero_id quality_id=1 hero_actively_skill_id=4294967295 "
+        "hero_passively_skill0_id=4294967295\n"
+        "    hero_passively_skill1_id=4294967295 hero_passively_skill2_id=4294967295 "
+        "hero_passively_skill3_id=4294967295\n1 1 7 ";
+    const std::string combine = "[g_combine] combine_type order_index needId needNum rwdId rwdNum\n";
+    const std::pair<std::string, const char*> cases[] = {
+        {"[g_guide_stage] stage rwd_battle_global_buff0\n1 9",
+         "g_guide_stage, row 1, column rwd_battle_global_buff0: 9 names no row of g_battle_global_buff"},
+        {"[g_guide_stage] stage rwd_battle_global_buff2\n1 9", "column rwd_battle_global_buff2: 9 names no row"},
+        {"[g_skill_tower_unlock] id skill_id1\n1 9", "g_skill_tower_unlock, row 1, column skill_id1: 9 names no row"},
+        {"[g_skill_tower_unlock] id skill_id7\n1 9", "column skill_id7: 9 names no row of g_hero_skill"},
+        {"[g_soldiers_type] type need_item_1\n2 102",
+         "g_soldiers_type, row 2, column need_item_1: 102 names no row of g_soldiers_equip"},
+        {"[g_soldiers_levelup] soldiers_type level need_item_4\n1 1 9",
+         "g_soldiers_levelup, row 1.1, column need_item_4: 9 names no row of g_soldiers_equip"},
+        {"[g_battle_study] id core_profession0\n1 7", "g_battle_study, row 1, column core_profession0: 7 names no row"},
+        {"[g_battle_global_buff] id profession\n42 7", "column profession: 7 names no row of g_profession"},
+        {combine + "hero 1 7 8 65000 1", "column rwdId: 65000 names no row of g_hero"},
+        {combine + "hero_treasure 1 7 5 3303 1", "column needId: 7 names no row of g_hero_magic_weapon"},
+        {combine + "9 1 7 5 7 1", "column needId: its combine type 9 is none of E_g_combine_type"},
+        {lineUp + "hero_passively_skill2_id=9", "column hero_passively_skill2_id: 9 names no row of g_hero_skill"},
+        {lineUp + "hero_actively_skill_id=0", "column hero_actively_skill_id: 0 names no row of g_hero_skill"},
+        {"[g_limit_time_box] id pay_id\nmedicbox 1", "column pay_id: 1 names no row of g_medicbox.index"},
+    };
+    for (const auto& [rows, message] : cases) {
+        write("tables/bad.rows", rows);
+        EXPECT_THAT(errorOfPacking(), AllOf(HasSubstr("bad.rows:"), HasSubstr(message))) << rows;
+    }
+
+    // 0 is none where it stands for none, and 4294967295 keeps the hero's own skill.
+    write("tables/bad.rows",
+          "[g_guide_stage] stage rwd_battle_global_buff0 rwd_battle_global_buff1\n1 41 0\n"
+          "[g_skill_tower_unlock] id skill_id1 skill_id2\n1 3003 0\n"
+          "[g_soldiers_type] type need_item_1 need_item_2\n2 101 0\n"
+          "[g_soldiers_levelup] soldiers_type level need_item_1\n1 1 101\n"
+          "[g_battle_study] id core_profession0 core_profession1 local_hero_legions_id=1 remote_hero_legions_id=1\n"
+          "    rewards_id=7\n1 profession.infantry 0\n"
+          "[g_battle_global_buff] id profession\n42 profession.archer\n" +
+              combine + "hero 1 7 8 7 1\nhero_treasure 1 3303 5 3303 1\n" + lineUp +
+              "hero_passively_skill1_id=3003\n[g_limit_time_box] id pay_id\nmedicbox 4\nfirstpay 0\n");
+    packAndLoad();
+    EXPECT_EQ(g_guide_stage_k.at(1).rwd_battle_global_buff0, 41u);
+    EXPECT_EQ(g_combine_k.at(E_g_combine_type::hero_treasure, 1).rwdId, 3303);
+    EXPECT_EQ(g_battle_legions_k.at(1, 1).hero_actively_skill_id, 4294967295u);
+    EXPECT_EQ(g_limit_time_box_k.at(E_g_limit_time_box::medicbox).pay_id, 4u);
+}
+
 // Each feature switches its functions in its own folder; no other folder may switch them, nor define them again.
 TEST_F(Pack, AFunctionsRowsStandInTheFolderThatSwitchesIt) {
     write("tables/alliance/functions.rows", "[g_function] id disable\nalliance 1\n[g_function_unlock] id\nalliance\n");
