@@ -130,6 +130,28 @@ TEST_F(CrossServerJourney, ALeaderRegistersTheAllianceAndEntersItsFieldWhenTheFi
     EXPECT_EQ(server.requestCount(cs_request_type::quit_gab), quit + 1) << "and then the competition";
 }
 
+/// The field made when the first member entered it names the alliance as it is called now, renamed since.
+TEST_F(CrossServerJourney, TheFieldNamesTheAllianceAsItIsCalledNow) {
+    ours().info.is_registered_battle = true;
+    holdBannerSeal(server.player());
+    moveSeasonTo("ready");
+    logIn();
+    openTheEntry();
+    tap("UI_GABEntry/ButtonMainButton");
+    waitFor("UI_GABCitys");
+    settle();
+    const std::string before = ours().info.name;
+    EXPECT_TRUE(showsText(before));
+    closeWindow();
+    waitUntilGone("UI_GABCitys");
+    ASSERT_TRUE(renameOurAlliance(*this, "Jade Guard"));
+    tap("UI_GABEntry/ButtonMainButton");
+    waitFor("UI_GABCitys");
+    settle();
+    EXPECT_TRUE(showsText("Jade Guard"));
+    EXPECT_FALSE(showsText(before));
+}
+
 /// The functions of the battle's windows lead each the player's own way to it, and say why where he may not go on.
 TEST_F(CrossServerJourney, EachFunctionOfTheBattleLeadsToItsWindow) {
     ours().info.is_registered_battle = true;

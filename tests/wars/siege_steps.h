@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <functional>
 
+#include "alliance/state/alliance_home.h"
 #include "core/time/server_clock.h"
 #include "localserver/features/alliance/alliance.h"
 #include "localserver/features/wars/siege_war.h"
@@ -17,6 +18,20 @@ namespace legions {
 inline void followServerClock(localserver::World& world) {
     const uint32_t now = world.now();
     ServerClock::setCurrent(ServerClock(now, uint64_t{now} * 1000, ServerClock::current().timezone()));
+}
+
+/// A Banner Seal for the president, given before he logs in, to rename his alliance with.
+inline void holdBannerSeal(localserver::Player& president) {
+    const auto seal = TableUtil::GetGlobalVarInt(E_g_global_var::change_alliance_name_card_item_id);
+    president.state.items.push_back({static_cast<uint16_t>(seal), 1});
+}
+
+/// Renames the player's alliance as its rename window does; whether the server took the name.
+inline bool renameOurAlliance(Journey& journey, const std::string& name) {
+    std::optional<bool> taken;
+    allianceOf(journey.player())->chgName(name, [&](const Verdict& verdict) { taken = verdict.done(); });
+    journey.waitUntil([&] { return taken.has_value(); }, "the rename");
+    return *taken;
 }
 
 /// How long the fighting windows take to play the longest of the fights back, and a second more.

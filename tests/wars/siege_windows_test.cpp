@@ -96,6 +96,24 @@ TEST_F(SiegeWindowsJourney, ThePresidentOutbidsTheRivalAndGathersHisAllianceWhen
     EXPECT_GT(city(kWestguard).PrepareMembers().size(), 3u) << "the bots of his alliance follow";
 }
 
+/// A bid made before the alliance was renamed is listed under the name that it bears now.
+TEST_F(SiegeWindowsJourney, ABidMadeBeforeARenameIsListedUnderTheNewName) {
+    holdBannerSeal(server.player());
+    logIn();
+    declareWarOnWestguard();
+    tap("UI_DeclareWar/DeclareWarAndAddCaptial");
+    waitFor("UI_DeclareWar_AddCapital");
+    addFunds("900");
+    waitForText("War declared");
+    const std::string before = ours().info.name;
+    closeWindow();
+    ASSERT_TRUE(renameOurAlliance(*this, "Jade Guard"));
+    tapText("Bidding");
+    waitFor("UI_DeclareWar/Item(Clone)");
+    EXPECT_EQ(textOf("UI_DeclareWar/Item(Clone)#0/GroupName"), "Jade Guard");
+    EXPECT_FALSE(showsText(before));
+}
+
 TEST_F(SiegeWindowsJourney, TheTimeLeftIsNamedWhileTheBidsAreRefusedAndTheWarButtonAsksForThemAgain) {
     logIn();
     server.refuseNext(cs_request_type::alliance_battle_bid_l, cs_error::COMMON_TIPS_unknown_error);
@@ -378,6 +396,17 @@ TEST_F(SiegeFightJourney, TheGatheringHandsOverToTheFightWhereAMemberIsCheeredAn
         EXPECT_EQ(textOf(fmt::format("UI_AllianceWar_Fighting/PairCell(Clone)#0/{}/HPTips_Result", side)).find('-'),
                   std::string::npos)
             << side << ": a last blow larger than what was left leaves none, not less";
+}
+
+/// The side that bid for the city goes to war under the name its alliance bears now, renamed since the bid.
+TEST_F(SiegeFightJourney, TheFightNamesTheAttackersUnderTheNameTheyBearNow) {
+    holdBannerSeal(server.player());
+    gatherForWestguard();
+    const std::string before = ours().info.name;
+    ASSERT_TRUE(renameOurAlliance(*this, "Jade Guard"));
+    beginTheFight();
+    EXPECT_EQ(textOf("UI_AllianceWar_Fighting/AttackerAllianceName"), "Jade Guard");
+    EXPECT_FALSE(showsText(before));
 }
 
 /// The gathering's function leads over the cities' map to the city the player joined, in its phase.

@@ -248,6 +248,11 @@ ServerAlliance* findAlliance(World& world, uint32_t guid) {
     return nullptr;
 }
 
+cs_alliance_id namedAsNow(World& world, cs_alliance_id id) {
+    if (const ServerAlliance* alliance = findAlliance(world, id.id)) id.name = alliance->info.name;
+    return id;
+}
+
 ServerAlliance* allianceOf(const Player& player) {
     for (const auto& alliance : alliancesOf(player.world()).list)
         if (alliance->membership(player.id())) return alliance.get();

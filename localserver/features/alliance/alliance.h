@@ -63,6 +63,9 @@ ServerAlliance& foundAlliance(World& world, cs_alliance_info info);
 ServerAlliance* findAlliance(World& world, uint32_t guid);
 /// Null for a player in no alliance.
 ServerAlliance* allianceOf(const Player& player);
+/// The name that the alliance of that id bears now, for a record that keeps one beside the id: a rename reaches
+/// every list that shows it. One dissolved since keeps the name that the record had.
+cs_alliance_id namedAsNow(World& world, cs_alliance_id id);
 
 /// Counted as the client counts: a UTF-16 unit of ASCII 1, any other 2.
 int countedUnits(const std::string& text);

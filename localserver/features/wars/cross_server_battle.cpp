@@ -228,6 +228,14 @@ void comeOntoTheField(World& world, cs_gab_field& field, const Player& player) {
     });
 }
 
+/// The field as it is told: the alliances of this server under the names they bear now.
+cs_gab_field toldAs(World& world, cs_gab_field field) {
+    for (cs_global_alliance_brief& brief : field.alliances)
+        if (brief.local_guid != 0)
+            brief.name = namedAsNow(world, {static_cast<uint32_t>(brief.local_guid), brief.name}).name;
+    return field;
+}
+
 void enterField(Player& player) {
     World& world = player.world();
     ServerAlliance& alliance = requireAlliance(player);
@@ -241,7 +249,7 @@ void enterField(Player& player) {
         field->second = fieldFor(world, alliance);
     else
         comeOntoTheField(world, field->second, player);
-    player.push<Push::GAB_field_init>(field->second);
+    player.push<Push::GAB_field_init>(toldAs(world, field->second));
 }
 
 void quitField(Player& player) {

@@ -30,6 +30,13 @@ void foundCities(World& world) {
     war.cities[kRivalsCity].def = {.id = rival.info.guid, .name = rival.info.name};
 }
 
+/// The city as it is told: its sides under the names they bear now.
+cs_alliance_battle_city toldAs(World& world, cs_alliance_battle_city city) {
+    city.off = namedAsNow(world, city.off);
+    city.def = namedAsNow(world, city.def);
+    return city;
+}
+
 cs_timer span(uint32_t from, uint32_t to) {
     return {.ts = from, .dur = to > from ? to - from : 0};
 }
@@ -41,7 +48,7 @@ cs_alliance_battle_info info(Player& player) {
     cs_alliance_battle_info answer{.bid_timer = span(war.bidStart, war.prepareStart),
                                    .prepare_timer = span(war.prepareStart, war.fightStart)};
     if (war.bidStart == 0) answer.bid_timer = answer.prepare_timer = player.timer(0);
-    for (const auto& [id, city] : war.cities) answer.city_l.push_back(city);
+    for (const auto& [id, city] : war.cities) answer.city_l.push_back(toldAs(player.world(), city));
     for (const auto& [id, bids] : war.bids)
         if (std::ranges::any_of(bids, [&](const auto& bid) { return bid.alliance_id.id == alliance.info.guid; }))
             answer.mine_bid_l.push_back(id);
@@ -58,7 +65,9 @@ cs_alliance_battle_city& cityOf(World& world, uint8_t id) {
 cs_alliance_battle_bid_l bidsOf(Player& player, const cs_uint8& id) {
     requireAlliance(player);
     cityOf(player.world(), id.value);
-    return {siegeWarOf(player.world()).bids[id.value]};
+    cs_alliance_battle_bid_l told{siegeWarOf(player.world()).bids[id.value]};
+    for (cs_alliance_battle_bid& bid : told.l) bid.alliance_id = namedAsNow(player.world(), bid.alliance_id);
+    return told;
 }
 
 bool inBidding(const Player& player) {
@@ -297,7 +306,7 @@ void leaveSiege(World& world, Player& player) {
 }
 
 void tellSiegeCity(World& world, uint8_t cityId) {
-    const cs_alliance_battle_city& city = cityOf(world, cityId);
+    const cs_alliance_battle_city city = toldAs(world, cityOf(world, cityId));
     for (Player* player : world.players())
         if (player->online()) player->push<Push::alliance_battle_city_update>(city);
 }
