@@ -4,12 +4,18 @@
 #include <atomic>
 
 #include "localserver/world/player.h"
+#include "localserver/world/world.h"
 
 namespace legions::localserver {
 
 struct KeptState {
     Player* player;
     cs_player_state state;
+};
+
+struct KeptWorld {
+    World* world;
+    World::Kept kept;
 };
 
 namespace {
@@ -32,6 +38,8 @@ Transaction::Transaction(Player& player) {
     owns_ = true;
     serial_ = nextSerial();
     current_ = this;
+    // Few bytes, kept whole at once: a draw or a guid may be taken anywhere in a handler.
+    world_ = std::make_unique<KeptWorld>(KeptWorld{&player.world(), player.world().kept()});
     keep(player);
 }
 
@@ -45,6 +53,7 @@ void Transaction::commit() {
     if (!owns_ || committed_) return;
     committed_ = true;
     current_ = nullptr;
+    world_.reset();
     states_.clear();
     data_.clear();
     for (const std::function<void()>& action : std::exchange(held_, {})) action();
@@ -58,6 +67,7 @@ void Transaction::keep(Player& player) {
 }
 
 void Transaction::rollBack() {
+    world_->world->putBack(world_->kept);
     // By copy, as the data below.
     for (auto& one : states_) one->player->state = one->state;
     // The latest first, though each slot is kept once.

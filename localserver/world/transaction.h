@@ -11,6 +11,7 @@ namespace legions::localserver {
 
 class Player;
 struct KeptState;
+struct KeptWorld;
 
 /// A feature's data that is kept its own way, as one that holds what cannot be copied or must stay where it is:
 /// `kept()` gives what a refusal needs, and `putBack` puts it back into the live data.
@@ -24,9 +25,10 @@ concept KeepsItsOwnWay = requires(const T& data, T& live, typename T::Kept kept)
 ///
 /// While it is open on a thread, what the request reaches is kept aside as it was at its first touch: the state of
 /// the player who asks, that of every player whom the world finds for it by id or account, and each feature's data
-/// (`FeatureData::data`) of a player or of the world. What it sends and schedules waits: the pushes, and the actions
-/// of `World::after`, `every` and `at`. `commit` drops what was kept and lets the pushes and the actions go, in their
-/// order; a transaction that ends without a commit puts back all that was kept and drops what waited.
+/// (`FeatureData::data`) of a player or of the world; and, from its opening, the world's shared draws and its last
+/// guid, which any request may move. What it sends and schedules waits: the pushes, and the actions of `World::after`,
+/// `every` and `at`. `commit` drops what was kept and lets the pushes and the actions go, in their order; a transaction
+/// that ends without a commit puts back all that was kept and drops what waited.
 ///
 /// A copy is made only of what the request reaches, once: the asking player's state, and the data of the features
 /// that it reads. A transaction opened while another is open on the thread joins the outer one.
@@ -87,6 +89,7 @@ private:
     bool owns_ = false;
     bool committed_ = false;
     uint64_t serial_ = 0;
+    std::unique_ptr<KeptWorld> world_;
     std::vector<std::unique_ptr<KeptState>> states_;
     std::vector<KeptData> data_;
     std::vector<std::function<void()>> held_;

@@ -65,6 +65,18 @@ public:
 
     uint64_t newGuid() { return ++lastGuid_; }
 
+    /// What a request moves of the world's own, beside the players and the features' data: the shared draws and the
+    /// last guid. Its transaction keeps them, so that a refused request leaves the next draw and guid as they were.
+    struct Kept {
+        Random random;
+        uint64_t lastGuid;
+    };
+    Kept kept() const { return {random, lastGuid_}; }
+    void putBack(const Kept& kept) {
+        random = kept.random;
+        lastGuid_ = kept.lastGuid;
+    }
+
     Ports ports;
     /// Hours east of Greenwich.
     int8_t timezone = 0;

@@ -9,6 +9,7 @@
 #include "localserver/net/tcp_listener.h"
 #include "support/base/expected_error.h"
 #include "support/server/bare_client.h"
+#include "tables/rows.h"
 
 namespace legions::localserver {
 namespace {
@@ -133,6 +134,53 @@ TEST(LocalServer, ARefusedRequestPutsTheAlliancesBackWhereTheyStood) {
     }
     EXPECT_THAT(list.front()->data<Tally>().marks, ::testing::IsEmpty());
     EXPECT_EQ(alliancesOf(world).lastGuid, lastGuid);
+}
+
+/// The world's shared draws and its guids go on from where the last answered request left them: a refused request
+/// that drew and numbered leaves the next request the same draw and the same guid.
+TEST(LocalServer, ARefusedRequestLeavesTheNextOneTheSameDrawAndGuid) {
+    TestServer server;
+    bool refusing = true;
+    std::vector<std::pair<uint64_t, uint64_t>> taken;
+    server.serve<cs_request_type::player_equip>([&](Player& asking, const cs_uint16&) {
+        taken.emplace_back(asking.world().random.next(), asking.newGuid());
+        require(!refusing, cs_error::COMMON_TIPS_invalid_request);
+    });
+    BareClient client(server);
+    client.logIn();
+
+    const auto ask = [&client] { return client.ask(cs_request_type::player_equip, codec::encode(cs_uint16{1})); };
+    EXPECT_EQ(ask(), cs_error::COMMON_TIPS_invalid_request);
+    refusing = false;
+    EXPECT_EQ(ask(), cs_error::ok);
+    EXPECT_EQ(ask(), cs_error::ok);
+    ASSERT_EQ(taken.size(), 3u);
+    EXPECT_EQ(taken[1], taken[0]) << "the refused request moved the draws or the guids on";
+    EXPECT_NE(taken[2], taken[1]) << "an answered one moves them";
+}
+
+/// Ten draws of the standing pool, every goods of whose items the player holds as many as he can: the draws are made
+/// before the goods are found too many, and the refusal puts them back.
+TEST(LocalServer, ARecruitDrawRefusedForGoodsThatCannotBeHeldLeavesTheWorldsDrawsAsTheyWere) {
+    TestServer server;
+    Player& player = server.player();
+    player.state.permanent_draw_coin = 100;
+    player.state.money = kMostHeld;
+    for (const g_rewards_groupedRandom_items& item : g_rewards_groupedRandom_items_k) {
+        if (item.reward_type != idOf(E_g_reward_type::item)) continue;
+        std::erase_if(player.state.items, [&](const cs_item& held) { return held.id == item.reward_id; });
+        player.state.items.push_back({static_cast<uint16_t>(item.reward_id), static_cast<uint32_t>(kMostHeld)});
+    }
+    BareClient client(server);
+    client.logIn();
+    Random next = server.world().random;
+    const Bytes before = codec::encode(player.state);
+
+    EXPECT_EQ(client.ask(cs_request_type::draw_card,
+                         codec::encode(cs_draw{.type = idOf(E_g_card_set::permanent), .is_more = true})),
+              cs_error::COMMON_TIPS_invalid_request);
+    EXPECT_TRUE(codec::encode(player.state) == before) << "the player's records";
+    EXPECT_EQ(server.world().random.next(), next.next()) << "the refused draws moved the world's on";
 }
 
 /// The luck round's draw pays before it looks for a slot left: once all are taken, a client that draws again is
