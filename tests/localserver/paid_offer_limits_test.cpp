@@ -150,5 +150,36 @@ TEST(PaidOfferLimits, OrdersPlacedBeforeAnyIsPaidDeliverNoMoreThanTheLimitAndThe
     }
 }
 
+/// The top-up bonus is paid once a run: a payment in a fresh run that is refused, as its bonus cannot be held on top of
+/// what the player has, leaves that run's bonus to his next payment.
+TEST(PaidOfferLimits, APaymentRefusedInAFreshRunOfTheTopUpBonusLeavesItsBonusToTheNext) {
+    constexpr auto kEvent = Type::recharge_once_reward_activity;
+    constexpr uint8_t kCrate = 3;
+    const g_pay_diamond_real& crate = g_pay_diamond_real_k.at(kCrate);
+    ASSERT_GT(crate.recharge_once_reward_activity_res_sum, 0u);
+    TestServer server;
+    openActivity(server.world(), kEvent);
+    BareClient client(server);
+    client.logIn();
+    Player& veteran = server.player();
+    const auto pay = [&client] {
+        const uint64_t order = payRequest(cs_pay_type::diamond, kCrate).place(client);
+        return client.ask(Request::pay_check, codec::encode(cs_pay_check{.guid = order}));
+    };
+    ASSERT_EQ(pay(), cs_error::ok) << "the first run's bonus";
+
+    server.world().advance(60);
+    renewActivity(server.world(), kEvent);
+    veteran.state.diamond = static_cast<uint32_t>(kMostHeld - crate.rwd_res_value);
+    const cs_player_state before = veteran.state;
+    EXPECT_EQ(pay(), cs_error::COMMON_TIPS_invalid_request) << "the bonus is too many diamonds to hold";
+    EXPECT_TRUE(veteran.state == before);
+
+    veteran.state.diamond = 0;
+    ASSERT_EQ(pay(), cs_error::ok);
+    EXPECT_EQ(veteran.state.diamond, crate.rwd_res_value + crate.recharge_once_reward_activity_res_sum)
+        << "the fresh run's bonus";
+}
+
 }  // namespace
 }  // namespace legions::localserver

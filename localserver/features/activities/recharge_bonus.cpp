@@ -1,6 +1,5 @@
 // The top-up bonus: while its event runs, each package pays its bonus once, on its first purchase in the run.
 #include <algorithm>
-#include <map>
 
 #include "localserver/features/activities/activities.h"
 #include "localserver/features/player/payments.h"
@@ -11,15 +10,15 @@ namespace {
 
 using Type = E_g_activity_type;
 
-/// The start of the run in which each player's paid packages were counted; a newer run counts afresh.
-std::map<uint32_t, uint32_t>& countedRuns() {
-    static std::map<uint32_t, uint32_t> runs;
-    return runs;
-}
+/// The start of the run in which the player's paid packages were counted; a newer run counts afresh. It is the
+/// player's own data, so that a refused payment puts it back with the packages that it counted.
+struct CountedRun {
+    uint32_t start = 0;
+};
 
 std::vector<uint8_t>& paidInThisRun(Player& player, const cs_activity& run) {
     std::vector<uint8_t>& paid = player.state.recharge_once_reward_activity_diamond_real;
-    uint32_t& counted = countedRuns()[player.id()];
+    uint32_t& counted = player.data<CountedRun>().start;
     if (counted != run.start_timer.ts) paid.clear();
     counted = run.start_timer.ts;
     return paid;
