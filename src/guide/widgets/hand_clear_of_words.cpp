@@ -1,5 +1,5 @@
 // Where the guide's hand points from, so that it leaves the words of what it points at, and of what lies around, to
-// be read.
+// be read, and the players' faces to be seen.
 
 #include <algorithm>
 #include <array>
@@ -20,6 +20,7 @@
 #include "engine/ui/layout/layout.h"
 #include "engine/ui/layout/ui_rect.h"
 #include "engine/ui/screen.h"
+#include "player/widgets/ui_player_icon.h"
 
 namespace legions {
 namespace {
@@ -66,10 +67,11 @@ bool touches(const Rect& a, const Rect& b) {
 /// The hand points with its finger tip at the node it is on, which the guide fits to its target; its picture hangs
 /// below the tip, or turned towards the target from another side. Of the tip on the target's middle and at its lower,
 /// upper, right and left edges, at its corners and halfway along its edges, it takes the first where the picture lies
-/// whole on the screen, touches no other control and hides no words that are shown there, the guide's own among them.
-/// Else, of the ways on the screen, the one that touches the fewest other controls, and then hides the least of the
-/// words: a hand on a button beside the target reads as pointing there, and a tap on it does nothing, while "Tap to
-/// continue" or a hero's name under a card must still be read beside it. A target at the screen's edge leaves no room
+/// whole on the screen, touches no other control and hides no words that are shown there, the guide's own among them,
+/// nor a player's face. Else, of the ways on the screen, the one that touches the fewest other controls, and then
+/// hides the least of the words and faces: a hand on a button beside the target reads as pointing there, and a tap on
+/// it does nothing, while "Tap to continue" or a hero's name under a card must still be read beside it, and the foe's
+/// face beside the battle's buttons still seen. A target at the screen's edge leaves no room
 /// on that side: a hand drawn there would be missed, or seen as a fingertip only.
 class HandClearOfWords final : public Component {
 private:
@@ -134,7 +136,8 @@ private:
         lookedFrom_ = place;
         screenLookedAt_ = Screen::size();
         const Vec2 half = target->currentSize() / 2.0f;
-        const std::vector<Shown> words = shownWords();
+        std::vector<Shown> words = shownWords();
+        for (const Shown& face : shownFaces(place)) words.push_back(face);
         const std::vector<Shown> controls = otherControls(place);
         const Way* best = nullptr;
         std::pair least(std::numeric_limits<int>::max(), INFINITY);
@@ -180,7 +183,8 @@ private:
         Layout::flush();
     }
 
-    /// How much of the words the picture hides, in words: each that it hides more of than it may, by the share hidden.
+    /// How much of the words and faces the picture hides, in words: each that it hides more of than it may, by the
+    /// share hidden.
     float hiddenBy(const std::vector<Shown>& words) const {
         const Rect picture = fullPicture();
         float hidden = 0;
@@ -221,6 +225,24 @@ private:
             if (const std::optional<Rect> shown = wordsOf(*label)) words.push_back({&label->node(), *shown});
         }
         return words;
+    }
+
+    /// The players' faces on the screen's canvases, but for the target's own: a hand over one half hides who it is.
+    std::vector<Shown> shownFaces(const Rect& target) const {
+        std::vector<Shown> faces;
+        for (const Ref<UI_PlayerIcon>& icon : Node::findAllAnywhere<UI_PlayerIcon>()) {
+            Node& at = icon->node();
+            if (!at.activeInTree() || !isOnAShownScreenCanvas(at)) continue;
+            const Rect place = UiRect::of(at).worldBounds();
+            if (!place.contains(target.center())) faces.push_back({&at, place});
+        }
+        return faces;
+    }
+
+    static bool isOnAShownScreenCanvas(const Node& node) {
+        const Ref<Canvas> canvas = node.findUp<Canvas>();
+        return canvas && canvas->root().space() == Canvas::Space::Screen && canvas->isShown() &&
+               canvas->root().isShown();
     }
 
     /// What takes taps on the screen's canvases, but for the target itself and what holds it (its cell, the window's

@@ -20,6 +20,7 @@
 #include "engine/ui/layout/ui_rect.h"
 #include "engine/ui/screen.h"
 #include "engine/ui/screen_query.h"
+#include "player/widgets/ui_player_icon.h"
 #include "support/engine/text_check.h"
 #include "support/flow/game_client.h"
 #include "support/game/gallery.h"
@@ -95,6 +96,32 @@ inline std::vector<std::string> wordsUnderTheHand(GameClient& client, std::strin
     return hidden;
 }
 
+/// The players' faces, other than its target, of which a guide's hand hides a tenth or more: half a foe's face under
+/// the cuff reads as nobody's.
+inline std::vector<std::string> facesUnderTheHand(GameClient& client, std::string_view hand) {
+    std::vector<std::string> hidden;
+    Node* guideHand = client.find(hand);
+    const Ref<Node> picture = guideHand ? guideHand->findChild("hand") : nullptr;
+    if (!picture || !guideHand->parent()) return hidden;
+    const Rect covered = fullPictureOf(*picture);
+    const Rect target = UiRect::of(*guideHand->parent()).worldBounds();
+    for (const Ref<UI_PlayerIcon>& icon : Node::findAllAnywhere<UI_PlayerIcon>()) {
+        Node& face = icon->node();
+        if (!face.activeInTree()) continue;
+        const Rect place = UiRect::of(face).worldBounds();
+        if (place.contains(target.center())) continue;
+        const float across = std::min(place.xMax(), covered.xMax()) - std::max(place.x, covered.x);
+        const float up = std::min(place.yMax(), covered.yMax()) - std::max(place.y, covered.y);
+        if (across <= 0 || up <= 0 || across * up < 0.1f * place.width * place.height) continue;
+        const Node* front = firstHitPast(
+            *guideHand, {std::max(place.x, covered.x) + across / 2, std::max(place.y, covered.y) + up / 2});
+        if (!front || layerOf(*front) == layerOf(face))
+            hidden.push_back(
+                fmt::format("{} ({:.0f}%)", face.path(), 100 * across * up / (place.width * place.height)));
+    }
+    return hidden;
+}
+
 /// The controls other than its target that a guide's hand lies on, even at an edge, once it has found its place: a
 /// player reads a hand on a button as pointing at it, and taps there in vain. Those that hold the target (its cell,
 /// the window's shade) are the target's own, and words that take a tap are words.
@@ -124,12 +151,13 @@ inline std::vector<std::string> controlsUnderTheHand(GameClient& client, std::st
     return touched;
 }
 
-/// What a player finds wrong with a guide's hand once it has found its place: the words that it hides, the other
-/// controls that it lies on, and any part of its picture that lies off the screen, where a hand is easily missed or
-/// seen as a fingertip only.
+/// What a player finds wrong with a guide's hand once it has found its place: the words and faces that it hides, the
+/// other controls that it lies on, and any part of its picture that lies off the screen, where a hand is easily missed
+/// or seen as a fingertip only.
 inline std::vector<std::string> handFaults(GameClient& client, std::string_view hand) {
     std::vector<std::string> faults;
     for (const std::string& words : wordsUnderTheHand(client, hand)) faults.push_back("the hand hides " + words);
+    for (const std::string& face : facesUnderTheHand(client, hand)) faults.push_back("the hand hides the face " + face);
     for (const std::string& control : controlsUnderTheHand(client, hand))
         faults.push_back("the hand lies on the control " + control);
     Node* guideHand = client.find(hand);
