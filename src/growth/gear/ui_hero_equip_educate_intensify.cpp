@@ -54,6 +54,7 @@ public:
         f.field("IntensifyLevelCur", IntensifyLevelCur);
         f.field("IntensifyNextLevel", IntensifyNextLevel);
         f.field("OnceNeedResLoader", OnceNeedRes);
+        f.field("CostRow", CostRow);
         f.field("ButtonOnce", ButtonOnce);
         f.field("ButtonMulti", ButtonMulti);
         f.field("NextAttrPne", NextAttrPne);
@@ -102,7 +103,8 @@ private:
         if (const auto* cost = g_hero_equip_levelup_condition_k.find(state->id(), state->level()))
             OnceNeedRes->InitByRes(E_g_res_type::money, cost->need_money);
         const g_hero_equip_levelup* next = state->getLevelupStat(state->level() + 1);
-        for (const Ref<Node>& shown : {ButtonOnce, ButtonMulti, NextAttrPne}) shown->setActive(next != nullptr);
+        for (const Ref<Node>& shown : {ButtonOnce, ButtonMulti, NextAttrPne, CostRow})
+            shown->setActive(next != nullptr);
         UpdateButtonState();
 
         const auto property = E_g_battle_prop{state->heroEquipStat().intensify_prop0_type};
@@ -199,7 +201,7 @@ private:
 
     Ref<UIText> IntensifyLevelCur, IntensifyNextLevel;
     Ref<UI_ComRes> OnceNeedRes;
-    Ref<Node> ButtonOnce, ButtonMulti, NextAttrPne;
+    Ref<Node> ButtonOnce, ButtonMulti, NextAttrPne, CostRow;
     std::shared_ptr<Template> IntensifySuccessAnim, IntensifyDoubleAnim, IntensifyAnim;
     float IntensifyAnimHideDelay = 1.0f;
     Ref<UI_EducateBattleAttrContainer> BattleAttr;

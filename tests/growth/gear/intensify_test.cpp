@@ -48,6 +48,7 @@ TEST_F(Intensify, OneLevelAtATimeUntilTheLastWhereTheButtonsGo) {
     EXPECT_EQ(textOf("IntensifyLevelCur"), "60");
     EXPECT_FALSE(isShown("ButtonOnce") || isShown(kOneTap) || isShown("NextAttrPne"));
     EXPECT_FALSE(showsText("Next")) << "no caption over an empty column";
+    EXPECT_FALSE(isShown("OnceNeedResLoader") || showsText("Cost")) << "no price of a level that does not come";
 }
 
 TEST_F(Intensify, APressWhileTheLastIsOnItsWayIsIgnored) {
