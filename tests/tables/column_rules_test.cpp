@@ -39,8 +39,8 @@ std::vector<std::string> wordsOf(std::string_view fullName) {
 }
 
 /// A column that reads as naming a row of another table: an id, a reward set, a hero, an item, a box, a skill, a buff,
-/// a profession, a kind of soldiers, a stage or step of the guide, a talk. A row's own "id", a text, a fraction and a
-/// member of an enumeration name none.
+/// a profession, a faction, a function, a mount, a kind of soldiers, a stage or step of the guide, a talk. A row's own
+/// "id", a text, a fraction and a member of an enumeration name none.
 bool readsAsNamingRows(const FieldInfo& field) {
     const bool integral = field.kind <= FieldKind::I64;
     if (!integral || field.values != nullptr || field.name == "id") return false;
@@ -49,8 +49,9 @@ bool readsAsNamingRows(const FieldInfo& field) {
     const auto endsIn = [&](std::string_view before, std::string_view last) {
         return words.size() >= 2 && words[words.size() - 2] == before && words.back().starts_with(last);
     };
-    static constexpr std::string_view lastWords[] = {"reward", "rewards", "rwd",  "item", "hero",
-                                                     "box",    "skill",   "buff", "prof", "profession"};
+    static constexpr std::string_view lastWords[] = {"reward",  "rewards",  "rwd",  "item", "hero",
+                                                     "box",     "skill",    "buff", "prof", "profession",
+                                                     "faction", "function", "mount"};
     return has("id") || has("ids") || has("step") || has("talk") ||
            std::ranges::find(lastWords, words.back()) != std::end(lastWords) || endsIn("soldiers", "type") ||
            endsIn("soldier", "type") || endsIn("guide", "stage");
@@ -77,6 +78,7 @@ const std::map<std::string, std::string, std::less<>>& namesNoRow() {
         {"g_climb.is_show_box", "a switch"},
         {"g_climb_shop.need_climb_id", "a count of floors climbed"},
         {"g_competition.box_system_id", "read by nothing"},
+        {"g_npc.mount", "read by nothing: the town's characters ride nothing"},
         {"g_hero_skill.template_id", "the family that a skill's versions share; no table is keyed by it"},
         {"g_hero_skill.is_passitively_skill", "a switch"},
         {"g_loading_tips.guide_stage", "a point of the guide that the tip waits for, compared with the player's"},

@@ -236,7 +236,8 @@ TEST_F(Pack, AColumnThatIsDividedByRefusesZeroAtPackingAndAtLoading) {
     }
 }
 
-// A column of a numbered name names its rows as any other; a combine's type says which table its columns name.
+// A column of a numbered name names its rows as any other, as do a function, a faction and a hegemony side; a
+// combine's type says which table its columns name.
 TEST_F(Pack, ANumberedColumnAndOneThatItsRowsKindLeadsToNameRowsThatAreThere) {
     write("tables/named.rows",
           "[g_item] id\n101\n102\n[g_soldiers_equip] item_id\n101\n[g_soldiers_type] type\n1\n"
@@ -268,6 +269,10 @@ TEST_F(Pack, ANumberedColumnAndOneThatItsRowsKindLeadsToNameRowsThatAreThere) {
         {lineUp + "hero_passively_skill2_id=9", "column hero_passively_skill2_id: 9 names no row of g_hero_skill"},
         {lineUp + "hero_actively_skill_id=0", "column hero_actively_skill_id: 0 names no row of g_hero_skill"},
         {"[g_limit_time_box] id pay_id\nmedicbox 1", "column pay_id: 1 names no row of g_medicbox.index"},
+        {"[g_alliance_weal_list] id function\nshop function.mall", "column function: 10 names no row of g_function"},
+        {"[g_battle_global_buff] id faction\n42 faction.wu", "column faction: 3 names no row of g_faction"},
+        {"[g_hegemony_city] id faction\n1 4",
+         "g_hegemony_city, row 1, column faction: 4 names no row of g_hegemony_faction"},
     };
     for (const auto& [rows, message] : cases) {
         write("tables/bad.rows", rows);
