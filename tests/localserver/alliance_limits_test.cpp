@@ -437,13 +437,25 @@ TEST(TableLimits, JoiningAnAllianceHoldsOnTheServer) {
 
 // The bosses.
 
+/// The alliance's opening began so many minutes ago.
+void bossesOpenedAgo(AllianceEdge& t, uint8_t& hour, uint8_t& minute, uint32_t minutes) {
+    World& world = t.server.world();
+    const uint32_t minuteOfDay = ((world.now() + world.timezone * 3600) / 60 + 1440 - minutes) % 1440;
+    hour = static_cast<uint8_t>(minuteOfDay / 60);
+    minute = static_cast<uint8_t>(minuteOfDay % 60);
+}
+
 /// The alliance's first opening began two minutes ago, so that it runs now.
 void bossesOpen(AllianceEdge& t) {
-    World& world = t.server.world();
-    const uint32_t minuteOfDay = ((world.now() + world.timezone * 3600) / 60 + 1440 - 2) % 1440;
     cs_alliance_boss_open_time_state& time = bossOpenTimeOf(t.ours());
-    time.time_hour1 = static_cast<uint8_t>(minuteOfDay / 60);
-    time.time_minute1 = static_cast<uint8_t>(minuteOfDay % 60);
+    bossesOpenedAgo(t, time.time_hour1, time.time_minute1, 2);
+}
+
+/// Both openings of the alliance are over.
+void bossesOver(AllianceEdge& t) {
+    cs_alliance_boss_open_time_state& time = bossOpenTimeOf(t.ours());
+    bossesOpenedAgo(t, time.time_hour1, time.time_minute1, 60);
+    bossesOpenedAgo(t, time.time_hour2, time.time_minute2, 120);
 }
 
 /// A team for the first boss of so many members in that status, its captain the veteran or a bot, all but the
@@ -533,7 +545,13 @@ TEST(TableLimits, TheBossTeamsHoldOnTheServer) {
         {"a team made at the boss's level", levelShort(0), create, cs_error::ok},
         {"a team made a level short of it", levelShort(1), create, cs_error::alliance_boss_not_enough_player_level},
         {"a team made while in one", open(own(1)), create, cs_error::alliance_boss_team_already_in},
-        {"a team made outside an opening", presiding(), create, cs_error::function_not_open},
+        {"a team made outside an opening", presiding(bossesOver), create, cs_error::function_not_open},
+        {"a team made in the first second of an opening", presiding([](AllianceEdge& t) {
+             cs_alliance_boss_open_time_state& time = bossOpenTimeOf(t.ours());
+             bossesOpenedAgo(t, time.time_hour1, time.time_minute1, 0);
+             countersToday(t.player).alliance_boss_times = 0;
+         }),
+         create, cs_error::ok},
         {"a team made by an alliance in debt", inDebt(open()), create, cs_error::alliance_battle_funds_not_enough},
         {"a team joined with room for one", open(botsWait(4)), join, cs_error::ok},
         {"a full team joined", open(botsWait(5)), join, cs_error::alliance_boss_team_already_max},

@@ -24,6 +24,7 @@ using Status = cs_alliance_boss_team_status;
 /// Once set, the openings stay for a day.
 constexpr uint32_t kSettingCooldownSeconds = 24 * 3600;
 constexpr int kLatestOpeningHour = 22;
+constexpr uint32_t kOpeningSeconds = 3600;
 
 void addToRecord(World&, ServerAlliance& alliance, cs_alliance& record) {
     record.boss_open_time = bossesOf(alliance).openTime;
@@ -33,8 +34,7 @@ const AllianceRecordPart bossRecord(addToRecord);
 bool opens(World& world, int hour, int minute) {
     const std::optional<uint32_t> last = lastTime(world, {.hour = hour, .minute = minute}, world.now());
     if (!last) return false;
-    const uint32_t minutes = (world.now() - *last) / 60;
-    return minutes >= 1 && minutes < 60;
+    return world.now() - *last < kOpeningSeconds;
 }
 
 cs_alliance_boss_team_member recordOf(const Player& player) {

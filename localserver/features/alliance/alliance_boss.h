@@ -24,7 +24,7 @@ AllianceBosses& bossesOf(ServerAlliance& alliance);
 /// The alliance's two daily boss openings, as its leaders set them.
 cs_alliance_boss_open_time_state& bossOpenTimeOf(ServerAlliance& alliance);
 
-/// An opening of the alliance runs, from the minute after it until its hour is out, as the client counts.
+/// An opening of the alliance runs for the hour from its first second.
 bool isBossOpen(World& world, ServerAlliance& alliance);
 
 /// The player's team, or null.

@@ -93,7 +93,7 @@ TEST_F(AllianceBossStateJourney, AMemberFightsUntilHeHasStarsOrHasDroppedOut) {
     }
 }
 
-TEST_F(AllianceBossStateJourney, AnOpeningRunsForTheHourAfterItsMinute) {
+TEST_F(AllianceBossStateJourney, AnOpeningRunsForTheHourFromItsMinute) {
     logIn();
     const int now = player().curHour() * 60 + player().curMinute();
     const auto at = [](int minutes) {
@@ -103,10 +103,10 @@ TEST_F(AllianceBossStateJourney, AnOpeningRunsForTheHourAfterItsMinute) {
         int opensAt;
         Time expected;
     };
-    // The minute of the opening itself still counts as not open.
-    for (const Case& c : {Case{now, Time::not_open}, Case{now - 1, Time::open}, Case{now - 59, Time::open},
-                          Case{now - 60, Time::already_open}}) {
-        if (c.opensAt < 0) continue;
+    // The minute of the opening is its first, the one an hour later is past it.
+    for (const Case& c : {Case{now + 1, Time::not_open}, Case{now, Time::open}, Case{now - 1, Time::open},
+                          Case{now - 59, Time::open}, Case{now - 60, Time::already_open}}) {
+        if (c.opensAt < 0 || c.opensAt >= 24 * 60) continue;
         const auto [hour, minute] = at(c.opensAt);
         EXPECT_EQ(boss().getTimeState(hour, minute), c.expected) << c.opensAt - now;
     }
@@ -131,11 +131,6 @@ TEST_F(AllianceBossStateJourney, ACaptainGathersATeamInAnOpeningAndLeavesIt) {
     using Can = AllianceBossState::E_CanTeamCreate;
     std::optional<std::string> answer;
     const auto told = [&](const Verdict& verdict) { answer = verdict.done() ? "done" : refusalKey(verdict.refusal()); };
-    EXPECT_EQ(boss().canTeamCreate(1), Can::Activity_boss_not_start) << "the opening minute itself is not open";
-    boss().teamCreate(1, told);
-    EXPECT_EQ(answer, "AllianceBossState_Activity_boss_not_start") << "answered at once, not sent";
-
-    wait(60);
     std::optional<bool> heldAtAnswer;
     boss().teamCreate(1, [&](const Verdict& verdict) {
         told(verdict);

@@ -122,6 +122,7 @@ TEST_F(BossWindowsJourney, ACaptainWhoLeavesTheAllianceTakesHisTeamWithHim) {
 }
 
 TEST_F(BossWindowsJourney, BeforeTheOpeningTheBossesAreShownButNoTeamsListed) {
+    localserver::bossOpenTimeOf(serverAlliance()).time_hour1 = 13;
     logIn();
     openBosses();
     EXPECT_TRUE(showsText("Rewarded battles left today: 2"));
@@ -292,6 +293,22 @@ TEST_F(BossWindowsJourney, ALostAnswerLowersTheWaitingScreen) {
     openBosses();
     tapWithTheAnswerLost("boss_1/m_Card", cs_request_type::alliance_boss_team_list);
     EXPECT_FALSE(isShown("UI_AllianceBossTeamList"));
+}
+
+// The window says the first opening runs from its minute on, and so it does from its first second: a team is
+// gathered at once, and the server takes it.
+TEST_F(BossWindowsJourney, AnOpeningTakesATeamInItsFirstMinute) {
+    pastTheOpening(5);
+    logIn();
+    openBosses();
+    EXPECT_THAT(textOf("m_OpenTime1Text"), testing::HasSubstr("open now"));
+    tap("boss_1/m_Card");
+    waitFor("UI_AllianceBossTeamList");
+    tap("m_CreateBtn");
+    waitFor("UI_AllianceBossTeam");
+    settle();
+    EXPECT_FALSE(showsText("The bosses are not open now"));
+    EXPECT_NE(localserver::bossTeamOf(serverBosses(), server.player().id()), nullptr);
 }
 
 TEST_F(BossWindowsJourney, ACaptainWhoLogsInAgainFindsHisTeam) {

@@ -74,7 +74,8 @@ bool AllianceBossState::isReward() const {
 AllianceBossState::open_time_state AllianceBossState::getTimeState(uint8_t hour, uint8_t minute) const {
     const int now = ps_.curHour() * 60 + ps_.curMinute();
     const int opens = hour * 60 + minute;
-    if (now <= opens) return open_time_state::not_open;
+    // An opening runs from its first second, as the window's "20:00 to 21:00" says.
+    if (now < opens) return open_time_state::not_open;
     return now < opens + kOpeningMinutes ? open_time_state::open : open_time_state::already_open;
 }
 
