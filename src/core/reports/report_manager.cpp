@@ -69,11 +69,13 @@ void ReportManager::onDestroy() {
     sink_.reset();
 }
 
-/// The box waits for the next frame: the error may have come from the middle of the dialogs' own code.
+/// The box waits for the next frame: the error may have come from the middle of the dialogs' own code. Before the
+/// dialogs exist, the updater's screen has a box of its own.
 void ReportManager::update() {
     if (!std::exchange(wantsMessageBox_, false) || isShowingMessageBox_) return;
-    isShowingMessageBox_ =
-        ReportHooks::showErrorBox("ui_exception_quit_ask", whileAlive(this, &ReportManager::OnMessageBoxClosed));
+    const auto closed = whileAlive(this, &ReportManager::OnMessageBoxClosed);
+    isShowingMessageBox_ = ReportHooks::showErrorBox("ui_exception_quit_ask", closed) ||
+                           ReportHooks::showUpdaterBox("ui_exception_quit_ask", closed);
 }
 
 void ReportManager::OnMessageBoxClosed() {

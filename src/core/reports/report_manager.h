@@ -59,8 +59,10 @@ private:
 /// What reports need of the layers above; all are asked on the main thread only.
 namespace ReportHooks {
 
-/// Shows the text of a key in a box that calls `closed`; false when there is no box to show.
+/// Shows the text of a key in the dialogs' box, which calls `closed`; false while there are no dialogs.
 LEGIONS_HOOK(showErrorBox, bool(const std::string& key, std::function<void()> closed));
+/// The same in the box of the updater's screen, which stands before the dialogs exist; false when it cannot be shown.
+LEGIONS_HOOK(showUpdaterBox, bool(const std::string& key, std::function<void()> closed));
 LEGIONS_PLATFORM_HOOK(openLogViewer, void());
 /// The context of the last loading screen, and when it was shown.
 LEGIONS_HOOK(lastLoadingScreen, std::pair<std::string, std::string>());

@@ -41,7 +41,8 @@ private:
     }
 
     void offer(std::string_view key, Step step, std::vector<FormatArg> arguments = {}) {
-        screen_->showMessageBox(key, whileAlive(this, [this, step] { start((this->*step)()); }), std::move(arguments));
+        screen_->showMessageBox(key, whileAlive(this, [this, step] { start((this->*step)()); }), true,
+                                std::move(arguments));
     }
 
     void failDownload(std::string_view reason) {
@@ -115,6 +116,12 @@ private:
             screen_->task_updateProgress(static_cast<float>(loaded) / static_cast<float>(manifest_.size()));
         }
         logInfo("loadAllAssetBundles_FormPersistDataPath_() end----------");
+        enterLogin();
+    }
+
+    /// The login takes two frames to come, and the screen stays until then: it is cleared first.
+    void enterLogin() {
+        screen_->clear();
         Scenes::load("login");
     }
 

@@ -1,6 +1,7 @@
 #include "login/starters/updater_screen.h"
 
 #include "base/math/rounding.h"
+#include "core/reports/report_manager.h"
 #include "core/text/string_util.h"
 #include "engine/assets/assets.h"
 #include "engine/graphics/sprite.h"
@@ -18,6 +19,13 @@ using PlayType = UISoundMgr::PlayType;
 std::string megabytes(int64_t bytes) {
     return formatText("{0:F2}", static_cast<double>(bytes) / (1 << 20));
 }
+
+Ref<UpdaterScreen> inst_;
+
+const auto errorQuestion = ReportHooks::showUpdaterBox.fill([](const std::string& key, std::function<void()> closed) {
+    const Ref<UpdaterScreen> screen = UpdaterScreen::inst();
+    return screen && screen->askAfterError(key, std::move(closed));
+});
 
 }  // namespace
 
@@ -40,17 +48,78 @@ void UpdaterScreen::describe(Fields& f) {
     f.method("OnCurrentTextureClicked", &UpdaterScreen::OnCurrentTextureClicked);
 }
 
+Ref<UpdaterScreen> UpdaterScreen::inst() {
+    return inst_;
+}
+
+void UpdaterScreen::onCreate() {
+    inst_ = this;
+}
+
 void UpdaterScreen::onStart() {
     UISoundMgr::Play(PlayType::Music, bgm_, true);
 }
 
+// A cleared screen has let its music and its question go already.
 void UpdaterScreen::onDestroy() {
-    UISoundMgr::Stop(PlayType::Music);
+    if (isClearCalled_) return;
+    clearBGM();
+    setQuestionAside();
 }
 
-void UpdaterScreen::showMessageBox(std::string_view key, std::function<void()> confirmed,
+bool UpdaterScreen::canShowMessageBox() const {
+    return messageBox_ && !isClearCalled_;
+}
+
+bool UpdaterScreen::isShowingMessageBox() const {
+    return messageBox_ && messageBox_->isShown();
+}
+
+bool UpdaterScreen::showMessageBox(std::string_view content, std::function<void()> ok, bool translate,
                                    std::vector<FormatArg> arguments) {
-    messageBox_->Show(std::move(confirmed), {key, true, std::move(arguments)});
+    if (!canShowMessageBox()) return false;
+    setQuestionAside();
+    messageBox_->Show(std::move(ok), {content, translate, std::move(arguments)});
+    return true;
+}
+
+bool UpdaterScreen::showMessageBox_YN(std::string_view content, std::function<void(bool)> answered) {
+    if (!canShowMessageBox()) return false;
+    setQuestionAside();
+    messageBox_->ShowYesOrNo(std::move(answered), {content, false});
+    return true;
+}
+
+bool UpdaterScreen::askAfterError(std::string_view key, std::function<void()> closed) {
+    if (!canShowMessageBox() || isShowingMessageBox()) return false;
+    question_ = std::move(closed);
+    messageBox_->Show(whileAlive(this, &UpdaterScreen::setQuestionAside), {key});
+    return true;
+}
+
+/// Pressing OK on the question answers it too.
+void UpdaterScreen::setQuestionAside() {
+    if (const auto closed = std::exchange(question_, nullptr)) closed();
+}
+
+void UpdaterScreen::clear() {
+    clearBGM();
+    textures_.clear();
+    audios_.clear();
+    task_ = nullptr;
+    downloadSpeedText_ = nullptr;
+    progressText_ = nullptr;
+    progressImage_ = nullptr;
+    picture_->setAlpha(0);
+    picture_->setSprite(nullptr);
+    picture_ = nullptr;
+    isClearCalled_ = true;
+    setQuestionAside();
+}
+
+void UpdaterScreen::clearBGM() {
+    UISoundMgr::Stop(PlayType::Music);
+    bgm_.clear();
 }
 
 void UpdaterScreen::task_start_ckeckClientVersion() {
@@ -121,19 +190,19 @@ void UpdaterScreen::hideDownloadSpeed() {
 
 // The pictures do not wrap around.
 void UpdaterScreen::OnNextTexture() {
-    if (currentTextureIndex_ + 1 >= std::ssize(textures_)) return;
+    if (isClearCalled_ || currentTextureIndex_ + 1 >= std::ssize(textures_)) return;
     ++currentTextureIndex_;
     showCurrentTexture();
 }
 
 void UpdaterScreen::OnPreviousTexture() {
-    if (currentTextureIndex_ == 0) return;
+    if (isClearCalled_ || currentTextureIndex_ == 0) return;
     --currentTextureIndex_;
     showCurrentTexture();
 }
 
 void UpdaterScreen::OnCurrentTextureClicked() {
-    if (currentTextureIndex_ >= std::ssize(audios_)) return;
+    if (isClearCalled_ || currentTextureIndex_ >= std::ssize(audios_)) return;
     UISoundMgr::Stop(PlayType::OneShotSound);
     UISoundMgr::Play(PlayType::OneShotSound, audios_[currentTextureIndex_]);
 }

@@ -1,5 +1,8 @@
+#include "base/log.h"
+#include "support/base/expected_error.h"
 #include "support/game/gallery.h"
 #include "support/game/random_taps.h"
+#include "tests/login/starters/silent_content_network.h"
 
 namespace legions {
 namespace {
@@ -12,8 +15,33 @@ GalleryEntry starter(const std::string& scene, const std::string& awaited) {
             }};
 }
 
-const GalleryEntry scenes[] = {starter("splash", "LEGIONS"), starter("bundle_updater", "must be downloaded"),
-                               starter("expansion_check", "must be downloaded")};
+/// The updater asks, after an error of a debug build, in its own box; then it offers the download.
+void showUpdater(Gallery& g) {
+    std::optional<SilentContentNetwork> network(std::in_place, g.server);
+    g.waitsForWorkers = false;
+    g.launch("bundle_updater");
+    setDebugBuild(true);
+    waitAlongsideTransfers(g, [&] { return network->asked(); }, "the content network's address");
+    {
+        const ExpectedError error("broken");
+        logError("broken");
+        g.waitForText(kErrorQuestion);
+        g.wait(0.7f);
+        g.picture("error_question");
+    }
+    g.tapText("OK");
+    network->close();
+    waitAlongsideTransfers(g, [&] { return g.showsText("The download failed"); }, "the failed download");
+    network.reset();
+    g.waitsForWorkers = true;
+    g.tapText("OK");
+    g.waitForText("must be downloaded");
+    g.wait(0.7f);
+    g.picture();
+}
+
+const GalleryEntry scenes[] = {
+    starter("splash", "LEGIONS"), {"bundle_updater", showUpdater}, starter("expansion_check", "must be downloaded")};
 
 /// Beyond the reach of the random taps from the town.
 const randomTaps::BeyondTheTown beyondTheTown = {

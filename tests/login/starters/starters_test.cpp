@@ -1,9 +1,14 @@
+#include "base/log.h"
 #include "base/system/files.h"
 #include "engine/platform/browser.h"
 #include "engine/runtime/engine.h"
 #include "engine/runtime/scenes.h"
+#include "engine/ui/canvas/image.h"
+#include "login/starters/updater_screen.h"
 #include "resources/updates/expansion_platform.h"
+#include "support/base/expected_error.h"
 #include "support/game/journey.h"
+#include "tests/login/starters/silent_content_network.h"
 
 namespace legions {
 namespace {
@@ -23,6 +28,74 @@ protected:
 
     const std::string soundBundle = "assets_resources_sound_2d";
 };
+
+using ErrorQuestions = Starters;
+
+TEST_F(ErrorQuestions, AskInTheUpdatersBoxWhileItAsksNothingAndTheDialogsDoNotExist) {
+    std::optional<SilentContentNetwork> network(std::in_place, server);
+    waitsForWorkers = false;
+    launch("bundle_updater");
+    setDebugBuild(true);
+    waitAlongsideTransfers(*this, [&] { return network->asked(); }, "the content network's address");
+    {
+        const ExpectedError error("first");
+        logError("first");
+        waitForText(kErrorQuestion);
+    }
+    tapText("OK");
+    waitUntil([&] { return !showsText(kErrorQuestion); }, "the question to go");
+    {
+        const ExpectedError error("second");
+        logError("second");
+        waitForText(kErrorQuestion);
+    }
+
+    network->close();
+    waitAlongsideTransfers(*this, [&] { return showsText("The download failed"); }, "the failed download");
+    EXPECT_FALSE(showsText(kErrorQuestion)) << "the updater's own question leads on, and takes the box";
+    {
+        const ExpectedError error("third");
+        logError("third");
+        step(2);
+    }
+    EXPECT_TRUE(showsText("The download failed")) << "a question that leads on is never pushed aside";
+    network.reset();
+    waitsForWorkers = true;
+    tapText("OK");
+    waitForText("must be downloaded");
+    tapText("OK");
+    waitForLogin();
+
+    const ExpectedError error("in the login");
+    logError("in the login");
+    waitForText(kErrorQuestion);
+}
+
+TEST_F(ErrorQuestions, AreNotAskedOnTheScreenThatTheLoginIsAboutToReplace) {
+    launch("bundle_updater");
+    waitForText("must be downloaded");
+    setDebugBuild(true);
+    tapText("OK");
+    waitUntil(
+        [&] {
+            const Node* picture = find("rawImage");
+            return picture && picture->get<Image>().color().a == 0;
+        },
+        "the screen to be cleared before the login");
+    UpdaterScreen& screen = *UpdaterScreen::inst();
+    EXPECT_FALSE(screen.showMessageBox("ui_failTips_disconnect", [] {}));
+    EXPECT_FALSE(screen.showMessageBox_YN("Again?", [](bool) {}));
+    {
+        const ExpectedError error("late");
+        logError("late");
+        step();
+        EXPECT_FALSE(showsText(kErrorQuestion));
+    }
+    waitForLogin();
+    const ExpectedError error("in the login");
+    logError("in the login");
+    waitForText(kErrorQuestion);
+}
 
 TEST_F(Starters, TheSplashLeadsToTheLogin) {
     launch("splash");
@@ -105,6 +178,30 @@ TEST_F(Starters, OnlyAMissingDigestMeansThatTheBuildIsTooOld) {
     server.route("/obb/1.obb.info", HttpReply{.status = 404});
     tapText("OK");
     waitForText("too old");
+}
+
+TEST_F(ErrorQuestions, WaitWhileTheUpdaterAsksYesOrNo) {
+    SilentContentNetwork network(server);
+    waitsForWorkers = false;
+    launch("bundle_updater");
+    setDebugBuild(true);
+    waitAlongsideTransfers(*this, [&] { return network.asked(); }, "the content network's address");
+    std::vector<bool> answers;
+    const auto answer = [&](bool yes) { answers.push_back(yes); };
+    ASSERT_TRUE(UpdaterScreen::inst()->showMessageBox_YN("Carry on [at] 50%?", answer));
+    waitForText("Carry on [at] 50%?");
+    {
+        const ExpectedError error("meanwhile");
+        logError("meanwhile");
+        step(2);
+    }
+    EXPECT_FALSE(showsText(kErrorQuestion));
+    tapText("No");
+    UpdaterScreen::inst()->showMessageBox_YN("Carry on?", answer);
+    tapText("Yes");
+    EXPECT_EQ(answers, (std::vector{false, true}));
+    network.close();
+    waitAlongsideTransfers(*this, [&] { return showsText("The download failed"); }, "the failed download");
 }
 
 }  // namespace
