@@ -417,6 +417,37 @@ TEST_F(AllianceJourney, ABotThatAppliesLightsTheDotsAndTheAcceptedJoinsTheMember
     EXPECT_TRUE(showsText(asker));
 }
 
+/// The menu of a member who leaves while it is open closes and says so; one expelled from it closes without news.
+TEST_F(AllianceJourney, TheMenuOfAMemberWhoLeavesClosesAndSaysSo) {
+    localserver::presideOverAlliance(server.player());
+    localserver::ServerAlliance& own = *localserver::allianceOf(server.player());
+    logIn();
+    tapText("Alliance");
+    waitFor("UI_Alliance");
+    tapText("Members");
+    waitFor("UI_AllianceMembers");
+    settle();
+    tapText("Misty Ox");
+    waitFor("UI_AllianceMemberMenu");
+    const auto misty = std::ranges::find_if(own.members, [&](const localserver::AllianceMembership& member) {
+        return server.world().findPlayerById(member.playerId)->state.player_info.name == "Misty Ox";
+    });
+    ASSERT_NE(misty, own.members.end());
+    localserver::partFromAlliance(server.world(), own, misty->playerId);
+    waitUntilGone("UI_AllianceMemberMenu");
+    waitForText("Misty Ox is no longer in the alliance.");
+    EXPECT_TRUE(isShown("UI_AllianceMembers"));
+    EXPECT_THROW(rowOf("Misty Ox"), std::runtime_error);
+
+    tapText("Silver Willow");
+    waitFor("UI_AllianceMemberMenu");
+    tapText("Expel");
+    waitUntilGone("UI_AllianceMemberMenu");
+    settle();
+    EXPECT_FALSE(showsText("Silver Willow is no longer in the alliance.")) << "he was expelled from it";
+    EXPECT_THROW(rowOf("Silver Willow"), std::runtime_error);
+}
+
 /// An officer who answers one who has meanwhile joined another alliance, or acts on one who has meanwhile left his own,
 /// is told of that commander, not in the words that the commander himself would read.
 TEST_F(AllianceJourney, AnOfficerIsToldOfTheOneWhoHasGoneElsewhereMeanwhile) {

@@ -17,6 +17,7 @@
 #include "social/windows/social_open_data.h"
 #include "ui/dialogs/ui_dlg_mgr.h"
 #include "ui/dialogs/while_waiting.h"
+#include "ui/text/rich_text_util.h"
 #include "ui/text/ui_text.h"
 #include "ui/text/ui_text_style.h"
 #include "ui/windows/ui_window_mgr.h"
@@ -90,6 +91,17 @@ private:
         m_Power->Initialize(player.power(), UI_PowerShow::DescType::Power);
         m_PlayerIcon->initializeOther(player.raw());
         initButtonsState();
+        memberSta->allianceState().eventMemberLeave.subscribe(this, &UI_AllianceMemberMenu::memberLeft);
+    }
+
+    /// A menu of one who has left, or been expelled, offers nothing more: it closes, and says why unless the player
+    /// expelled him from it.
+    void memberLeft(const std::shared_ptr<AllianceMember>& member) {
+        if (member != memberSta) return;
+        if (!kickSent_)
+            UIDlgMgr::showMessage("ui_alliance_memberMenu_left", true,
+                                  {RichTextUtil::Inert(member->playerId().name())});
+        UIWindowMgr::closeSelf(node());
     }
 
     void initButtonsState() {
@@ -116,7 +128,10 @@ private:
 
     void OnButtonRankUp() { memberSta->upgrade(closedWhenDone()); }
     void OnButtonRankDown() { memberSta->downgrade(closedWhenDone()); }
-    void OnButtonKick() { memberSta->kick(closedWhenDone()); }
+    void OnButtonKick() {
+        kickSent_ = memberSta->canKick();
+        memberSta->kick(closedWhenDone());
+    }
 
     void OnButtonTransfer() {
         const AllianceState& alliance = memberSta->allianceState();
@@ -178,6 +193,8 @@ private:
     std::shared_ptr<AllianceMember> memberSta;
     bool isMineFriend = false;
     bool isShield = false;
+    /// The player expelled him from this menu: his leaving is no news.
+    bool kickSent_ = false;
 };
 LEGIONS_COMPONENT(UI_AllianceMemberMenu);
 
