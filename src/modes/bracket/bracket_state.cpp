@@ -192,6 +192,10 @@ uint8_t RichManPKState::richcurcircle() const {
     return kPreliminaries;
 }
 
+bool RichManPKState::takesStakesToday() const {
+    return richcurcircle() != kPreliminaries;
+}
+
 bool RichManPKState::richisexistandcurcircle() const {
     const uint8_t current = richcurcircle();
     return std::ranges::any_of(richManPKBetInfoL_,

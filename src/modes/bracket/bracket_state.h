@@ -137,6 +137,8 @@ public:
     RichOpen richOpen() const;
     /// The round held today; 1 when only the preliminaries or nothing is.
     uint8_t richcurcircle() const;
+    /// Whether a round that takes stakes is held today: the preliminaries take none.
+    bool takesStakesToday() const;
     /// Whether a bet of the player is for today's round.
     bool richisexistandcurcircle() const;
     /// Whether today's round takes bets at this hour.

@@ -56,6 +56,21 @@ void showTheChampion(Gallery& g) {
     g.wait(0.5f);
 }
 
+/// Noon of the day after the quarter-finals, when no round is held and none takes stakes; moved to once, as the
+/// bracket's phase stays until the semi-finals' bets.
+void showADayOfNoRound(Gallery& g) {
+    localserver::World& world = g.server.world();
+    if (localserver::Calendar::of(world).phaseOf(world, "bracket") != "round 2 close") {
+        g.server.moveTo("bracket", "round 2 close");
+        world.advance(16 * 3600);
+    }
+    g.logIn();
+    FuncUtil::OpenWindowByFunctionType(E_g_function::overlord);
+    g.waitFor("UI_Overlord");
+    g.settle();
+    g.wait(0.5f);
+}
+
 /// The preliminaries, fought.
 void showPreliminaries(Gallery& g) {
     moveTo(g, "round 2 bets");
@@ -81,6 +96,7 @@ void showPreliminariesDrawn(Gallery& g) {
 const GalleryEntry windows[] = {
     {"UI_Overlord", showBracket},
     {"UI_Overlord_champion", showTheChampion},
+    {"UI_Overlord_no_round", showADayOfNoRound},
     {"UI_OverlordPreset", showPreliminaries},
     {"UI_OverlordPreset_drawn", showPreliminariesDrawn},
 };

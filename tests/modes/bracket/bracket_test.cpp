@@ -74,7 +74,7 @@ TEST_F(BracketJourney, WithoutTheItemNoStakeIsSentAndARefusedOneIsTold) {
     openTheBracket();
     act(quarterFinal(0), "R");
     tapText("Yes");
-    waitForText("This round no longer takes stakes.");
+    waitForText("This round takes no stakes now.");
     // The same side's buttons pop up in their place again, and a refusal without words of its own is told as one.
     server.refuseNext(cs_request_type::rich_man_pk_bet, cs_error::command_error);
     act(quarterFinal(0), "R");
@@ -99,6 +99,23 @@ TEST_F(BracketJourney, AStakeOutOfTheHoursIsToldThatBettingIsClosed) {
     waitForText("Betting is closed now. Stakes are taken from 10:00 to 20:00.");
     EXPECT_FALSE(showsText("Bracket Stake"));
     EXPECT_TRUE(server.requests<cs_request_type::rich_man_pk_bet>().empty());
+}
+
+// The day after the quarter-finals no round takes stakes: the window does not say that bets are taken today, and a
+// stake on a semi-final, a day early, is refused in words that fit.
+TEST_F(BracketJourney, OnADayOfNoRoundTheWindowSaysThatNoStakesAreTakenToday) {
+    server.moveTo("bracket", "round 2 close");
+    server.world().advance(16 * 3600);
+    giveStakes(3);
+    logIn();
+    ASSERT_EQ(player().curHour(), 12);
+    openTheBracket();
+    waitForText("No stakes are taken today: a round takes them on its day, from 10:00 to 20:00");
+    EXPECT_FALSE(showsText("Bets are taken today"));
+    act(waitFor("Group4to2s1").child(0), "L");
+    tapText("Yes");
+    waitForText("This round takes no stakes now.");
+    EXPECT_EQ(server.requests<cs_request_type::rich_man_pk_bet>().size(), 1u) << "the hours pass, the day does not";
 }
 
 TEST_F(BracketJourney, AFoughtPreliminaryReplaysAndALineUpOpens) {

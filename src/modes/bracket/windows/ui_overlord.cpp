@@ -362,7 +362,9 @@ private:
             useHoursOf(4);
             if (started(2)) crircNumebr_ = 2;
         }
-        PollsShow_->format("ui_overlord_bet_timedes", int{starttime_}, int{closetime_});
+        // On a day of no round, or of the preliminaries, the hours are those of a round's day, not today's.
+        PollsShow_->format(bracket().takesStakesToday() ? "ui_overlord_bet_timedes" : "ui_overlord_bet_timedes_none",
+                           int{starttime_}, int{closetime_});
         Toggle_2to1();
     }
 
