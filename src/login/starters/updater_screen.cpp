@@ -41,6 +41,7 @@ void UpdaterScreen::describe(Fields& f) {
     f.field("Arrow_Left", arrowLeft_);
     f.field("Arrow_Right", arrowRight_);
     f.required("textures", textures_);
+    f.field("texture_placeholder", texture_placeholder_);
     f.field("audios", audios_);
     f.field("bgm", bgm_);
     f.method("OnNextTexture", &UpdaterScreen::OnNextTexture);
@@ -57,6 +58,10 @@ void UpdaterScreen::onCreate() {
 }
 
 void UpdaterScreen::onStart() {
+    playBGM();
+}
+
+void UpdaterScreen::playBGM() {
     UISoundMgr::Play(PlayType::Music, bgm_, true);
 }
 
@@ -110,6 +115,7 @@ void UpdaterScreen::clear() {
     downloadSpeedText_ = nullptr;
     progressText_ = nullptr;
     progressImage_ = nullptr;
+    texture_placeholder_ = nullptr;
     picture_->setAlpha(0);
     picture_->setSprite(nullptr);
     picture_ = nullptr;
@@ -152,9 +158,14 @@ void UpdaterScreen::startTask(const char* key) {
 }
 
 void UpdaterScreen::task_updateProgress(float progress) {
+    task_currentProgress_ = progress;
+    task_updateProgressBar();
+}
+
+void UpdaterScreen::task_updateProgressBar() {
+    const float progress = clamp01(task_currentProgress_);
     progressImage_->setFillAmount(progress);
-    progressText_->setText(std::to_string(roundToInt(100 * clamp01(progress))) +
-                           StringUtil::ToSize(StringUtil::Percent, 14));
+    progressText_->setText(std::to_string(roundToInt(100 * progress)) + StringUtil::ToSize(StringUtil::Percent, 14));
 }
 
 void UpdaterScreen::task_updateDownload(int64_t downloaded, int64_t total, float speed) {
@@ -168,9 +179,10 @@ void UpdaterScreen::task_updateDownload(int64_t downloaded, int64_t total, float
 
 void UpdaterScreen::showCurrentTexture() {
     picture_->setActive(true);
-    picture_->setSprite(textures_.at(currentTextureIndex_));
+    const std::shared_ptr<Sprite>& texture = textureOf(currentTextureIndex_);
+    picture_->setSprite(texture ? texture : texture_placeholder_ ? texture_placeholder_ : Sprite::placeholder());
     arrowLeft_->setActive(currentTextureIndex_ > 0);
-    arrowRight_->setActive(currentTextureIndex_ + 1 < std::ssize(textures_));
+    arrowRight_->setActive(currentTextureIndex_ < texturesCount_ - 1);
 }
 
 void UpdaterScreen::hideTexture() {
@@ -188,9 +200,14 @@ void UpdaterScreen::hideDownloadSpeed() {
     if (downloadSpeedText_) downloadSpeedText_->setActive(false);
 }
 
+const std::shared_ptr<Sprite>& UpdaterScreen::textureOf(int slot) const {
+    static const std::shared_ptr<Sprite> empty;
+    return slot < std::ssize(textures_) ? textures_[slot] : empty;
+}
+
 // The pictures do not wrap around.
 void UpdaterScreen::OnNextTexture() {
-    if (isClearCalled_ || currentTextureIndex_ + 1 >= std::ssize(textures_)) return;
+    if (isClearCalled_ || currentTextureIndex_ == texturesCount_ - 1) return;
     ++currentTextureIndex_;
     showCurrentTexture();
 }
@@ -202,7 +219,8 @@ void UpdaterScreen::OnPreviousTexture() {
 }
 
 void UpdaterScreen::OnCurrentTextureClicked() {
-    if (isClearCalled_ || currentTextureIndex_ >= std::ssize(audios_)) return;
+    const size_t slot = currentTextureIndex_;
+    if (isClearCalled_ || !textureOf(currentTextureIndex_) || slot >= audios_.size() || audios_[slot].empty()) return;
     UISoundMgr::Stop(PlayType::OneShotSound);
     UISoundMgr::Play(PlayType::OneShotSound, audios_[currentTextureIndex_]);
 }

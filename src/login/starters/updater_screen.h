@@ -49,7 +49,11 @@ private:
     void onDestroy() override;
     bool canShowMessageBox() const;
     void setQuestionAside();
+    void playBGM();
     void clearBGM();
+    void task_updateProgressBar();
+    /// Null for an empty slot.
+    const std::shared_ptr<Sprite>& textureOf(int slot) const;
     void startTask(const char* key);
     void showCurrentTexture();
     void hideTexture();
@@ -67,10 +71,14 @@ private:
     Ref<Image> picture_;
     Ref<Node> arrowLeft_;
     Ref<Node> arrowRight_;
+    /// The pictures' slots; those beyond the list are empty, and show the placeholder.
+    static constexpr int texturesCount_ = 6;
     std::vector<std::shared_ptr<Sprite>> textures_;
+    std::shared_ptr<Sprite> texture_placeholder_;
     std::vector<std::string> audios_;
     std::string bgm_;
     int currentTextureIndex_ = 0;
+    float task_currentProgress_ = 0;
     std::function<void()> question_;
     bool isClearCalled_ = false;
 };

@@ -204,5 +204,43 @@ TEST_F(ErrorQuestions, WaitWhileTheUpdaterAsksYesOrNo) {
     waitAlongsideTransfers(*this, [&] { return showsText("The download failed"); }, "the failed download");
 }
 
+using UpdaterScreenLimits = Starters;
+
+TEST_F(UpdaterScreenLimits, TheBarTheSpeedAndThePicturesKeepWithinTheirBounds) {
+    SilentContentNetwork network(server);
+    waitsForWorkers = false;
+    launch("bundle_updater");
+    waitAlongsideTransfers(*this, [&] { return network.asked(); }, "the content network's address");
+    UpdaterScreen& screen = *UpdaterScreen::inst();
+    const struct {
+        float progress;
+        float fill;
+        const char* text;
+    } progresses[] = {{1.37f, 1, "100%"}, {-0.2f, 0, "0%"}, {0.25f, 0.25f, "25%"}};
+    for (const auto& [progress, fill, text] : progresses) {
+        screen.task_updateProgress(progress);
+        EXPECT_EQ(find("task_progressImage")->get<Image>().fillAmount(), fill) << progress;
+        EXPECT_EQ(textOf("task_progressText"), text) << progress;
+    }
+
+    screen.task_start_downloadAssetBundle();
+    const struct {
+        float speed;
+        const char* text;
+    } speeds[] = {{1023.9f, "1023B/s"}, {1048575, "1023KB/s"}, {1.5f * 1048576, "1.50MB/s"}};
+    for (const auto& [speed, text] : speeds) {
+        screen.task_updateDownload(3 << 19, 1 << 21, speed);
+        EXPECT_EQ(textOf("downloadSpeedText"), text) << speed;
+    }
+    EXPECT_THAT(textOf("task"), testing::EndsWith(" 1.50MB/2.00MB"));
+
+    EXPECT_FALSE(isShown("Arrow_Left")) << "the first picture";
+    for (int picture = 1; picture < 6; ++picture) tap("Arrow_Right");
+    EXPECT_FALSE(isShown("Arrow_Right")) << "the last picture: the pictures do not wrap around";
+    EXPECT_TRUE(isShown("Arrow_Left"));
+    network.close();
+    waitAlongsideTransfers(*this, [&] { return showsText("The download failed"); }, "the failed download");
+}
+
 }  // namespace
 }  // namespace legions
