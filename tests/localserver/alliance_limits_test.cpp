@@ -573,6 +573,7 @@ TEST(TableLimits, TheBossTeamsHoldOnTheServer) {
         {"one started by an alliance in debt", inDebt(open(own(needed))), start,
          cs_error::alliance_battle_funds_not_enough},
         {"the captain puts a member out while it gathers", open(own(3)), kickTheLast, cs_error::ok},
+        {"one in no team puts a member out", open(botsWait(3)), kickTheLast, cs_error::alliance_boss_team_not_exist},
         {"a member puts another out", open(memberOfABotsTeam(3, TeamStatus::wait)),
          [](AllianceEdge& t) {
              const cs_alliance_boss_team& team = bossesOf(t.ours()).teams.front();
