@@ -212,7 +212,7 @@ TEST_F(Hegemony, AGarrisonHoldsAFreeCellOfTheSidesCityAndIsRepairedAndCalledBack
     EXPECT_EQ(team(1).CurrentState(), Team::State::inactive);
 }
 
-TEST_F(Hegemony, AnOwnCityIsNoPlaceToOccupyNorAnEnemyOneToGarrison) {
+TEST_F(Hegemony, AnOwnCityIsNoPlaceToOccupyNorAnEnemyOneOrABossCellToGarrison) {
     enterAsWei();
     look(kHanzhong);
     const HegemonyCityCellPtr enemy = freeCell(kHanzhong);
@@ -245,6 +245,10 @@ TEST_F(Hegemony, AnOwnCityIsNoPlaceToOccupyNorAnEnemyOneToGarrison) {
     EXPECT_TRUE(boss->IsBoss());
     EXPECT_EQ(boss->Faction(), kWei);
     EXPECT_EQ(boss->Player().power, boss->BossBattleStat().power);
+    EXPECT_EQ(boss->CanGarrison(1, E_g_hegemony_garrison::shorttime), Cell::E_CanGarrison::IsBoss);
+    EXPECT_EQ(refusalOf([&](Answer done) { boss->Garrison(1, E_g_hegemony_garrison::shorttime, std::move(done)); }),
+              "IsBoss");
+    EXPECT_EQ(server.requestCount(cs_request_type::hegemony_city_garrison), 1) << "only the enemy's, above";
 }
 
 TEST_F(Hegemony, ANormalAttackOnABorderCellIsFoughtReportedAndWearsTheCellDown) {

@@ -44,6 +44,21 @@ TEST_P(GiftBagJourney, ABagBoughtWithVouchersComesAtOnceAndThenIsSoldOut) {
     EXPECT_EQ(server.requestCount(buyRequest()), 1);
 }
 
+TEST_P(GiftBagJourney, TooFewVouchersAreToldInTheirWordsAndSendNothing) {
+    cs_voucher& vouchers = server.player().state.voucher;
+    vouchers.value = 0;
+    server.player().push<cs_s_push_type::update_voucher_state>(vouchers);
+    settle();
+    tap("bag_1/PayButton");
+    waitFor("UI_BuyTips");
+    tap("UI_BuyTips/vouchers");
+    waitForText("You have too few vouchers. See how to earn more?");
+    tap("ButtonNo");
+    settle();
+    EXPECT_TRUE(isShown("UI_BuyTips"));
+    EXPECT_EQ(server.requestCount(buyRequest()), 0);
+}
+
 TEST_P(GiftBagJourney, ABagBoughtWithMoneyGoesThroughThePlatform) {
     tap("bag_2/PayButton");
     waitFor("UI_BuyTips");

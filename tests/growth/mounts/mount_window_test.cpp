@@ -152,6 +152,20 @@ TEST_F(MountJourney, TheTrainingsOfTheDayRunOut) {
     EXPECT_EQ(server.requestCount(cs_request_type::riding_levelup), 0);
 }
 
+TEST_F(MountJourney, AtTheLastRidingLevelALessonIsToldSoAndSendsNothing) {
+    account().riding = {.level = g_riding_levelup_k.back().level, .exp = 0};
+    logIn();
+    open("UI_mount");
+    for (const std::string lesson : {"MoneyLesson", "DiamondLesson", "ItemLesson"}) {
+        tap("UI_mount/" + lesson);
+        waitForText("Your riding is at its highest level.");
+        EXPECT_FALSE(showsText("Yes")) << lesson << " asks before a lesson";
+        UIDlgMgr::hideMessage();
+        settle();
+    }
+    EXPECT_EQ(server.requestCount(cs_request_type::riding_levelup), 0);
+}
+
 TEST_F(MountJourney, AMountAboveTheRidingLevelCannotBeRidden) {
     logIn();
     open("UI_mount");

@@ -110,6 +110,17 @@ TEST_F(PvpStateTest, APoolTooSmallToMatchIsToldAndSendsNothing) {
     EXPECT_EQ(server.requestCount(cs_request_type::pvp_match), 0);
 }
 
+TEST_F(PvpStateTest, WhileDuelsAreLockedAMatchIsToldSoAndSendsNothing) {
+    server.player().state.player_info.level =
+        static_cast<uint8_t>(g_function_unlock_k.at(E_g_function::pvp).unlock_player_level - 1);
+    logIn();
+    ASSERT_FALSE(pool().empty());
+    EXPECT_EQ(match(), false);
+    waitForText("That is not open yet.");
+    EXPECT_FALSE(UIDlgMgr::isWaiting());
+    EXPECT_EQ(server.requestCount(cs_request_type::pvp_match), 0);
+}
+
 TEST_F(PvpStateTest, AQueueRefusalOtherThanClosedOrPlayingStillEndsTheMatching) {
     logIn();
     for (const cs_error error : {cs_error::pvp_close, cs_error::pvp_isPlaying, cs_error::COMMON_TIPS_invalid_request}) {

@@ -139,6 +139,21 @@ TEST_F(JuezhanPlayerStateTest, ChecksThatFailAnswerARefusalAtOnceAndSendNothing)
     EXPECT_EQ(server.requestCount(cs_request_type::jueZhan_participate), 0);
 }
 
+TEST_F(JuezhanPlayerStateTest, OnceTheWarHasClosedACampsActionsAreRefusedAtOnceAndSendNothing) {
+    server.moveTo("decisive war", "close");
+    server.player().state.jueZhan_info = {.jueZhan_id = 1, .camp_id = 1};
+    logIn();
+    ASSERT_TRUE(own().isJoinedCamp());
+    EXPECT_EQ(atOnce([&](auto done) { own().Provoke(done); }), false);
+    EXPECT_EQ(atOnce([&](auto done) { own().CancelProvoke(done); }), false);
+    EXPECT_EQ(atOnce([&](auto done) { own().ParticipateBattle(done, 1, false); }), false);
+    EXPECT_EQ(atOnce([&](auto done) { own().Retreat(done); }), false);
+    settle();
+    for (const auto type : {cs_request_type::jueZhan_provoke, cs_request_type::jueZhan_cancel_provoke,
+                            cs_request_type::jueZhan_participate, cs_request_type::jueZhan_retreat})
+        EXPECT_EQ(server.requestCount(type), 0) << enumName(type);
+}
+
 TEST_F(JuezhanPlayerStateTest, JoiningInATruceIsRefusedAtOnceSoThatTheWaitingEnds) {
     server.moveTo("decisive war", "truce");
     logIn();
