@@ -246,6 +246,14 @@ Setter fodderHeld(uint32_t count) {
     };
 }
 
+/// Fodder held, the riding so many levels short of its last.
+Setter ridingShortOfTheLast(uint8_t short_) {
+    return [=](AtTheEdge& t) {
+        fodderHeld(1)(t);
+        t.player.state.riding = {static_cast<uint8_t>(g_riding_levelup_k.back().level - short_), 0};
+    };
+}
+
 /// Three jades of the first level, and of the last, which makes none.
 Setter jadesHeld(uint16_t jade) {
     return both(rich, [=](AtTheEdge& t) { t.player.state.items.push_back({jade, 3}); });
@@ -265,6 +273,8 @@ TEST(TableLimits, MountsRidingAndCompoundsHoldOnTheServerAndARefusalMovesNothing
         {"a mount not held, raised", mountHeld(false), onTheMount(Request::mount_upgrade), refused},
         {"a lesson of the fodder held", fodderHeld(1), feedFodder, cs_error::ok, changedHoldings},
         {"a lesson of fodder without any", fodderHeld(0), feedFodder, refused},
+        {"a lesson a level short of the last", ridingShortOfTheLast(1), feedFodder, cs_error::ok, changedHoldings},
+        {"a lesson at the last level", ridingShortOfTheLast(0), feedFodder, refused},
         {"jades made into the next level", jadesHeld(411),
          asking(Request::magic_jade_compound, cs_compound_jade{411, 1}), cs_error::ok, changedHoldings},
         {"jades of the last level, which make none", jadesHeld(415),
