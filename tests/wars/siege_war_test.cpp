@@ -70,6 +70,24 @@ TEST_F(SiegeWarJourney, OnTheWarDayThePresidentOutbidsTheRivalAndHisAllianceTake
     EXPECT_EQ(city(kWestguard).OffOld()->id, ours().info.guid);
 }
 
+/// The rival alliance, renamed by one who took it over, is still the rival on the next war day: it holds its city
+/// under its new name, and no second rival is founded under the old one to bid.
+TEST_F(SiegeWarJourney, ARenamedRivalIsStillTheRivalOnTheNextWarDay) {
+    localserver::ServerAlliance& before = rival();
+    const size_t alliances = localserver::alliancesOf(server.world()).list.size();
+    before.info.name = "Summit Watch";
+    moveWarTo("fight");
+    moveWarTo("bid");
+    logIn();
+    ASSERT_EQ(getInfo(), cs_error::ok);
+    EXPECT_EQ(city(kFrostgate).Def().id, before.info.guid);
+    EXPECT_EQ(city(kFrostgate).Def().name, "Summit Watch");
+    const auto bids = bidsFor(city(kWestguard), *this);
+    ASSERT_TRUE(bids);
+    for (const cs_alliance_battle_bid& bid : bids->l) EXPECT_EQ(bid.alliance_id.id, before.info.guid);
+    EXPECT_EQ(localserver::alliancesOf(server.world()).list.size(), alliances);
+}
+
 TEST_F(SiegeWarJourney, TheServerRefusesWhatTheDayOrThePostDoesNotAllow) {
     logIn();
     ASSERT_EQ(getInfo(), cs_error::ok);

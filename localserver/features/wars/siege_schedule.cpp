@@ -180,10 +180,18 @@ const Feature schedule("siege war schedule", [](Feature& feature) { feature.atSt
 
 }  // namespace
 
+/// Found by its name once, among the world's seeded alliances; a president who takes it over may rename it.
 ServerAlliance& siegeRival(World& world) {
-    for (const auto& alliance : alliancesOf(world).list)
-        if (alliance->info.name == kRivalName) return *alliance;
-    return foundAlliance(world, {.name = kRivalName, .member_max = 30, .level = 8, .funds = 8000});
+    uint32_t& known = siegeWarOf(world).rivalGuid;
+    if (ServerAlliance* rival = findAlliance(world, known)) return *rival;
+    const auto& alliances = alliancesOf(world).list;
+    const auto named = std::ranges::find_if(alliances, [](const auto& each) { return each->info.name == kRivalName; });
+    ServerAlliance& rival =
+        named != alliances.end()
+            ? **named
+            : foundAlliance(world, {.name = kRivalName, .member_max = 30, .level = 8, .funds = 8000});
+    known = rival.info.guid;
+    return rival;
 }
 
 void sendBotsAfter(World& world, const Player& player, uint8_t cityId) {

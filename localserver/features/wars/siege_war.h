@@ -29,6 +29,8 @@ struct SiegeWar {
     uint32_t bidStart = 0;
     uint32_t prepareStart = 0;
     uint32_t fightStart = 0;
+    /// The alliance of bots that holds Frostgate, known by its id, whatever it is called later.
+    uint32_t rivalGuid = 0;
 };
 
 SiegeWar& siegeWarOf(World& world);
