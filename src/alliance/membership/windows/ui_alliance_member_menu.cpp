@@ -128,9 +128,13 @@ private:
 
     void OnButtonRankUp() { memberSta->upgrade(closedWhenDone()); }
     void OnButtonRankDown() { memberSta->downgrade(closedWhenDone()); }
+    /// His leaving, told before the answer, is no news while the player's own expulsion of him is under way.
     void OnButtonKick() {
-        kickSent_ = memberSta->canKick();
-        memberSta->kick(closedWhenDone());
+        kickSent_ = true;
+        memberSta->kick(whileWaiting([self = keep(this)](const Verdict& verdict) {
+            self->kickSent_ = false;
+            if (legions::allowed(verdict) && UIWindowMgr::isSelfTop(self->node())) UIWindowMgr::close();
+        }));
     }
 
     void OnButtonTransfer() {
@@ -193,7 +197,6 @@ private:
     std::shared_ptr<AllianceMember> memberSta;
     bool isMineFriend = false;
     bool isShield = false;
-    /// The player expelled him from this menu: his leaving is no news.
     bool kickSent_ = false;
 };
 LEGIONS_COMPONENT(UI_AllianceMemberMenu);
