@@ -26,6 +26,14 @@ struct Refusal {
 [[noreturn]] void refuse(cs_error error);
 void require(bool allowed, cs_error otherwise = cs_error::COMMON_TIPS_invalid_request);
 
+/// The row that a number of the request names, as a table's `find` gives it: a client may send a number that names
+/// none, which is refused as any other request that asks for what is not there, before anything is changed.
+template <class Row>
+const Row& requireRow(const Row* row, cs_error otherwise = cs_error::COMMON_TIPS_invalid_request) {
+    require(row != nullptr, otherwise);
+    return *row;
+}
+
 /// What a list that a request carries may hold. The client sends what its windows let the player pick, but a list
 /// can come with any length and any entries, each as often as the sender likes.
 template <class Entry>

@@ -1,5 +1,5 @@
 // Every request that takes a count, asked by a client of the protocol for counts that the client itself would never
-// send: the most allowed, one past it, the first count whose price wraps round in 32 bits, and the widest count.
+// send: none, the most allowed, one past it, the first count whose price wraps round in 32 bits, and the widest count.
 #include <gmock/gmock.h>
 
 #include <algorithm>
@@ -204,7 +204,7 @@ void layOutATableShop() {
                   .res_type = static_cast<uint8_t>(E_g_res_type::diamond)});
 }
 
-TEST(PurchaseCounts, EachRequestTakesUpToItsCapAndRefusesAnyCountBeyondHavingMovedNothing) {
+TEST(PurchaseCounts, EachRequestTakesFromOneUpToItsCapAndRefusesAnyOtherCountHavingMovedNothing) {
     TestServer server;
     layOutATableShop();
     openActivity(server.world(), E_g_activity_type::activity_mall, {.setId = g_activity_mall_k.at(3).set_id});
@@ -213,7 +213,7 @@ TEST(PurchaseCounts, EachRequestTakesUpToItsCapAndRefusesAnyCountBeyondHavingMov
     Player& veteran = server.player();
     const cs_player_state start = veteran.state;
     for (const CountedRequest& request : countedRequests()) {
-        const std::set<uint64_t> counts{1, request.cap, uint64_t{request.cap} + 1, request.wraps, UINT32_MAX};
+        const std::set<uint64_t> counts{0, 1, request.cap, uint64_t{request.cap} + 1, request.wraps, UINT32_MAX};
         for (const uint64_t wide : counts) {
             if (wide > request.widest) continue;
             const auto count = static_cast<uint32_t>(wide);
@@ -222,7 +222,7 @@ TEST(PurchaseCounts, EachRequestTakesUpToItsCapAndRefusesAnyCountBeyondHavingMov
             const cs_player_state before = veteran.state;
             const uint64_t had = request.got(veteran);
             const cs_error answer = client.ask(request.type, request.order(count));
-            if (count <= request.cap) {
+            if (count >= 1 && count <= request.cap) {
                 EXPECT_EQ(answer, cs_error::ok) << request.name << ", " << count;
                 EXPECT_EQ(request.got(veteran) - had, request.each * count) << request.name << ", " << count;
             } else {

@@ -11,15 +11,15 @@
 namespace legions::localserver {
 namespace {
 
-/// A sale as the recycling page makes it: of the kinds that the player holds, each once at most, and only those that
-/// sell.
+/// A sale as the recycling page makes it: of the kinds that the player holds, each once at most, some of each, and
+/// only those that sell.
 cs_rewards sell(Player& player, const cs_items& sale) {
     requireList(sale.items, ListRule<cs_item>{
                                 .most = player.state.items.size(),
                                 .admits =
                                     [](const cs_item& item) {
                                         const g_item* row = g_item_k.find(item.id);
-                                        return row && row->can_sell;
+                                        return row && row->can_sell && item.count > 0;
                                     },
                                 .key = [](const cs_item& item) { return uint64_t{item.id}; },
                             });
@@ -54,10 +54,12 @@ std::vector<Goods> contentsOf(Player& player, const g_itembox& box, uint8_t choi
     return {possible[player.data<BoxTurn>().next++ % possible.size()]};
 }
 
+/// From one to 99 boxes at a time, and only of an item that is a box.
 cs_rewards_sweep openBoxes(Player& player, const cs_itembox& request) {
-    require(request.count <= 99);
+    const g_itembox& box = requireRow(g_itembox_k.find(request.itemid));
+    require(request.count > 0 && request.count <= 99);
     std::vector<std::vector<Goods>> contents(request.count);
-    for (auto& goods : contents) goods = contentsOf(player, g_itembox_k.at(request.itemid), request.index);
+    for (auto& goods : contents) goods = contentsOf(player, box, request.index);
     spend(player, {Goods::item(request.itemid, request.count)});
     cs_rewards_sweep opened;
     for (const auto& goods : contents) opened.rewards_l.push_back(grant(player, goods));
@@ -65,7 +67,9 @@ cs_rewards_sweep openBoxes(Player& player, const cs_itembox& request) {
 }
 
 void addVipExp(Player& player, const cs_item& used) {
-    const uint32_t gain = timesCount(g_item_vip_k.at(used.id).vip_exp, used.count);
+    const g_item_vip& row = requireRow(g_item_vip_k.find(used.id));
+    require(used.count > 0);
+    const uint32_t gain = timesCount(row.vip_exp, used.count);
     addedCount(player.state.vip_exp, gain);
     spend(player, {Goods::item(used.id, used.count)});
     gainVipExp(player, gain);

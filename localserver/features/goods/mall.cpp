@@ -35,7 +35,7 @@ uint32_t mostAtOnce() {
 
 void buyFromMall(Player& player, const cs_mall_buy& order) {
     require(order.num <= mostAtOnce());
-    buyMallRow(player, g_mall_k.at(order.id), order.num);
+    buyMallRow(player, requireRow(g_mall_k.find(order.id)), order.num);
 }
 
 const Feature mall("mall", [](Feature& feature) { feature.serve<cs_request_type::buy_mall_goods>(buyFromMall); });

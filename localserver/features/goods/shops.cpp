@@ -29,7 +29,7 @@ uint32_t setting(E_g_global_var variable) {
 
 /// A purchase of none would count for the seven days' task for nothing.
 void buyFromTableShop(Player& player, const cs_shop& order) {
-    const g_shop& row = g_shop_k.at(order.id, order.goods_id);
+    const g_shop& row = requireRow(g_shop_k.find(order.id, order.goods_id));
     require(order.goods_count > 0);
     trade(player, {Goods::resource(E_g_res_type{row.res_type}, row.need_res).times(order.goods_count)},
           {Goods::of(row.reward_type, row.template_id, row.num).times(order.goods_count)});

@@ -46,21 +46,21 @@ Recipe treasure(uint16_t id) {
 /// Treasures made from their pieces are the treasures that the seven days count as won, by their rarity too.
 cs_rewards makeTreasures(Player& player, const cs_hero_magic_weapon_compound& order) {
     using Seven = E_g_sevenDay_activity_type;
+    const auto rarity = E_g_hero_rarity{requireRow(g_hero_magic_weapon_k.find(order.weapon_id)).rarity};
     cs_rewards made = make(player, treasure(order.weapon_id), order.count);
     addToSevenDayCount(player, Seven::hero_magic_weapon_num, order.count);
-    const auto rarity = E_g_hero_rarity{g_hero_magic_weapon_k.at(order.weapon_id).rarity};
     if (rarity == E_g_hero_rarity::purple) addToSevenDayCount(player, Seven::hero_magic_weapon_purple_num, order.count);
     if (rarity == E_g_hero_rarity::gold) addToSevenDayCount(player, Seven::hero_magic_weapon_golden_num, order.count);
     return made;
 }
 
 void makeHero(Player& player, const cs_uint16& id) {
-    const uint8_t pieces = g_hero_aptitude_k.at(g_hero_k.at(id.value).aptitude_id).hero_piece_cnt;
+    const uint8_t pieces = g_hero_aptitude_k.at(requireRow(g_hero_k.find(id.value)).aptitude_id).hero_piece_cnt;
     make(player, {Type::hero, id.value, {Goods::item(id.value, pieces)}});
 }
 
 cs_rewards makeJade(Player& player, const cs_compound_jade& order) {
-    const auto& jade = g_hero_magic_item_jade_k.at(order.jade_id);
+    const auto& jade = requireRow(g_hero_magic_item_jade_k.find(order.jade_id));
     require(jade.compose_jade_id != 0);
     return make(player,
                 {Type::item,
@@ -71,7 +71,7 @@ cs_rewards makeJade(Player& player, const cs_compound_jade& order) {
 }
 
 cs_rewards makeSoldiersGear(Player& player, const cs_uint16& id) {
-    const auto& gear = g_soldiers_equip_k.at(id.value);
+    const auto& gear = requireRow(g_soldiers_equip_k.find(id.value));
     Recipe recipe{Type::item, id.value};
     for (const auto* part : g_soldiers_equip_compoundtree_k.rowsOf(id.value))
         recipe.costs.push_back(Goods::item(part->need_id, part->need_count));

@@ -250,8 +250,8 @@ Cultivation cultivate(Player& player, const cs_hero_equip_cultivate& order) {
     require(ceiling != nullptr);
     require(std::ranges::any_of(
         kCultivated, [&](const Cultivated& one) { return equip.cultivate.*one.saved < (*ceiling).*one.ceiling; }));
-    const auto& cost = g_hero_equip_cultivate_consume_type_k.at(order.type);
-    const uint32_t times = g_hero_equip_cultivate_times_k.at(order.count).times;
+    const auto& cost = requireRow(g_hero_equip_cultivate_consume_type_k.find(order.type));
+    const uint32_t times = requireRow(g_hero_equip_cultivate_times_k.find(order.count)).times;
     const uint32_t price = cost.need_res_value * times;
     spend(player, {Goods::item(globalCount(Var::hero_cultivate_consume_item_id), cost.need_item_cnt * times),
                    cost.need_res_type == idOf(E_g_res_type::diamond) ? diamonds(player, price)

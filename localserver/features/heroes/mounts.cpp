@@ -98,7 +98,7 @@ void raiseRiding(cs_riding& riding, uint8_t playerLevel) {
 }
 
 cs_riding_levelup_resp practise(Player& player, const cs_riding_levelup& order) {
-    const auto& lesson = g_riding_levelup_consume_type_k.at(order.consume_type);
+    const auto& lesson = requireRow(g_riding_levelup_consume_type_k.find(order.consume_type));
     cs_riding& riding = player.state.riding;
     require(g_riding_levelup_k.contains(riding.level + 1));
     // A level that is full waits for the player's level that leaves it.

@@ -277,6 +277,7 @@ void step(Player& player, uint8_t type, int generation) {
 }
 
 void buyTimes(Player& player, const cs_uint8& count) {
+    require(count.value > 0);
     cs_daily_appointed& today = countersToday(player);
     const g_vip* vip = g_vip_k.find(player.state.player_info.vip);
     require(vip != nullptr && today.explore_buy_time + count.value <= vip->buy_explore_times,
@@ -303,7 +304,7 @@ cs_queue start(Player& player, const cs_request_explore& order) {
     require(g_explore_queue_type_k.contains(order.queue_type) && queueOf(player, order.queue_type) == nullptr);
     const cs_daily_appointed& today = countersToday(player);
     require(today.explore_time < globalOf(Var::explore_times) + today.explore_buy_time);
-    const g_explore_set_out_type& setOut = g_explore_set_out_type_k.at(order.type);
+    const g_explore_set_out_type& setOut = requireRow(g_explore_set_out_type_k.find(order.type));
     const std::vector guids{order.hero01_guid, order.hero02_guid, order.hero03_guid, order.hero04_guid,
                             order.hero05_guid};
     requireFighters(player, guids, guids.size());

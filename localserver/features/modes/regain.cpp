@@ -145,7 +145,7 @@ cs_find_resource_trial& yesterdaysRecord(Player& player, E_g_trial_type type) {
 /// The attempts of the previous game day not used, each worth what the highest difficulty passed gives.
 cs_rewards regainTrial(Player& player, const cs_uint32_double& order) {
     const auto type = E_g_trial_type(order.value1);
-    const g_trial_type& row = g_trial_type_k.at(type);
+    const g_trial_type& row = requireRow(g_trial_type_k.find(type));
     const auto way = Way(order.value2);
     uint8_t highest = 0;
     for (const cs_trial& passed : player.state.trials) {

@@ -81,7 +81,7 @@ cs_rewards claimPrivilege(Player& player, const cs_uint8& type) {
         require(type.value == 1 ? held.is_superGm : type.value == 2 && held.is_unlimited_privileges);
         require(!std::exchange(claimedToday(player, type.value), 1));
         pushCounters(player);
-        return grantRewardSet(player, g_unlimited_privileges_k.at(type.value).daily_reward_id);
+        return grantRewardSet(player, requireRow(g_unlimited_privileges_k.find(type.value)).daily_reward_id);
     }
     require(held.is_superGm && held.is_unlimited_privileges && !std::exchange(held.is_already_double_rewards, true));
     player.push<Push::unlimited_privileges>(held);

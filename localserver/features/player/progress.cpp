@@ -66,14 +66,15 @@ void fillPools(Player& player) {
 
 /// A pool takes no more than its table's most, purchases and items alike: what would pass it is refused whole.
 void requireRoomInPool(const Player& player, Pool pool, uint32_t count) {
-    const g_energy_type& row = g_energy_type_k.at(pool);
+    const g_energy_type& row = requireRow(g_energy_type_k.find(pool));
     if (row.max_real_num == 0) return;
     const auto held = static_cast<int64_t>(energyOf(player, pool));
     require(held + timesCount(row.value, count) <= row.max_real_num);
 }
 
+/// One purchase or more of a pool that is bought, each at the price of its place in the day's purchases.
 cs_rewards buyEnergy(Player& player, const cs_buy_energy& order) {
-    require(kPools.contains(Pool{order.type}));
+    require(kPools.contains(Pool{order.type}) && order.count > 0);
     const PoolKind& kind = kPools.at(Pool{order.type});
     uint8_t& bought = countersToday(player).*kind.bought;
     const g_vip* vip = g_vip_k.find(player.state.player_info.vip);
@@ -85,7 +86,7 @@ cs_rewards buyEnergy(Player& player, const cs_buy_energy& order) {
         require(row != nullptr);
         price = Goods::resource(E_g_res_type{row->res_type}, addedCount(price.count, row->sum));
     }
-    const uint32_t gain = timesCount(g_energy_type_k.at(order.type).value, order.count);
+    const uint32_t gain = timesCount(requireRow(g_energy_type_k.find(order.type)).value, order.count);
     const bool fallsBack = price.id == idOf(E_g_res_type::diamond) && player.state.diamond < price.count;
     spend(player, {fallsBack ? Goods::resource(E_g_res_type::diamond_real, price.count) : price});
     bought += order.count;
@@ -96,9 +97,9 @@ cs_rewards buyEnergy(Player& player, const cs_buy_energy& order) {
 }
 
 void useEnergyItem(Player& player, const cs_buy_energy& order) {
-    require(kPools.contains(Pool{order.type}) && kPools.at(Pool{order.type}).takesItems);
+    require(kPools.contains(Pool{order.type}) && kPools.at(Pool{order.type}).takesItems && order.count > 0);
     requireRoomInPool(player, Pool{order.type}, order.count);
-    const g_energy_type& row = g_energy_type_k.at(order.type);
+    const g_energy_type& row = requireRow(g_energy_type_k.find(order.type));
     const uint32_t gain = timesCount(row.value, order.count);
     spend(player, {Goods::item(row.item_id, order.count)});
     changeEnergy(player, Pool{order.type}, gain);
