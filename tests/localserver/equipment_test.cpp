@@ -151,6 +151,7 @@ TEST_F(Equipment, RisesInlaysAndTakesStarsOnlyWornAndWithinTheLevelsAndMeansOfTh
         {"inlaying", withAStar, inlay, cs_error::ok},
         {"inlaying a level", withAStar, inlayLevel, cs_error::ok},
         {"inlaying without the star", none, inlay, refused},
+        {"inlaying no gems", withAStar, [](Equipment& t) { return t.inlay(0); }, refused},
         {"inlaying in the bag",
          [](Equipment& t, cs_hero_equip& equip) {
              equip.star_value = 1;

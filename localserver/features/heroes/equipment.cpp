@@ -146,7 +146,7 @@ void requireInlaying(Player& player, const cs_hero_equip& equip) {
 void inlay(Player& player, const cs_hero_equip_inlay& order) {
     cs_hero_equip& equip = equipOf(player, order.guid);
     requireInlaying(player, equip);
-    require(gems().contains(order.item_id));
+    require(gems().contains(order.item_id) && order.count > 0);
     const uint32_t value = addedCount(equip.inlay_value, timesCount(gems().at(order.item_id), order.count));
     spend(player, {Goods::item(order.item_id, order.count)});
     equip.inlay_value = value;
