@@ -15,6 +15,11 @@ namespace {
 const PlayerFeature<RankWorships> rankWorships;
 /// A refused worship, whose one reason from the server is a player who has left the board.
 constexpr RefusalWords worshipWords{"ui_rank_message_", "ui_rank_message_player_not_on_rank"};
+
+/// The server's "no such player on the board" is told as the board tells a player who is not on it.
+Verdict worshipVerdict(const Verdict& verdict) {
+    return withOwnRows(verdict, worshipWords, {{cs_error::rank_worship_not_exist, "player_not_on_rank"}});
+}
 const FeaturePush<cs_s_push_type::rank_worship_update> handle_worship_update(&RankWorships::update);
 
 }  // namespace
@@ -56,9 +61,9 @@ Verdict RankWorships::canWorship(uint32_t playerId) const {
 }
 
 void RankWorships::rank_worship(E_g_ranks_type type, uint32_t playerId, Answer answered) const {
-    requestIf<cs_request_type::rank_worship>(canWorship(playerId),
-                                             {.type = static_cast<uint8_t>(type), .player_id = playerId},
-                                             std::move(answered), worshipWords);
+    requestIf<cs_request_type::rank_worship>(
+        canWorship(playerId), {.type = static_cast<uint8_t>(type), .player_id = playerId},
+        [answered = std::move(answered)](const Verdict& verdict) { answered(worshipVerdict(verdict)); }, worshipWords);
 }
 
 void RankWorships::update(const cs_rank_worship_list& record) {

@@ -126,6 +126,15 @@ TEST_F(RanksJourney, AWorshipPaysOnceADayForEachPlayer) {
     EXPECT_EQ(server.requests<cs_request_type::rank_worship>().size(), 1u);
 }
 
+// The board may have changed since it was shown: the server's "no such player" reads as the board's own words.
+TEST_F(RanksJourney, AWorshipOfOneNoLongerOnTheBoardIsToldHeIsNotRanked) {
+    openFromTown();
+    server.refuseNext(cs_request_type::rank_worship, cs_error::rank_worship_not_exist);
+    tapText("Worship");
+    waitForText("Not ranked");
+    EXPECT_EQ(server.requests<cs_request_type::rank_worship>().size(), 1u);
+}
+
 TEST_F(RanksJourney, AWorshipStampedTodayHoldsTheDayWhicheverBoardItWasOn) {
     seedWorshipsOfEveryone(midnight() + 1);
     openFromTown();
