@@ -38,10 +38,10 @@ std::vector<std::string> wordsOf(std::string_view fullName) {
     return words;
 }
 
-/// A column that reads as naming a row of another table: an id, a reward set, a hero, an item, a box, a skill, a buff,
-/// a profession, a faction, a function, a mount, a kind of soldiers, a stage or step of the guide, a talk. A row's own
-/// "id", a text, a fraction and a member of an enumeration name none.
-bool readsAsNamingRows(const FieldInfo& field) {
+/// A column whose name reads as naming a row of another table: an id, a reward set, a hero, an item, a box, a skill, a
+/// buff, a profession, a faction, a function, a mount, a kind of soldiers, a stage or step of the guide, a talk. A
+/// row's own "id", a text, a fraction and a member of an enumeration name none by their name.
+bool nameReadsAsNamingRows(const FieldInfo& field) {
     const bool integral = field.kind <= FieldKind::I64;
     if (!integral || field.values != nullptr || field.name == "id") return false;
     const std::vector<std::string> words = wordsOf(field.name);
@@ -55,6 +55,25 @@ bool readsAsNamingRows(const FieldInfo& field) {
     return has("id") || has("ids") || has("step") || has("talk") ||
            std::ranges::find(lastWords, words.back()) != std::end(lastWords) || endsIn("soldiers", "type") ||
            endsIn("soldier", "type") || endsIn("guide", "stage");
+}
+
+/// A table outside the load order is only a file format: nothing reads its rows, so they name nothing.
+bool isLoaded(std::string_view table) {
+    return std::ranges::any_of(tablesInLoadOrder(), [&](const TableBase* loaded) { return loaded->name() == table; });
+}
+
+/// A member of an enumeration by which another loaded table is keyed names that table's row, as a resource type
+/// names its row of g_res_type. A table's only key is the row itself, and it names no other.
+bool enumerationKeysAnotherTable(const RecordInfo& table, const FieldInfo& field) {
+    if (field.values == nullptr || (field.name == table.key[0] && table.key[1].empty())) return false;
+    return std::ranges::any_of(tablesRecords(), [&](const RecordInfo* other) {
+        if (!other->isRow || other == &table || other->key[0].empty() || !isLoaded(other->name)) return false;
+        return other->find(other->key[0])->values == field.values;
+    });
+}
+
+bool readsAsNamingRows(const RecordInfo& table, const FieldInfo& field) {
+    return nameReadsAsNamingRows(field) || enumerationKeysAnotherTable(table, field);
 }
 
 /// Columns that read as naming rows and name none, each with its reason; "*.name" stands for a column of that name
@@ -82,6 +101,23 @@ const std::map<std::string, std::string, std::less<>>& namesNoRow() {
         {"g_hero_skill.template_id", "the family that a skill's versions share; no table is keyed by it"},
         {"g_hero_skill.is_passitively_skill", "a switch"},
         {"g_loading_tips.guide_stage", "a point of the guide that the tip waits for, compared with the player's"},
+        // Members of an enumeration: a figure that only shares its type, a kind that no reader looks up, and one whose
+        // missing row the readers take as none.
+        {"g_hero.luck", "a figure of luck that the hero's properties add, not a kind of nature"},
+        {"g_hero_skill.skill_classify", "the kind of monster whose card the skill belongs to; no reader wants its row"},
+        {"g_alliance_maze_map.point_type", "the maze goes by the kind of point alone and looks up no row of it"},
+        {"*.win_condition_type", "the battle goes by the condition alone and looks up no row of it"},
+        {"g_explore_event.type", "the exploration goes by the kind of event alone and looks up no row of it"},
+        {"g_explore_event.strategy", "the exploration goes by the strategy alone and looks up no row of it"},
+        {"g_explore_item.type", "the exploration goes by the kind of item alone and looks up no row of it"},
+        {"g_micropayments_reward.type", "the offers go by the kind of payment alone and look up no row of it"},
+        {"g_mount.rarity", "the mounts go by the rarity alone and look up no row of it"},
+        {"g_show_rewards.id", "the kind of rewards shown, by which these rows are grouped; no reader wants its row"},
+        {"g_strong_way.type", "the ways to grow stronger go by their kind alone and look up no row of it"},
+        {"g_item.rarity", "an item whose rarity has no row has no border and earns no coins when wished for"},
+        {"g_hero.category", "a hero whose category has no row names none in his story"},
+        {"g_mall.mall_type", "the mall's tabs are the rows of g_mall_type: a good of another type stands in none"},
+        {"g_voucher_task.refresh_type", "the vouchers' tasks go by how they refresh alone and look up no row of it"},
     };
     return columns;
 }
@@ -94,20 +130,15 @@ std::string_view reasonFor(std::string_view table, std::string_view column) {
     return {};
 }
 
-/// A table outside the load order is only a file format: nothing reads its rows, so they name nothing.
-bool isLoaded(std::string_view table) {
-    return std::ranges::any_of(tablesInLoadOrder(), [&](const TableBase* loaded) { return loaded->name() == table; });
-}
-
-/// A table added later is held to the rule too: a column whose name says that it names rows of another table either
-/// has the rule that checks it, or is listed with the reason why it names none.
+/// A table added later is held to the rule too: a column whose name or enumeration says that it names rows of another
+/// table either has the rule that checks it, or is listed with the reason why it names none.
 TEST(ColumnRules, EveryColumnThatReadsAsNamingRowsIsCheckedOrListedWithItsReason) {
     std::vector<std::string> unchecked;
     for (const RecordInfo* table : tablesRecords()) {
         if (!table->isRow || !isLoaded(table->name)) continue;
         for (const FieldInfo& field : table->fields) {
             const bool ruled = !field.namesRowOf.empty() || !field.kindField.empty();
-            if (ruled || !readsAsNamingRows(field) || !reasonFor(table->name, field.name).empty()) continue;
+            if (ruled || !readsAsNamingRows(*table, field) || !reasonFor(table->name, field.name).empty()) continue;
             unchecked.push_back(fmt::format("{}.{}", table->name, field.name));
         }
     }

@@ -237,6 +237,13 @@ TEST_F(Tables, ARowThatMakesNoSenseIsNamedWithTableRowAndColumnAndChangesNoTable
         {"a box of no product", "g_limit_time_box",
          fileOf<g_limit_time_box>({{.id = idOf(E_g_limit_time_box::medicbox), .pay_id = 9}}),
          "g_limit_time_box, row 1, column pay_id: 9 names no row of g_medicbox.index"},
+        {"a price in a currency of no row", "g_mall", with([](g_mall& row) { row.need_res_type = 200; }),
+         "g_mall, row 3, column need_res_type: 200 names no row of g_res_type"},
+        {"a cultivation that no function opens", "g_hero_equip_cultivate_times",
+         fileOf<g_hero_equip_cultivate_times>({{.id = 1, .times = 1, .unlock_function = 250}}),
+         "g_hero_equip_cultivate_times, row 1, column unlock_function: 250 names no row of g_function"},
+        {"a trial of no kind", "g_trial", fileOf<g_trial>({{.type = 99, .diff = 1}}),
+         "g_trial, row 99.1, column type: 99 names no row of g_trial_type"},
     };
     for (const auto& bad : cases) {
         writeTable(bad.table, bad.file);

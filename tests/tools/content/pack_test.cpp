@@ -48,9 +48,11 @@ protected:
 };
 
 TEST_F(Pack, ReadsNamedFieldsColumnsDefaultsAndContinuations) {
-    write("tables/b/more.rows", "[g_hero]\nid=1 aptitude_id=1\n[g_hero_aptitude]\nid=1\n");
+    write("tables/b/more.rows",
+          "[g_hero]\nid=1 aptitude_id=1 faction=1 prof=1 init_rarity=1\n[g_hero_aptitude]\nid=1\n"
+          "[g_faction] id\n1\n2\n[g_profession] id\n1\n[g_hero_rarity] rarity\n1\n");
     write("tables/a/heroes.rows", R"(# Two heroes.
-[g_hero] id icon hp faction=2 hp=50 aptitude_id=1
+[g_hero] id icon hp faction=2 hp=50 aptitude_id=1 prof=1 init_rarity=1
 7 spear_maiden 900 type=exp   # a remark
     atk_interval=1.5 model="two \"words\" # kept"
 3 - - faction=1 atk=res_type.diamond
@@ -64,13 +66,17 @@ chat_char_limit -60
                        .faction = 2,
                        .icon = "spear_maiden",
                        .model = "two \"words\" # kept",
+                       .init_rarity = 1,
                        .aptitude_id = 1,
+                       .prof = 1,
                        .type = 2,
                        .hp = 900,
                        .atk_interval = 1.5f};
-    EXPECT_THAT(std::vector(g_hero_k.begin(), g_hero_k.end()),
-                ElementsAre(seven, g_hero{.id = 3, .faction = 1, .aptitude_id = 1, .hp = 50, .atk = 2},
-                            g_hero{.id = 1, .aptitude_id = 1}));
+    EXPECT_THAT(
+        std::vector(g_hero_k.begin(), g_hero_k.end()),
+        ElementsAre(seven,
+                    g_hero{.id = 3, .faction = 1, .init_rarity = 1, .aptitude_id = 1, .prof = 1, .hp = 50, .atk = 2},
+                    g_hero{.id = 1, .faction = 1, .init_rarity = 1, .aptitude_id = 1, .prof = 1}));
     EXPECT_EQ(TableUtil::GetGlobalVarInt(E_g_global_var::chat_char_limit), -60);
     EXPECT_EQ(g_global_var_k.at(14).code_name, "chat_char_limit");
     EXPECT_TRUE(DataTableLoader::loadRecords<g_mail_type>(context.output / "resources").empty());
@@ -79,7 +85,9 @@ chat_char_limit -60
 TEST_F(Pack, RangesRepeatARowAndFormulasUseItsFields) {
     write("tables/curves.rows", R"x([g_hero_inherit] need_item_cnt=(need_item_id / 2 + 0.29 * 100)
 rarity=4..5 stage=0..2 need_item_id=(rarity * (10 + stage) - stage % 2)
-[g_item]
+[g_item_type] id
+hero_upgrade
+[g_item] type=hero_upgrade
 id=8..9 icon=gem_$(id - 7) name=t"Gem of {0} $(id*10)"
 id=40..60
 )x");
@@ -143,7 +151,8 @@ TEST_F(Pack, ARepeatedKeyNamesBothPlacesAndEveryMistakeIsReported) {
 // A row that packs is still refused when its values make no sense: a mall row of no price would be sold for nothing.
 TEST_F(Pack, ARowThatMakesNoSenseIsNamedWithTableRowAndColumn) {
     write("tables/items.rows",
-          "[g_item] id\n101\n[g_rewards] id index reward_type reward_id reward_num\n7 1 item 101 1\n");
+          "[g_item_type] id\nhero_upgrade\n[g_item] id type=hero_upgrade\n101\n[g_res_type] id\ndiamond\n"
+          "[g_rewards] id index reward_type reward_id reward_num\n7 1 item 101 1\n");
     const std::string mall =
         "[g_mall] id reward_type=item template_id=101 num=1 need_res_type=diamond "
         "need_res_value=50 discount=1 can_buy=1\n3 ";
@@ -162,19 +171,27 @@ TEST_F(Pack, ARowThatMakesNoSenseIsNamedWithTableRowAndColumn) {
         {"[g_rewards] id index reward_type reward_id reward_num\n8 1 99 1 1",
          "g_rewards, row 8.1, column reward_id: its reward type 99 is none"},
         {"[g_amass_level] season_id level normal_rewards_id\n1 30 9", "column normal_rewards_id: 9 names no row"},
+        {mall + "need_res_type=money", "g_mall, row 3, column need_res_type: 1 names no row of g_res_type"},
+        {"[g_item] id type\n102 itembox", "g_item, row 102, column type: 11 names no row of g_item_type"},
+        {"[g_npc] id function_type\n1 function.mall",
+         "g_npc, row 1, column function_type: 10 names no row of g_function"},
+        {"[g_trial] type diff base_rewards_id battle_id\ntrial_type.money 1 7 0",
+         "g_trial, row 3.1, column type: 3 names no row of g_trial_type"},
     };
     for (const auto& [rows, message] : cases) {
         write("tables/bad.rows", rows);
         EXPECT_THAT(errorOfPacking(), AllOf(HasSubstr("bad.rows:2: error: "), HasSubstr(message))) << rows;
     }
 
-    // A level without a reward of one half names none by 0.
+    // A level without a reward of one half names none by 0, as does a character who opens no function.
     write("tables/bad.rows", mall + "discount=0.5\n[g_routine] type reward_id count=1\nbattle_arena_any 7\n" +
                                  "[g_amass_level] season_id level normal_rewards_id advance_rewards_id\n1 30 7 0\n" +
-                                 "[g_amass_season] id advance_box_rewards_id=7 advance_box_need_res_value=1\n1\n");
+                                 "[g_amass_season] id advance_box_rewards_id=7 advance_box_need_res_value=1 " +
+                                 "advance_box_need_res_type=diamond\n1\n[g_npc] id\n1\n");
     packAndLoad();
     EXPECT_EQ(g_mall_k.at(3).discount, 0.5f);
     EXPECT_EQ(g_amass_level_k.at(1, 30).advance_rewards_id, 0u);
+    EXPECT_EQ(g_npc_k.at(1).function_type, 0);
 }
 
 // A column that the game divides by, takes a remainder of or steps by cannot be 0, and neither the packer nor the
@@ -240,10 +257,14 @@ TEST_F(Pack, AColumnThatIsDividedByRefusesZeroAtPackingAndAtLoading) {
 // combine's type says which table its columns name.
 TEST_F(Pack, ANumberedColumnAndOneThatItsRowsKindLeadsToNameRowsThatAreThere) {
     write("tables/named.rows",
-          "[g_item] id\n101\n102\n[g_soldiers_equip] item_id\n101\n[g_soldiers_type] type\n1\n"
-          "[g_hero_aptitude] id\n1\n[g_hero] id aptitude_id=1\n7\n[g_hero_magic_weapon] id\n3303\n"
-          "[g_hero_skill] id\n3003\n[g_battle_global_buff] id\n41\n[g_medicbox] id index\n1 4\n"
-          "[g_profession] id\ninfantry\narcher\n[g_npc_quality] id\n1\n"
+          "[g_item_type] id\nhero_upgrade\n[g_item] id type=hero_upgrade\n101\n102\n[g_res_type] id\nmoney\n"
+          "[g_soldiers_equip] item_id compound_need_res_type=money\n101\n[g_soldiers_type] type\n1\n"
+          "[g_faction] id\nwei\n[g_hero_rarity] rarity\nwhite\n[g_hero_aptitude] id\n1\n"
+          "[g_hero] id aptitude_id=1 faction=wei prof=infantry init_rarity=white\n7\n"
+          "[g_hero_magic_weapon_type] id\natk\n[g_hero_magic_weapon] id type=atk\n3303\n"
+          "[g_hero_skill_rarity] rarity\ngreen\n[g_hero_skill_select_target_type] id\nzero\n"
+          "[g_hero_skill] id rarity=green\n3003\n[g_battle_global_buff] id\n41\n[g_medicbox] id index\n1 4\n"
+          "[g_profession] id\ninfantry\narcher\n[g_npc_quality] id\n1\n[g_battle_type] id duration\nstudy 60\n"
           "[g_rewards] id index reward_type reward_id reward_num\n7 1 item 101 1\n");
     const std::string lineUp =
         "[g_battle_legions] id index hero_id quality_id=1 hero_actively_skill_id=4294967295 "
@@ -284,8 +305,9 @@ TEST_F(Pack, ANumberedColumnAndOneThatItsRowsKindLeadsToNameRowsThatAreThere) {
           "[g_guide_stage] stage rwd_battle_global_buff0 rwd_battle_global_buff1\n1 41 0\n"
           "[g_skill_tower_unlock] id skill_id1 skill_id2\n1 3003 0\n"
           "[g_soldiers_type] type need_item_1 need_item_2\n2 101 0\n"
-          "[g_soldiers_levelup] soldiers_type level need_item_1\n1 1 101\n"
-          "[g_battle_study] id core_profession0 core_profession1 local_hero_legions_id=1 remote_hero_legions_id=1\n"
+          "[g_soldiers_levelup] soldiers_type level need_item_1 need_res_type=money\n1 1 101\n"
+          "[g_battle_study] id core_profession0 core_profession1 type=study local_hero_legions_id=1 "
+          "remote_hero_legions_id=1\n"
           "    rewards_id=7\n1 profession.infantry 0\n"
           "[g_battle_global_buff] id profession\n42 profession.archer\n" +
               combine + "hero 1 7 8 7 1\nhero_treasure 1 3303 5 3303 1\n" + lineUp +
