@@ -62,13 +62,19 @@ bool isLoaded(std::string_view table) {
     return std::ranges::any_of(tablesInLoadOrder(), [&](const TableBase* loaded) { return loaded->name() == table; });
 }
 
+bool hasOneKey(const RecordInfo& table) {
+    return !table.key[0].empty() && table.key[1].empty();
+}
+
 /// A member of an enumeration by which another loaded table is keyed names that table's row, as a resource type
-/// names its row of g_res_type. A table's only key is the row itself, and it names no other.
+/// names its row of g_res_type. A table's only key is the row of the kind itself, which the rows grouped by the kind
+/// do not name; but it names the row of a table of one key beside it, as a function's unlock names the function.
 bool enumerationKeysAnotherTable(const RecordInfo& table, const FieldInfo& field) {
-    if (field.values == nullptr || (field.name == table.key[0] && table.key[1].empty())) return false;
+    if (field.values == nullptr) return false;
+    const bool itsOnlyKey = field.name == table.key[0] && hasOneKey(table);
     return std::ranges::any_of(tablesRecords(), [&](const RecordInfo* other) {
         if (!other->isRow || other == &table || other->key[0].empty() || !isLoaded(other->name)) return false;
-        return other->find(other->key[0])->values == field.values;
+        return other->find(other->key[0])->values == field.values && (!itsOnlyKey || hasOneKey(*other));
     });
 }
 
@@ -117,6 +123,11 @@ const std::map<std::string, std::string, std::less<>>& namesNoRow() {
         {"g_item.rarity", "an item whose rarity has no row has no border and earns no coins when wished for"},
         {"g_hero.category", "a hero whose category has no row names none in his story"},
         {"g_mall.mall_type", "the mall's tabs are the rows of g_mall_type: a good of another type stands in none"},
+        {"g_activity_type.id", "the activity itself, by which its rank board is found where it has one"},
+        {"g_rank_activity.id",
+         "the activity whose board it is, as the run names it; no reader wants its row from here"},
+        {"g_function.id", "the function itself, by which its unlock, button and fold are found where it has them"},
+        {"g_routine_type.id", "the kind of routine, by which its task is found where it has one"},
         {"g_voucher_task.refresh_type", "the vouchers' tasks go by how they refresh alone and look up no row of it"},
     };
     return columns;

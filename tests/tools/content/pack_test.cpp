@@ -184,7 +184,8 @@ TEST_F(Pack, ARowThatMakesNoSenseIsNamedWithTableRowAndColumn) {
     }
 
     // A level without a reward of one half names none by 0, as does a character who opens no function.
-    write("tables/bad.rows", mall + "discount=0.5\n[g_routine] type reward_id count=1\nbattle_arena_any 7\n" +
+    write("tables/bad.rows", mall + "discount=0.5\n[g_routine_type] id\nbattle_arena_any\n" +
+                                 "[g_routine] type reward_id count=1\nbattle_arena_any 7\n" +
                                  "[g_amass_level] season_id level normal_rewards_id advance_rewards_id\n1 30 7 0\n" +
                                  "[g_amass_season] id advance_box_rewards_id=7 advance_box_need_res_value=1 " +
                                  "advance_box_need_res_type=diamond\n1\n[g_npc] id\n1\n");
