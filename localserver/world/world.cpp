@@ -31,6 +31,13 @@ Player* atPosition(const std::vector<std::unique_ptr<Player>>& list, uint32_t po
     return position < list.size() ? list[position].get() : nullptr;
 }
 
+Player* withId(const std::vector<std::unique_ptr<Player>>& players, const std::vector<std::unique_ptr<Player>>& bots,
+               uint32_t id) {
+    if (id >= kFirstBotId) return atPosition(bots, id - kFirstBotId);
+    const auto found = std::ranges::find(players, id, [](const auto& player) { return player->state.player_id; });
+    return found == players.end() ? nullptr : found->get();
+}
+
 }  // namespace
 
 World::World(uint32_t startTime) : random(startTime), time_(startTime) {}
@@ -60,9 +67,11 @@ Player* World::findPlayer(std::string_view account) const {
 }
 
 Player* World::findPlayerById(uint32_t id) const {
-    if (id >= kFirstBotId) return keptByTheRequest(atPosition(bots_, id - kFirstBotId));
-    const auto found = std::ranges::find(players_, id, [](const auto& player) { return player->state.player_id; });
-    return keptByTheRequest(found == players_.end() ? nullptr : found->get());
+    return keptByTheRequest(withId(players_, bots_, id));
+}
+
+const Player* World::seePlayerById(uint32_t id) const {
+    return withId(players_, bots_, id);
 }
 
 std::vector<Player*> World::players() const {

@@ -41,6 +41,8 @@ public:
     /// Never a bot: no login reaches one.
     Player* findPlayer(std::string_view account) const;
     Player* findPlayerById(uint32_t id) const;
+    /// For a look that changes nothing: the request's transaction keeps no copy of him for it.
+    const Player* seePlayerById(uint32_t id) const;
     /// The bots first, then the accounts, each in the order in which they came.
     std::vector<Player*> players() const;
     std::vector<Player*> bots() const;

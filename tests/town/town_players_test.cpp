@@ -59,6 +59,26 @@ TEST_F(TownPlayersJourney, AStrollersNamePlateShowsHisNameAsItStands) {
     EXPECT_EQ(textOf(fmt::format("hudTemplate_2D(Clone){}/PlayerName", crane.id())), "<b>Bold</b> [C]");
 }
 
+/// A rename reaches the name plates in town at once: one's own, and another player's in everybody's town.
+TEST_F(TownPlayersJourney, ARenamedPlayersPlateReadsHisNewNameInEveryonesTown) {
+    logIn();
+    const uint32_t me = server.player().id();
+    BareClient other(server, "veteran2");
+    const uint32_t otherId = other.logIn().player_id;
+    other.ask<cs_request_type::login_room>();
+    settle();
+    const auto plate = [](uint32_t id) { return fmt::format("hudTemplate_2D(Clone){}/PlayerName", id); };
+
+    renameTheRole("Rowan");
+    waitUntil([&] { return textOf(plate(me)) == "Rowan"; }, "our own plate");
+    settle();
+    const auto toldOfMe = [&](const cs_room_du_info& shown) { return shown.du_id == me && shown.name == "Rowan"; };
+    EXPECT_TRUE(std::ranges::any_of(other.heard<cs_s_push_type::room_sync_display>(), toldOfMe));
+
+    other.ask<cs_request_type::change_name>({"Hazel"});
+    waitUntil([&] { return textOf(plate(otherId)) == "Hazel"; }, "the other's plate");
+}
+
 TEST_F(TownPlayersJourney, TwoClientsOnOneServerSeeEachOthersAvatar) {
     logIn();
     const uint32_t me = server.player().id();

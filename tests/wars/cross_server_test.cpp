@@ -152,6 +152,34 @@ TEST_F(CrossServerJourney, TheFieldNamesTheAllianceAsItIsCalledNow) {
     EXPECT_FALSE(showsText(before));
 }
 
+/// A fighter renamed since he came onto the field is listed in his city under the name that he bears now.
+TEST_F(CrossServerJourney, AFighterRenamedSinceHeCameOntoTheFieldIsListedUnderHisNewName) {
+    ours().info.is_registered_battle = true;
+    moveSeasonTo("ready");
+    logIn();
+    const auto openIronPass = [&] {
+        openTheEntry();
+        tap("UI_GABEntry/ButtonMainButton");
+        waitFor("UI_GABCitys");
+        tapText("Iron Pass");
+        waitFor("UI_GABPrepare");
+        settle();
+    };
+    openIronPass();
+    tap("UI_GABPrepare/BtnJoinOrLeave");
+    waitUntil([&] { return textOf("UI_GABPrepare/PlayerCountText") == "1/10"; }, "the player in the city");
+    const std::string before = server.player().state.player_info.name;
+    EXPECT_TRUE(showsText(before));
+    for (const char* window : {"UI_GABPrepare", "UI_GABCitys", "UI_GABEntry"}) {
+        closeWindow();
+        waitUntilGone(window);
+    }
+    renameTheRole("Rowan");
+    openIronPass();
+    EXPECT_THAT(textOf("UI_GABPrepare"), testing::HasSubstr("Rowan"));
+    EXPECT_THAT(textOf("UI_GABPrepare"), testing::Not(testing::HasSubstr(before)));
+}
+
 /// The functions of the battle's windows lead each the player's own way to it, and say why where he may not go on.
 TEST_F(CrossServerJourney, EachFunctionOfTheBattleLeadsToItsWindow) {
     ours().info.is_registered_battle = true;

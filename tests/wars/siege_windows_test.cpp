@@ -409,6 +409,19 @@ TEST_F(SiegeFightJourney, TheFightNamesTheAttackersUnderTheNameTheyBearNow) {
     EXPECT_FALSE(showsText(before));
 }
 
+/// A member who joined the city's war and was renamed since fights under the name that he bears now.
+TEST_F(SiegeFightJourney, AMemberRenamedSinceHeJoinedFightsUnderHisNewName) {
+    gatherForWestguard();
+    const std::string before = server.player().state.player_info.name;
+    closeWindow();
+    waitUntilGone("UI_AllianceWar_Prepare");
+    renameTheRole("Rowan");
+    open("UI_AllianceWar_Prepare", SiegeCityData(kWestguard));
+    beginTheFight();
+    EXPECT_THAT(textOf("UI_AllianceWar_Fighting"), testing::HasSubstr("Rowan"));
+    EXPECT_THAT(textOf("UI_AllianceWar_Fighting"), testing::Not(testing::HasSubstr(before)));
+}
+
 /// The gathering's function leads over the cities' map to the city the player joined, in its phase.
 TEST_F(SiegeFightJourney, TheGatheringsFunctionLeadsToTheJoinedCity) {
     gatherForWestguard();

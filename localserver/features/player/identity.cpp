@@ -1,5 +1,7 @@
 // Who a player is, and the clock that comes with each snapshot.
 
+#include "localserver/features/player/identity.h"
+
 #include "localserver/feature.h"
 
 namespace legions::localserver {
@@ -38,4 +40,18 @@ const Feature identity("identity", [](Feature& feature) {
 });
 
 }  // namespace
+
+cs_player_id shownAsNow(const World& world, cs_player_id kept) {
+    if (kept.id == 0) return kept;  // a garrison's or a computer's fighter
+    if (const Player* player = world.seePlayerById(kept.id)) return player->state.player_info;
+    return kept;
+}
+
+cs_battle_player_info shownAsNow(const World& world, cs_battle_player_info army) {
+    const Player* player = army.player_id == 0 ? nullptr : world.seePlayerById(army.player_id);
+    if (!player) return army;
+    army.name = player->state.player_info.name;
+    return army;
+}
+
 }  // namespace legions::localserver

@@ -21,6 +21,7 @@ void changeName(Player& player, const cs_change_name& wish) {
     spend(player, {Goods::item(nameCard(), 1)});
     player.state.player_info.name = taken.name;
     player.push<cs_s_push_type::player_change_name>(taken);
+    showLooks(player);
 }
 
 /// The two places for a picture are used in turn; the review takes a few seconds.

@@ -14,6 +14,7 @@
 #include "localserver/features/battle/line_ups.h"
 #include "localserver/features/battle_editor/battle_check.h"
 #include "localserver/features/heroes/possessions.h"
+#include "localserver/features/player/identity.h"
 #include "localserver/features/wars/war_armies.h"
 #include "localserver/world/calendar.h"
 #include "localserver/world/goods.h"
@@ -149,6 +150,12 @@ cs_gab_field_player fighterOf(const Player& player, uint64_t alliance) {
     return {.guid = player.id(), .alliance_global_guid = alliance, .info = player.state.player_info};
 }
 
+/// A fighter as he is told: under his name as it is now, come onto the field before a rename.
+cs_gab_field_player toldAs(const World& world, cs_gab_field_player fighter) {
+    fighter.info = shownAsNow(world, fighter.info);
+    return fighter;
+}
+
 /// The players of the other server: made up, each with the legions of a garrison's set.
 constexpr uint32_t kEnemyIds = 990000;
 constexpr uint16_t kEnemyLegions[] = {27101, 27102, 27103};
@@ -228,11 +235,12 @@ void comeOntoTheField(World& world, cs_gab_field& field, const Player& player) {
     });
 }
 
-/// The field as it is told: the alliances of this server under the names they bear now.
+/// The field as it is told: the alliances of this server and their fighters under the names they bear now.
 cs_gab_field toldAs(World& world, cs_gab_field field) {
     for (cs_global_alliance_brief& brief : field.alliances)
         if (brief.local_guid != 0)
             brief.name = namedAsNow(world, {static_cast<uint32_t>(brief.local_guid), brief.name}).name;
+    for (cs_gab_field_player& fighter : field.players) fighter = toldAs(world, std::move(fighter));
     return field;
 }
 
@@ -307,7 +315,7 @@ void placeFighter(World& world, cs_gab_field& field, uint32_t id, uint8_t to) {
     }
     fighter.city_id = to;
     const cs_uint32_double move{.value1 = id, .value2 = city};
-    const cs_gab_field_player record = fighter;
+    const cs_gab_field_player record = toldAs(world, fighter);
     // The fighter's own record first, so that his city is known when the city tells of him.
     tellTheField(world, field, [&](Player& each) {
         each.push<Push::GAB_field_player_update>(record);
@@ -388,8 +396,8 @@ void inspire(Player& player, const cs_uint32& target) {
     ++self.inspire_times;
     ++teammate.buff;
     tellTheField(world, field, [&](Player& each) {
-        each.push<Push::GAB_field_player_update>(self);
-        if (&teammate != &self) each.push<Push::GAB_field_player_update>(teammate);
+        each.push<Push::GAB_field_player_update>(toldAs(world, self));
+        if (&teammate != &self) each.push<Push::GAB_field_player_update>(toldAs(world, teammate));
     });
 }
 
@@ -521,9 +529,10 @@ cs_gab_fight_data fight(World& world, uint64_t fieldId, cs_gab_field_player& our
     const auto battleId = static_cast<uint16_t>(globalCount(E_g_global_var::ava_battle_id));
     cs_battle_player_info& ourArmy = armyIn(world, fieldId, ours);
     cs_battle_player_info& theirArmy = armyIn(world, fieldId, theirs);
-    cs_gab_fight_data data{.battle_field = makeBattleRecord(E_g_battle_type::ava, g_battle_k.at(battleId).map,
-                                                            standingPart(ourArmy), standingPart(theirArmy),
-                                                            battleOf(world).random)};
+    cs_gab_fight_data data{.battle_field =
+                               makeBattleRecord(E_g_battle_type::ava, g_battle_k.at(battleId).map,
+                                                standingPart(shownAsNow(world, ourArmy)),
+                                                standingPart(shownAsNow(world, theirArmy)), battleOf(world).random)};
     data.battle_field.needColectEvents = true;
     data.battle_field.data_collection_type = static_cast<uint8_t>(E_g_battle_data_collect_type::juezhan);
     withServerScripts([&] {
@@ -545,7 +554,8 @@ cs_gab_city* cityIn(cs_gab_field& field, uint8_t id) {
 
 void tellPlayers(World& world, const cs_gab_field& field) {
     tellTheField(world, field, [&](Player& each) {
-        for (const cs_gab_field_player& fighter : field.players) each.push<Push::GAB_field_player_update>(fighter);
+        for (const cs_gab_field_player& fighter : field.players)
+            each.push<Push::GAB_field_player_update>(toldAs(world, fighter));
     });
 }
 
@@ -574,7 +584,8 @@ void tellTheEnd(World& world, cs_gab_field& field, uint64_t fieldId, const cs_ga
         const auto found = fields.find(fieldId);
         if (found == fields.end()) return;
         tellTheField(world, found->second, [&](Player& each) {
-            for (const cs_gab_field_player& record : records) each.push<Push::GAB_field_player_update>(record);
+            for (const cs_gab_field_player& record : records)
+                each.push<Push::GAB_field_player_update>(toldAs(world, record));
         });
     });
 }
@@ -616,7 +627,8 @@ void freshCheers(World& world, cs_gab_field& field, const cs_gab_city& city) {
         }
     }
     tellTheField(world, field, [&](Player& each) {
-        for (const cs_gab_field_player& record : renewed) each.push<Push::GAB_field_player_update>(record);
+        for (const cs_gab_field_player& record : renewed)
+            each.push<Push::GAB_field_player_update>(toldAs(world, record));
     });
 }
 

@@ -9,6 +9,7 @@
 #include "localserver/features/alliance/alliance.h"
 #include "localserver/features/battle_editor/battle_check.h"
 #include "localserver/features/heroes/possessions.h"
+#include "localserver/features/player/identity.h"
 #include "localserver/features/wars/siege_war.h"
 #include "localserver/features/wars/war_armies.h"
 #include "simulation/headless/headless_battle.h"
@@ -93,9 +94,9 @@ Member* inSlot(std::vector<Member>& side, uint8_t slot) {
 
 cs_battle_result fight(World& world, Member& attacker, Member& defender) {
     const auto battleId = static_cast<uint16_t>(globalCount(Var::ava_battle_id));
-    cs_battle_field_info record =
-        makeBattleRecord(E_g_battle_type::ava, g_battle_k.at(battleId).map, standingPart(attacker.battle_info),
-                         standingPart(defender.battle_info), randomOf(world));
+    cs_battle_field_info record = makeBattleRecord(
+        E_g_battle_type::ava, g_battle_k.at(battleId).map, standingPart(shownAsNow(world, attacker.battle_info)),
+        standingPart(shownAsNow(world, defender.battle_info)), randomOf(world));
     record.needColectEvents = true;
     record.data_collection_type = static_cast<uint8_t>(E_g_battle_data_collect_type::juezhan);
     cs_battle_result result;

@@ -9,6 +9,7 @@
 #include "localserver/features/alliance/alliance_economy.h"
 #include "localserver/features/battle/line_ups.h"
 #include "localserver/features/heroes/possessions.h"
+#include "localserver/features/player/identity.h"
 #include "localserver/world/goods.h"
 #include "tables/rows.h"
 
@@ -35,6 +36,19 @@ cs_alliance_battle_city toldAs(World& world, cs_alliance_battle_city city) {
     city.off = namedAsNow(world, city.off);
     city.def = namedAsNow(world, city.def);
     return city;
+}
+
+/// A member as he is told: under his name as it is now, joined before a rename.
+cs_alliance_battle_team_mb toldAs(const World& world, cs_alliance_battle_team_mb member) {
+    member.player_id = shownAsNow(world, member.player_id);
+    member.battle_info = shownAsNow(world, std::move(member.battle_info));
+    return member;
+}
+
+cs_alliance_battle_bf_info toldAs(const World& world, cs_alliance_battle_bf_info field) {
+    for (auto* side : {&field.off_members, &field.def_members})
+        for (cs_alliance_battle_team_mb& member : *side) member = toldAs(world, std::move(member));
+    return field;
 }
 
 cs_timer span(uint32_t from, uint32_t to) {
@@ -263,10 +277,12 @@ cs_alliance_battle_init siegeInitFor(Player& player) {
     SiegeWar& war = siegeWarOf(player.world());
     for (const auto& [city, members] : war.joined)
         for (const cs_alliance_battle_team_mb& member : members)
-            if (std::ranges::find(ours, member.player_id.id) != ours.end()) init.mbs.push_back(member);
+            if (std::ranges::find(ours, member.player_id.id) != ours.end())
+                init.mbs.push_back(toldAs(player.world(), member));
     for (const auto& [city, field] : war.fields) {
         const cs_alliance_battle_city& sides = war.cities[city];
-        if (sides.off.id == alliance->info.guid || sides.def.id == alliance->info.guid) init.bf_info = field;
+        if (sides.off.id == alliance->info.guid || sides.def.id == alliance->info.guid)
+            init.bf_info = toldAs(player.world(), field);
     }
     return init;
 }
@@ -317,9 +333,10 @@ void tellSiegeField(World& world, uint8_t cityId) {
 
 void tellSiegeField(World& world, const cs_alliance_battle_bf_info& field) {
     const cs_alliance_battle_city& city = cityOf(world, field.city_id);
+    const cs_alliance_battle_bf_info told = toldAs(world, field);
     for (const uint32_t side : {city.off.id, city.def.id})
         if (ServerAlliance* alliance = findAlliance(world, side))
-            pushToMembers<Push::alliance_battle_bf_update>(world, *alliance, field);
+            pushToMembers<Push::alliance_battle_bf_update>(world, *alliance, told);
 }
 
 }  // namespace legions::localserver

@@ -51,6 +51,22 @@ public:
         settle();
     }
 
+    /// Renames the role as the player does, from his head on the main screen to the profile's rename, which takes a
+    /// name card (the veteran holds two); back on the main screen after.
+    void renameTheRole(const std::string& name) {
+        tap("UI_PlayerInfo/" + forceGuide::getName_PlayerHeadBtn());
+        waitFor("UI_PlayerRole");
+        settle();
+        tap("ChangeName");
+        waitFor("UI_PlayerRename");
+        settle();
+        type("UI_PlayerRename/input", name);
+        tap("UI_PlayerRename/confirm");
+        waitUntil([&] { return textOf("UI_PlayerRole/Name") == name; }, "the new name");
+        closeWindow();
+        waitUntilGone("UI_PlayerRole");
+    }
+
     /// From the town by the world map's button, or there already.
     void goToTheWorldMap() {
         if (!WorldMap::inst()) tap(forceGuide::getName_MainButton_Button(E_g_function::worldMap));
