@@ -193,7 +193,7 @@ private:
     std::map<uint8_t, std::shared_ptr<ActivityTaskBoxHint>> boxes_;
 };
 
-/// The player may wish, or fill another's wish.
+/// The player may make a wish: none of his own is open and his wait between wishes has run out.
 class ActivityWishingHint final : public AllianceBaseHint {
 public:
     using AllianceBaseHint::AllianceBaseHint;
