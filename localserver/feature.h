@@ -3,7 +3,9 @@
 // All that a file under features/ needs; docs/local_server.md shows how to write one.
 
 #include <algorithm>
+#include <concepts>
 #include <functional>
+#include <limits>
 #include <map>
 #include <optional>
 #include <span>
@@ -32,6 +34,14 @@ template <class Row>
 const Row& requireRow(const Row* row, cs_error otherwise = cs_error::COMMON_TIPS_invalid_request) {
     require(row != nullptr, otherwise);
     return *row;
+}
+
+/// A number of the request in the narrower type of what it names: one that the type cannot hold names nothing, and is
+/// refused rather than cut to another that may be there.
+template <std::unsigned_integral Narrow>
+Narrow requireFits(std::uint64_t number, cs_error otherwise = cs_error::COMMON_TIPS_invalid_request) {
+    require(number <= std::numeric_limits<Narrow>::max(), otherwise);
+    return static_cast<Narrow>(number);
 }
 
 /// What a list that a request carries may hold. The client sends what its windows let the player pick, but a list

@@ -95,6 +95,13 @@ TEST_F(DecisiveWar, APlayerJoinsOneCampOnceWhileTheWarIsOpen) {
     EXPECT_EQ(client.ask(Request::jueZhan_join, codec::encode(cs_uint16_double{1, 3})),
               cs_error::COMMON_TIPS_invalid_request)
         << "no such camp";
+    EXPECT_EQ(client.ask(Request::jueZhan_join, codec::encode(cs_uint16_double{257, 2})),
+              cs_error::COMMON_TIPS_invalid_request)
+        << "no campaign, whatever its last 8 bits name";
+    for (const cs_uint16_double wide : {cs_uint16_double{257, 1}, cs_uint16_double{1, 257}})
+        EXPECT_EQ(client.ask(Request::jueZhan_battlefield_ranks, codec::encode(wide)),
+                  cs_error::COMMON_TIPS_invalid_request)
+            << wide.value1 << ", " << wide.value2 << ": no campaign or field, whatever 8 bits of it name";
     client.ask<Request::jueZhan_join>({1, 2});
     EXPECT_EQ(client.heard<Push::jueZhan_player_update>().back().camp_id, 2);
     const auto messages = client.heard<Push::jueZhan_msg>();

@@ -68,6 +68,9 @@ TEST(UnnamedRows, AreRefusedWithNothingChangedAndNoErrorInTheLog) {
         {"the missed attempts of no trial", rich, asking(Request::find_resource_trial, cs_uint32_double{kNoRow, 1}),
          refused},
         {"a party that sets out in no way", rich, setOutBy(kNoRow), refused},
+        {"a tournament of no template, whatever 16 bits of it name", rich,
+         asking(Request::competition_create, cs_uint32{0x10000u + g_competition_k.front().id}),
+         cs_error::competition_cannot_create},
     };
     for (const Case& test : cases) {
         const ErrorLines errors;

@@ -234,7 +234,7 @@ cs_competition_brief briefOf(Player& player, const cs_uint32& guid) {
 void create(Player& player, const cs_uint32& templateId) {
     requireFunction(player, E_g_function::champion);
     require(joinedBy(player) == nullptr, cs_error::competition_not_over);
-    const g_competition* row = g_competition_k.find(static_cast<uint16_t>(templateId.value));
+    const g_competition* row = g_competition_k.find(templateId.value);
     require(row != nullptr, cs_error::competition_cannot_create);
     spend(player, {Goods::resource(static_cast<E_g_res_type>(row->create_cost_type), row->create_cost)});
     open(player, row->id);

@@ -63,7 +63,7 @@ void join(Player& player, const cs_uint16_double& choice) {
     require(isWarOpen(player.world()));
     cs_jueZhan_player_info& part = partOf(player);
     require(part.camp_id == 0);
-    cs_jueZhan& campaign = campaignOf(player.world(), static_cast<uint8_t>(choice.value1));
+    cs_jueZhan& campaign = campaignOf(player.world(), requireFits<uint8_t>(choice.value1));
     const auto camp = std::ranges::find(campaign.camps, choice.value2, &cs_jueZhan_camp::id);
     require(camp != campaign.camps.end());
     ++camp->join_num;
@@ -205,8 +205,8 @@ cs_jueZhan_player_rank rankOf(World& world, uint32_t playerId, const DecisiveWar
 /// The best of each camp on the field, day by day.
 cs_jueZhan_battlefield_rank battlefieldRanks(Player& player, const cs_uint16_double& which) {
     World& world = player.world();
-    const cs_jueZhan& campaign = campaignOf(world, static_cast<uint8_t>(which.value1));
-    const auto fieldId = static_cast<uint8_t>(which.value2);
+    const cs_jueZhan& campaign = campaignOf(world, requireFits<uint8_t>(which.value1));
+    const auto fieldId = requireFits<uint8_t>(which.value2);
     const cs_jueZhan_battlefield& field = fieldOf(world, campaign.id, fieldId);
     cs_jueZhan_battlefield_rank answer{.id = fieldId};
     const auto shown = std::max<size_t>(1, globalOf(Var::jueZhan_daily_audit_rank_num));
