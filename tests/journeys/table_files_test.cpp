@@ -13,6 +13,7 @@
 #include "tables/files/table_file.h"
 #include "tables/index/table_loading.h"
 #include "tables/rows/guide.h"
+#include "tables/rows/npc.h"
 
 namespace legions {
 namespace {
@@ -20,24 +21,43 @@ namespace {
 using testing::AllOf;
 using testing::HasSubstr;
 
-/// A guide stage whose buff is not there would fail the power of every hero of a player past that stage: the client
-/// stops the loading on it with the box that says where it is, and goes no further.
+/// A guide stage whose buff is not there would fail the power of every hero of a player past that stage, and a town
+/// character whose function is not there would open nothing when tapped: the client stops the loading on either with
+/// the box that says where it is, and goes no further.
 TEST(ARowOfTheClient, ThatNamesNothingStopsTheLoadingWithItsPlace) {
-    const CopiedTables tables;
-    const g_guide_stage stage{.stage = 1, .level = 1, .rwd_battle_global_buff0 = 9999};
-    writeFile(tables.fileOf("g_guide_stage"), codec::asChars(codec::encode(TableFile<g_guide_stage>{{stage}})));
-    const auto directory = ClientBuild::updatedResourceDirectory.fill([&] { return tables.path(); });
-    ClientRig rig;
-    std::string shown;
-    const auto showing = GameMgrHooks::showTableProblem.fill([&](const std::string& text) { shown = text; });
-    const ExpectedError error("names no row of g_battle_global_buff");
-    GameMgr::createInstance();
-    GameMgr::loadBuildInLocTextAsset();
-    GameMgr::inst()->initGame([] { ADD_FAILURE() << "the game must not go on"; });
-    rig.runFrames(3);
-    EXPECT_THAT(shown, AllOf(HasSubstr("data is incomplete"), HasSubstr("g_guide_stage_table.bytes"),
-                             HasSubstr("g_guide_stage, row 1, column rwd_battle_global_buff0: 9999 names no row of "
-                                       "g_battle_global_buff")));
+    const auto withMissingFunction = [](const CopiedTables& tables) {
+        std::vector<g_npc> characters = DataTableLoader::loadRecords<g_npc>(tables.path());
+        characters.front().function_type = 250;
+        return codec::encode(TableFile<g_npc>{characters});
+    };
+    const auto withMissingBuff = [](const CopiedTables&) {
+        return codec::encode(TableFile<g_guide_stage>{{{.stage = 1, .level = 1, .rwd_battle_global_buff0 = 9999}}});
+    };
+    const struct {
+        const char* table;
+        std::vector<std::uint8_t> (*file)(const CopiedTables&);
+        const char* finding;
+    } cases[] = {
+        {"g_guide_stage", withMissingBuff,
+         "g_guide_stage, row 1, column rwd_battle_global_buff0: 9999 names no row of g_battle_global_buff"},
+        {"g_npc", withMissingFunction, "column function_type: 250 names no row of g_function"},
+    };
+    for (const auto& bad : cases) {
+        SCOPED_TRACE(bad.table);
+        const CopiedTables tables;
+        writeFile(tables.fileOf(bad.table), codec::asChars(bad.file(tables)));
+        const auto directory = ClientBuild::updatedResourceDirectory.fill([&] { return tables.path(); });
+        ClientRig rig;
+        std::string shown;
+        const auto showing = GameMgrHooks::showTableProblem.fill([&](const std::string& text) { shown = text; });
+        const ExpectedError error("names no row of");
+        GameMgr::createInstance();
+        GameMgr::loadBuildInLocTextAsset();
+        GameMgr::inst()->initGame([] { ADD_FAILURE() << "the game must not go on"; });
+        rig.runFrames(3);
+        EXPECT_THAT(shown, AllOf(HasSubstr("data is incomplete"), HasSubstr(fmt::format("{}_table.bytes", bad.table)),
+                                 HasSubstr(bad.finding)));
+    }
 }
 
 /// Every table of the load order in turn holds no rows in the client's data: one that the game needs stops the
