@@ -1,10 +1,15 @@
 #include "town/world_map/world_map.h"
 
+#include <algorithm>
+#include <optional>
+
 #include "engine/assets/assets.h"
 #include "engine/graphics/texture.h"
 #include "engine/ui/controls/scroll_view.h"
+#include "engine/ui/layout/layout.h"
 #include "engine/ui/layout/layout_group.h"
 #include "engine/ui/layout/ui_rect.h"
+#include "engine/ui/screen.h"
 #include "engine/ui/ui_tweens.h"
 #include "engine/world/drawing/material.h"
 #include "engine/world/mesh_renderer.h"
@@ -82,6 +87,8 @@ void WorldMap::describe(Fields& f) {
     f.field("m_zMax", zMax_);
     f.field("m_Camera_AxisYaw", cameraAxisYaw_);
     f.field("m_Camera_DistMax", cameraDistMax_);
+    f.field("m_Right", list_);
+    f.field("topBar", topBar_);
     f.field("m_RightTitle", rightTitle_);
     f.field("m_scrollbar", scrollbar_);
     f.field("m_Parent", parent_);
@@ -186,11 +193,49 @@ Vec2 WorldMap::pointOf(const g_world_map& row) {
     return {row.spawn_pos_x, row.spawn_pos_z};
 }
 
-/// A pin stands above its point, so the view centres on the pin's middle: the pins of the next places, further up the
-/// map, then stand clear of the title bar.
+/// The view opens with the row's pin in the middle of the map that the bars and the campaign's list leave in sight,
+/// then moves as little as it takes for every chapter's pin to stand whole there, where they all fit: a pin cut under
+/// the list or the title bar reads as a chapter that is not there.
 void WorldMap::moveToCamera(const g_world_map& row) {
-    constexpr Vec2 kPinMiddle{0, 0.55f};
-    camera_->moveTo(pointOf(row) + kPinMiddle, 0, true);
+    camera_->moveTo(pointOf(row), 0, true);
+    Layout::flush();
+    const Rect sight = mapInSight();
+    std::optional<Rect> pin, pins;
+    for (const Node* child : point_->node().parent()->children()) {
+        const Ref<WorldMap_Point> point = child->find<WorldMap_Point>();
+        const std::optional<Rect> drawn = point && child->activeSelf() ? point->drawnPin() : std::nullopt;
+        if (!drawn) continue;
+        if (point->isOf(row)) pin = drawn;
+        pins = pins ? bothOf(*pins, *drawn) : *drawn;
+    }
+    if (!pin) return;
+    const Vec2 toTheMiddle = sight.center() - pin->center();
+    const Rect all{pins->x + toTheMiddle.x, pins->y + toTheMiddle.y, pins->width, pins->height};
+    const Vec2 shift = toTheMiddle + Vec2(leastMoveInto(all.x, all.width, sight.x, sight.width),
+                                          leastMoveInto(all.y, all.height, sight.y, sight.height));
+    const Vec2 middle = Screen::size() / 2.0f;
+    const Vec3 by = camera_->groundAt(middle) - camera_->groundAt(middle + shift);
+    const Vec3 focus = camera_->node().position() + by;
+    camera_->moveTo({focus.x, focus.z}, 0, true);
+}
+
+Rect WorldMap::mapInSight() const {
+    const Vec2 screen = Screen::size();
+    const float right = list_ && list_->activeInTree() ? UiRect::of(*list_).worldBounds().x : screen.x;
+    const float top = topBar_ ? UiRect::of(*topBar_).worldBounds().y : screen.y;
+    const float bottom = bottomBtnGroup_ ? UiRect::of(bottomBtnGroup_->node()).worldBounds().yMax() : 0;
+    return {0, bottom, right, std::max(top - bottom, 0.0f)};
+}
+
+Rect WorldMap::bothOf(const Rect& a, const Rect& b) {
+    const Vec2 low = glm::min(a.min(), b.min());
+    const Vec2 high = glm::max(a.max(), b.max());
+    return {low.x, low.y, high.x - low.x, high.y - low.y};
+}
+
+float WorldMap::leastMoveInto(float from, float length, float roomFrom, float room) {
+    if (length > room) return 0;
+    return std::clamp(0.0f, roomFrom - from, roomFrom + room - (from + length));
 }
 
 void WorldMap::playerTeleportToPoint(Vec2 to, std::function<void()> cb, float waitDur, float dur) {

@@ -2,6 +2,7 @@
 
 #include "base/events/hook.h"
 #include "engine/input/pointer_events.h"
+#include "engine/math/rect.h"
 #include "tables/rows_fwd.h"
 #include "town/world_map/world_map_camera.h"
 
@@ -35,6 +36,8 @@ public:
     void playerTeleportToPoint(Vec2 to, std::function<void()> cb, float waitDur = 0.25f, float dur = 0.5f);
     void moveToCamera(const g_world_map& row);
     static Vec2 pointOf(const g_world_map& row);
+    /// The least rectangle that holds both.
+    static Rect bothOf(const Rect& a, const Rect& b);
 
     /// Scrolls the list so that the entry at this position, counted from 1, comes to its middle.
     void ScrollRectCellMoveToCenter(int index, float dur);
@@ -75,12 +78,16 @@ private:
     WorldMap_InfoCell& CreateOneCell(const g_world_map& row);
     void addStage(const StoryBattleInfo& entry);
     void centreOnProgress();
+    /// The part of the screen where the map is seen: below the title bar, above the buttons, left of the list.
+    Rect mapInSight() const;
+    /// How far a span moves, the least, to lie within the room; nothing when it is longer than the room.
+    static float leastMoveInto(float from, float length, float roomFrom, float room);
     void showMask(const std::string& maskName);
     void OnClickRule();
     Routine moveRoutine(Vec2 to, std::function<void()> cb, float waitDur, float dur);
     Routine scrollRoutine(int index, float dur);
 
-    Ref<Node> eventPanel_, closeBtn_, parent_, rule_;
+    Ref<Node> eventPanel_, closeBtn_, parent_, rule_, list_, topBar_;
     Ref<UIText> rightTitle_;
     Ref<ScrollView> scrollbar_;
     Ref<WorldMap_InfoCell> infoCell_;

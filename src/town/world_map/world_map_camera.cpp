@@ -81,7 +81,11 @@ void WorldMap_Camera::update() {
 }
 
 Vec3 WorldMap_Camera::raycast() const {
-    const Ray ray = camera_->screenPointToRay(Input::pointerPosition());
+    return groundAt(Input::pointerPosition());
+}
+
+Vec3 WorldMap_Camera::groundAt(Vec2 screenPoint) const {
+    const Ray ray = camera_->screenPointToRay(screenPoint);
     if (ray.direction.y >= 0) return Vec3(0);
     return ray.origin - ray.direction * (ray.origin.y / ray.direction.y);
 }

@@ -21,6 +21,8 @@ public:
     /// Takes over the scene's camera "WorldMapCamera".
     void init(const Rig& rig);
     Camera& cam() const { return *camera_; }
+    /// The point of the ground seen at a point of the screen.
+    Vec3 groundAt(Vec2 screenPoint) const;
 
     /// Dragging is off until it has arrived. A later move takes over from an earlier one.
     Tween moveTo(Vec2 to, float seconds, bool restrain);

@@ -1,6 +1,7 @@
 #include "town/world_map/world_map_point.h"
 
 #include "core/util/log_util.h"
+#include "engine/ui/layout/ui_rect.h"
 #include "engine/world/camera.h"
 #include "modes/story/story_hints.h"
 #include "modes/story/story_state.h"
@@ -26,6 +27,7 @@ void WorldMap_Point::describe(Fields& f) {
 
 void WorldMap_Point::Initialize(const g_world_map& row) {
     worldPoint_ = {row.spawn_pos_x, 0, row.spawn_pos_z};
+    row_ = &row;
     if (row.type == E_g_world_map_type::story_stage) {
         guide_->setActive(true);
         guide_->init(row);
@@ -35,6 +37,19 @@ void WorldMap_Point::Initialize(const g_world_map& row) {
     } else {
         LogUtil::LogErrorDebug("世界地图新加数据缺少逻辑！");
     }
+}
+
+std::optional<Rect> WorldMap_Point::drawnPin() const {
+    if (!guide_ || !guide_->node().activeSelf()) return std::nullopt;
+    Rect drawn = UiRect::of(guide_->node()).worldBounds();
+    for (Node* part : guide_->node().children()) {
+        if (!part->activeSelf() || !part->find<UiRect>()) continue;
+        drawn = WorldMap::bothOf(drawn, UiRect::of(*part).worldBounds());
+    }
+    // The pin follows its point a frame late: from where the point is drawn now to where the view puts it.
+    const Vec2 now(node().position());
+    const Vec2 then(WorldMap::inst()->cam().worldToScreenPoint(worldPoint_));
+    return Rect{drawn.x - now.x + then.x, drawn.y - now.y + then.y, drawn.width, drawn.height};
 }
 
 void WorldMap_Point::lateUpdate() {

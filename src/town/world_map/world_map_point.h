@@ -1,6 +1,9 @@
 #pragma once
 
+#include <optional>
+
 #include "engine/input/pointer_events.h"
+#include "engine/math/rect.h"
 #include "engine/object/component.h"
 #include "tables/rows_fwd.h"
 
@@ -55,6 +58,9 @@ class WorldMap_Point final : public Component {
 public:
     void Initialize(const g_world_map& row);
     WorldMap_Point_SiegeCombat& city() const { return *city_; }
+    bool isOf(const g_world_map& row) const { return row_ == &row; }
+    /// Where a chapter's pin, with its name and stars, is drawn for the view as it stands; nothing for a city.
+    std::optional<Rect> drawnPin() const;
     void describe(Fields& f) override;
 
 private:
@@ -63,6 +69,7 @@ private:
     Ref<WorldMap_Point_Guide> guide_;
     Ref<WorldMap_Point_SiegeCombat> city_;
     Vec3 worldPoint_{0};
+    const g_world_map* row_ = nullptr;
 };
 
 }  // namespace legions

@@ -2,6 +2,7 @@
 
 #include <gmock/gmock.h>
 
+#include "engine/text/label.h"
 #include "engine/ui/layout/ui_rect.h"
 #include "engine/ui/screen.h"
 #include "flow/game_flow.h"
@@ -9,6 +10,7 @@
 #include "player/guide_line/guide_line.h"
 #include "player/player_targets.h"
 #include "support/engine/missing_texts.h"
+#include "support/game/gallery.h"
 #include "support/game/journey.h"
 #include "tables/rows.h"
 #include "ui/popups/ui_rule.h"
@@ -31,6 +33,18 @@ protected:
     }
 
     static Vec3 focus() { return WorldMap::inst()->worldCamera().node().position(); }
+
+    /// The chapter whose pin stands nearest the middle of the map that the bars and the campaign's list leave.
+    std::string chapterInTheMiddle() {
+        const float right = UiRect::of(waitFor("m_Right")).worldBounds().x;
+        const float top = UiRect::of(waitFor("topBar")).worldBounds().y;
+        const float bottom = UiRect::of(waitFor("BottomBtnGroup")).worldBounds().yMax();
+        const Vec2 middle{right / 2, (top + bottom) / 2};
+        std::vector<Node*> pins = findAll("m_Guide");
+        const auto distance = [&](Node* pin) { return glm::distance(UiRect::of(*pin).worldBounds().center(), middle); };
+        Node& nearest = **std::ranges::min_element(pins, {}, distance);
+        return nearest.findDescendant("m_Stage")->get<Label>().shownText();
+    }
 };
 
 TEST_F(WorldMapJourney, NamesTheCampaignFromItsFirstFrame) {
@@ -43,7 +57,7 @@ TEST_F(WorldMapJourney, NamesTheCampaignFromItsFirstFrame) {
 
 TEST_F(WorldMapJourney, IsDraggedAndLeftByTheBackKey) {
     travel();
-    EXPECT_NEAR(focus().x, g_world_map_k.at(2).spawn_pos_x, 0.01) << "it opens on the latest chapter with a star";
+    EXPECT_EQ(chapterInTheMiddle(), "2") << "it opens on the latest chapter with a star";
 
     // The ground stays under the finger, also when the drag starts on a marker, which is then not tapped.
     const Node& marker = waitFor("m_Guide#1");
@@ -82,6 +96,37 @@ TEST_F(WorldMapJourney, EveryPinStandsClearOfTheTitleBarWhenTheMapOpens) {
         EXPECT_LE(bounds.yMax(), barBottom) << pin->path();
     }
 }
+
+/// However far the player has come, the map opens with each chapter that it shows, pin and label, clear of the
+/// campaign's list, on every screen: one cut under the list reads as a chapter that is not there.
+class ChaptersBesideTheList : public WorldMapJourney, public testing::WithParamInterface<uint8_t> {};
+
+TEST_P(ChaptersBesideTheList, StandClearOfItWhenTheMapOpens) {
+    const uint8_t reached = GetParam();
+    std::erase_if(server.player().state.story_battls,
+                  [&](const auto& battle) { return battle.battle_index.stage_id > reached; });
+    logIn();
+    for (const Gallery::ScreenSize& size : {Gallery::kDesign, Gallery::kWide, Gallery::kLarge}) {
+        Screen::setSize(size.width, size.height);
+        step(2);
+        tap(forceGuide::getName_MainButton_Button(E_g_function::worldMap));
+        arrive();
+        const Rect list = UiRect::of(waitFor("m_Right")).worldBounds();
+        const Rect screen{0, 0, Screen::size().x, Screen::size().y};
+        for (Node* pin : findAll("m_Guide")) {
+            const Rect shown = UiRect::of(*pin).worldBounds();
+            const Rect label = UiRect::of(*pin->findDescendant("m_StageName")->parent()).worldBounds();
+            if (!shown.overlaps(screen)) continue;  // further on, to be dragged in
+            EXPECT_FALSE(shown.overlaps(list) || label.overlaps(list))
+                << pin->path() << " under the list at " << size.width << "x" << size.height;
+        }
+        pressBack();
+        waitFor("UIS_Town");
+        settle();
+    }
+}
+
+INSTANTIATE_TEST_SUITE_P(ReachedChapter, ChaptersBesideTheList, testing::Values(1, 2, 3));
 
 TEST_F(WorldMapJourney, AMoveIsForgottenWhenAnotherBeginsOrAWindowOpens) {
     travel();
