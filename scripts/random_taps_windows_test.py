@@ -11,11 +11,16 @@ WINDOWS = "window UI_Town\nwindow UI_Mail\nbeyond UI_Far no button leads to it\n
 
 
 class RandomTapsWindows(unittest.TestCase):
-    def sum_up(self, reached, *options):
+    def sum_up(self, reached, *options, more_games=()):
         with tempfile.TemporaryDirectory() as folder:
             (Path(folder) / "windows.txt").write_text(WINDOWS)
-            (Path(folder) / "FromTheTown_1.txt").write_text("".join(f"reached {name}\n" for name in reached))
+            for seed, game in enumerate([reached, *more_games], 1):
+                (Path(folder) / f"FromTheTown_{seed}.txt").write_text("".join(f"reached {name}\n" for name in game))
             return subprocess.run([sys.executable, SCRIPT, folder, *options], capture_output=True, text=True)
+
+    def test_tells_how_many_games_reached_the_rarest_windows(self):
+        result = self.sum_up(["UI_Town", "UI_Mail"], more_games=[["UI_Town"], ["UI_Town", "UI_Town"]])
+        self.assertIn("Reached by the fewest of the 3 games: UI_Mail (1), UI_Town (3)", result.stdout)
 
     def test_every_window_within_reach_reached_passes(self):
         result = self.sum_up(["UI_Town", "UI_Mail"], "--all")

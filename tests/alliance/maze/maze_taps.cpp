@@ -23,7 +23,8 @@ void clearTheStart(Journey& game) {
         {.player_id = game.server.player().state.player_info, .map_id = 1, .times = past, .score = 40}};
 }
 
-/// The board, as its button opens it once its guide has been seen, so that the taps reach the cells.
+/// The board, as its button opens it once its guide has been seen, so that the taps reach the cells and the buttons
+/// under the guide's first box.
 void toTheBoard(Journey& game) {
     Preferences::setInt("UI_Alliance_Maze_" + std::to_string(Journey::player().playerId()), 1);
     randomTaps::byItsButton(E_g_function::alliance_maze)(game);
@@ -31,10 +32,7 @@ void toTheBoard(Journey& game) {
 
 const randomTaps::Places places = {
     {"the alliance maze", toTheBoard, {"cell_2", "logBtn"}, clearTheStart},
-    {"the alliance maze's rewards",
-     randomTaps::byItsButton(E_g_function::alliance_maze),
-     {"rewardBtn", "<text>Clear Rewards"},
-     clearTheStart},
+    {"the alliance maze's rewards", toTheBoard, {"rewardBtn", "<text>Clear Rewards"}, clearTheStart},
 };
 
 }  // namespace
