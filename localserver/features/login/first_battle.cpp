@@ -17,10 +17,12 @@ cs_battle_player_info armyOf(std::initializer_list<uint16_t> heroIds, uint8_t le
 
 cs_battle_replay_info firstBattle(Player&) {
     Random random(1);
+    // None of the usurper's heroes calls up a copy of himself, which would bear his name twice in the first minute
+    // of the game.
     cs_battle_field_info record =
         makeBattleRecord(E_g_battle_type::first_battle, "chibizhizhan",
                          armyOf({14005, 15001, 15005, 14002, 15002, 0, 14001, 0, 15003}, 40, "portrait_allied_lord"),
-                         armyOf({13048, 13052, 12055, 13045, 14006}, 25, "portrait_usurper"), random);
+                         armyOf({13048, 13052, 12055, 13045, 14007}, 25, "portrait_usurper"), random);
     // The only rule under which the player can cut the battle short; otherwise the script ends it.
     record.win_condition.type = idOf(E_g_battle_win_condition_type::ultra);
     record.script = "first_battle.lua";

@@ -1,14 +1,19 @@
 #include "battle/runtime/battle_mgr.h"
+#include "core/text/string_util.h"
 #include "guide/cut_scenes/ui_game_cg.h"
 #include "guide/guide_targets.h"
 #include "modes/modes_targets.h"
 #include "modes/story/story_state.h"
 #include "player/guide_line/guide_line.h"
 #include "player/player_targets.h"
+#include "simulation/field/battle_field.h"
+#include "simulation/field/battle_player.h"
+#include "simulation/legion/battle_legion.h"
 #include "support/game/battle_guide_steps.h"
 #include "support/game/battle_journey.h"
 #include "support/game/guide_steps.h"
 #include "support/game/journey.h"
+#include "tables/rows.h"
 #include "town/world_map/world_map.h"
 #include "ui/dialogs/ui_dlg_mgr.h"
 #include "ui/windows/target_names.h"
@@ -79,6 +84,30 @@ TEST_F(Opening, LeadsANewAccountFromTheFirstCutSceneToItsFirstWin) {
     closeWindow();
     tap(forceGuide::getName_Story_Index(2));
     waitForText("Orchard Lane");
+}
+
+/// The battle that a new player watches names each of the usurper's heroes once: a second of one name, as a copy that a
+/// hero of his calls up would be, reads as a fault of the game in its very first minute.
+TEST_F(Opening, TheFirstBattleShowsEveryHeroOfTheUsurperOnce) {
+    logIn("newcomer");
+    waitForBattle();
+    waitUntil([] { return BattleMgr::inst()->bf().isInitFinished(); }, "the first battle's legions");
+    // Every legion that stood on his side, the fallen among them, until the battle ends.
+    std::map<const BattleLegion*, std::string> seen;
+    patience = 44 * 30;
+    waitUntil(
+        [&] {
+            const Ref<BattleMgr> battle = BattleMgr::inst();
+            if (!battle || battle->bf().isUltraBattleEnd()) return true;
+            for (const BattleLegion* legion : battle->bf().getOffPlayer(false).aliveLegions())
+                seen.emplace(legion, StringUtil::ToLocal(g_hero_k.at(legion->info().template_id).name1));
+            return false;
+        },
+        "the end of the first battle");
+    std::map<std::string, int> shown;
+    for (const auto& [legion, name] : seen) ++shown[name];
+    EXPECT_EQ(shown.size(), 5u);
+    for (const auto& [name, times] : shown) EXPECT_EQ(times, 1) << name;
 }
 
 TEST_F(Opening, ARefusedFirstBattleIsAskedForAgainAndCanBeSkipped) {
