@@ -190,12 +190,19 @@ TEST_F(RandomTaps, FromAPlace) {
     if (place.prepare) place.prepare(*this);
     logIn();
     fmt::print("Starting from {}\n", place.name);
+    // The windows that the place's opening passes on its way count as reached, as those of its taps do.
+    WindowCensus onTheWay;
+    const auto usualFrame = beforeFrame;
+    beforeFrame = [&](double seconds) {
+        usualFrame(seconds);
+        onTheWay.look();
+    };
     if (place.open) {
         place.open(*this);
     } else {
         settle();
     }
-    WindowCensus onTheWay;
+    beforeFrame = usualFrame;
     for (const std::string& target : place.taps) {
         followTheWay(target);
         onTheWay.look();
