@@ -8,6 +8,7 @@
 #include "base/text/unicode.h"
 #include "localserver/feature.h"
 #include "localserver/features/heroes/possessions.h"
+#include "localserver/features/player/identity.h"
 #include "localserver/world/bots.h"
 #include "tables/rows.h"
 
@@ -291,6 +292,7 @@ cs_alliance_mb memberRecord(World& world, const AllianceMembership& membership) 
 
 cs_alliance allianceRecord(World& world, ServerAlliance& alliance) {
     cs_alliance record{.info = alliance.info, .requests = alliance.requests, .logs = alliance.logs};
+    for (cs_alliance_req& request : record.requests) request.player_id = shownAsNow(world, request.player_id);
     record.info.status = alliance.info.funds < 0 ? cs_alliance_status::arrears : cs_alliance_status::health;
     for (const AllianceMembership& member : alliance.members) record.members.push_back(memberRecord(world, member));
     for (const AllianceRecordPart::Fill fill : recordParts()) fill(world, alliance, record);

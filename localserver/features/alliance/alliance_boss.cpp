@@ -7,6 +7,7 @@
 
 #include "localserver/feature.h"
 #include "localserver/features/alliance/alliance_economy.h"
+#include "localserver/features/player/identity.h"
 #include "localserver/features/player/progress.h"
 #include "localserver/world/calendar.h"
 #include "protocol/codec/streams.h"
@@ -50,6 +51,12 @@ void requireBattlesLeft(Player& player) {
     require(limit == 0 || countersToday(player).alliance_boss_times < limit);
 }
 
+/// A team as it is told: its members under their names as they are now, joined before a rename.
+cs_alliance_boss_team toldAs(const World& world, cs_alliance_boss_team team) {
+    for (cs_alliance_boss_team_member& member : team.members) member.player = shownAsNow(world, member.player);
+    return team;
+}
+
 cs_alliance_boss_team_list listTeams(Player& player, const cs_uint8& type) {
     ServerAlliance& alliance = requireAlliance(player);
     requireFunds(alliance);
@@ -58,7 +65,7 @@ cs_alliance_boss_team_list listTeams(Player& player, const cs_uint8& type) {
     keepBotTeams(player.world(), alliance, type.value);
     cs_alliance_boss_team_list list;
     for (const cs_alliance_boss_team& team : bossesOf(alliance).teams)
-        if (team.boss_type == type.value && team.status == Status::wait) list.l.push_back(team);
+        if (team.boss_type == type.value && team.status == Status::wait) list.l.push_back(toldAs(player.world(), team));
     return list;
 }
 
@@ -193,7 +200,7 @@ void setOpenTime(Player& player, const cs_alliance_boss_open_time& time) {
 void carryTeam(Player& player) {
     ServerAlliance* alliance = allianceOf(player);
     cs_alliance_boss_team* team = alliance ? bossTeamOf(bossesOf(*alliance), player.id()) : nullptr;
-    player.state.alliance_boss_team = team ? *team : cs_alliance_boss_team{};
+    player.state.alliance_boss_team = team ? toldAs(player.world(), *team) : cs_alliance_boss_team{};
 }
 
 const Feature bosses("alliance bosses", [](Feature& feature) {
@@ -249,9 +256,10 @@ cs_alliance_boss_team_member* memberOf(cs_alliance_boss_team& team, uint32_t pla
 }
 
 void pushBossTeam(World& world, const cs_alliance_boss_team& team) {
+    const cs_alliance_boss_team told = toldAs(world, team);
     for (const cs_alliance_boss_team_member& member : team.members) {
         if (Player* player = world.findPlayerById(member.player_id); player && player->online())
-            player->push<Push::alliance_boss_team_update>(team);
+            player->push<Push::alliance_boss_team_update>(told);
     }
 }
 

@@ -10,6 +10,7 @@
 #include "localserver/features/alliance/alliance_economy.h"
 #include "localserver/features/battle/line_ups.h"
 #include "localserver/features/battle_editor/battle_check.h"
+#include "localserver/features/player/identity.h"
 #include "localserver/features/social/chat.h"
 #include "localserver/world/goods.h"
 #include "simulation/records/battle_records.h"
@@ -68,6 +69,12 @@ ServerMaze& requireMaze(Player& player) {
 
 bool isRunning(const Player& player, const ServerMaze& maze) {
     return player.now() < maze.endTimer.ts + maze.endTimer.dur;
+}
+
+/// A member as he is told: under his name as it is now, come into the maze before a rename.
+cs_alliance_maze_player toldAs(const World& world, cs_alliance_maze_player member) {
+    member.player_id = shownAsNow(world, member.player_id);
+    return member;
 }
 
 cs_alliance_maze_player* memberOf(ServerMaze& maze, uint32_t playerId) {
@@ -326,12 +333,13 @@ void leaveMaze(World& world, ServerAlliance& alliance, uint32_t playerId) {
 cs_alliance_maze_state mazeRecord(World& world, ServerAlliance& alliance) {
     ServerMaze& maze = mazeOf(world, alliance);
     cs_alliance_maze_state record{.score = maze.cleared,
-                                  .mvp = maze.mvp,
+                                  .mvp = shownAsNow(world, maze.mvp),
                                   .mvp_score = maze.mvpScore,
                                   .endTimer = maze.endTimer,
                                   .map_id = maze.mapId,
                                   .playerL = maze.members,
                                   .currentTimes = maze.round};
+    for (cs_alliance_maze_player& member : record.playerL) member = toldAs(world, std::move(member));
     for (const uint32_t boss : maze.realBosses) record.rbossL.push_back({boss});
     for (const auto& [round, records] : maze.histories)
         record.historyL.insert(record.historyL.end(), records.begin(), records.end());
@@ -370,8 +378,8 @@ void winOnMazePoint(World& world, ServerAlliance& alliance, Player& fighter, uin
     cs_alliance_maze_player& member = joinMaze(world, alliance, maze, fighter);
     member.score += feature.score;
     member.battletimes += 1;
-    tellMaze<Push::maze_update_player_score>(world, alliance, member);
-    tellMaze<Push::maze_update_player_battle_time>(world, alliance, member);
+    tellMaze<Push::maze_update_player_score>(world, alliance, toldAs(world, member));
+    tellMaze<Push::maze_update_player_battle_time>(world, alliance, toldAs(world, member));
     maze.battleLog[point].push_back({.player_id = fighter.state.player_info,
                                      .battle_ts = world.now(),
                                      .nd = nd,

@@ -4,6 +4,7 @@
 
 #include "localserver/feature.h"
 #include "localserver/features/alliance/alliance_economy.h"
+#include "localserver/features/player/identity.h"
 #include "localserver/features/player/progress.h"
 #include "tables/rows.h"
 #include "tables/table_util.h"
@@ -31,8 +32,14 @@ std::vector<cs_alliance_wishing>& wishesOf(ServerAlliance& alliance) {
     return alliance.data<Wishes>().list;
 }
 
-void addToRecord(World&, ServerAlliance& alliance, cs_alliance& record) {
-    record.wishing_list = wishesOf(alliance);
+/// A wish as it is told: under its wisher's name as it is now, made before a rename.
+cs_alliance_wishing toldAs(const World& world, cs_alliance_wishing wish) {
+    wish.player_id = shownAsNow(world, wish.player_id);
+    return wish;
+}
+
+void addToRecord(World& world, ServerAlliance& alliance, cs_alliance& record) {
+    for (const cs_alliance_wishing& wish : wishesOf(alliance)) record.wishing_list.push_back(toldAs(world, wish));
 }
 const AllianceRecordPart wishesRecord(addToRecord);
 
@@ -87,13 +94,13 @@ cs_alliance_wishing& post(Player& wisher, ServerAlliance& alliance, uint16_t ite
 /// The donor's piece goes to the wisher, and the alliance gains by it.
 void fill(World& world, ServerAlliance& alliance, cs_alliance_wishing& wish, Player& donor) {
     wish.donate_players.push_back(donor.id());
-    pushToMembers<Push::alliance_wishing_update>(world, alliance, wish);
+    pushToMembers<Push::alliance_wishing_update>(world, alliance, toldAs(world, wish));
     if (Player* wisher = world.findPlayerById(wish.player_id.id)) grant(*wisher, {Goods::item(wish.item_id, 1)});
     const g_item* item = g_item_k.find(wish.item_id);
     const g_hero_rarity* rarity = item ? g_hero_rarity_k.find(E_g_hero_rarity(item->rarity)) : nullptr;
     changeFunds(world, alliance, rarity ? rarity->funds : 0);
     addAllianceLog(world, alliance, E_g_alliance_log_type::wish_donate,
-                   {donor.state.player_info.name, wish.player_id.name});
+                   {donor.state.player_info.name, shownAsNow(world, wish.player_id).name});
 }
 
 /// A bot of the alliance fills the player's wish, unless someone has by then.

@@ -11,6 +11,7 @@
 #include "player/functions/func_util.h"
 #include "player/items/items.h"
 #include "support/game/journey.h"
+#include "support/server/bare_client.h"
 
 namespace legions {
 namespace {
@@ -54,6 +55,19 @@ TEST_F(WishingJourney, AWishTopsTheListABotGrantsItAndItIsTakenDownOnceWhileTheW
     EXPECT_EQ(server.requestCount(cs_request_type::alliance_wishing_cancel), 1) << "taken down once";
     tap("m_OpenPatchWindowBtn");
     waitForText("You cannot make a wish now.");
+}
+
+/// A member who wished and was renamed since is listed under the name that he bears now.
+TEST_F(WishingJourney, AWishOfAMemberRenamedSinceIsListedUnderHisNewName) {
+    localserver::allianceOf(server.player())->members.push_back({.playerId = server.player("veteran2").id()});
+    BareClient member(server, "veteran2");
+    member.logIn();
+    ASSERT_EQ(member.ask(cs_request_type::alliance_wishing, codec::encode(cs_uint16{15001})), cs_error::ok);
+    ASSERT_EQ(member.ask(cs_request_type::change_name, codec::encode(cs_change_name{"Hazel"})), cs_error::ok);
+    logIn();
+    openWishing();
+    EXPECT_THAT(textOf("UI_AllianceWishing"), testing::HasSubstr("Hazel"));
+    EXPECT_THAT(textOf("UI_AllianceWishing"), testing::Not(testing::HasSubstr("Veteran2")));
 }
 
 TEST_F(WishingJourney, TheWishingDotTellsOfAWishToMakeNotOfTheBotsWishesToFill) {

@@ -1,0 +1,115 @@
+#include <gmock/gmock.h>
+
+#include <algorithm>
+
+#include "localserver/features/alliance/alliance.h"
+#include "localserver/features/alliance/alliance_boss.h"
+#include "localserver/features/alliance/alliance_maze.h"
+#include "support/server/bare_client.h"
+#include "tables/rows.h"
+
+namespace legions::localserver {
+namespace {
+
+using Request = cs_request_type;
+
+/// The veteran presides over an alliance; "veteran2", of his alliance, and "veteran3", of none, do what an alliance's
+/// list keeps of them, and are then renamed: each list names them as they are called now.
+class NamesNow : public testing::Test {
+protected:
+    void SetUp() override {
+        presideOverAlliance(server.player());
+        ours().members.push_back({.playerId = server.player("veteran2").id()});
+        member.logIn();
+        outsider.logIn();
+    }
+
+    ServerAlliance& ours() { return *allianceOf(server.player()); }
+
+    static void rename(BareClient& client, const std::string& name) {
+        ASSERT_EQ(client.ask(Request::change_name, codec::encode(cs_change_name{name})), cs_error::ok);
+    }
+
+    /// The alliance as the president hears of it when he logs in.
+    cs_alliance allianceAtLogin() {
+        BareClient president(server, "veteran");
+        president.logIn();
+        return president.heard<cs_s_push_type::alliance_init>().back();
+    }
+
+    /// The first of the day's two openings of the bosses began a minute ago.
+    void openTheBosses() {
+        World& world = server.world();
+        const uint32_t minuteOfDay = ((world.now() + world.timezone * 3600) / 60 + 1440 - 1) % 1440;
+        cs_alliance_boss_open_time_state& time = bossOpenTimeOf(ours());
+        time.time_hour1 = static_cast<uint8_t>(minuteOfDay / 60);
+        time.time_minute1 = static_cast<uint8_t>(minuteOfDay % 60);
+    }
+
+    uint32_t playerIdOf(const std::string& account) { return server.player(account).id(); }
+
+    TestServer server;
+    BareClient member{server, "veteran2"};
+    BareClient outsider{server, "veteran3"};
+};
+
+template <class Records, class Card>
+std::vector<std::string> namesIn(const Records& records, Card card) {
+    std::vector<std::string> names;
+    for (const auto& record : records) names.push_back(std::invoke(card, record).name);
+    return names;
+}
+
+TEST_F(NamesNow, AJoinRequestAndAWishNameTheirAskersAsTheyAreCalledNow) {
+    ASSERT_EQ(outsider.ask(Request::alliance_join, codec::encode(cs_uint32{ours().info.guid})), cs_error::ok);
+    const auto piece = g_item_k.findIf([](const g_item& row) { return row.type == idOf(E_g_item_type::hero_piece); });
+    ASSERT_EQ(member.ask(Request::alliance_wishing, codec::encode(cs_uint16{piece->id})), cs_error::ok);
+    rename(outsider, "Rowan");
+    rename(member, "Hazel");
+
+    const cs_alliance alliance = allianceAtLogin();
+    const std::vector<std::string> askers = namesIn(alliance.requests, &cs_alliance_req::player_id);
+    EXPECT_THAT(askers, testing::Contains("Rowan"));
+    EXPECT_THAT(askers, testing::Not(testing::Contains("Veteran3")));
+    const std::vector<std::string> wishers = namesIn(alliance.wishing_list, &cs_alliance_wishing::player_id);
+    EXPECT_THAT(wishers, testing::Contains("Hazel"));
+    EXPECT_THAT(wishers, testing::Not(testing::Contains("Veteran2")));
+}
+
+TEST_F(NamesNow, ABossTeamNamesItsMembersAsTheyAreCalledNow) {
+    openTheBosses();
+    ASSERT_EQ(member.ask(Request::alliance_boss_team_create, codec::encode(cs_uint8{1})), cs_error::ok);
+    rename(member, "Hazel");
+
+    BareClient president(server, "veteran");
+    president.logIn();
+    const cs_alliance_boss_team_list teams = president.ask<Request::alliance_boss_team_list>({1});
+    const auto own = std::ranges::find_if(teams.l, [&](const cs_alliance_boss_team& team) {
+        return std::ranges::any_of(team.members,
+                                   [&](const auto& one) { return one.player_id == playerIdOf("veteran2"); });
+    });
+    ASSERT_NE(own, teams.l.end());
+    EXPECT_THAT(namesIn(own->members, &cs_alliance_boss_team_member::player), testing::ElementsAre("Hazel"));
+
+    ASSERT_EQ(president.ask(Request::alliance_boss_team_join, codec::encode(cs_uint32{own->team_id})), cs_error::ok);
+    const auto updates = member.heard<cs_s_push_type::alliance_boss_team_update>();
+    ASSERT_FALSE(updates.empty());
+    EXPECT_THAT(namesIn(updates.back().members, &cs_alliance_boss_team_member::player),
+                testing::ElementsAre("Hazel", server.player().state.player_info.name));
+}
+
+/// The maze's fighters of the round, and the best of them once it is cleared.
+TEST_F(NamesNow, TheMazeNamesItsFightersAsTheyAreCalledNow) {
+    winOnMazePoint(server.world(), ours(), server.player("veteran2"), 1, 4);
+    rename(member, "Hazel");
+    BareClient president(server, "veteran");
+    president.logIn();
+    const auto told = president.heard<cs_s_push_type::maze_init_state>();
+    ASSERT_FALSE(told.empty());
+    const std::vector<std::string> fighters = namesIn(told.back().playerL, &cs_alliance_maze_player::player_id);
+    EXPECT_THAT(fighters, testing::Contains("Hazel"));
+    EXPECT_THAT(fighters, testing::Not(testing::Contains("Veteran2")));
+}
+
+}  // namespace
+}  // namespace legions::localserver
