@@ -88,11 +88,17 @@ public:
     cs_error addStar(uint64_t used) {
         return client.ask(cs_request_type::hero_equip_add_star, codec::encode(cs_equip_add_star{guid, {used}}));
     }
-    cs_error cultivate() {
+    cs_error cultivate(E_g_hero_equip_cultivate_times times = E_g_hero_equip_cultivate_times::one) {
         return client.ask(cs_request_type::hero_equip_cultivate,
-                          codec::encode(cs_hero_equip_cultivate{guid, 1, 1, true}));
+                          codec::encode(cs_hero_equip_cultivate{guid, static_cast<uint8_t>(times), 1, true}));
     }
     void takeOff() { heroOf(player, wearer).equip_l.clear(); }
+    /// The VIP level that opens the last of cultivation's ways, with the items and diamonds for fifty rolls.
+    void openEveryWay() {
+        player.state.player_info.vip = 4;
+        player.state.items = {
+            {static_cast<uint16_t>(globalCount(E_g_global_var::hero_cultivate_consume_item_id)), 1000}};
+    }
     /// A weapon in the bag, of the wearer's kind of attack or of another.
     void holdAWeapon(bool ofHisAttack) {
         g_hero_equip row =
@@ -209,6 +215,14 @@ TEST_F(Equipment, RisesInlaysAndTakesStarsOnlyWornAndWithinTheLevelsAndMeansOfTh
         {"wearing a weapon of another attack", [](Equipment& t, cs_hero_equip&) { t.holdAWeapon(false); },
          [](Equipment& t) { return t.wearOther(); }, refused},
         {"cultivating", none, [](Equipment& t) { return t.cultivate(); }, cs_error::ok},
+        {"cultivating fifty times before the way is open",
+         [](Equipment& t, cs_hero_equip&) {
+             t.openEveryWay();
+             t.player.state.player_info.vip = 3;
+         },
+         [](Equipment& t) { return t.cultivate(E_g_hero_equip_cultivate_times::fifty); }, cs_error::function_not_open},
+        {"cultivating fifty times once the way is open", [](Equipment& t, cs_hero_equip&) { t.openEveryWay(); },
+         [](Equipment& t) { return t.cultivate(E_g_hero_equip_cultivate_times::fifty); }, cs_error::ok},
         {"cultivating a piece at its ceilings",
          [](Equipment&, cs_hero_equip& equip) {
              const auto& ceiling = *ceilingOf(g_hero_equip_k.at(kPiece).rarity, 0);

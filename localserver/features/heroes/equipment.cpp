@@ -4,6 +4,7 @@
 
 #include "localserver/features/activities/seven_day.h"
 #include "localserver/features/heroes/possessions.h"
+#include "localserver/features/player/functions.h"
 #include "tables/rows.h"
 #include "tables/rules/hero_rules.h"
 
@@ -251,7 +252,10 @@ Cultivation cultivate(Player& player, const cs_hero_equip_cultivate& order) {
     require(std::ranges::any_of(
         kCultivated, [&](const Cultivated& one) { return equip.cultivate.*one.saved < (*ceiling).*one.ceiling; }));
     const auto& cost = requireRow(g_hero_equip_cultivate_consume_type_k.find(order.type));
-    const uint32_t times = requireRow(g_hero_equip_cultivate_times_k.find(order.count)).times;
+    const g_hero_equip_cultivate_times& way = requireRow(g_hero_equip_cultivate_times_k.find(order.count));
+    // The client offers five, ten or fifty rolls only once their function is open.
+    requireFunction(player, E_g_function{way.unlock_function});
+    const uint32_t times = way.times;
     const uint32_t price = cost.need_res_value * times;
     spend(player, {Goods::item(globalCount(Var::hero_cultivate_consume_item_id), cost.need_item_cnt * times),
                    cost.need_res_type == idOf(E_g_res_type::diamond) ? diamonds(player, price)
