@@ -456,5 +456,17 @@ TEST(TableLimits, TheHegemonyWarsTeamsCuresAndCaptivesHoldOnTheServer) {
     expectEachRow<HegemonyEdge>(rows);
 }
 
+/// A cell held before its holder's rename is told, to whoever enters the city, under the name that he bears now.
+TEST(HegemonyNames, ACellsHolderIsToldUnderTheNameHeBearsNow) {
+    HegemonyEdge t;
+    const uint8_t held = t.garrisoned(kLuoyang);
+    ASSERT_EQ(t.client.ask(Request::change_name, codec::encode(cs_change_name{"Rowan"})), cs_error::ok);
+    ASSERT_EQ(t.client.ask(Request::hegemony_city_enter, codec::encode(cs_uint8{kLuoyang})), cs_error::ok);
+    const auto cells = t.client.heard<cs_s_push_type::hegemony_city_init>().back().cells;
+    const auto cell = std::ranges::find(cells, held, &cs_hegemony_city_cell::cell_id);
+    ASSERT_NE(cell, cells.end());
+    EXPECT_EQ(cell->player.name, "Rowan");
+}
+
 }  // namespace
 }  // namespace legions::localserver

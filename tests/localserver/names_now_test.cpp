@@ -111,5 +111,17 @@ TEST_F(NamesNow, TheMazeNamesItsFightersAsTheyAreCalledNow) {
     EXPECT_THAT(fighters, testing::Not(testing::Contains("Veteran2")));
 }
 
+/// A tournament's entrants, asked for by another player, and pushed to its entrants as it goes on.
+TEST_F(NamesNow, ATournamentNamesItsEntrantsAsTheyAreCalledNow) {
+    ASSERT_EQ(member.ask(Request::competition_create, codec::encode(cs_uint32{1})), cs_error::ok);
+    const uint32_t guid = member.heard<cs_s_push_type::competition_init>().back().competition.competition_guid;
+    rename(member, "Hazel");
+    const cs_competition_brief brief = outsider.ask<Request::competition_get_brief>({guid});
+    ASSERT_EQ(brief.players.size(), 1u);
+    EXPECT_EQ(brief.players[0].name, "Hazel");
+    EXPECT_EQ(brief.players[0].show_info.player_id.name, "Hazel");
+    EXPECT_EQ(brief.players[0].show_info.du_info.name, "Hazel");
+}
+
 }  // namespace
 }  // namespace legions::localserver

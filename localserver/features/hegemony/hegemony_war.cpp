@@ -4,6 +4,7 @@
 #include <tuple>
 
 #include "localserver/features/battle/line_ups.h"
+#include "localserver/features/player/identity.h"
 #include "localserver/features/social/mail.h"
 #include "simulation/records/battle_records.h"
 #include "tables/rows.h"
@@ -291,10 +292,20 @@ HegemonyCityData& cityOf(World& world, uint8_t cityId) {
     return found->second;
 }
 
+namespace {
+
+/// A cell as it is told: its holder under his name as it is now, taken before a rename.
+cs_hegemony_city_cell toldAs(const World& world, cs_hegemony_city_cell cell) {
+    cell.player = shownAsNow(world, cell.player);
+    return cell;
+}
+
+}  // namespace
+
 cs_hegemony_city_init cityInitOf(World& world, uint8_t cityId) {
     HegemonyCityData& city = cityOf(world, cityId);
     cs_hegemony_city_init init{.city_id = cityId, .reports = city.reports};
-    for (const HegemonyCell& cell : city.cells) init.cells.push_back(cell.record);
+    for (const HegemonyCell& cell : city.cells) init.cells.push_back(toldAs(world, cell.record));
     return init;
 }
 
@@ -384,7 +395,7 @@ bool teamIsDead(const cs_hegemony_team& team) {
 }
 
 void tellCell(World& world, uint8_t cityId, uint8_t cellId) {
-    const cs_hegemony_city_cell& record = cellOf(world, cityId, cellId).record;
+    const cs_hegemony_city_cell record = toldAs(world, cellOf(world, cityId, cellId).record);
     for (const auto& [id, watched] : warOf(world).watching) {
         Player* player = world.findPlayerById(id);
         if (player && watched == cityId) player->push<Push::hegemony_city_cell_update>(record);

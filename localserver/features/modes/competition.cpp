@@ -8,6 +8,7 @@
 #include "localserver/feature.h"
 #include "localserver/features/battle/line_ups.h"
 #include "localserver/features/player/functions.h"
+#include "localserver/features/player/identity.h"
 #include "localserver/features/player/progress.h"
 #include "localserver/features/servers/home_server.h"
 #include "localserver/features/social/chat.h"
@@ -94,6 +95,23 @@ cs_competition_player_info entrantOf(Player& player) {
     return info;
 }
 
+/// An entrant as he is told: under his name, level and portrait as they are now, entered before a change of them,
+/// with what he has done in the tournament.
+cs_competition_player_info toldAs(const World& world, cs_competition_player_info info) {
+    const cs_player_id now = shownAsNow(world, info.show_info.player_id);
+    info.name = info.show_info.du_info.name = now.name;
+    info.level = info.show_info.du_info.level = now.level;
+    info.vip = info.show_info.du_info.vip = now.vip;
+    info.icon_index = now.icon_index;
+    info.show_info.player_id = now;
+    return info;
+}
+
+cs_competition_brief toldAs(const World& world, cs_competition_brief brief) {
+    for (cs_competition_player_info& info : brief.players) info = toldAs(world, std::move(info));
+    return brief;
+}
+
 /// Each player of the tournament, bots too.
 template <class Action>
 void forEachEntrant(World& world, const Tournament& tournament, Action action) {
@@ -107,7 +125,8 @@ void pushRecord(Player& player) {
     Entry& entry = player.data<Entry>();
     const Tournament* tournament = joinedBy(player);
     if (tournament == nullptr) return;
-    entry.record.competition = {.competition_guid = entry.guid, .brief_info = tournament->brief};
+    entry.record.competition = {.competition_guid = entry.guid,
+                                .brief_info = toldAs(player.world(), tournament->brief)};
     player.push<Push::competition_init>(entry.record);
 }
 
@@ -220,7 +239,8 @@ cs_competition_brief_list listOf(Player& player, const cs_uint32_double& asked) 
     for (const Tournament& tournament : tournamentsOf(player.world())) {
         if (tournament.brief.status != cs_competition_status::register_) continue;
         ++index;
-        if (index >= asked.value1 && list.briefs.size() < asked.value2) list.briefs.push_back(tournament.brief);
+        if (index >= asked.value1 && list.briefs.size() < asked.value2)
+            list.briefs.push_back(toldAs(player.world(), tournament.brief));
     }
     return list;
 }
@@ -228,7 +248,7 @@ cs_competition_brief_list listOf(Player& player, const cs_uint32_double& asked) 
 cs_competition_brief briefOf(Player& player, const cs_uint32& guid) {
     const Tournament* tournament = tournamentOf(player.world(), guid.value);
     require(tournament != nullptr, cs_error::competition_is_over);
-    return tournament->brief;
+    return toldAs(player.world(), tournament->brief);
 }
 
 void create(Player& player, const cs_uint32& templateId) {
@@ -431,8 +451,9 @@ cs_competition_battle_result settle(Player& player, bool won, bool retreat, cons
                                                                          .off_input_logs = result->off_input_logs,
                                                                          .def_input_logs = result->def_input_logs});
     for (const cs_competition_player_info* line : {&mine, &theirs})
-        forEachEntrant(player.world(), *tournament,
-                       [&](Player& other) { other.push<Push::competition_player_info_update>(*line); });
+        forEachEntrant(player.world(), *tournament, [&](Player& other) {
+            other.push<Push::competition_player_info_update>(toldAs(player.world(), *line));
+        });
     rank(player.world(), *tournament);
     report(player, *rival, *tournament, won, retreat, mineBefore, theirsBefore, replay);
     return answer;
