@@ -43,6 +43,21 @@ def _check_inline(schema, field):
     _require(schema.fixed_size(field.type) is not None, field.place, "only entries of a fixed size are kept inline")
 
 
+# The enumerations of kinds whose members say which table a column of the same row names: a reward's type names the
+# table of its template; a box's type, the table of what it holds; a combine's type, that of what it takes and makes; an
+# aim's type, a skill's condition, a bond's type and a point of the world map, the table of what they are about. The checker of the
+# rows knows the table of each member.
+KINDS_OF_ROW = (
+    "E_g_reward_type",
+    "E_g_itembox_type",
+    "E_g_combine_type",
+    "E_g_amass_aim_type",
+    "E_g_hero_skill_replace_condition_type",
+    "E_g_world_map_type",
+    "E_g_hero_relation_type",
+)
+
+
 def _check_row_rules(schema, record, field):
     if not (field.rule or field.names_row or field.reward_by):
         return
@@ -55,11 +70,9 @@ def _check_row_rules(schema, record, field):
         _check_names_row(schema, field)
     if field.reward_by:
         kind = record.field_named(field.reward_by)
-        # A reward's type names the table of its template; a box's type, the table of what it holds; a combine's type,
-        # that of what it takes and makes. The checker of the rows knows the table of each member of these three.
-        _require(kind and kind.values in ("E_g_reward_type", "E_g_itembox_type", "E_g_combine_type"), field.place,
-                 f"{field.reward_by} is no reward type, box type nor combine type of this row")
-        _require(integral and not field.names_row, field.place, "a reward's template is an integer and names no other row")
+        _require(kind and kind.values in KINDS_OF_ROW, field.place,
+                 f"{field.reward_by} is none of the kinds that say which table a column of the row names")
+        _require(integral and not field.names_row, field.place, "a value named by its kind is an integer and names no other row")
 
 
 def _check_names_row(schema, field):

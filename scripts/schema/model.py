@@ -40,7 +40,7 @@ class Field(Declaration):
     inline_count: Optional[int] = None  # the entries of a list that it keeps within the record
     rule: Optional[str] = None  # what a row's value must be beyond its type: "fraction" (0, 1] or "nonzero"
     names_row: Optional["RowName"] = None  # the table whose row the value names
-    reward_by: Optional[str] = None  # the field of the kind (reward, box or combine type) that says which table the value names
+    reward_by: Optional[str] = None  # the field of the kind (a reward, box or combine type, and the like) that says which table the value names
 
 
 class RowName(NamedTuple):

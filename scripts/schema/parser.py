@@ -54,10 +54,10 @@ def _blocks(path):
 def _read_field(line):
     pattern = (
         r"(\w+) (?:list<(\w+)>|(\w+))(?: max (\d+))?(?: inline (\d+))?(?: of (\w+))?"
-        r"(?: (fraction|nonzero))?(?: row (\w+)(?:\.(\w+))?(?: or (\d+))?)?(?: reward by (\w+))?"
+        r"(?: (fraction|nonzero))?(?: row (\w+)(?:\.(\w+))?(?: or (\d+))?)?(?: (?:reward )?by (\w+))?"
     )
     expected = (
-        "NAME TYPE [max N] [inline N] [of ENUM] [fraction|nonzero] [row TABLE[.COLUMN] [or NONE]] [reward by FIELD]"
+        "NAME TYPE [max N] [inline N] [of ENUM] [fraction|nonzero] [row TABLE[.COLUMN] [or NONE]] [[reward] by FIELD]"
     )
     found = line.match(pattern, expected).groups()
     name, entry, plain, maximum, inline_count, values, rule, row, row_column, row_none, reward_by = found

@@ -9,6 +9,7 @@
 #include <set>
 #include <stdexcept>
 #include <utility>
+#include <vector>
 
 #include "protocol/catalogue/record_json.h"
 #include "protocol/codec/protocol_reader.h"
@@ -59,25 +60,117 @@ std::string_view combinedOf(std::int32_t type) {
     }
 }
 
+/// What an aim's first figure names: the treasure to compound, or the box to open.
+std::string_view aimSubjectOf(std::int32_t type) {
+    using enum E_g_amass_aim_type;
+    switch (E_g_amass_aim_type{type}) {
+        case compound_magic_weapon: return "g_hero_magic_weapon";
+        case itembox_open: return "g_item";
+        default: return {};
+    }
+}
+
+/// What an aim of winning stories names by its third figure: the hero, faction, profession or category to win with.
+std::string_view aimConditionOf(std::int32_t type) {
+    using enum E_g_amass_aim_type;
+    switch (E_g_amass_aim_type{type}) {
+        case story_win_appoint: return "g_hero";
+        case story_win_faction: return "g_faction";
+        case story_win_prof: return "g_profession";
+        case story_win_category: return "g_hero_category";
+        default: return {};
+    }
+}
+
+/// Whom a skill's first condition value keeps it for; a gender is a figure alone.
+std::string_view skillConditionOf(std::int32_t type) {
+    using enum E_g_hero_skill_replace_condition_type;
+    switch (E_g_hero_skill_replace_condition_type{type}) {
+        case faction: return "g_faction";
+        case profession: return "g_profession";
+        case property: return "g_battle_prop";
+        case hero: return "g_hero";
+        default: return {};
+    }
+}
+
+/// A skill kept for professions names one by each further value; a property's further value is its least amount.
+std::string_view skillFurtherConditionOf(std::int32_t type) {
+    return E_g_hero_skill_replace_condition_type{type} == E_g_hero_skill_replace_condition_type::profession
+               ? "g_profession"
+               : std::string_view{};
+}
+
+/// The row behind a point of the world map: its story stage, or its city of the siege.
+std::string_view pointOf(std::int32_t type) {
+    using enum E_g_world_map_type;
+    switch (E_g_world_map_type{type}) {
+        case story_stage: return "g_story_stage";
+        case city: return "g_alliance_battle_city";
+        default: return {};
+    }
+}
+
+/// What a bond between heroes needs: other heroes, or gear.
+std::string_view bondNeedOf(std::int32_t type) {
+    using enum E_g_hero_relation_type;
+    switch (E_g_hero_relation_type{type}) {
+        case hero: return "g_hero";
+        case hero_equip: return "g_hero_equip";
+        case hero_magic_weapon: return "g_hero_magic_weapon";
+        default: return {};
+    }
+}
+
+/// Which values of a column named by its kind stand for none.
+enum class NoneIs : std::uint8_t {
+    nothing,
+    /// A kind of 0 with a value of 0: no reward at all.
+    zeroOfKindZero,
+    /// A value of 0, whatever the kind: an unused further value.
+    zero,
+};
+
 /// An enumeration of kinds, each of whose members says which table a column of the same row names.
 struct KindOfRow {
     const EnumInfo& kinds;
+    /// The columns that the kind names this way; none for every column that is named by it.
+    std::vector<std::string_view> columns;
     /// How a finding calls the kind, and the enumeration.
     std::string_view name;
     std::string_view enumeration;
     /// Empty for a kind that names no table, whose value is an amount alone.
     std::string_view (*tableOf)(std::int32_t kind);
-    /// A kind of 0 with a value of 0 is none.
-    bool zeroIsNone;
+    NoneIs none;
 };
 
-const KindOfRow& kindOfRow(const EnumInfo* kinds) {
+const KindOfRow& kindOfRow(const EnumInfo* kinds, std::string_view column) {
+    using enum NoneIs;
     static const KindOfRow known[] = {
-        {enumInfo(E_g_reward_type{}), "reward type", "E_g_reward_type", templatesOf, true},
-        {enumInfo(E_g_itembox_type{}), "box type", "E_g_itembox_type", contentsOf, false},
-        {enumInfo(E_g_combine_type{}), "combine type", "E_g_combine_type", combinedOf, false},
+        {enumInfo(E_g_reward_type{}), {}, "reward type", "E_g_reward_type", templatesOf, zeroOfKindZero},
+        {enumInfo(E_g_itembox_type{}), {}, "box type", "E_g_itembox_type", contentsOf, nothing},
+        {enumInfo(E_g_combine_type{}), {}, "combine type", "E_g_combine_type", combinedOf, nothing},
+        {enumInfo(E_g_amass_aim_type{}), {"need_value0"}, "aim type", "E_g_amass_aim_type", aimSubjectOf, nothing},
+        {enumInfo(E_g_amass_aim_type{}), {"need_value2"}, "aim type", "E_g_amass_aim_type", aimConditionOf, nothing},
+        {enumInfo(E_g_hero_skill_replace_condition_type{}),
+         {"replace_condition_value0"},
+         "condition",
+         "E_g_hero_skill_replace_condition_type",
+         skillConditionOf,
+         zeroOfKindZero},
+        {enumInfo(E_g_hero_skill_replace_condition_type{}),
+         {"replace_condition_value1", "replace_condition_value2", "replace_condition_value3"},
+         "condition",
+         "E_g_hero_skill_replace_condition_type",
+         skillFurtherConditionOf,
+         zero},
+        {enumInfo(E_g_world_map_type{}), {}, "point type", "E_g_world_map_type", pointOf, nothing},
+        {enumInfo(E_g_hero_relation_type{}), {}, "bond type", "E_g_hero_relation_type", bondNeedOf, zero},
     };
-    const auto* found = std::ranges::find(known, kinds, [](const KindOfRow& kind) { return &kind.kinds; });
+    const auto* found = std::ranges::find_if(known, [&](const KindOfRow& kind) {
+        return &kind.kinds == kinds &&
+               (kind.columns.empty() || std::ranges::find(kind.columns, column) != kind.columns.end());
+    });
     if (found == std::end(known))
         throw std::logic_error("a column names rows by a kind that the checker does not know");
     return *found;
@@ -136,12 +229,13 @@ private:
             return fmt::format("{} names no row of {}{}{}", id, field.namesRowOf, by, field.namesRowBy);
         }
         if (field.kindField.empty()) return std::nullopt;
-        return problemOfKind(kindOfRow(table.find(field.kindField)->values),
+        return problemOfKind(kindOfRow(table.find(field.kindField)->values, field.name),
                              row.at(field.kindField).get<std::int32_t>(), id);
     }
 
     std::optional<std::string> problemOfKind(const KindOfRow& kind, std::int32_t type, std::int64_t id) {
-        if (kind.zeroIsNone && type == 0 && id == 0) return std::nullopt;
+        if (id == 0 && (kind.none == NoneIs::zero || (kind.none == NoneIs::zeroOfKindZero && type == 0)))
+            return std::nullopt;
         if (!kind.kinds.contains(type))
             return fmt::format("its {} {} is none of {}", kind.name, type, kind.enumeration);
         const std::string_view named = kind.tableOf(type);

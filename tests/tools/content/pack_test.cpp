@@ -320,6 +320,73 @@ TEST_F(Pack, ANumberedColumnAndOneThatItsRowsKindLeadsToNameRowsThatAreThere) {
     EXPECT_EQ(g_limit_time_box_k.at(E_g_limit_time_box::medicbox).pay_id, 4u);
 }
 
+// A kind column says which table its row's values name: what an aim is about, whom a skill is kept for, what a bond
+// needs and what stands behind a point of the world map. Their windows look the named row up without a fallback.
+TEST_F(Pack, AValueThatItsRowsKindLeadsToNamesARowThatIsThere) {
+    write("tables/named.rows",
+          "[g_item_type] id\nhero_upgrade\n[g_item] id type=hero_upgrade\n101\n[g_res_type] id\ndiamond\n"
+          "[g_rewards] id index reward_type reward_id reward_num\n7 1 item 101 1\n"
+          "[g_faction] id\nwei\n[g_hero_rarity] rarity\nwhite\n[g_hero_aptitude] id\n1\n[g_profession] id\ninfantry\n"
+          "[g_hero] id aptitude_id=1 faction=wei prof=infantry init_rarity=white\n7\n"
+          "[g_hero_magic_weapon_type] id\natk\n[g_hero_magic_weapon] id type=atk\n3303\n[g_battle_prop] id\natk\n"
+          "[g_amass_season] id advance_box_rewards_id=7 advance_box_need_res_value=1 "
+          "advance_box_need_res_type=diamond\n1\n"
+          "[g_amass_aim_type] id\ncompound_magic_weapon\nstory_win_faction\nstory_win_appoint\ndraw\n"
+          "[g_hero_skill_rarity] rarity\ngreen\n[g_hero_skill_select_target_type] id\nzero\n"
+          "[g_story_stage] id\n1\n[g_alliance_building_type] id\njuyitang\n[g_function] id\nmall\n"
+          "[g_trace_target] id\n1\n");
+    const std::string aim = "[g_amass_aim] id season_id need_times=1 rewards_id=7 type need_value0 need_value2\n";
+    const std::string skill =
+        "[g_hero_skill] id rarity=green replace_condition_type replace_condition_value0 "
+        "replace_condition_value1 replace_condition_value2\n";
+    const std::string bond =
+        "[g_hero_relation] hero_id index prop0_type=atk type need_value0 need_value1 need_value2\n";
+    const std::pair<std::string, const char*> cases[] = {
+        {aim + "1 1 compound_magic_weapon 9 0",
+         "g_amass_aim, row 1, column need_value0: 9 names no row of "
+         "g_hero_magic_weapon"},
+        {aim + "1 1 story_win_faction 0 faction.wu", "column need_value2: 3 names no row of g_faction"},
+        {aim + "1 1 story_win_appoint 0 0", "column need_value2: 0 names no row of g_hero"},
+        {skill + "1 faction faction.shu 0 0",
+         "g_hero_skill, row 1, column replace_condition_value0: 2 names no row "
+         "of g_faction"},
+        {skill + "1 property battle_prop.dfn 0 0", "column replace_condition_value0: 3 names no row of g_battle_prop"},
+        {skill + "1 hero 9 0 0", "column replace_condition_value0: 9 names no row of g_hero"},
+        {skill + "1 profession 1 0 4", "column replace_condition_value2: 4 names no row of g_profession"},
+        {skill + "1 0 0 1 0", "column replace_condition_value1: its condition 0 is none of"},
+        {bond + "7 1 hero 7 9 0", "g_hero_relation, row 7.1, column need_value1: 9 names no row of g_hero"},
+        {bond + "7 1 hero_equip 2503 0 0", "column need_value0: 2503 names no row of g_hero_equip"},
+        {bond + "7 1 hero_magic_weapon 3303 0 9", "column need_value2: 9 names no row of g_hero_magic_weapon"},
+        {"[g_world_map] id type value0\n1 story_stage 2",
+         "g_world_map, row 1, column value0: 2 names no row of "
+         "g_story_stage"},
+        {"[g_world_map] id type value0\n1 city 9", "column value0: 9 names no row of g_alliance_battle_city"},
+        {"[g_world_map] id type value0\n1 9 1", "column value0: its point type 9 is none of E_g_world_map_type"},
+        {"[g_alliance_building_level] building level need_building_type\njuyitang 2 4",
+         "g_alliance_building_level, row 1.2, column need_building_type: 4 names no row of g_alliance_building_type"},
+        {"[g_trace] id target\n1 2", "g_trace, row 1, column target: 2 names no row of g_trace_target"},
+    };
+    for (const auto& [rows, message] : cases) {
+        write("tables/bad.rows", rows);
+        EXPECT_THAT(errorOfPacking(), AllOf(HasSubstr("bad.rows:"), HasSubstr(message))) << rows;
+    }
+
+    // A value that its kind reads as a figure names nothing, and an unused further value is 0.
+    write("tables/bad.rows", aim + "1 1 draw 40 50\n2 1 story_win_appoint 0 7\n" + skill +
+                                 "1 0 0 0 0\n2 gender 1 0 0\n3 property battle_prop.atk 500 0\n"
+                                 "4 profession profession.infantry 0 0\n" +
+                                 bond + "7 1 hero_equip 0 0 0\n7 2 hero 7 0 0\n" +
+                                 "[g_world_map] id type value0\n1 story_stage 1\n2 rob 40\n" +
+                                 "[g_alliance_building_level] building level need_building_type\njuyitang 2 0\n"
+                                 "juyitang 3 alliance_building_type.juyitang\n");
+    packAndLoad();
+    EXPECT_EQ(g_amass_aim_k.at(1).need_value2, 50u);
+    EXPECT_EQ(g_hero_skill_k.at(3).replace_condition_value1, 500u);
+    EXPECT_EQ(g_hero_relation_k.at(7, 2).need_value0, 7);
+    EXPECT_EQ(g_world_map_k.at(2).value0, 40);
+    EXPECT_EQ(g_alliance_building_level_k.at(E_g_alliance_building_type::juyitang, 3).need_building_type, 1);
+}
+
 // Each feature switches its functions in its own folder; no other folder may switch them, nor define them again.
 TEST_F(Pack, AFunctionsRowsStandInTheFolderThatSwitchesIt) {
     write("tables/alliance/functions.rows", "[g_function] id disable\nalliance 1\n[g_function_unlock] id\nalliance\n");
