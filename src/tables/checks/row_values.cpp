@@ -60,12 +60,18 @@ std::string_view combinedOf(std::int32_t type) {
     }
 }
 
-/// What an aim's first figure names: the treasure to compound, or the box to open.
+/// What an aim's first figure names: the treasure to compound, the box to open, or the battle of the story to win,
+/// whose index is the second figure.
 std::string_view aimSubjectOf(std::int32_t type) {
     using enum E_g_amass_aim_type;
     switch (E_g_amass_aim_type{type}) {
         case compound_magic_weapon: return "g_hero_magic_weapon";
         case itembox_open: return "g_item";
+        case story_win_several:
+        case story_win_appoint:
+        case story_win_faction:
+        case story_win_prof:
+        case story_win_category: return "g_story_battle";
         default: return {};
     }
 }
@@ -111,6 +117,23 @@ std::string_view pointOf(std::int32_t type) {
     }
 }
 
+/// Where a step of the guide leads: to a battle of the story, whose index is the second value, to a character of the
+/// town, or to a study.
+std::string_view guideTargetOf(std::int32_t type) {
+    using enum E_g_guide_type;
+    switch (E_g_guide_type{type}) {
+        case battle: return "g_story_battle";
+        case npc: return "g_npc";
+        case study: return "g_battle_study";
+        default: return {};
+    }
+}
+
+/// What a character whom the guide leads to says.
+std::string_view guideTalkOf(std::int32_t type) {
+    return E_g_guide_type{type} == E_g_guide_type::npc ? "g_talk" : std::string_view{};
+}
+
 /// What a bond between heroes needs: other heroes, or gear.
 std::string_view bondNeedOf(std::int32_t type) {
     using enum E_g_hero_relation_type;
@@ -142,6 +165,8 @@ struct KindOfRow {
     /// Empty for a kind that names no table, whose value is an amount alone.
     std::string_view (*tableOf)(std::int32_t kind);
     NoneIs none;
+    /// The column of the row that holds the second key of a named table that has two.
+    std::string_view secondKey = {};
 };
 
 const KindOfRow& kindOfRow(const EnumInfo* kinds, std::string_view column) {
@@ -150,7 +175,13 @@ const KindOfRow& kindOfRow(const EnumInfo* kinds, std::string_view column) {
         {enumInfo(E_g_reward_type{}), {}, "reward type", "E_g_reward_type", templatesOf, zeroOfKindZero},
         {enumInfo(E_g_itembox_type{}), {}, "box type", "E_g_itembox_type", contentsOf, nothing},
         {enumInfo(E_g_combine_type{}), {}, "combine type", "E_g_combine_type", combinedOf, nothing},
-        {enumInfo(E_g_amass_aim_type{}), {"need_value0"}, "aim type", "E_g_amass_aim_type", aimSubjectOf, nothing},
+        {enumInfo(E_g_amass_aim_type{}),
+         {"need_value0"},
+         "aim type",
+         "E_g_amass_aim_type",
+         aimSubjectOf,
+         nothing,
+         "need_value1"},
         {enumInfo(E_g_amass_aim_type{}), {"need_value2"}, "aim type", "E_g_amass_aim_type", aimConditionOf, nothing},
         {enumInfo(E_g_hero_skill_replace_condition_type{}),
          {"replace_condition_value0"},
@@ -165,6 +196,8 @@ const KindOfRow& kindOfRow(const EnumInfo* kinds, std::string_view column) {
          skillFurtherConditionOf,
          zero},
         {enumInfo(E_g_world_map_type{}), {}, "point type", "E_g_world_map_type", pointOf, nothing},
+        {enumInfo(E_g_guide_type{}), {"value0"}, "guide type", "E_g_guide_type", guideTargetOf, nothing, "value1"},
+        {enumInfo(E_g_guide_type{}), {"value1"}, "guide type", "E_g_guide_type", guideTalkOf, nothing},
         {enumInfo(E_g_hero_relation_type{}), {}, "bond type", "E_g_hero_relation_type", bondNeedOf, zero},
     };
     const auto* found = std::ranges::find_if(known, [&](const KindOfRow& kind) {
@@ -230,17 +263,35 @@ private:
         }
         if (field.kindField.empty()) return std::nullopt;
         return problemOfKind(kindOfRow(table.find(field.kindField)->values, field.name),
-                             row.at(field.kindField).get<std::int32_t>(), id);
+                             row.at(field.kindField).get<std::int32_t>(), id, row);
     }
 
-    std::optional<std::string> problemOfKind(const KindOfRow& kind, std::int32_t type, std::int64_t id) {
+    std::optional<std::string> problemOfKind(const KindOfRow& kind, std::int32_t type, std::int64_t id,
+                                             const Json& row) {
         if (id == 0 && (kind.none == NoneIs::zero || (kind.none == NoneIs::zeroOfKindZero && type == 0)))
             return std::nullopt;
         if (!kind.kinds.contains(type))
             return fmt::format("its {} {} is none of {}", kind.name, type, kind.enumeration);
         const std::string_view named = kind.tableOf(type);
-        if (named.empty() || namesRow(named, {}, id)) return std::nullopt;
+        if (named.empty()) return std::nullopt;
+        if (!kind.secondKey.empty() && !tableNamed(named)->key[1].empty()) {
+            const auto second = row.at(kind.secondKey).get<std::int64_t>();
+            if (namesRowByBothKeys(named, id, second)) return std::nullopt;
+            return fmt::format("{}.{} names no row of {}", id, second, named);
+        }
+        if (namesRow(named, {}, id)) return std::nullopt;
         return fmt::format("{} names no row of {}", id, named);
+    }
+
+    bool namesRowByBothKeys(std::string_view tableName, std::int64_t first, std::int64_t second) {
+        auto [keys, isNew] = pairs_.try_emplace(tableName);
+        if (isNew) {
+            const RecordInfo* table = tableNamed(tableName);
+            for (const Json& row : rowsOf(*table))
+                keys->second.emplace(row.at(table->key[0]).get<std::int64_t>(),
+                                     row.at(table->key[1]).get<std::int64_t>());
+        }
+        return keys->second.contains({first, second});
     }
 
     /// Whether a row of the table holds the value in the column, by default its first key.
@@ -286,6 +337,8 @@ private:
     std::map<std::string_view, std::vector<Json>> rows_;
     /// The values of a column of a table, by table and column.
     std::map<std::pair<std::string_view, std::string_view>, std::set<std::int64_t>> keys_;
+    /// The keys of the rows of a table of two keys, by table.
+    std::map<std::string_view, std::set<std::pair<std::int64_t, std::int64_t>>> pairs_;
     std::vector<RowFinding> findings_;
 };
 

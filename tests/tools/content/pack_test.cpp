@@ -321,7 +321,8 @@ TEST_F(Pack, ANumberedColumnAndOneThatItsRowsKindLeadsToNameRowsThatAreThere) {
 }
 
 // A kind column says which table its row's values name: what an aim is about, whom a skill is kept for, what a bond
-// needs and what stands behind a point of the world map. Their windows look the named row up without a fallback.
+// needs, where the guide leads and what stands behind a point of the world map; a battle of the story is named by
+// two values, its stage and its index. Their windows look the named row up without a fallback.
 TEST_F(Pack, AValueThatItsRowsKindLeadsToNamesARowThatIsThere) {
     write("tables/named.rows",
           "[g_item_type] id\nhero_upgrade\n[g_item] id type=hero_upgrade\n101\n[g_res_type] id\ndiamond\n"
@@ -334,19 +335,28 @@ TEST_F(Pack, AValueThatItsRowsKindLeadsToNamesARowThatIsThere) {
           "[g_amass_aim_type] id\ncompound_magic_weapon\nstory_win_faction\nstory_win_appoint\ndraw\n"
           "[g_hero_skill_rarity] rarity\ngreen\n[g_hero_skill_select_target_type] id\nzero\n"
           "[g_story_stage] id\n1\n[g_alliance_building_type] id\njuyitang\n[g_function] id\nmall\n"
-          "[g_trace_target] id\n1\n");
+          "[g_trace_target] id\n1\n[g_battle_type] id duration\nstory_battle 60\n[g_battle] id type=story_battle\n1\n"
+          "[g_story_battle] stage_id index battle_id\n1 1 1\n[g_npc] id\n1\n[g_talk] id index\n1101 1\n"
+          "[g_guide_type] id\nbattle\nnpc\nstudy\n");
     const std::string aim = "[g_amass_aim] id season_id need_times=1 rewards_id=7 type need_value0 need_value2\n";
     const std::string skill =
         "[g_hero_skill] id rarity=green replace_condition_type replace_condition_value0 "
         "replace_condition_value1 replace_condition_value2\n";
     const std::string bond =
         "[g_hero_relation] hero_id index prop0_type=atk type need_value0 need_value1 need_value2\n";
+    const std::string guide = "[g_guide] stage index type value0 value1\n";
     const std::pair<std::string, const char*> cases[] = {
         {aim + "1 1 compound_magic_weapon 9 0",
-         "g_amass_aim, row 1, column need_value0: 9 names no row of "
-         "g_hero_magic_weapon"},
+         "g_amass_aim, row 1, column need_value0: 9 names no row of g_hero_magic_weapon"},
         {aim + "1 1 story_win_faction 0 faction.wu", "column need_value2: 3 names no row of g_faction"},
         {aim + "1 1 story_win_appoint 0 0", "column need_value2: 0 names no row of g_hero"},
+        {"[g_amass_aim] id season_id need_times=1 rewards_id=7 type need_value0 need_value1 need_value2\n"
+         "1 1 story_win_appoint 1 2 7",
+         "g_amass_aim, row 1, column need_value0: 1.2 names no row of g_story_battle"},
+        {guide + "1 1 battle 1 2", "g_guide, row 1.1, column value0: 1.2 names no row of g_story_battle"},
+        {guide + "1 1 npc 2 1101", "g_guide, row 1.1, column value0: 2 names no row of g_npc"},
+        {guide + "1 1 npc 1 1102", "g_guide, row 1.1, column value1: 1102 names no row of g_talk"},
+        {guide + "1 1 study 1 0", "g_guide, row 1.1, column value0: 1 names no row of g_battle_study"},
         {skill + "1 faction faction.shu 0 0",
          "g_hero_skill, row 1, column replace_condition_value0: 2 names no row "
          "of g_faction"},
@@ -372,18 +382,23 @@ TEST_F(Pack, AValueThatItsRowsKindLeadsToNamesARowThatIsThere) {
     }
 
     // A value that its kind reads as a figure names nothing, and an unused further value is 0.
-    write("tables/bad.rows", aim + "1 1 draw 40 50\n2 1 story_win_appoint 0 7\n" + skill +
+    write("tables/bad.rows", aim + "1 1 draw 40 50\n2 1 compound_magic_weapon 3303 0\n" + skill +
                                  "1 0 0 0 0\n2 gender 1 0 0\n3 property battle_prop.atk 500 0\n"
                                  "4 profession profession.infantry 0 0\n" +
                                  bond + "7 1 hero_equip 0 0 0\n7 2 hero 7 0 0\n" +
                                  "[g_world_map] id type value0\n1 story_stage 1\n2 rob 40\n" +
                                  "[g_alliance_building_level] building level need_building_type\njuyitang 2 0\n"
-                                 "juyitang 3 alliance_building_type.juyitang\n");
+                                 "juyitang 3 alliance_building_type.juyitang\n" +
+                                 guide + "1 1 battle 1 1\n1 2 npc 1 1101\n" +
+                                 "[g_amass_aim] id season_id need_times=1 rewards_id=7 type need_value0 need_value1 " +
+                                 "need_value2\n3 1 story_win_appoint 1 1 7\n");
     packAndLoad();
     EXPECT_EQ(g_amass_aim_k.at(1).need_value2, 50u);
     EXPECT_EQ(g_hero_skill_k.at(3).replace_condition_value1, 500u);
     EXPECT_EQ(g_hero_relation_k.at(7, 2).need_value0, 7);
     EXPECT_EQ(g_world_map_k.at(2).value0, 40);
+    EXPECT_EQ(g_guide_k.at(1, 1).value1, 1);
+    EXPECT_EQ(g_amass_aim_k.at(3).need_value2, 7u);
     EXPECT_EQ(g_alliance_building_level_k.at(E_g_alliance_building_type::juyitang, 3).need_building_type, 1);
 }
 
