@@ -155,9 +155,9 @@ TEST(PaidOfferLimits, OrdersPlacedBeforeAnyIsPaidDeliverNoMoreThanTheLimitAndThe
 TEST(PaidOfferLimits, APaymentRefusedInAFreshRunOfTheTopUpBonusLeavesItsBonusToTheNext) {
     constexpr auto kEvent = Type::recharge_once_reward_activity;
     constexpr uint8_t kCrate = 3;
+    TestServer server;
     const g_pay_diamond_real& crate = g_pay_diamond_real_k.at(kCrate);
     ASSERT_GT(crate.recharge_once_reward_activity_res_sum, 0u);
-    TestServer server;
     openActivity(server.world(), kEvent);
     BareClient client(server);
     client.logIn();

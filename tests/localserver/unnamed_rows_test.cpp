@@ -40,6 +40,11 @@ Asker setOutBy(uint8_t way) {
     };
 }
 
+/// A tournament of a template whose low 16 bits name the first template: read when asked, once the tables are loaded.
+const Asker createBeyondSixteenBits = [](AtTheEdge& t) {
+    return t.client.ask(Request::competition_create, codec::encode(cs_uint32{0x10000u + g_competition_k.front().id}));
+};
+
 Asker cultivate(uint8_t times, uint8_t way) {
     return [=](AtTheEdge& t) {
         const cs_hero_equip_cultivate order{
@@ -68,8 +73,7 @@ TEST(UnnamedRows, AreRefusedWithNothingChangedAndNoErrorInTheLog) {
         {"the missed attempts of no trial", rich, asking(Request::find_resource_trial, cs_uint32_double{kNoRow, 1}),
          refused},
         {"a party that sets out in no way", rich, setOutBy(kNoRow), refused},
-        {"a tournament of no template, whatever 16 bits of it name", rich,
-         asking(Request::competition_create, cs_uint32{0x10000u + g_competition_k.front().id}),
+        {"a tournament of no template, whatever 16 bits of it name", rich, createBeyondSixteenBits,
          cs_error::competition_cannot_create},
     };
     for (const Case& test : cases) {

@@ -126,6 +126,8 @@ TEST_F(BossTeamJourney, AFullOrStartedTeamTakesNobodyMore) {
 }
 
 TEST_F(BossTeamJourney, OutsideAnOpeningOrInDebtNothingIsSent) {
+    // The server starts at noon: the opening is moved an hour on, so that the start lies outside it.
+    localserver::bossOpenTimeOf(serverAlliance()).time_hour1 = 13;
     logIn();
     using List = AllianceBossState::E_CanTeamList;
     using Join = AllianceBossState::E_CanTeamJoin;
@@ -135,7 +137,7 @@ TEST_F(BossTeamJourney, OutsideAnOpeningOrInDebtNothingIsSent) {
 
     wait(0);
     localserver::World& world = server.world();
-    world.advanceTo(*localserver::nextTime(world, {.hour = 12, .minute = 0}, world.now()) + 90);
+    world.advanceTo(*localserver::nextTime(world, {.hour = 13, .minute = 0}, world.now()) + 90);
     serverAlliance().info.funds = -1;
     localserver::pushAllianceInfo(world, serverAlliance());
     reconnect();
