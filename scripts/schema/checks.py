@@ -45,8 +45,8 @@ def _check_inline(schema, field):
 
 # The enumerations of kinds whose members say which table a column of the same row names: a reward's type names the
 # table of its template; a box's type, the table of what it holds; a combine's type, that of what it takes and makes; an
-# aim's type, a skill's condition, a bond's type, a step of the guide's type and a point of the world map's type, the
-# table of what they are about. The checker of the rows knows the table of each member.
+# aim's type, a skill's condition, a bond's type, a step of the guide's type, an event's strategy and a point of the world
+# map's type, the table of what they are about. The checker of the rows knows the table of each member.
 KINDS_OF_ROW = (
     "E_g_reward_type",
     "E_g_itembox_type",
@@ -56,6 +56,7 @@ KINDS_OF_ROW = (
     "E_g_world_map_type",
     "E_g_hero_relation_type",
     "E_g_guide_type",
+    "E_g_explore_event_strategy",
 )
 
 

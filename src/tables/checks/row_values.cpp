@@ -134,6 +134,22 @@ std::string_view guideTalkOf(std::int32_t type) {
     return E_g_guide_type{type} == E_g_guide_type::npc ? "g_talk" : std::string_view{};
 }
 
+/// What an exploration's event asks of the party by its even values: heroes who must go, or attributes, each with
+/// the least that the party's best must reach in the value after it.
+std::string_view strategyNeedOf(std::int32_t strategy) {
+    using enum E_g_explore_event_strategy;
+    switch (E_g_explore_event_strategy{strategy}) {
+        case hero: return "g_hero";
+        case prop: return "g_hero_nature_type";
+        default: return {};
+    }
+}
+
+/// An event that asks for heroes names one by every value; an attribute's least amount is a figure alone.
+std::string_view strategyFurtherNeedOf(std::int32_t strategy) {
+    return E_g_explore_event_strategy{strategy} == E_g_explore_event_strategy::hero ? "g_hero" : std::string_view{};
+}
+
 /// What a bond between heroes needs: other heroes, or gear.
 std::string_view bondNeedOf(std::int32_t type) {
     using enum E_g_hero_relation_type;
@@ -198,6 +214,18 @@ const KindOfRow& kindOfRow(const EnumInfo* kinds, std::string_view column) {
         {enumInfo(E_g_world_map_type{}), {}, "point type", "E_g_world_map_type", pointOf, nothing},
         {enumInfo(E_g_guide_type{}), {"value0"}, "guide type", "E_g_guide_type", guideTargetOf, nothing, "value1"},
         {enumInfo(E_g_guide_type{}), {"value1"}, "guide type", "E_g_guide_type", guideTalkOf, nothing},
+        {enumInfo(E_g_explore_event_strategy{}),
+         {"strategy_value0", "strategy_value2", "strategy_value4"},
+         "strategy",
+         "E_g_explore_event_strategy",
+         strategyNeedOf,
+         zero},
+        {enumInfo(E_g_explore_event_strategy{}),
+         {"strategy_value1", "strategy_value3", "strategy_value5"},
+         "strategy",
+         "E_g_explore_event_strategy",
+         strategyFurtherNeedOf,
+         zero},
         {enumInfo(E_g_hero_relation_type{}), {}, "bond type", "E_g_hero_relation_type", bondNeedOf, zero},
     };
     const auto* found = std::ranges::find_if(known, [&](const KindOfRow& kind) {

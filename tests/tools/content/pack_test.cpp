@@ -321,8 +321,9 @@ TEST_F(Pack, ANumberedColumnAndOneThatItsRowsKindLeadsToNameRowsThatAreThere) {
 }
 
 // A kind column says which table its row's values name: what an aim is about, whom a skill is kept for, what a bond
-// needs, where the guide leads and what stands behind a point of the world map; a battle of the story is named by
-// two values, its stage and its index. Their windows look the named row up without a fallback.
+// needs, where the guide leads, whom an exploration's event asks for and what stands behind a point of the world map; a
+// battle of the story is named by two values, its stage and its index. Their readers look most of them up without a
+// fallback.
 TEST_F(Pack, AValueThatItsRowsKindLeadsToNamesARowThatIsThere) {
     write("tables/named.rows",
           "[g_item_type] id\nhero_upgrade\n[g_item] id type=hero_upgrade\n101\n[g_res_type] id\ndiamond\n"
@@ -337,7 +338,7 @@ TEST_F(Pack, AValueThatItsRowsKindLeadsToNamesARowThatIsThere) {
           "[g_story_stage] id\n1\n[g_alliance_building_type] id\njuyitang\n[g_function] id\nmall\n"
           "[g_trace_target] id\n1\n[g_battle_type] id duration\nstory_battle 60\n[g_battle] id type=story_battle\n1\n"
           "[g_story_battle] stage_id index battle_id\n1 1 1\n[g_npc] id\n1\n[g_talk] id index\n1101 1\n"
-          "[g_guide_type] id\nbattle\nnpc\nstudy\n");
+          "[g_guide_type] id\nbattle\nnpc\nstudy\n[g_hero_nature_type] id\nforce\n");
     const std::string aim = "[g_amass_aim] id season_id need_times=1 rewards_id=7 type need_value0 need_value2\n";
     const std::string skill =
         "[g_hero_skill] id rarity=green replace_condition_type replace_condition_value0 "
@@ -345,6 +346,9 @@ TEST_F(Pack, AValueThatItsRowsKindLeadsToNamesARowThatIsThere) {
     const std::string bond =
         "[g_hero_relation] hero_id index prop0_type=atk type need_value0 need_value1 need_value2\n";
     const std::string guide = "[g_guide] stage index type value0 value1\n";
+    const std::string event =
+        "[g_explore_event] guid win_rewards_id=7 strategy strategy_value0 strategy_value1 "
+        "strategy_value4\n";
     const std::pair<std::string, const char*> cases[] = {
         {aim + "1 1 compound_magic_weapon 9 0",
          "g_amass_aim, row 1, column need_value0: 9 names no row of g_hero_magic_weapon"},
@@ -357,6 +361,8 @@ TEST_F(Pack, AValueThatItsRowsKindLeadsToNamesARowThatIsThere) {
         {guide + "1 1 npc 2 1101", "g_guide, row 1.1, column value0: 2 names no row of g_npc"},
         {guide + "1 1 npc 1 1102", "g_guide, row 1.1, column value1: 1102 names no row of g_talk"},
         {guide + "1 1 study 1 0", "g_guide, row 1.1, column value0: 1 names no row of g_battle_study"},
+        {event + "1 hero 7 9 0", "g_explore_event, row 1, column strategy_value1: 9 names no row of g_hero"},
+        {event + "1 prop 1 500 9", "column strategy_value4: 9 names no row of g_hero_nature_type"},
         {skill + "1 faction faction.shu 0 0",
          "g_hero_skill, row 1, column replace_condition_value0: 2 names no row "
          "of g_faction"},
@@ -389,7 +395,8 @@ TEST_F(Pack, AValueThatItsRowsKindLeadsToNamesARowThatIsThere) {
                                  "[g_world_map] id type value0\n1 story_stage 1\n2 rob 40\n" +
                                  "[g_alliance_building_level] building level need_building_type\njuyitang 2 0\n"
                                  "juyitang 3 alliance_building_type.juyitang\n" +
-                                 guide + "1 1 battle 1 1\n1 2 npc 1 1101\n" +
+                                 guide + "1 1 battle 1 1\n1 2 npc 1 1101\n" + event +
+                                 "1 hero 7 0 7\n2 prop hero_nature_type.force 500 0\n3 power 50000 0 0\n" +
                                  "[g_amass_aim] id season_id need_times=1 rewards_id=7 type need_value0 need_value1 " +
                                  "need_value2\n3 1 story_win_appoint 1 1 7\n");
     packAndLoad();
@@ -398,6 +405,7 @@ TEST_F(Pack, AValueThatItsRowsKindLeadsToNamesARowThatIsThere) {
     EXPECT_EQ(g_hero_relation_k.at(7, 2).need_value0, 7);
     EXPECT_EQ(g_world_map_k.at(2).value0, 40);
     EXPECT_EQ(g_guide_k.at(1, 1).value1, 1);
+    EXPECT_EQ(g_explore_event_k.at(2).strategy_value1, 500u);
     EXPECT_EQ(g_amass_aim_k.at(3).need_value2, 7u);
     EXPECT_EQ(g_alliance_building_level_k.at(E_g_alliance_building_type::juyitang, 3).need_building_type, 1);
 }
