@@ -123,5 +123,19 @@ TEST_F(NamesNow, ATournamentNamesItsEntrantsAsTheyAreCalledNow) {
     EXPECT_EQ(brief.players[0].show_info.du_info.name, "Hazel");
 }
 
+/// The world boss's slayer, told to whoever asks while its fight goes on.
+TEST_F(NamesNow, TheWorldBossNamesItsSlayerAsHeIsCalledNow) {
+    server.moveTo("world boss", "open 1");
+    Player& slayer = server.player("veteran2");
+    slayer.state.worldBoss_times.timer = {slayer.now(), 0};
+    slayer.state.player_info.power = 10 * g_world_boss_k.at(1).max_score;
+    ASSERT_EQ(member.ask(Request::worldBoss_battle_sweep, codec::encode(cs_uint8{1})), cs_error::ok);
+    rename(member, "Hazel");
+    const cs_worldBoss_state state = outsider.ask<Request::worldBoss_state>();
+    const auto fallen = std::ranges::find(state.bosses, 1, &cs_worldBoss::id);
+    ASSERT_NE(fallen, state.bosses.end());
+    EXPECT_EQ(fallen->player_id.name, "Hazel");
+}
+
 }  // namespace
 }  // namespace legions::localserver

@@ -8,6 +8,7 @@
 #include "localserver/features/activities/task_counts.h"
 #include "localserver/features/battle/line_ups.h"
 #include "localserver/features/player/functions.h"
+#include "localserver/features/player/identity.h"
 #include "localserver/features/social/mail.h"
 #include "localserver/world/bots.h"
 #include "localserver/world/calendar.h"
@@ -166,6 +167,7 @@ cs_worldBoss_state fullState(Player& player) {
                              .mine = mineOf(world, player),
                              .dur = event.dur};
     for (const uint32_t id : event.lucky) state.luckyList.push_back({.player_id = idOf(world, id)});
+    for (cs_worldBoss& boss : state.bosses) boss.player_id = shownAsNow(world, boss.player_id);
     return state;
 }
 

@@ -5,6 +5,7 @@
 #include <algorithm>
 
 #include "localserver/feature.h"
+#include "localserver/features/player/identity.h"
 #include "localserver/world/bots.h"
 #include "localserver/world/world.h"
 
@@ -72,10 +73,8 @@ void delRelation(Player& player, const cs_change_relation_param& change) {
 
 /// The contacts' names, levels and power as they are now.
 void refreshContacts(Player& player) {
-    for (cs_related_player& contact : player.state.relations) {
-        if (const Player* other = player.world().findPlayerById(contact.player_info.id))
-            contact.player_info = other->state.player_info;
-    }
+    for (cs_related_player& contact : player.state.relations)
+        contact.player_info = shownAsNow(player.world(), contact.player_info);
 }
 
 void relate(Player& player, Player& other, cs_relation relation) {
