@@ -1,8 +1,10 @@
 #include "battle/battle_targets.h"
 #include "engine/world/camera.h"
+#include "localserver/features/player/progress.h"
 #include "localserver/world/bots.h"
 #include "support/game/journey.h"
 #include "support/server/bare_client.h"
+#include "tables/rows.h"
 #include "town/characters/room_du.h"
 #include "town/room/room.h"
 #include "ui/previews/character_previews.h"
@@ -77,6 +79,22 @@ TEST_F(TownPlayersJourney, ARenamedPlayersPlateReadsHisNewNameInEveryonesTown) {
 
     other.ask<cs_request_type::change_name>({"Hazel"});
     waitUntil([&] { return textOf(plate(otherId)) == "Hazel"; }, "the other's plate");
+}
+
+/// A VIP level gained shows on the player's plate in everybody's town at once.
+TEST_F(TownPlayersJourney, APlayersPlateShowsTheVipLevelThatHeGains) {
+    logIn();
+    BareClient other(server, "veteran2");
+    const uint32_t otherId = other.logIn().player_id;
+    other.ask<cs_request_type::login_room>();
+    settle();
+    localserver::Player& gainer = server.player("veteran2");
+    const uint8_t before = gainer.state.player_info.vip;
+    ASSERT_TRUE(g_vip_k.contains(before + 1));
+    const std::string vip = fmt::format("hudTemplate_2D(Clone){}/VipNum", otherId);
+    EXPECT_EQ(textOf(vip), fmt::format("VIP {}", before));
+    localserver::gainVipExp(gainer, g_vip_k.at(before + 1).exp - gainer.state.vip_exp);
+    waitUntil([&] { return textOf(vip) == fmt::format("VIP {}", before + 1); }, "the plate's new VIP level");
 }
 
 TEST_F(TownPlayersJourney, TwoClientsOnOneServerSeeEachOthersAvatar) {

@@ -5,6 +5,7 @@
 
 #include "localserver/features/tasks/achievements.h"
 #include "localserver/features/tasks/routine.h"
+#include "localserver/features/town/room.h"
 #include "tables/rows.h"
 
 namespace legions::localserver {
@@ -148,6 +149,7 @@ void gainExp(Player& player, uint32_t exp) {
     }
     if (level != before) {
         player.push<Push::player_info_update>(player.state.player_info);
+        showLooks(player);
         checkAchievements(player);
     }
     player.push<Push::update_player_exp>({held});
@@ -156,8 +158,10 @@ void gainExp(Player& player, uint32_t exp) {
 void gainVipExp(Player& player, uint32_t exp) {
     player.state.vip_exp += exp;
     uint8_t& vip = player.state.player_info.vip;
+    const uint8_t before = vip;
     while (g_vip_k.contains(vip + 1) && player.state.vip_exp >= g_vip_k.at(vip + 1).exp) ++vip;
     player.push<Push::player_info_update>(player.state.player_info);
+    if (vip != before) showLooks(player);
     player.push<Push::player_vip_update>({vip, player.state.vip_exp});
 }
 
