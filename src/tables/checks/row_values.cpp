@@ -150,6 +150,11 @@ std::string_view strategyFurtherNeedOf(std::int32_t strategy) {
     return E_g_explore_event_strategy{strategy} == E_g_explore_event_strategy::hero ? "g_hero" : std::string_view{};
 }
 
+/// What a way to grow stronger opens: a function; a way of a level needs a level alone.
+std::string_view wayOf(std::int32_t type) {
+    return E_g_strong_way_type{type} == E_g_strong_way_type::function ? "g_function" : std::string_view{};
+}
+
 /// What a bond between heroes needs: other heroes, or gear.
 std::string_view bondNeedOf(std::int32_t type) {
     using enum E_g_hero_relation_type;
@@ -226,6 +231,7 @@ const KindOfRow& kindOfRow(const EnumInfo* kinds, std::string_view column) {
          "E_g_explore_event_strategy",
          strategyFurtherNeedOf,
          zero},
+        {enumInfo(E_g_strong_way_type{}), {}, "way type", "E_g_strong_way_type", wayOf, nothing},
         {enumInfo(E_g_hero_relation_type{}), {}, "bond type", "E_g_hero_relation_type", bondNeedOf, zero},
     };
     const auto* found = std::ranges::find_if(known, [&](const KindOfRow& kind) {

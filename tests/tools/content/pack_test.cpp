@@ -321,9 +321,9 @@ TEST_F(Pack, ANumberedColumnAndOneThatItsRowsKindLeadsToNameRowsThatAreThere) {
 }
 
 // A kind column says which table its row's values name: what an aim is about, whom a skill is kept for, what a bond
-// needs, where the guide leads, whom an exploration's event asks for and what stands behind a point of the world map; a
-// battle of the story is named by two values, its stage and its index. Their readers look most of them up without a
-// fallback.
+// needs, where the guide leads, whom an exploration's event asks for, what a way to grow stronger opens and what stands
+// behind a point of the world map; a battle of the story is named by two values, its stage and its index. Their
+// readers look most of them up without a fallback.
 TEST_F(Pack, AValueThatItsRowsKindLeadsToNamesARowThatIsThere) {
     write("tables/named.rows",
           "[g_item_type] id\nhero_upgrade\n[g_item] id type=hero_upgrade\n101\n[g_res_type] id\ndiamond\n"
@@ -363,6 +363,8 @@ TEST_F(Pack, AValueThatItsRowsKindLeadsToNamesARowThatIsThere) {
         {guide + "1 1 study 1 0", "g_guide, row 1.1, column value0: 1 names no row of g_battle_study"},
         {event + "1 hero 7 9 0", "g_explore_event, row 1, column strategy_value1: 9 names no row of g_hero"},
         {event + "1 prop 1 500 9", "column strategy_value4: 9 names no row of g_hero_nature_type"},
+        {"[g_strong_way] id type value\n1 function 9",
+         "g_strong_way, row 1, column value: 9 names no row of g_function"},
         {skill + "1 faction faction.shu 0 0",
          "g_hero_skill, row 1, column replace_condition_value0: 2 names no row "
          "of g_faction"},
@@ -397,6 +399,7 @@ TEST_F(Pack, AValueThatItsRowsKindLeadsToNamesARowThatIsThere) {
                                  "juyitang 3 alliance_building_type.juyitang\n" +
                                  guide + "1 1 battle 1 1\n1 2 npc 1 1101\n" + event +
                                  "1 hero 7 0 7\n2 prop hero_nature_type.force 500 0\n3 power 50000 0 0\n" +
+                                 "[g_strong_way] id type value\n1 function function.mall\n2 need_level 30\n" +
                                  "[g_amass_aim] id season_id need_times=1 rewards_id=7 type need_value0 need_value1 " +
                                  "need_value2\n3 1 story_win_appoint 1 1 7\n");
     packAndLoad();
@@ -406,6 +409,7 @@ TEST_F(Pack, AValueThatItsRowsKindLeadsToNamesARowThatIsThere) {
     EXPECT_EQ(g_world_map_k.at(2).value0, 40);
     EXPECT_EQ(g_guide_k.at(1, 1).value1, 1);
     EXPECT_EQ(g_explore_event_k.at(2).strategy_value1, 500u);
+    EXPECT_EQ(g_strong_way_k.at(2).value, 30);
     EXPECT_EQ(g_amass_aim_k.at(3).need_value2, 7u);
     EXPECT_EQ(g_alliance_building_level_k.at(E_g_alliance_building_type::juyitang, 3).need_building_type, 1);
 }
