@@ -422,6 +422,19 @@ TEST_F(SiegeFightJourney, AMemberRenamedSinceHeJoinedFightsUnderHisNewName) {
     EXPECT_THAT(textOf("UI_AllianceWar_Fighting"), testing::Not(testing::HasSubstr(before)));
 }
 
+/// The gathering that a member waits in lists him under his new name as soon as he is renamed.
+TEST_F(SiegeFightJourney, TheGatheringListsAMemberUnderTheNameHeTakesWhileHeWaits) {
+    gatherForWestguard();
+    const std::string before = server.player().state.player_info.name;
+    EXPECT_THAT(textOf("UI_AllianceWar_Prepare"), testing::HasSubstr(before));
+    closeWindow();
+    waitUntilGone("UI_AllianceWar_Prepare");
+    renameTheRole("Rowan");
+    open("UI_AllianceWar_Prepare", SiegeCityData(kWestguard));
+    EXPECT_THAT(textOf("UI_AllianceWar_Prepare"), testing::HasSubstr("Rowan"));
+    EXPECT_THAT(textOf("UI_AllianceWar_Prepare"), testing::Not(testing::HasSubstr(before)));
+}
+
 /// The gathering's function leads over the cities' map to the city the player joined, in its phase.
 TEST_F(SiegeFightJourney, TheGatheringsFunctionLeadsToTheJoinedCity) {
     gatherForWestguard();

@@ -2,6 +2,8 @@
 
 #include "localserver/features/player/identity.h"
 
+#include <vector>
+
 #include "localserver/feature.h"
 
 namespace legions::localserver {
@@ -39,6 +41,11 @@ const Feature identity("identity", [](Feature& feature) {
     feature.beforeLogin(stampSnapshot, Feature::Identity);
 });
 
+std::vector<CardRetelling::Tell>& retellings() {
+    static std::vector<CardRetelling::Tell> all;
+    return all;
+}
+
 }  // namespace
 
 cs_player_id shownAsNow(const World& world, cs_player_id kept) {
@@ -52,6 +59,14 @@ cs_battle_player_info shownAsNow(const World& world, cs_battle_player_info army)
     if (!player) return army;
     army.name = player->state.player_info.name;
     return army;
+}
+
+CardRetelling::CardRetelling(Tell tell) {
+    retellings().push_back(tell);
+}
+
+void CardRetelling::tellAll(World& world, Player& player) {
+    for (const Tell tell : retellings()) tell(world, player);
 }
 
 }  // namespace legions::localserver

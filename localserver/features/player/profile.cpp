@@ -2,6 +2,7 @@
 
 #include "localserver/feature.h"
 #include "localserver/features/alliance/alliance.h"
+#include "localserver/features/player/identity.h"
 #include "localserver/features/player/role_names.h"
 #include "localserver/features/servers/pictures.h"
 #include "localserver/features/town/room.h"
@@ -22,6 +23,7 @@ void changeName(Player& player, const cs_change_name& wish) {
     player.state.player_info.name = taken.name;
     player.push<cs_s_push_type::player_change_name>(taken);
     showLooks(player);
+    CardRetelling::tellAll(player.world(), player);
 }
 
 /// The two places for a picture are used in turn; the review takes a few seconds.

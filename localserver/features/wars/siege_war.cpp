@@ -51,6 +51,18 @@ cs_alliance_battle_bf_info toldAs(const World& world, cs_alliance_battle_bf_info
     return field;
 }
 
+/// A member renamed while he waits in a city's gathering: the lists of his alliance show him anew, as a second add
+/// of one member replaces him.
+void retellMember(World& world, Player& player) {
+    ServerAlliance* alliance = allianceOf(player);
+    if (!alliance) return;
+    for (const auto& [cityId, joined] : siegeWarOf(world).joined)
+        for (const cs_alliance_battle_team_mb& member : joined)
+            if (member.player_id.id == player.id())
+                pushToMembers<Push::alliance_battle_member_add>(world, *alliance, toldAs(world, member));
+}
+const CardRetelling siegeMembers(retellMember);
+
 cs_timer span(uint32_t from, uint32_t to) {
     return {.ts = from, .dur = to > from ? to - from : 0};
 }
