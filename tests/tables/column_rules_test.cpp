@@ -157,5 +157,85 @@ TEST(ColumnRules, EveryColumnThatReadsAsNamingRowsIsCheckedOrListedWithItsReason
                                    << fmt::format("{}", fmt::join(unchecked, "\n"));
 }
 
+/// A number column named as a figure of its row ("value", "need_value", "argument", numbered or not) beside a column of
+/// the row's kind may name a row of a table that the kind chooses. An amount of a resource, a property or a price is
+/// the figure of the type column beside it, which names the row itself.
+bool readsAsAFigureOfItsKind(const RecordInfo& table, const FieldInfo& field) {
+    const bool integral = field.kind <= FieldKind::I64;
+    const std::vector<std::string> words = wordsOf(field.name);
+    if (!integral || field.values != nullptr || words.empty()) return false;
+    const bool figure = words.back() == "value" || words.back() == "argument";
+    static constexpr std::string_view amountsOf[] = {"res", "prop", "price"};
+    const bool amount =
+        words.size() >= 2 && std::ranges::find(amountsOf, words[words.size() - 2]) != std::end(amountsOf);
+    if (!figure || amount) return false;
+    return std::ranges::any_of(table.fields, [](const FieldInfo& kind) {
+        const std::vector<std::string> kindWords = wordsOf(kind.name);
+        return kind.values != nullptr && !kindWords.empty() &&
+               (kindWords.back() == "type" || kindWords.back() == "strategy");
+    });
+}
+
+/// Figures beside a kind that name no row, each with its reason.
+const std::map<std::string, std::string, std::less<>>& figuresOfNoRow() {
+    static const std::map<std::string, std::string, std::less<>> columns = {
+        {"g_battle.win_condition_value0", "the figure that the battle's win condition counts to"},
+        {"g_battle_study.win_condition_value0", "the figure that the study's win condition counts to"},
+        {"g_battle.data_collect_value0", "what each unit of the data collected in the battle scores"},
+        {"g_battle_study.data_collect_value0", "what each unit of the data collected in the study scores"},
+        {"g_battle.data_collect_value1", "read by nothing"},
+        {"g_battle_study.data_collect_value1", "read by nothing"},
+        {"g_competition_task.value1",
+         "a count, or the profession of a task of a hero type, whose missing row its text tells by its number"},
+        {"g_competition_task.value2", "a count that the task needs"},
+        {"g_daily_task_activity.need_value", "the count that the task needs"},
+        {"g_voucher_task.need_value", "the count that the task needs"},
+        {"g_achievement.need_value", "the count that the achievement needs"},
+        {"g_invite_rewards.need_value", "the level or the count of invitations that the tier needs"},
+        {"g_sevenDay_activities.need_value_0", "the count, level or rank that the task needs"},
+        {"g_sevenDay_activities.need_value_1", "a further count that the task needs"},
+        {"g_new_exchange_activity.value", "how many times the exchange can be made"},
+        {"g_trace.argument", "compared with what the player traces; no row is looked up by it"},
+        {"g_itembox.value1", "read by nothing"},
+        {"g_world_map.value1", "read by nothing"},
+        {"g_soldiers_property.value", "the amount of its property"},
+        {"g_soldiers_equip_property.value", "the amount of its property"},
+        {"g_amass_aim.need_value1",
+         "the index of the story battle that the first figure names with it, or a count, or a reward's type whose "
+         "reward the aim's text names with a fallback"},
+    };
+    return columns;
+}
+
+/// The walk by names does not see a figure whose table its row's kind chooses: a bond's needs, a skill's condition.
+TEST(ColumnRules, EveryFigureBesideAKindIsNamedByItOrListedWithItsReason) {
+    std::vector<std::string> unchecked;
+    for (const RecordInfo* table : tablesRecords()) {
+        if (!table->isRow || !isLoaded(table->name)) continue;
+        for (const FieldInfo& field : table->fields) {
+            const bool ruled = !field.namesRowOf.empty() || !field.kindField.empty();
+            if (ruled || !readsAsAFigureOfItsKind(*table, field) ||
+                figuresOfNoRow().contains(fmt::format("{}.{}", table->name, field.name)))
+                continue;
+            unchecked.push_back(fmt::format("{}.{}", table->name, field.name));
+        }
+    }
+    EXPECT_TRUE(unchecked.empty()) << "Give each a rule ([reward] by FIELD, row TABLE) or a reason:\n"
+                                   << fmt::format("{}", fmt::join(unchecked, "\n"));
+
+    // A listed column that has gained its rule, or is gone, leaves the list.
+    for (const auto& [column, reason] : figuresOfNoRow()) {
+        const auto dot = column.find('.');
+        const auto table = std::ranges::find_if(tablesRecords(), [&](const RecordInfo* record) {
+            return record->name == std::string_view(column).substr(0, dot);
+        });
+        ASSERT_NE(table, tablesRecords().end()) << column;
+        const FieldInfo* field = (*table)->find(std::string_view(column).substr(dot + 1));
+        EXPECT_TRUE(field && field->kindField.empty() && field->namesRowOf.empty() &&
+                    readsAsAFigureOfItsKind(**table, *field))
+            << column;
+    }
+}
+
 }  // namespace
 }  // namespace legions
