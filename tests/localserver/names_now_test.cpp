@@ -64,8 +64,15 @@ TEST_F(NamesNow, AJoinRequestAndAWishNameTheirAskersAsTheyAreCalledNow) {
     ASSERT_EQ(outsider.ask(Request::alliance_join, codec::encode(cs_uint32{ours().info.guid})), cs_error::ok);
     const auto piece = g_item_k.findIf([](const g_item& row) { return row.type == idOf(E_g_item_type::hero_piece); });
     ASSERT_EQ(member.ask(Request::alliance_wishing, codec::encode(cs_uint16{piece->id})), cs_error::ok);
-    rename(outsider, "Rowan");
-    rename(member, "Hazel");
+    {
+        BareClient president(server, "veteran");
+        president.logIn();
+        rename(outsider, "Rowan");
+        rename(member, "Hazel");
+        const auto updates = president.heard<cs_s_push_type::alliance_wishing_update>();
+        EXPECT_THAT(namesIn(updates, &cs_alliance_wishing::player_id), testing::ElementsAre("Hazel"))
+            << "those online hear of the wish anew";
+    }
 
     const cs_alliance alliance = allianceAtLogin();
     const std::vector<std::string> askers = namesIn(alliance.requests, &cs_alliance_req::player_id);
@@ -96,6 +103,11 @@ TEST_F(NamesNow, ABossTeamNamesItsMembersAsTheyAreCalledNow) {
     ASSERT_FALSE(updates.empty());
     EXPECT_THAT(namesIn(updates.back().members, &cs_alliance_boss_team_member::player),
                 testing::ElementsAre("Hazel", server.player().state.player_info.name));
+
+    rename(member, "Willow");
+    const auto told = president.heard<cs_s_push_type::alliance_boss_team_update>();
+    ASSERT_FALSE(told.empty());
+    EXPECT_EQ(told.back().members.front().player.name, "Willow") << "the team hears of his rename at once";
 }
 
 /// The maze's fighters of the round, and the best of them once it is cleared.

@@ -57,6 +57,14 @@ cs_alliance_boss_team toldAs(const World& world, cs_alliance_boss_team team) {
     return team;
 }
 
+/// A member renamed while in a team: its members see him under his new name.
+void retellTeam(World& world, Player& player) {
+    ServerAlliance* alliance = allianceOf(player);
+    if (const cs_alliance_boss_team* team = alliance ? bossTeamOf(bossesOf(*alliance), player.id()) : nullptr)
+        pushBossTeam(world, *team);
+}
+const CardRetelling teams(retellTeam);
+
 cs_alliance_boss_team_list listTeams(Player& player, const cs_uint8& type) {
     ServerAlliance& alliance = requireAlliance(player);
     requireFunds(alliance);

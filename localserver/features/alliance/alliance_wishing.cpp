@@ -38,6 +38,16 @@ cs_alliance_wishing toldAs(const World& world, cs_alliance_wishing wish) {
     return wish;
 }
 
+/// A wisher renamed while his wish stands: the members see it under his new name.
+void retellWish(World& world, Player& player) {
+    ServerAlliance* alliance = allianceOf(player);
+    if (!alliance) return;
+    for (const cs_alliance_wishing& wish : wishesOf(*alliance))
+        if (wish.player_id.id == player.id())
+            pushToMembers<Push::alliance_wishing_update>(world, *alliance, toldAs(world, wish));
+}
+const CardRetelling wishes(retellWish);
+
 void addToRecord(World& world, ServerAlliance& alliance, cs_alliance& record) {
     for (const cs_alliance_wishing& wish : wishesOf(alliance)) record.wishing_list.push_back(toldAs(world, wish));
 }
