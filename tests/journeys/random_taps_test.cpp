@@ -33,11 +33,11 @@ int setting(const char* variable, int fallback) {
 /// town write there which windows they reached, one file a game, and the windows that there are.
 class RandomTaps : public Gallery {
 protected:
-    /// Gives the windows reached.
-    std::set<std::string> play(int actions) {
+    /// Gives the windows reached. Games that go halves play half the actions each.
+    std::set<std::string> play(int actions, int halves = 1) {
         const auto noBrowser = browserStandIn.fill([](const std::string&) {});
         RandomPlayer player(*this, seed_);
-        player.play(setting("LEGIONS_TAPS_ACTIONS", actions));
+        player.play(setting("LEGIONS_TAPS_ACTIONS", actions) / halves);
         return player.windowsSeen();
     }
 
@@ -127,6 +127,40 @@ protected:
         settle();
     }
 
+    /// The place of a turn: successive turns take the places in the order of their names, and every second round of
+    /// them wins, whether they are even or odd in number.
+    void fromAPlace(int turn) {
+        const auto places = randomTaps::Places::all();
+        ASSERT_FALSE(places.empty());
+        attackersWin_ = turn / std::ssize(places) % 2 == 0;
+        shortenBattles();
+        leaveWhatLeadsFurther();
+        const randomTaps::Place& place = *places.at(static_cast<size_t>(turn) % places.size());
+        if (place.prepare) place.prepare(*this);
+        logIn();
+        fmt::print("Starting from {}\n", place.name);
+        // The windows that the place's opening passes on its way count as reached, as those of its taps do.
+        WindowCensus onTheWay;
+        const auto usualFrame = beforeFrame;
+        beforeFrame = [&](double seconds) {
+            usualFrame(seconds);
+            onTheWay.look();
+        };
+        if (place.open) {
+            place.open(*this);
+        } else {
+            settle();
+        }
+        beforeFrame = usualFrame;
+        for (const std::string& target : place.taps) {
+            followTheWay(target);
+            onTheWay.look();
+        }
+        std::set<std::string> reached = play(250, 2);
+        reached.insert(onTheWay.seen().begin(), onTheWay.seen().end());
+        report(reached);
+    }
+
     void report(const std::set<std::string>& reached) const {
         const char* folder = std::getenv("LEGIONS_TAPS_WINDOWS");
         if (!folder) return;
@@ -178,38 +212,15 @@ TEST_F(RandomTaps, FromTheWorldMap) {
 }
 
 /// A window that lies many taps from the town, which its feature registers (`randomTaps::Places`), and the taps into
-/// it that lead to the windows at its end.
+/// it that lead to the windows at its end. Each seed plays two places, which share the actions of one game, so that
+/// any hundred successive seeds begin at each of up to a hundred places twice at least (thrice, while there are 66 at
+/// most): a window that only its place's taps reach does not hang on a single game.
 TEST_F(RandomTaps, FromAPlace) {
-    const auto places = randomTaps::Places::all();
-    ASSERT_FALSE(places.empty());
-    // Every second round of the places wins, whether they are even or odd in number.
-    attackersWin_ = seed_ / std::ssize(places) % 2 == 0;
-    shortenBattles();
-    leaveWhatLeadsFurther();
-    const randomTaps::Place& place = *places.at(static_cast<size_t>(seed_) % places.size());
-    if (place.prepare) place.prepare(*this);
-    logIn();
-    fmt::print("Starting from {}\n", place.name);
-    // The windows that the place's opening passes on its way count as reached, as those of its taps do.
-    WindowCensus onTheWay;
-    const auto usualFrame = beforeFrame;
-    beforeFrame = [&](double seconds) {
-        usualFrame(seconds);
-        onTheWay.look();
-    };
-    if (place.open) {
-        place.open(*this);
-    } else {
-        settle();
-    }
-    beforeFrame = usualFrame;
-    for (const std::string& target : place.taps) {
-        followTheWay(target);
-        onTheWay.look();
-    }
-    std::set<std::string> reached = play(250);
-    reached.insert(onTheWay.seen().begin(), onTheWay.seen().end());
-    report(reached);
+    fromAPlace(2 * seed_);
+}
+
+TEST_F(RandomTaps, FromAnotherPlace) {
+    fromAPlace(2 * seed_ + 1);
 }
 
 TEST_F(RandomTaps, AsANewPlayer) {

@@ -23,7 +23,7 @@ namespace randomTaps {
 /// battle's end, "<talk>" talks to the town's NPC of that id, "<loot>" takes the rewards on the screen, "<battle>"
 /// starts the battle of the formation screen and "<picks>" picks heroes in a duel.
 struct Place {
-    /// Told at the start of a game. Successive seeds begin at each place in turn, in the order of the names.
+    /// Told at the start of a game. Successive seeds take the places two at a time, in the order of the names.
     std::string name;
     /// Brings the place on screen after the login: `byItsButton(function)`, or the town itself if empty.
     std::function<void(Journey&)> open;
