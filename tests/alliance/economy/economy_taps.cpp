@@ -1,5 +1,5 @@
 // The alliance's economy in the random taps: its task board, from which the hand-in opens, a search, which ends in the
-// person's question, the wishes, and a bot's red packet, whose shares open from its cell.
+// person's question, the wishes, and a bot's red packet, whose shares open from its cell after a look at sending one.
 
 #include "alliance/economy/alliance_red_packets.h"
 #include "alliance/state/alliance_home.h"
@@ -9,11 +9,17 @@
 namespace legions {
 namespace {
 
-/// Half an hour on, a bot of the alliance has sent a packet; the list opens as its button does, at that packet.
+/// Half an hour on, a bot of the alliance has sent a packet; the list opens as its button does, passes through the
+/// window of sending one, which the taps from the town seldom find, and opens at that packet.
 void toABotsRedPacket(Journey& game) {
     game.server.world().advance(1800);
     game.settle();
     randomTaps::byItsButton(E_g_function::alliance_red_packet)(game);
+    if (game.canTap("m_handselPacketBtn")) {
+        game.tap("m_handselPacketBtn");
+        game.waitFor("UI_AllianceRedPacket_handsel");
+        game.closeWindow();
+    }
     const std::shared_ptr<AllianceState> alliance = allianceOf(Journey::player());
     if (!alliance) return;
     for (const AllianceRedPackets::Packet& packet : alliance->part<AllianceRedPackets>().redPackets2()) {
