@@ -1,8 +1,10 @@
 // The decisive war in the random taps: half the veterans stand in a camp with war orders to spend, the others still
-// choose one; and games that begin on the war's map while the war is fought, one with a settlement to collect.
+// choose one; and games that begin on the war's map while the war is fought, one with a settlement to collect, the
+// other after a look at the ranking of the field.
 
 #include "support/game/journey.h"
 #include "support/game/random_taps.h"
+#include "ui/windows/ui_window.h"
 #include "wars/decisive/decisive_war_steps.h"
 
 namespace legions {
@@ -28,9 +30,10 @@ void foughtOnTheLongFord(Journey& game) {
 }
 
 const randomTaps::Places places = {
+    // The Long Ford's ranking is looked at and closed on the way, as the taps from the town seldom get so far.
     {"the decisive war's map",
      randomTaps::byItsButton(E_g_function::jueZhan),
-     {"map1", "<wait>UI_JueZhan", "<text>Long Ford"},
+     {"map1", "<wait>UI_JueZhan", "<text>Long Ford", "m_btnReport", "<wait>UI_JueZhan_Rank", kCloseButtonName},
      inTheOpenWar},
     {"the decisive war's settlement",
      randomTaps::byItsButton(E_g_function::jueZhan),
