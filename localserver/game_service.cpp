@@ -183,10 +183,9 @@ void GameService::handleRequest(const Link& link, const Message& request) {
 Bytes GameService::answer(Player& player, uint32_t id, cs_request_type type, ByteView param) {
     const MessageHandler* handler = handlerIn(interventions_.requests, type);
     if (!handler) handler = handlerIn(Features::all().requests, type);
-    if (!handler) {
-        logError("local server: no feature serves the request {}", enumName(type));
-        return responseMessage(id, cs_error::COMMON_TIPS_invalid_request, {});
-    }
+    // A code that no feature serves is refused as a request for what is not there, and like that one it writes
+    // nothing: a client may send it as often as it likes, and the log would be its to fill.
+    if (!handler) return responseMessage(id, cs_error::COMMON_TIPS_invalid_request, {});
     try {
         // A request changes all that it asks or, refused or failed, nothing: its transaction puts back what the
         // handler had changed, and drops the pushes and actions that it had left to follow.

@@ -8,6 +8,7 @@
 #include "localserver/features/alliance/alliance.h"
 #include "localserver/net/tcp_listener.h"
 #include "support/base/expected_error.h"
+#include "support/base/recorded_log.h"
 #include "support/server/bare_client.h"
 #include "tables/rows.h"
 
@@ -26,12 +27,33 @@ TEST(LocalServer, AnswersWhatItCannotServeWithAnError) {
     server.serve<cs_request_type::player_equip>([](Player&, const cs_uint16&) { fail("no such row"); });
     BareClient client(server);
     client.logIn();
-    const ExpectedError unserved("no feature serves the request 60000");
     const ExpectedError broken("no such row");
-    EXPECT_EQ(client.ask(static_cast<cs_request_type>(60'000)), cs_error::COMMON_TIPS_invalid_request);
     EXPECT_EQ(client.ask(cs_request_type::player_equip), cs_error::COMMON_TIPS_invalid_request);
     EXPECT_EQ(client.ask(cs_request_type::player_equip, codec::encode(cs_uint16{1})),
               cs_error::COMMON_TIPS_unknown_error);
+}
+
+/// The schema's requests that no feature serves, those it keeps only for their places, and the codes past its last:
+/// each is refused as a request for what is not there, as often as it comes, and none writes a line.
+TEST(LocalServer, RefusesWhatNoFeatureServesWithoutALine) {
+    std::vector<cs_request_type> unserved;
+    for (const cs_request_type type : enumValues<cs_request_type>())
+        if (!Features::all().requests.contains(type)) unserved.push_back(type);
+    EXPECT_THAT(unserved, testing::IsSupersetOf({cs_request_type::challenge_create, cs_request_type::challenge_cancel,
+                                                 cs_request_type::find_challenge, cs_request_type::expedition_diff_down,
+                                                 cs_request_type::test_command, cs_request_type::new_exchange}));
+    const auto past = static_cast<uint16_t>(enumValues<cs_request_type>().back()) + 1;
+    for (const int code : {past, 60'000, 65'535}) unserved.push_back(static_cast<cs_request_type>(code));
+
+    TestServer server;
+    BareClient client(server);
+    client.logIn();
+    const RecordedLog log;
+    for (const cs_request_type type : unserved) {
+        for (int time = 0; time < 3; ++time)
+            EXPECT_EQ(client.ask(type), cs_error::COMMON_TIPS_invalid_request) << enumName(type);
+    }
+    EXPECT_FALSE(log.contains("serves")) << "one who asks for nothing writes nothing";
 }
 
 TEST(LocalServer, SpendsAllOfTheCostsOrNone) {
