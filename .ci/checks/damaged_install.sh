@@ -33,14 +33,14 @@ damage() {
 mkdir -p "$copy/bin"
 ln "$bin/legions" "$copy/bin/legions" 2>/dev/null || cp "$bin/legions" "$copy/bin/legions"
 
-# play FILE NAMED [TAPS]: the client on a copy with FILE damaged names NAMED, and ends with a failure.
+# play FILE NAMED: the client on a copy with FILE damaged names NAMED, and ends with a failure. It plays its way into
+# the town, each step within the script's patience: the damaged file is to end it on the way.
 play() {
-    local file=$1 named=$2 taps=${3:-} log=$copy/log status=0
+    local file=$1 named=$2 log=$copy/log status=0
     damage "$file"
-    local flags=(--account veteran --data "$copy/data" --offscreen --frames 3000)
-    [ -z "$taps" ] || flags+=(--taps "$taps")
     rm -rf "$copy/data"
-    "$bin/legions-server" --free-ports -- "$copy/bin/legions" "${flags[@]}" >"$log" 2>&1 || status=$?
+    "$bin/legions-server" --free-ports -- "$copy/bin/legions" --account veteran --data "$copy/data" --offscreen \
+        --taps .ci/checks/damaged_install.taps >"$log" 2>&1 || status=$?
     if [ "$status" = 0 ] || ! grep -qF "files are damaged ($named)" "$log"; then
         cat "$log"
         echo "A damaged $file was not told, or the client went on (status $status)."
@@ -51,4 +51,4 @@ play() {
 
 play LocalText/loc_text.bytes LocalText/loc_text.bytes
 play fonts/body.ttf fonts/body.ttf
-play templates/town/UIS_Town.xml UI/Prefabs/Scenes/UIS_Town .ci/checks/damaged_install.taps
+play templates/town/UIS_Town.xml UI/Prefabs/Scenes/UIS_Town

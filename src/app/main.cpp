@@ -1,5 +1,5 @@
 #include "app/launch_options.h"
-#include "app/tap_script.h"
+#include "app/scripted_run.h"
 #include "base/events/hook.h"
 #include "base/log.h"
 #include "core/game_mgr.h"
@@ -32,19 +32,14 @@ void prepare(const LaunchOptions& options) {
 }
 
 void play(const LaunchOptions& options) {
-    std::optional<TapScript> taps;
-    if (!options.taps.empty()) taps = TapScript::read(options.taps);
+    ScriptedRun run(options.taps.empty() ? std::nullopt : std::optional(TapScript::read(options.taps)), options.frames);
     Scenes::loadNow(options.settings.starterScene);
     const auto saveLastFrame = [&] {
         if (!options.screenshot.empty()) Display::saveScreenshot(options.screenshot);
     };
     try {
-        Display::run([&taps, framesLeft = options.frames]() mutable {
-            if (framesLeft > 0 && --framesLeft == 0) Engine::quit();
-            if (!taps) return;
-            taps->beforeFrame();
-            if (taps->isFinished()) Engine::quit();
-        });
+        Display::run([&run] { run.beforeFrame(); });
+        run.afterLastFrame();
     } catch (...) {
         // What the screen showed when a script failed tells why.
         saveLastFrame();

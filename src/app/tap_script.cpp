@@ -101,6 +101,12 @@ void TapScript::beforeFrame() {
     }
 }
 
+void TapScript::cutShort(std::string_view why) const {
+    if (isFinished()) return;
+    fail("The tap script was cut short at {}: {} before it was done.\n{}", describe(steps_[next_]), why,
+         describeCanvases());
+}
+
 bool TapScript::tryStep(const Step& step) {
     switch (step.kind) {
         case Kind::Tap:

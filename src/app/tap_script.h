@@ -15,7 +15,8 @@ namespace legions {
 ///     back            presses the back key
 ///     pause SECONDS   lets so much of the game's time pass
 ///
-/// A target is named as in `findOnScreen`: "UI_Mail/Claim", "Cell#2", "=Fight".
+/// A target is named as in `findOnScreen`: "UI_Mail/Claim", "Cell#2", "=Fight". A check waits for what it checks
+/// with `wait` and `text`; a `pause` is for what the screen cannot show.
 class TapScript {
 public:
     struct Step {
@@ -36,6 +37,8 @@ public:
     /// Runs before each frame. Throws, describing the screen, when a step has waited in vain.
     void beforeFrame();
     bool isFinished() const { return next_ == steps_.size(); }
+    /// When the client ends before the script is done: throws, naming the step that it was at and `why` it ended.
+    void cutShort(std::string_view why) const;
     const std::vector<Step>& steps() const { return steps_; }
 
 private:

@@ -3,9 +3,9 @@
 #include <map>
 
 #include "core/config/client_settings.h"
-#include "core/debug_mgr.h"
 #include "core/game_mgr.h"
 #include "core/platform_hooks.h"
+#include "core/touch_guard.h"
 #include "engine/input/input.h"
 #include "engine/runtime/engine.h"
 #include "ui/dialogs/ui_dlg_mgr.h"
@@ -25,13 +25,11 @@ std::multimap<BackKeyStep, const BackKeyRule*>& rules() {
 class BackKeyWatcher final : public Component {
     void update() override {
         if (!Input::wasKeyPressed(Key::Escape)) return;
-        const uint32_t frame = DebugMgr::getFrameCounter();
-        if (frame - touchFrameId_ < kFramesBetweenKeys) return;
-        touchFrameId_ = frame;
+        if (!guard_.accept()) return;
         BackKeyRule::OnBackKey();
     }
 
-    uint32_t touchFrameId_ = 0;
+    TouchGuard guard_{kFramesBetweenKeys};
 };
 
 const auto joinManager = GameMgrHooks::created.fill([](GameMgr& manager) { manager.node().add<BackKeyWatcher>(); });

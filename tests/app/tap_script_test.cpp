@@ -2,7 +2,9 @@
 
 #include <gmock/gmock.h>
 
+#include "app/scripted_run.h"
 #include "engine/input/input.h"
+#include "engine/runtime/engine.h"
 #include "engine/ui/controls/pointer_relays.h"
 #include "guide/forced/step_info.h"
 #include "player/player_targets.h"
@@ -85,6 +87,42 @@ TEST_F(TapScripts, AStepThatWaitsInVainTellsWhereAndWhatTheScreenShows) {
         script.patience = 1;
         EXPECT_THAT([&] { play(script); }, ThrowsMessage<std::exception>(HasSubstr(message))) << text;
         EXPECT_FALSE(script.isFinished());
+    }
+}
+
+// The client's main loop, which ends when the run is over, or when the client ends for a reason of its own (a damaged
+// file, the window closed) after `endsAfter` frames; then what the run says of it.
+TEST_F(TapScripts, ARunThatEndsBeforeItsScriptIsDoneFailsNamingTheStepItWasAt) {
+    struct Case {
+        const char* script;
+        int frames;
+        int endsAfter;
+        const char* failure;
+    };
+    const Case cases[] = {
+        {"tap go\nwait gone", 20, -1, "cut short at line 2, \"wait gone\": the client's frames ran out"},
+        {"pause 100", 20, -1, "cut short at line 1, \"pause 100\": the client's frames ran out"},
+        {"tap go\n\ntext Victory", 0, 10, "cut short at line 3, \"text Victory\": the client ended"},
+        {"wait go\ntap gone", 100, 10, "cut short at line 2, \"tap gone\": the client ended"},
+        {"tap go\nwait go", 0, -1, nullptr},
+        {"wait go\ntap go", 100, 50, nullptr},
+    };
+    for (const Case& each : cases) {
+        Engine::reset();
+        show(R"(<PressRelay name="go" size="100"><Image size="100"/></PressRelay>)");
+        ScriptedRun run(TapScript::parse(each.script), each.frames);
+        for (int frame = 0; !Engine::quitRequested() && frame < 300; ++frame) {
+            if (frame == each.endsAfter) Engine::quit();
+            run.beforeFrame();
+            runFrames();
+        }
+        EXPECT_TRUE(Engine::quitRequested()) << each.script;
+        if (each.failure) {
+            EXPECT_THAT([&] { run.afterLastFrame(); }, ThrowsMessage<std::exception>(HasSubstr(each.failure)))
+                << each.script;
+        } else {
+            EXPECT_NO_THROW(run.afterLastFrame()) << each.script;
+        }
     }
 }
 

@@ -3,7 +3,6 @@
 #include "base/log.h"
 #include "base/system/files.h"
 #include "core/config/client_build.h"
-#include "core/debug_mgr.h"
 #include "core/game_mgr.h"
 #include "core/util/log_util.h"
 #include "engine/platform/browser.h"
@@ -34,7 +33,6 @@ namespace {
 
 constexpr const char* kAgreedKey = "game_protocol";
 constexpr const char* kLastNoticeKey = "LastNoticeTs";
-constexpr uint32_t kFramesBetweenTouches = 90;
 constexpr float kPulseSeconds = 3;
 constexpr float kPulseGrey = 200 / 255.0f;
 
@@ -159,9 +157,7 @@ void UI_Login::showUI_touchStart() {
 void UI_Login::OnTouchStartTouched() {
     protocolButton_->setActive(true);
     protocolCheck_->setActive(hasAgreed());
-    const uint32_t frame = DebugMgr::getFrameCounter();
-    if (frame - touchFrameId_ < kFramesBetweenTouches) return;
-    touchFrameId_ = frame;
+    if (!touchGuard_.accept()) return;
     StartGame();
 }
 

@@ -3,6 +3,7 @@
 #include <string>
 
 #include "base/text/format_text.h"
+#include "core/touch_guard.h"
 #include "engine/math/curve.h"
 #include "engine/object/component.h"
 #include "platform/sdk/for_sdk.h"
@@ -106,7 +107,8 @@ private:
     Ref<Node> protocolCheck_;
 
     std::string loginUserID_;
-    uint32_t touchFrameId_ = 0;
+    /// The server list takes a while to come, and must not be asked for twice meanwhile.
+    TouchGuard touchGuard_{90};
 };
 
 }  // namespace legions

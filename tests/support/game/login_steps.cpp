@@ -9,7 +9,6 @@ namespace legions::loginSteps {
 
 void touchToStart(GameClient& client) {
     client.waitFor("touchStart");
-    client.step(90);
     client.tap("TouchStartDesc");
 }
 

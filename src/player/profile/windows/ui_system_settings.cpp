@@ -2,7 +2,7 @@
 #include "core/config/client_build.h"
 #include "core/config/server_params.h"
 #include "core/config/setting_util.h"
-#include "core/debug_mgr.h"
+#include "core/touch_guard.h"
 #include "engine/platform/browser.h"
 #include "engine/services/device.h"
 #include "engine/ui/controls/control.h"
@@ -81,26 +81,18 @@ private:
         showSwitches();
     }
 
-    /// The platform takes a while to answer, and must not be asked twice meanwhile.
-    bool acceptTouch() {
-        constexpr uint32_t kGuardFrames = 90;
-        if (touchFrameId_ && DebugMgr::getFrameCounter() - *touchFrameId_ < kGuardFrames) return false;
-        touchFrameId_ = DebugMgr::getFrameCounter();
-        return true;
-    }
-
     void OnButtonReturnLogin() {
-        if (!acceptTouch()) return;
+        if (!touchGuard_.accept()) return;
         UIDlgMgr::showWaiting();
         ProfileHooks::logout();
     }
 
     void OnButtonChangeAccount() {
-        if (acceptTouch()) ProfileHooks::logout();
+        if (touchGuard_.accept()) ProfileHooks::logout();
     }
 
     void OnButtonFeedBack() {
-        if (!acceptTouch()) return;
+        if (!touchGuard_.accept()) return;
         using ServerParams::escapeStringParam;
         const MineInfo& me = ps().playerInfo();
         const std::string address =
@@ -126,7 +118,8 @@ private:
     Ref<UIText> playerId_;
     Ref<Button> musicOff_, musicOn_, soundOff_, soundOn_;
     Ref<Node> japan_, feedback_;
-    std::optional<uint32_t> touchFrameId_;
+    /// The platform takes a while to answer, and must not be asked twice meanwhile.
+    TouchGuard touchGuard_{90};
 };
 LEGIONS_COMPONENT(UI_SystemSettings);
 
