@@ -24,8 +24,17 @@ const SvrPushMsg<cs_s_push_type::mute_update> handle_mute_update([](PlayerState&
     player.isMute = muted.value == 1;
 });
 
-/// A portrait's words; a refusal of the server that has none of its own is told as a failed upload.
+/// A portrait's words: every failure of its upload is told as one.
 constexpr RefusalWords photoWords{"TakePhoto_", "TakePhoto_CustomFailed"};
+
+/// Whichever leg of the portrait's road fails (the game server's leave, the file server, the word that it is done), the
+/// player hears one word for it; a common tip of the server the session has told already.
+Answer toldAsAFailedUpload(Answer answered) {
+    return [answered = std::move(answered)](const Verdict& verdict) {
+        if (verdict.done() || verdict.refusal().isCommonTip()) return answered(verdict);
+        answered(Refusal(photoWords, std::string("CustomFailed")));
+    };
+}
 
 void PlayerIconFinished(const Answer& answered) {
     request<cs_request_type::player_icon_finished>(
@@ -115,7 +124,7 @@ void GetPlayerId(std::vector<uint32_t> playerIds, VerdictWith<cs_lookup_player_i
 void PlayerIconChange(std::string picture, Answer answered) {
     request<cs_request_type::player_icon_request>(
         {},
-        [picture = std::move(picture), answered = std::move(answered)](const Verdict& verdict) {
+        [picture = std::move(picture), answered = toldAsAFailedUpload(std::move(answered))](const Verdict& verdict) {
             if (verdict.refused()) return answered(verdict);
             FileManager::Upload(picture, [answered](const Verdict& uploaded) {
                 if (uploaded.refused()) return answered(uploaded);

@@ -28,7 +28,7 @@ void GetPlayerInfo(uint32_t playerId, VerdictWith<cs_player_info> answered);
 void GetPlayerId(std::vector<uint32_t> playerIds, VerdictWith<cs_lookup_player_info_list> answered);
 
 /// Asks leave, uploads the picture and reports that to the game server. `answered` runs before the icons are told; a
-/// failed upload is refused in the portrait's words.
+/// failure on any of the three legs is refused as a failed upload, whatever the server that refused it.
 void PlayerIconChange(std::string picture, Answer answered);
 
 }  // namespace legions::Profile
