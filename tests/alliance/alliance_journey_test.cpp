@@ -768,6 +768,32 @@ TEST_F(AllianceJourney, OfficersExpelDemoteAndHandOverFromTheMenuAndAWhisperOpen
     waitFor("UI_Social");
 }
 
+/// The hand-over goes without a waiting screen; a refusal is told in the hand-over's own words, whatever the server's
+/// reason, and the president stays president.
+TEST_F(AllianceJourney, ARefusedHandOverIsToldInItsOwnWordsWithoutAWaitingScreen) {
+    localserver::presideOverAlliance(server.player());
+    localserver::ServerAlliance& own = *localserver::allianceOf(server.player());
+    const std::string heir = server.world().findPlayerById(own.members[1].playerId)->state.player_info.name;
+    logIn();
+    tapText("Alliance");
+    waitFor("UI_Alliance");
+    tapText("Members");
+    waitFor("UI_AllianceMembers");
+    settle();
+    tapText(heir);
+    waitFor("UI_AllianceMemberMenu");
+    // The heir has left by the time the server reads it, a second later.
+    server.delayNext(cs_request_type::alliance_transfer, 1);
+    server.serve<cs_request_type::alliance_transfer>(
+        [](localserver::Player&, const cs_uint32&) { localserver::refuse(cs_error::alliance_not_in); });
+    tapText("Hand over");
+    tapText("Yes");
+    EXPECT_FALSE(UIDlgMgr::isWaiting()) << "while the answer is on its way";
+    waitForText("The presidency was not handed over");
+    EXPECT_FALSE(showsText("no longer in the alliance")) << "not in the members' words";
+    EXPECT_EQ(alliance()->chief(), alliance()->mine());
+}
+
 TEST_F(AllianceJourney, TheMenuNamesTheMembersPowerAndGivesARelationThePlayerHasItsOwnLook) {
     localserver::presideOverAlliance(server.player());
     const localserver::ServerAlliance& own = *localserver::allianceOf(server.player());

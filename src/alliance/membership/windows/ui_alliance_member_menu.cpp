@@ -143,10 +143,17 @@ private:
         UIDlgMgr::messageBoxYN(
             [member = memberSta](bool yes) {
                 if (!yes) return;
-                member->Transfer(whileWaiting(onSuccess([] { UIDlgMgr::showMessage("ui_alliance_transfer_ok"); })));
+                member->Transfer(toldAsAHandOver);
                 UIWindowMgr::close();
             },
             "ui_alliance_transfer_tips");
+    }
+
+    /// The hand-over is sent without a waiting screen, the menu closed; its answer comes as a word either way, and a
+    /// refusal in the hand-over's own, a common tip of the server being told by the session already.
+    static void toldAsAHandOver(const Verdict& verdict) {
+        if (verdict.done()) return UIDlgMgr::showMessage("ui_alliance_transfer_ok");
+        if (!verdict.refusal().isCommonTip()) UIDlgMgr::showMessage("ui_alliance_transfer_error");
     }
 
     void OnClick_LookInfo() {
