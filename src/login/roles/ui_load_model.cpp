@@ -96,10 +96,10 @@ void UI_LoadModel::onCreate() {
     group_->setActive(false);
 }
 
+/// The first role made its entrance behind the closed stage; the player finds it standing in its loop.
 void UI_LoadModel::reveal() {
     group_->setActive(true);
     modelGrid_->setActive(true);
-    playEntrance();
 }
 
 void UI_LoadModel::OnButtonChooseRole(size_t index) {
@@ -107,9 +107,10 @@ void UI_LoadModel::OnButtonChooseRole(size_t index) {
     chosen_ = index;
     RoleInfo& role = roles_.at(index);
     if (!role.Model) role.Model = &createModel(*role.Data);
+    if (!node().activeInTree()) return logError("error:1");
     role.Model->setActive(true);
     role.Model->setLocalRotation(noRotation);
-    if (modelGrid_->activeSelf()) playEntrance();
+    playEntrance();
 }
 
 Node& UI_LoadModel::createModel(const g_role_info& role) {
@@ -122,8 +123,13 @@ Node& UI_LoadModel::createModel(const g_role_info& role) {
     return model;
 }
 
+/// The entrance, then the loop; while the stage is hidden nobody would see the entrance, so the loop begins at once.
 void UI_LoadModel::playEntrance() {
     ClipPlayer& player = chosen().Model->get<ClipPlayer>();
+    if (!modelGrid_->activeSelf()) {
+        player.play(chosen().Data->anim_show_out, ClipPlayer::Wrap::Loop);
+        return;
+    }
     player.play(chosen().Data->anim_show_in);
     player.queue(chosen().Data->anim_show_out, ClipPlayer::Wrap::Loop, ClipPlayer::usualFade);
 }

@@ -16,7 +16,7 @@ public:
     };
 
     const RoleInfo& chosen() const { return roles_.at(chosen_); }
-    /// Shows the icons and the stage, and has the chosen role make its entrance.
+    /// Shows the icons and the stage, on which the chosen role stands in its loop.
     void reveal();
 
     void describe(Fields& f) override;

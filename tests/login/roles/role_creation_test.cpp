@@ -115,6 +115,8 @@ TEST_F(RoleCreation, TheNameBoxClearsItsPromptWhenTappedAndShowsNoKeyInItsPlace)
 
 TEST_F(RoleCreation, TheChosenRoleIsDressedEntersAndCanBeTurned) {
     loginSteps::reachRoleCreation(*this, "newcomer");
+    EXPECT_TRUE(shownModel().get<ClipPlayer>().isPlaying("show"))
+        << "the first role made its entrance while the stage was hidden, and stands in its loop";
     tap("roleIcon(Clone)#1");
     Node& model = shownModel();
     EXPECT_TRUE(model.child("Man_head_3").activeSelf());
