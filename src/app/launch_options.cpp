@@ -2,34 +2,28 @@
 
 #include <CLI/CLI.hpp>
 
-#include <cstdlib>
-
 #include "app/settings_file.h"
 #include "base/system/files.h"
 
 namespace legions {
 namespace {
 
-std::filesystem::path usualDataFolder() {
-    if (const char* data = std::getenv("XDG_DATA_HOME"); data && *data) return std::filesystem::path(data) / "legions";
-    const char* home = std::getenv("HOME");
-    return std::filesystem::path(home ? home : ".") / ".local/share/legions";
-}
-
 struct SettingsPlace {
     std::filesystem::path dataFolder;
     std::filesystem::path file;
 };
 
-/// The settings file lies in the data folder, so that the flags that name them are read ahead of the others.
+/// The settings file lies in the data folder, so that the flags that name them are read ahead of the others. A data
+/// folder given empty is the usual one, as none given is.
 SettingsPlace settingsPlaceIn(int argc, const char* const* argv) {
-    SettingsPlace place{.dataFolder = usualDataFolder()};
+    SettingsPlace place;
     CLI::App early;
     early.set_help_flag();
     early.allow_extras();
     early.add_option("--data", place.dataFolder);
     early.add_option("--settings", place.file);
     early.parse(argc, argv);
+    if (place.dataFolder.empty()) place.dataFolder = ClientSettings::usualDataFolder();
     return place;
 }
 
@@ -160,6 +154,8 @@ LaunchOptions readLaunchOptions(int argc, const char* const* argv) {
         describeServers(app, options.settings);
         describeTools(app, options.tools);
         app.parse(argc, argv);
+        // A settings file's empty `data` means the usual folder too.
+        options.settings.dataFolder = options.settings.dataFolderInUse();
         if (!options.unfilledHooks) requireWhoAndWhere(options);
     } catch (const CLI::ParseError& ending) {
         options.exitStatus = app.exit(ending);

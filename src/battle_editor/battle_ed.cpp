@@ -74,7 +74,7 @@ void BattleED::onDestroy() {
 }
 
 std::filesystem::path BattleED::battleErrorFolder() {
-    return ClientSettings::current().dataFolder / "battle_error";
+    return ClientSettings::current().dataFolderInUse() / "battle_error";
 }
 
 std::string BattleED::dumpFileName() const {

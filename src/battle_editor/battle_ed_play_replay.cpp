@@ -86,11 +86,11 @@ private:
         GameMgr::createInstance();
         logInfo("{}", ClientBuild::resourceDirectory().string());
         logInfo("{}", packedContentFolder().string());
-        logInfo("{}", ClientSettings::current().dataFolder.string());
+        logInfo("{}", ClientSettings::current().dataFolderInUse().string());
     }
 
     static std::filesystem::path exportFolder() {
-        return ClientSettings::current().dataFolder / "Resources/BFReplayDatas/";
+        return ClientSettings::current().dataFolderInUse() / "Resources/BFReplayDatas/";
     }
 
     /// Writes the replay of a resource path into the data folder, as the file that the player reads.

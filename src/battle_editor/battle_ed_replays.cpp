@@ -76,7 +76,7 @@ std::optional<cs_battle_replay_info> BattleED::loadReplayFromFile() const {
 }
 
 std::optional<cs_battle_replay_info> BattleED::loadReplayFromCsv() const {
-    const std::filesystem::path file = ClientSettings::current().dataFolder / "gm_pk_log" / CsvFileName;
+    const std::filesystem::path file = ClientSettings::current().dataFolderInUse() / "gm_pk_log" / CsvFileName;
     std::ifstream lines(file);
     if (!lines) fail("no test log {}", file.string());
     std::string line;

@@ -48,7 +48,7 @@ void reposition(std::vector<cs_battle_legion_info>& legions) {
 }
 
 void writeMarker(std::uint32_t playerId, const std::string& stamp) {
-    const std::filesystem::path folder = ClientSettings::current().dataFolder / "gm_pk";
+    const std::filesystem::path folder = ClientSettings::current().dataFolderInUse() / "gm_pk";
     create_directories(folder);
     std::ofstream(folder / (std::to_string(playerId) + "_" + stamp + ".txt"), std::ios::trunc);
 }

@@ -136,5 +136,27 @@ TEST_F(Launching, WithoutAServerOrAnAccountTheProgramSaysWhatIsMissing) {
     EXPECT_EQ(told.settings.entryHost, "127.0.0.1");
 }
 
+/// An empty data folder is no folder: the usual one takes its place, with the settings file in it, and nothing is
+/// read from or written to the folder that the program was started from.
+TEST_F(Launching, AnEmptyDataFolderIsTheUsualOne) {
+    const std::filesystem::path usual = data.path() / "legions";
+    writeFile(usual / "settings.ini", "entry-host=example.org\naccount=player\n");
+    writeFile(data.path() / "elsewhere/settings.ini", "data=\n");
+    const std::string emptied = (data.path() / "elsewhere/settings.ini").string();
+    setenv("XDG_DATA_HOME", data.path().c_str(), 1);
+    const std::pair<std::vector<const char*>, const char*> cases[] = {
+        {{"legions", "--data", ""}, "an empty flag"},
+        {{"legions", "--settings", emptied.c_str(), "--entry-host", "example.org", "--account", "a"},
+         "an empty line of a settings file"},
+    };
+    for (const auto& [flags, what] : cases) {
+        const LaunchOptions options = readLaunchOptions(static_cast<int>(flags.size()), flags.data());
+        EXPECT_FALSE(options.exitStatus) << what;
+        EXPECT_EQ(options.settings.dataFolder, usual) << what;
+        EXPECT_EQ(options.settings.entryHost, "example.org") << what;
+    }
+    unsetenv("XDG_DATA_HOME");
+}
+
 }  // namespace
 }  // namespace legions

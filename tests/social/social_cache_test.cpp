@@ -1,11 +1,15 @@
 #include "social/contacts/social_cache.h"
 
+#include <cstdlib>
+
 #include "base/system/files.h"
+#include "core/config/client_settings.h"
 #include "localserver/features/social/chat.h"
 #include "localserver/features/social/relations.h"
 #include "localserver/world/bots.h"
 #include "protocol/codec/streams.h"
 #include "social/contacts/social_state.h"
+#include "support/base/folders.h"
 #include "support/game/journey.h"
 #include "support/server/bare_client.h"
 #include "tables/rows.h"
@@ -212,6 +216,42 @@ TEST_F(SocialCacheJourney, ClearingTheRecentTalksClearsEachHistoryButKeepsTheFol
     EXPECT_EQ(social().roleOf(stroller(1).id()), nullptr);
     for (int rank = 0; rank < 3; ++rank) EXPECT_FALSE(fs::exists(historyOf(stroller(rank).id())));
     EXPECT_FALSE(fs::exists(folder() / "recents.cache"));
+}
+
+/// A client whose data folder is left unchosen, started from a folder of its own, as a test program or a script runs
+/// it from the checkout.
+class UnchosenDataFolder : public SocialCacheJourney {
+protected:
+    UnchosenDataFolder() : startedIn_(fs::current_path()) {
+        if (const char* data = std::getenv("XDG_DATA_HOME")) usualBefore_ = data;
+        setenv("XDG_DATA_HOME", usual.path().c_str(), 1);
+        fs::current_path(started.path());
+        ClientSettings::current().dataFolder.clear();
+    }
+
+    ~UnchosenDataFolder() override {
+        fs::current_path(startedIn_);
+        usualBefore_ ? setenv("XDG_DATA_HOME", usualBefore_->c_str(), 1) : unsetenv("XDG_DATA_HOME");
+    }
+
+    TemporaryFolder started;
+    TemporaryFolder usual;
+
+private:
+    fs::path startedIn_;
+    std::optional<std::string> usualBefore_;
+};
+
+TEST_F(UnchosenDataFolder, TheChatCacheGoesToTheUsualDataFolderNeverToWhereTheClientStarted) {
+    logIn();
+    localserver::Player& crane = stroller();
+    localserver::whisper(crane, server.player(), "Where do I go?");
+    settle();
+    wait(1.5f);
+    const fs::path history = usual.path() / "legions/SocialCache" / std::to_string(server.player().id()) /
+                             "MsgHistory" / (std::to_string(crane.id()) + ".cache");
+    EXPECT_TRUE(fs::exists(history)) << history;
+    EXPECT_TRUE(fs::is_empty(started.path())) << fs::directory_iterator(started.path())->path();
 }
 
 }  // namespace

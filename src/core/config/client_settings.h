@@ -12,6 +12,13 @@ namespace legions {
 struct ClientSettings {
     static ClientSettings& current();
 
+    /// Where this user's data lies when no folder is chosen: under `XDG_DATA_HOME`, else under the home folder. Never
+    /// relative, so that nothing lands in the folder that the program was started from.
+    static std::filesystem::path usualDataFolder();
+
+    /// Where preferences, downloads, caches and logs go: the chosen data folder, else the usual one.
+    std::filesystem::path dataFolderInUse() const;
+
     std::string entryHost;
     int entryPort = 30006;
     /// Empty means the entry host.
@@ -27,7 +34,7 @@ struct ClientSettings {
 
     /// The base address of the expansion-file server. Empty means the entry server.
     std::string expansionServer;
-    /// Preferences, downloads, caches and logs go here.
+    /// The chosen folder of preferences, downloads, caches and logs. Empty means the user's usual one.
     std::filesystem::path dataFolder;
     std::string starterScene = "splash";
     /// The sales channel; `none` means that there is no platform SDK.

@@ -53,7 +53,7 @@ void append(const std::string& logname, const std::string& userid, const JsonMem
                                          {"appid", ClientSettings::current().appId},
                                          {"logname", logname}});
     head.pop_back();
-    const std::filesystem::path path = ClientSettings::current().dataFolder / "log.txt";
+    const std::filesystem::path path = ClientSettings::current().dataFolderInUse() / "log.txt";
     dropCutLine(path);
     appendWhole(path, head + ", \"properties\":" + writeJsonMembers(details) + "}\n");
 }

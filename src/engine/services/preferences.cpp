@@ -47,6 +47,8 @@ const FrameHook closeAtReset(Phase::Reset, close, 100);
 
 void Preferences::open(const std::filesystem::path& dataFolder) {
     close();
+    // Without a folder they are kept for the run, never beside whatever folder the program was started from.
+    if (dataFolder.empty()) return;
     file = dataFolder / "preferences.json";
     const auto bytes = readFile(file);
     if (!bytes) return;

@@ -10,7 +10,8 @@ namespace legions {
 /// Changes are written at the end of the frame. Until `open`, and after the engine's reset, they live in memory only.
 class Preferences {
 public:
-    /// Reads the file in the data folder. A damaged one is set aside with a warning.
+    /// Reads the file in the data folder. A damaged one is set aside with a warning; without a folder they live in
+    /// memory only.
     static void open(const std::filesystem::path& dataFolder);
 
     static int getInt(std::string_view key, int fallback = 0);

@@ -140,7 +140,7 @@ private:
     }
 
     Ref<UpdaterScreen> screen_;
-    std::filesystem::path folder_ = ClientSettings::current().dataFolder / AssetBundlesDirectoryName;
+    std::filesystem::path folder_ = ClientSettings::current().dataFolderInUse() / AssetBundlesDirectoryName;
     std::string assetBundleRoot_;
     BundleManifest manifest_;
     BundleManifest needDownload_;

@@ -28,7 +28,8 @@ private:
     void onCreate() override {
         if (reporter_) reporter_->setActive(isDebugBuild());
         GameMgr::setMainThreadId();
-        logInfo("content: {}, data: {}", packedContentFolder().string(), ClientSettings::current().dataFolder.string());
+        logInfo("content: {}, data: {}", packedContentFolder().string(),
+                ClientSettings::current().dataFolderInUse().string());
         start(TryEnterGameC());
     }
 

@@ -94,7 +94,7 @@ void pickPhoto(const ActivityArguments&) {
     if (!chosen.empty() && !file) return answerPhotoWindow("takePhoto_failed", "TakePhoto_PickedNotFound");
     try {
         const Picture photo = file ? decodePicture(*file) : rasteriseSvg(kSamplePhoto, glm::ivec2(kPhotoSide));
-        writeFile(ClientSettings::current().dataFolder / "photo_croped.png", encodePng(cropped(photo)));
+        writeFile(ClientSettings::current().dataFolderInUse() / "photo_croped.png", encodePng(cropped(photo)));
         answerPhotoWindow("takePhoto_success");
     } catch (const std::exception& failure) {
         logWarning("{}", failure.what());

@@ -109,7 +109,7 @@ void ShareMgr::appChecked(bool installed) {
 
 Routine ShareMgr::capture() {
     co_await endOfFrame();
-    const std::filesystem::path path = ClientSettings::current().dataFolder / "Share.png";
+    const std::filesystem::path path = ClientSettings::current().dataFolderInUse() / "Share.png";
     if (!guarded("the picture to share", [&] { Display::saveScreenshot(path); })) co_return shared(false);
     ForSDK::FBShare(kSharePicture, path.string(), "");
 }

@@ -40,7 +40,7 @@ void UI_PlayerIcon::describe(Fields& f) {
 }
 
 std::filesystem::path UI_PlayerIcon::cropedPhotoFile() {
-    return ClientSettings::current().dataFolder / "photo_croped.png";
+    return ClientSettings::current().dataFolderInUse() / "photo_croped.png";
 }
 
 std::shared_ptr<Sprite> UI_PlayerIcon::decodePhoto(std::string_view bytes) {

@@ -23,7 +23,8 @@ std::string ExpansionPlatform::GetOBBName() const {
 }
 
 std::filesystem::path ExpansionPlatform::GetOBBFolderPath() const {
-    return fmt::format("{0}/Android/obb/{1}", (ClientSettings::current().dataFolder / "storage").string(), packageName);
+    return fmt::format("{0}/Android/obb/{1}", (ClientSettings::current().dataFolderInUse() / "storage").string(),
+                       packageName);
 }
 
 std::string ExpansionPlatform::GetOBBFileUrl() const {

@@ -88,7 +88,7 @@ ResourceMgr& ResourceMgr::Inst() {
 }
 
 fs::path ResourceMgr::ResourceDirectory() {
-    return ClientSettings::current().dataFolder / kTreeName;
+    return ClientSettings::current().dataFolderInUse() / kTreeName;
 }
 
 void ResourceMgr::Init() {

@@ -147,7 +147,7 @@ SocialCacheManager::~SocialCacheManager() {
 }
 
 fs::path SocialCacheManager::folderOf(uint32_t playerId) {
-    return ClientSettings::current().dataFolder / "SocialCache" / std::to_string(playerId);
+    return ClientSettings::current().dataFolderInUse() / "SocialCache" / std::to_string(playerId);
 }
 
 void SocialCacheManager::ForgetGroupMsgs(cs_groupchat_channel channel) {
