@@ -1,6 +1,6 @@
 #!/usr/bin/env bash
 # Two real clients on one local server, each with its own data, as the README starts them: each sees the other in town,
-# and what the first says on the world channel reaches the second.
+# and what the first says on the world channel reaches the second, who answers.
 . "$(dirname "$0")/../lib/local_server.sh"
 
 client alice .ci/checks/two_clients_first.taps >"$data/alice.log" 2>&1 &
@@ -15,4 +15,4 @@ if ! wait $first; then
     exit 1
 fi
 no_errors
-echo "Two clients met in town and one heard the other: build/two_clients.png"
+echo "Two clients met in town and heard each other: build/two_clients.png"

@@ -2,8 +2,9 @@
 # A duel between two real clients on one local server, each with its own data: both go from the town to the duels'
 # fight, are matched with each other, end their turns of ban and pick, fight the battle in lock step and see its
 # result on the duel's panel, with its finish in a box over it.
-# Long enough for the second to queue before a bot would take the first one's other side.
-. "$(dirname "$0")/../lib/local_server.sh" --pvp-bot-seconds 120
+# No bot takes the first one's other side while the check lasts: the first waits for the second, within its script's
+# patience.
+. "$(dirname "$0")/../lib/local_server.sh" --pvp-bot-seconds 86400
 
 client alice .ci/checks/two_duellists_first.taps >"$data/alice.log" 2>&1 &
 first=$!

@@ -8,7 +8,11 @@ bin=build/dev/bin
 "$bin/legions-server" --free-ports --address-file "$data/address" "$@" >"$data/server.log" 2>&1 &
 server=$!
 trap 'kill $server 2>/dev/null; wait $server 2>/dev/null || true; rm -rf "$data"' EXIT
-for _ in $(seq 100); do [ -f "$data/address" ] && break; sleep 0.1; done
+# It writes its address once it listens, which takes a while on a busy machine; a server that cannot start ends.
+for _ in $(seq 1200); do
+    if [ -f "$data/address" ] || ! kill -0 $server 2>/dev/null; then break; fi
+    sleep 0.1
+done
 if [ ! -f "$data/address" ]; then
     cat "$data/server.log"
     echo "The local server did not start."
