@@ -9,7 +9,7 @@ legions_library(content_tool FOLDERS src/tools/content USES tables engine)
 legions_program(legions-content SOURCES src/tools/content/main.cpp USES content_tool)
 pkg_check_modules(BannerFonts REQUIRED IMPORTED_TARGET freetype2)
 target_link_libraries(content_tool_objects PUBLIC PkgConfig::BannerFonts)
-legions_tests(content_tool FOLDERS tools/content USES content_tool NO_CONTENT)
+legions_tests(content_tool FOLDERS tools/content USES content_tool tables_support NO_CONTENT)
 
 block()
     file(GLOB_RECURSE sources CONFIGURE_DEPENDS content/*)

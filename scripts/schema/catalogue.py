@@ -49,8 +49,8 @@ def _field_info(schema, field):
         f"&{field.type}::recordInfo()" if schema.record(field.type) else "nullptr",
         f"&enumInfo({names}{{}})" if names else "nullptr",
     ]
-    if field.rule or field.names_row or field.reward_by:
-        rule = {"fraction": "Fraction", "nonzero": "NonZero"}.get(field.rule, "Any")
+    if field.has_rules:
+        rule = {"fraction": "Fraction", "nonzero": "NonZero", "time": "TimeOfDay"}.get(field.rule, "Any")
         row = field.names_row
         parts += [
             f"FieldRule::{rule}",
@@ -58,8 +58,17 @@ def _field_info(schema, field):
             f'"{row.column}"' if row and row.column else '""',
             f"std::int64_t{{{row.none}}}" if row and row.none is not None else "std::nullopt",
             f'"{field.reward_by}"' if field.reward_by else '""',
+            _range(field.range),
+            f'FieldBound{{"{field.bound.table}", "{field.bound.column}", "{field.bound.by}"}}' if field.bound else "std::nullopt",
         ]
     return f"        {{{', '.join(parts)}}},"
+
+
+def _range(span):
+    if not span:
+        return "std::nullopt"
+    kinds = "|".join(span.kinds)
+    return f'FieldRange{{{span.least}LL, {span.most}LL, "{span.kind_field or ""}", "{kinds}"}}'
 
 
 def _record_info(schema, record):

@@ -63,9 +63,13 @@ KINDS_OF_ROW = (
 
 
 def _check_row_rules(schema, record, field):
-    if not (field.rule or field.names_row or field.reward_by):
+    if not field.has_rules:
         return
     _require(record.is_row, field.place, "only the fields of a table have rules for their values")
+    if field.rule == "time":
+        _require(field.type == "string" and not (field.names_row or field.reward_by or field.range or field.bound),
+                 field.place, "only a string is a time of day, and it has no other rule")
+        return
     is_number = field.type in PRIMITIVES and field.type not in ("string", "bytes", "bool")
     _require(is_number or schema.enum(field.type), field.place, "only numbers have rules for their values")
     _require(field.rule != "fraction" or field.type == "f32", field.place, "only an f32 is a fraction")
@@ -77,6 +81,37 @@ def _check_row_rules(schema, record, field):
         _require(kind and kind.values in KINDS_OF_ROW, field.place,
                  f"{field.reward_by} is none of the kinds that say which table a column of the row names")
         _require(integral and not field.names_row, field.place, "a value named by its kind is an integer and names no other row")
+    if field.range:
+        _check_range(schema, record, field)
+    if field.bound:
+        _check_bound(schema, record, field)
+
+
+def _check_range(schema, record, field):
+    span = field.range
+    _require(span.least <= span.most, field.place, f"{span.least}..{span.most} holds no value")
+    if field.type in PRIMITIVES and field.type != "f32":
+        bits = int(field.type[1:])
+        signed = field.type.startswith("i")
+        bottom, top = (-(1 << (bits - 1)), (1 << (bits - 1)) - 1) if signed else (0, (1 << bits) - 1)
+        _require(bottom <= span.least and span.most <= top, field.place, f"{span.least}..{span.most} does not fit a {field.type}")
+    if span.kind_field:
+        kind = record.field_named(span.kind_field)
+        enum = kind and schema.enum(kind.values or kind.type)
+        _require(enum, field.place, f"{span.kind_field} is no field of the row's kind")
+        for name in span.kinds:
+            _require(name in enum.members, field.place, f"{name} is no member of {enum.name}")
+
+
+def _check_bound(schema, record, field):
+    bound = field.bound
+    target = schema.record(bound.table)
+    _require(target and target.is_row and len(target.key) == 1 and bound.table in schema.load_order, field.place,
+             f"{bound.table} is no loaded table of one key")
+    column = target.field_named(bound.column)
+    _require(column and not column.is_list and column.type in PRIMITIVES and column.type not in ("string", "bytes", "bool"),
+             field.place, f"{bound.table} has no number column {bound.column}")
+    _require(record.field_named(bound.by), field.place, f"the row has no field {bound.by}")
 
 
 def _check_names_row(schema, field):

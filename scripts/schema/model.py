@@ -38,9 +38,30 @@ class Field(Declaration):
     maximum: Optional[int]
     values: Optional[str]  # the enumeration that names the values of an integer field
     inline_count: Optional[int] = None  # the entries of a list that it keeps within the record
-    rule: Optional[str] = None  # what a row's value must be beyond its type: "fraction" (0, 1] or "nonzero"
+    rule: Optional[str] = None  # what a row's value must be beyond its type: "fraction" (0, 1], "nonzero", or a "time" of day
     names_row: Optional["RowName"] = None  # the table whose row the value names
     reward_by: Optional[str] = None  # the field of the kind (a reward, box or combine type, and the like) that says which table the value names
+    range: Optional["Range"] = None  # the least and most that a row's value may be
+    bound: Optional["Bound"] = None  # the column of another table's row that the value may be at most
+
+    @property
+    def has_rules(self):
+        return bool(self.rule or self.names_row or self.reward_by or self.range or self.bound)
+
+
+class Range(NamedTuple):
+    least: int
+    most: int
+    kind_field: Optional[str]  # the field of the row whose kinds alone the range holds for; None for every row
+    kinds: list  # the names of those kinds, members of that field's enumeration
+
+
+class Bound(NamedTuple):
+    """A value that is at most the column of the row of a table that another field of the row names: an index."""
+
+    table: str
+    column: str
+    by: str
 
 
 class RowName(NamedTuple):

@@ -4,7 +4,7 @@ import re
 from typing import NamedTuple
 
 from .checks import check_schema
-from .model import Enum, Field, Message, Record, RowName, Schema, SchemaError, Topic
+from .model import Bound, Enum, Field, Range, Message, Record, RowName, Schema, SchemaError, Topic
 
 
 class Line(NamedTuple):
@@ -54,17 +54,36 @@ def _blocks(path):
 def _read_field(line):
     pattern = (
         r"(\w+) (?:list<(\w+)>|(\w+))(?: max (\d+))?(?: inline (\d+))?(?: of (\w+))?"
-        r"(?: (fraction|nonzero))?(?: row (\w+)(?:\.(\w+))?(?: or (\d+))?)?(?: (?:reward )?by (\w+))?"
+        r"(?: (fraction|nonzero|time))?(?: in (-?\d+)\.\.(-?\d+)(?: if (\w+) is ([\w|]+))?)?"
+        r"(?: at most (\w+)\.(\w+) of (\w+))?"
+        r"(?: row (\w+)(?:\.(\w+))?(?: or (\d+))?)?(?: (?:reward )?by (\w+))?"
     )
     expected = (
-        "NAME TYPE [max N] [inline N] [of ENUM] [fraction|nonzero] [row TABLE[.COLUMN] [or NONE]] [[reward] by FIELD]"
+        "NAME TYPE [max N] [inline N] [of ENUM] [fraction|nonzero|time] [in LEAST..MOST [if FIELD is KIND|KIND]] "
+        "[at most TABLE.COLUMN of FIELD] [row TABLE[.COLUMN] [or NONE]] [[reward] by FIELD]"
     )
     found = line.match(pattern, expected).groups()
-    name, entry, plain, maximum, inline_count, values, rule, row, row_column, row_none, reward_by = found
+    name, entry, plain, maximum, inline_count, values, rule, least, most, if_field, if_kinds = found[:11]
+    bound_table, bound_column, bound_by, row, row_column, row_none, reward_by = found[11:]
     maximum, inline_count = maximum and int(maximum), inline_count and int(inline_count)
     names = RowName(row, row_column, row_none and int(row_none)) if row else None
+    kinds = if_kinds.split("|") if if_kinds else []
+    span = Range(int(least), int(most), if_field, kinds) if least is not None else None
+    bound = Bound(bound_table, bound_column, bound_by) if bound_table else None
     return Field(
-        name, line.place, line.comment, entry or plain, bool(entry), maximum, values, inline_count, rule, names, reward_by
+        name,
+        line.place,
+        line.comment,
+        entry or plain,
+        bool(entry),
+        maximum,
+        values,
+        inline_count,
+        rule,
+        names,
+        reward_by,
+        span,
+        bound,
     )
 
 

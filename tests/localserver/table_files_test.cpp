@@ -13,7 +13,9 @@
 #include "tables/index/table_loading.h"
 #include "tables/rows/competition.h"
 #include "tables/rows/exchange.h"
+#include "tables/rows/global_var.h"
 #include "tables/rows/guide.h"
+#include "tables/rows/rewards.h"
 
 namespace legions::localserver {
 namespace {
@@ -68,6 +70,46 @@ TEST(TableFiles, AServerDoesNotStartOnACombineThatNeedsNothing) {
                                             spoilt.combine_type, spoilt.order_index);
     EXPECT_THAT([&] { TestServer server(tables.path()); },
                 ThrowsMessage<TableFileError>(AllOf(HasSubstr("g_combine_table.bytes"), HasSubstr(finding))));
+}
+
+/// Each of these packed and loaded without a word: a page of no lots stopped the server at the first look at the
+/// auction, a shop of a hundred million goods grew it by gigabytes, as did a reward of a hundred million pieces of
+/// gear, a boss in cell 200 of a city of 16 aborted it, a combine of no reward took the treasures and gave nothing, and
+/// a meal at 25:00 never opened. The server does not start on any, and says where it is.
+TEST(TableFiles, AServerDoesNotStartOnAValueThatTheCodeCannotTake) {
+    const auto var = [](E_g_global_var variable) { return RowToSpoil{"id", static_cast<std::int64_t>(variable)}; };
+    const RowToSpoil gear{"reward_type", static_cast<std::int64_t>(E_g_reward_type::hero_equip)};
+    const struct {
+        const char* table;
+        const char* column;
+        SpoiltValue value;
+        RowToSpoil row;
+        const char* finding;
+    } cases[] = {
+        {"g_global_var", "val_int", 0, var(E_g_global_var::auction_max_goods_cnt_of_page),
+         "variable auction_max_goods_cnt_of_page, column val_int: 0 is outside"},
+        {"g_global_var", "val_int", 256, var(E_g_global_var::Skill_Slot_Each_Page),
+         "variable Skill_Slot_Each_Page, column val_int: 256 is outside"},
+        {"g_global_var", "val_int", 100000000, var(E_g_global_var::mystic_shop_goods_cnt),
+         "variable mystic_shop_goods_cnt, column val_int: 100000000 is outside"},
+        {"g_global_var", "val_int", 100000000, var(E_g_global_var::jueZhan_shop_item_count),
+         "variable jueZhan_shop_item_count, column val_int: 100000000 is outside"},
+        {"g_rewards", "reward_num", 100000000, gear, "column reward_num: 100000000 is outside 1..1000"},
+        {"g_hegemony_city", "boss_index", 200, {}, "column boss_index: 200 is past the cell_cnt"},
+        {"g_combine", "rwdNum", 0, {}, "column rwdNum: 0, where the column cannot be 0"},
+        {"g_energy_activite", "start_time", std::string("25:00"), {}, "column start_time: \"25:00\" is no time of day"},
+        {"g_energy_activite", "end_time", std::string("-3:00"), {}, "column end_time: \"-3:00\" is no time of day"},
+        {"g_energy_activite", "start_time", std::string("noon"), {}, "column start_time: \"noon\" is no time of day"},
+    };
+    for (const auto& bad : cases) {
+        SCOPED_TRACE(bad.finding);
+        const CopiedTables tables;
+        tables.spoil(bad.table, bad.column, bad.value, bad.row);
+        EXPECT_THAT(
+            [&] { TestServer server(tables.path()); },
+            ThrowsMessage<TableFileError>(AllOf(HasSubstr(fmt::format("{}_table.bytes", bad.table)),
+                                                HasSubstr(fmt::format("{}, ", bad.table)), HasSubstr(bad.finding))));
+    }
 }
 
 /// Every table of the load order in turn holds no rows: one that the game needs stops the start with its name, as does

@@ -13,8 +13,28 @@ namespace legions {
 
 enum class FieldKind { U8, U16, U32, U64, I8, I16, I32, I64, F32, Bool, String, Bytes, Record };
 
-/// What a row's number must be beyond fitting its type: a fraction lies in (0, 1].
-enum class FieldRule { Any, Fraction, NonZero };
+/// What a row's value must be beyond fitting its type: a fraction lies in (0, 1]; a time of day is a string of an hour
+/// and its minutes, "7:30", or of the hour alone, "12".
+enum class FieldRule { Any, Fraction, NonZero, TimeOfDay };
+
+/// The least and the most that a row's number may be: a ceiling for a count that becomes records or turns of a loop.
+struct FieldRange {
+    std::int64_t least;
+    std::int64_t most;
+    /// With kinds: the field of the row whose kind the range holds for, and those kinds' names joined by '|'; the
+    /// range holds for every row where they are empty.
+    std::string_view kindField = {};
+    std::string_view kinds = {};
+};
+
+/// A number that is at most the column of the row that another field of its row names: an index within what it
+/// indexes, as a boss's cell within its city type's cells.
+struct FieldBound {
+    std::string_view table;
+    std::string_view column;
+    /// The field of the row whose value is the first key of the bounding row.
+    std::string_view by;
+};
 
 struct FieldInfo {
     std::string_view name;
@@ -36,6 +56,8 @@ struct FieldInfo {
     /// The field of the row whose kind says of which table the value names a row: a reward type the table of its
     /// template, a box type that of what it holds, a combine type that of what it takes and makes; empty when none.
     std::string_view kindField = {};
+    std::optional<FieldRange> range = {};
+    std::optional<FieldBound> bound = {};
 };
 
 struct NamedEnumInfo {

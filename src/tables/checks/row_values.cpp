@@ -11,9 +11,13 @@
 #include <utility>
 #include <vector>
 
+#include "base/text/strings.h"
 #include "protocol/catalogue/record_json.h"
 #include "protocol/codec/protocol_reader.h"
+#include "tables/checks/global_var_rules.h"
+#include "tables/checks/value_rules.h"
 #include "tables/enums.h"
+#include "tables/rows/global_var.h"
 #include "tables/table_catalogue.h"
 
 namespace legions {
@@ -244,7 +248,20 @@ const KindOfRow& kindOfRow(const EnumInfo* kinds, std::string_view column) {
 }
 
 bool hasRules(const FieldInfo& field) {
-    return field.rule != FieldRule::Any || !field.namesRowOf.empty() || !field.kindField.empty();
+    return field.rule != FieldRule::Any || !field.namesRowOf.empty() || !field.kindField.empty() || field.range ||
+           field.bound;
+}
+
+/// The name of the row's kind by which a range is chosen.
+std::string kindName(const RecordInfo& table, const FieldRange& range, const Json& row) {
+    return table.find(range.kindField)->values->nameOf(row.at(range.kindField).get<std::int64_t>());
+}
+
+/// Whether a range holds for the row: for every row, or for the kinds that it names.
+bool holdsFor(const RecordInfo& table, const FieldRange& range, const Json& row) {
+    if (range.kindField.empty()) return true;
+    const std::vector<std::string> kinds = split(range.kinds, '|');
+    return std::ranges::find(kinds, kindName(table, range, row)) != kinds.end();
 }
 
 const RecordInfo* tableNamed(std::string_view name) {
@@ -277,6 +294,22 @@ public:
         }
     }
 
+    /// The tunable constants, each by its rule; one without a row is told by its reader.
+    void checkGlobalVars() {
+        const RecordInfo& table = g_global_var::recordInfo();
+        const std::vector<Json>& rows = rowsOf(table);
+        for (const GlobalVarRule& rule : globalVarRules()) {
+            const auto id = static_cast<std::int64_t>(rule.variable);
+            const auto row = std::ranges::find_if(rows, [&](const Json& each) { return each.at("id") == id; });
+            if (row == rows.end()) continue;
+            const ValueProblem problem =
+                rule.problemOf(row->at("val_int").get<std::int32_t>(), row->at("val_float").get<float>(),
+                               row->at("val_string").get<std::string>());
+            if (problem)
+                findings_.push_back({table.name, std::to_string(id), rule.column(), *problem, enumName(rule.variable)});
+        }
+    }
+
     std::vector<RowFinding> findings() { return std::move(findings_); }
 
 private:
@@ -288,6 +321,17 @@ private:
             return fmt::format("{} is not a fraction in (0, 1]", shown);
         }
         if (field.rule == FieldRule::NonZero && value == 0) return "0, where the column cannot be 0";
+        if (field.rule == FieldRule::TimeOfDay) return problemOfTimeOfDay(value.get<std::string>());
+        if (field.range && holdsFor(table, *field.range, row)) {
+            ValueProblem problem = problemOfRange(value.get<double>(), field.range->least, field.range->most);
+            if (problem && field.range->kindField.empty()) return problem;
+            if (problem)
+                return fmt::format("{}, for its {} {}", *problem, field.range->kindField,
+                                   kindName(table, *field.range, row));
+        }
+        if (field.bound) {
+            if (ValueProblem problem = problemOfBound(*field.bound, value.get<std::int64_t>(), row)) return problem;
+        }
         if (field.namesRowOf.empty() && field.kindField.empty()) return std::nullopt;
         const auto id = value.get<std::int64_t>();
         if (!field.namesRowOf.empty() && id != field.namesRowNone &&
@@ -298,6 +342,19 @@ private:
         if (field.kindField.empty()) return std::nullopt;
         return problemOfKind(kindOfRow(table.find(field.kindField)->values, field.name),
                              row.at(field.kindField).get<std::int32_t>(), id, row);
+    }
+
+    /// An index past what it indexes: the cell of a city's boss past its city type's cells.
+    ValueProblem problemOfBound(const FieldBound& bound, std::int64_t value, const Json& row) {
+        const RecordInfo& bounding = *tableNamed(bound.table);
+        const Json& key = row.at(bound.by);
+        for (const Json& other : rowsOf(bounding)) {
+            if (other.at(bounding.key[0]) != key) continue;
+            const auto most = other.at(bound.column).get<std::int64_t>();
+            if (value <= most) return std::nullopt;
+            return fmt::format("{} is past the {} {} of {} {}", value, bound.column, most, bound.table, key.dump());
+        }
+        return std::nullopt;  // a row that is not there is the rule of the naming column to tell
     }
 
     std::optional<std::string> problemOfKind(const KindOfRow& kind, std::int32_t type, std::int64_t id,
@@ -379,6 +436,7 @@ private:
 }  // namespace
 
 std::string RowFinding::text() const {
+    if (!variable.empty()) return fmt::format("{}, variable {}, column {}: {}", table, variable, column, problem);
     return fmt::format("{}, row {}, column {}: {}", table, row, column, problem);
 }
 
@@ -387,6 +445,7 @@ std::vector<RowFinding> checkRowValues(const TableFileOf& fileOf) {
     for (const RecordInfo* table : tablesRecords()) {
         if (table->isRow && std::ranges::any_of(table->fields, hasRules)) checker.check(*table);
     }
+    checker.checkGlobalVars();
     return checker.findings();
 }
 

@@ -9,14 +9,17 @@
 
 namespace legions {
 
-/// A value that its column refuses: a discount outside (0, 1], a 0 where the column cannot be 0, an id that names no
-/// row of the table it points into.
+/// A value that its column refuses: a discount outside (0, 1], a 0 where the column cannot be 0, a count past its
+/// ceiling, an id that names no row of the table it points into, an index past what it indexes, a time that is none;
+/// or a tunable constant that its rule refuses.
 struct RowFinding {
     std::string_view table;
     /// The row's key, its values joined by dots, or "#N" for the N-th row of a table without a key.
     std::string row;
     std::string_view column;
     std::string problem;
+    /// The name of the tunable constant of g_global_var that the row holds; empty for other tables.
+    std::string variable = {};
 
     std::string text() const;
 };

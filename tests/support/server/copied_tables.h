@@ -4,6 +4,7 @@
 #include <string_view>
 
 #include "support/base/folders.h"
+#include "support/tables/spoilt_row.h"
 
 namespace legions {
 
@@ -18,6 +19,10 @@ public:
     void empty(std::string_view table) const;
     /// Leaves the first half of the table's file.
     void cutInHalf(std::string_view table) const;
+    /// Sets one value of one row of the table's file.
+    void spoil(std::string_view table, std::string_view column, const SpoiltValue& value, RowToSpoil row = {}) const {
+        spoilRow(path(), table, column, value, row);
+    }
 
 private:
     TemporaryFolder folder_;

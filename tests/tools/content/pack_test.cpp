@@ -5,6 +5,7 @@
 #include "base/system/files.h"
 #include "protocol/catalogue/record_json.h"
 #include "support/base/folders.h"
+#include "support/tables/spoilt_row.h"
 #include "tables/files/data_table_loader.h"
 #include "tables/files/table_file.h"
 #include "tables/index/table_loading.h"
@@ -252,6 +253,136 @@ TEST_F(Pack, AColumnThatIsDividedByRefusesZeroAtPackingAndAtLoading) {
                               HasSubstr(fmt::format("column {}: 0, where", divisor.column)))));
         writeFile(path, sample);
     }
+}
+
+/// The sample content's tables, copied into a folder of the test's own, in which one value of one row at a time is
+/// spoilt as another tool could write it.
+class SpoiltSample {
+public:
+    SpoiltSample() {
+        for (const TableBase* table : tablesInLoadOrder()) {
+            const auto sample = readFile(DataTableLoader::pathOf(packedContentFolder() / "resources", table->name()));
+            writeFile(DataTableLoader::pathOf(folder_.path(), table->name()), sample.value());
+        }
+    }
+
+    /// Gives the path of the spoilt file; the next spoiling puts it back as it was.
+    std::filesystem::path spoil(std::string_view table, std::string_view column, const SpoiltValue& value,
+                                RowToSpoil row) {
+        if (!spoilt_.empty()) writeFile(spoilt_, readFile(sampleOf(spoilt_)).value());
+        spoilt_ = DataTableLoader::pathOf(folder_.path(), table);
+        spoilRow(folder_.path(), table, column, value, row);
+        return spoilt_;
+    }
+
+    const std::filesystem::path& path() const { return folder_.path(); }
+
+private:
+    static std::filesystem::path sampleOf(const std::filesystem::path& copy) {
+        return packedContentFolder() / "resources" / "tables" / copy.filename();
+    }
+
+    TemporaryFolder folder_;
+    std::filesystem::path spoilt_;
+};
+
+// What the code divides by, counts records or turns by, indexes with or reads a time from cannot take any value:
+// a page of no lots stopped the server at the first look at the auction, a page of 256 skill slots that a byte made 0
+// stopped the client at a hero's skills, a shop of a hundred million goods never let a veteran in, and a boss in cell
+// 200 of a city of 16 stopped the server at its start. Neither the packer nor the loader lets one through, and each
+// names the table, the row or the variable, and the column.
+TEST_F(Pack, AValueThatTheCodeCannotTakeIsRefusedAtPackingAndAtLoading) {
+    const auto var = [](E_g_global_var variable) { return static_cast<std::int64_t>(variable); };
+    const struct {
+        const char* table;
+        const char* rows;
+        const char* finding;
+        const char* column;
+        SpoiltValue value;
+        RowToSpoil row = {};
+    } cases[] = {
+        {"g_global_var",
+         "id val_int\nauction_max_goods_cnt_of_page 0",
+         "g_global_var, variable auction_max_goods_cnt_of_page, column val_int: 0 is outside 1..100",
+         "val_int",
+         0,
+         {"id", var(E_g_global_var::auction_max_goods_cnt_of_page)}},
+        {"g_global_var",
+         "id val_int\nSkill_Slot_Each_Page 0",
+         "g_global_var, variable Skill_Slot_Each_Page, column val_int: 0 is outside 1..12",
+         "val_int",
+         0,
+         {"id", var(E_g_global_var::Skill_Slot_Each_Page)}},
+        {"g_global_var",
+         "id val_int\nSkill_Slot_Each_Page 256",
+         "g_global_var, variable Skill_Slot_Each_Page, column val_int: 256 is outside 1..12",
+         "val_int",
+         256,
+         {"id", var(E_g_global_var::Skill_Slot_Each_Page)}},
+        {"g_global_var",
+         "id val_int\nmystic_shop_goods_cnt 100000000",
+         "g_global_var, variable mystic_shop_goods_cnt, column val_int: 100000000 is outside 0..100",
+         "val_int",
+         100000000,
+         {"id", var(E_g_global_var::mystic_shop_goods_cnt)}},
+        {"g_global_var",
+         "id val_int\njueZhan_shop_item_count 100000000",
+         "g_global_var, variable jueZhan_shop_item_count, column val_int: 100000000 is outside 0..100",
+         "val_int",
+         100000000,
+         {"id", var(E_g_global_var::jueZhan_shop_item_count)}},
+        {"g_rewards",
+         "id index reward_type reward_id reward_num\n8 1 hero_equip 1 100000000",
+         "g_rewards, row 8.1, column reward_num: 100000000 is outside 1..1000, for its reward_type hero_equip",
+         "reward_num",
+         100000000,
+         {"reward_type", static_cast<int>(E_g_reward_type::hero_equip)}},
+        {"g_hegemony_city", "id type boss_index\n1 2 200\n[g_hegemony_city_type] id cell_cnt\n2 16",
+         "g_hegemony_city, row 1, column boss_index: 200 is past the cell_cnt 16 of g_hegemony_city_type 2",
+         "boss_index", 200},
+        {"g_combine", "combine_type order_index needId needNum rwdId rwdNum\nhero 1 1 1 1 0",
+         "g_combine, row 1.1, column rwdNum: 0, where the column cannot be 0", "rwdNum", 0},
+        {"g_energy_activite", "id start_time end_time\n1 25:00 14:00",
+         "g_energy_activite, row 1, column start_time: \"25:00\" is no time of day", "start_time",
+         std::string("25:00")},
+        {"g_energy_activite", "id start_time end_time\n1 12:00 -3:00",
+         "g_energy_activite, row 1, column end_time: \"-3:00\" is no time of day", "end_time", std::string("-3:00")},
+        {"g_energy_activite", "id start_time end_time\n1 noon 14:00",
+         "g_energy_activite, row 1, column start_time: \"noon\" is no time of day", "start_time", std::string("noon")},
+    };
+    SpoiltSample sample;
+    for (const auto& bad : cases) {
+        SCOPED_TRACE(bad.finding);
+        write("tables/bad.rows", fmt::format("[{}] {}\n", bad.table, bad.rows));
+        EXPECT_THAT(errorOfPacking(), HasSubstr(fmt::format("bad.rows:2: error: {}", bad.finding)));
+
+        // The sample's row has a key of its own, and its boss a city type of its own.
+        const std::string_view finding = bad.finding;
+        const std::string_view named = finding.substr(0, finding.find(", column "));
+        const std::string_view told = finding.substr(named.size());
+        const std::string place =
+            named.starts_with("g_global_var") ? std::string(named) : bad.table + std::string(", row ");
+        const std::filesystem::path path = sample.spoil(bad.table, bad.column, bad.value, bad.row);
+        EXPECT_THAT([&] { loadAllTables(sample.path()); },
+                    ThrowsMessage<TableFileError>(AllOf(HasSubstr(path.filename().string()), HasSubstr(place),
+                                                        HasSubstr(told.substr(0, told.find(" of g_hegemony"))))));
+    }
+
+    // What the game does take: a meal at midnight or of an hour alone, a page of one, a shop of no goods, a boss in
+    // its city's last cell, and a thousand pieces of gear or a hundred million coins at once.
+    write("tables/bad.rows",
+          "[g_energy_activite] id start_time end_time\n1 0:00 23:59\n2 07:30 12\n"
+          "[g_global_var] id val_int\nauction_max_goods_cnt_of_page 1\nSkill_Slot_Each_Page 12\n"
+          "mystic_shop_goods_cnt 0\n[g_hegemony_city_type] id cell_cnt\n2 16\n"
+          "[g_hegemony_city] id type boss_index\n1 2 16\n2 2 0\n[g_faction] id\nwei\n[g_hero_rarity] rarity\nwhite\n"
+          "[g_hero_aptitude] id\n1\n[g_profession] id\ninfantry\n"
+          "[g_hero] id aptitude_id=1 faction=wei prof=infantry init_rarity=white\n7\n[g_res_type] id\nmoney\n"
+          "[g_rewards] id index reward_type reward_id reward_num\n8 1 hero 7 1000\n8 2 resource res_type.money "
+          "100000000\n");
+    packAndLoad();
+    EXPECT_EQ(g_energy_activite_k.at(2).end_time, "12");
+    EXPECT_EQ(g_hegemony_city_k.at(1).boss_index, 16);
+    EXPECT_EQ(g_rewards_k.at(8, 2).reward_num, 100000000u);
 }
 
 // A column of a numbered name names its rows as any other, as do a function, a faction and a hegemony side; a

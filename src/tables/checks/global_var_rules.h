@@ -1,0 +1,40 @@
+#pragma once
+
+#include <cstdint>
+#include <span>
+#include <string>
+#include <string_view>
+
+#include "tables/checks/value_rules.h"
+#include "tables/enums.h"
+
+namespace legions {
+
+/// What a tunable constant of g_global_var must hold where no reader could make sense of anything else: a count that
+/// is divided by, that becomes records or turns of a loop, or that a narrower type holds; a time, a span of the day or
+/// days of the week that its text is read as.
+struct GlobalVarRule {
+    enum class Form : std::uint8_t {
+        /// val_int within least..most.
+        Count,
+        /// val_float within least..most.
+        Number,
+        /// val_string of spans of the day, "10:00-12:00|13:00-23:00".
+        SpansOfDay,
+        /// val_string of days of the week, "3|6".
+        WeekDays,
+    };
+
+    E_g_global_var variable;
+    Form form;
+    std::int64_t least = 0;
+    std::int64_t most = 0;
+
+    /// The column of the row that the rule reads.
+    std::string_view column() const;
+    ValueProblem problemOf(std::int32_t valInt, float valFloat, const std::string& valString) const;
+};
+
+std::span<const GlobalVarRule> globalVarRules();
+
+}  // namespace legions

@@ -1,0 +1,26 @@
+#pragma once
+
+#include <cstdint>
+#include <optional>
+#include <string>
+#include <string_view>
+
+namespace legions {
+
+/// What is wrong with a value read from content, in words that follow the name of its place; none when it is sound.
+using ValueProblem = std::optional<std::string>;
+
+/// A number outside least..most: a count that becomes records or turns of a loop past what the game needs, a size
+/// that a narrower type would cut.
+ValueProblem problemOfRange(double value, std::int64_t least, std::int64_t most);
+
+/// A time of day as a meal's start or end gives it: "7:30", "07:30", or "12" for the hour.
+ValueProblem problemOfTimeOfDay(std::string_view text);
+
+/// Spans of the day joined by '|', each "from-to" of times "H:MM" or "H:MM:SS"; a span may end at 24:00.
+ValueProblem problemOfSpansOfDay(std::string_view text);
+
+/// Days of the week, 1 to 7, joined by '|'.
+ValueProblem problemOfWeekDays(std::string_view text);
+
+}  // namespace legions

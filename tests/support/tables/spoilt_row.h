@@ -1,0 +1,24 @@
+#pragma once
+
+#include <cstdint>
+#include <filesystem>
+#include <string>
+#include <string_view>
+#include <variant>
+
+namespace legions {
+
+using SpoiltValue = std::variant<std::int64_t, std::string>;
+
+/// Which row of a table is spoilt: the first whose column `where` holds `is`, or the first row.
+struct RowToSpoil {
+    std::string_view where = {};
+    std::int64_t is = 0;
+};
+
+/// Sets one value of one row in a table's file of the resource directory, as another tool than the packer could
+/// write it: the loader gets it unchecked. Throws std::logic_error when the table has no such row.
+void spoilRow(const std::filesystem::path& resources, std::string_view table, std::string_view column,
+              const SpoiltValue& value, RowToSpoil row = {});
+
+}  // namespace legions
