@@ -12,6 +12,7 @@
 #include "tables/files/data_table_loader.h"
 #include "tables/files/table_file.h"
 #include "tables/index/table_loading.h"
+#include "tables/rows/global_var.h"
 #include "tables/rows/guide.h"
 #include "tables/rows/npc.h"
 
@@ -20,6 +21,20 @@ namespace {
 
 using testing::AllOf;
 using testing::HasSubstr;
+
+/// What the client shows when it loads the tables, which must stop it: the game must not go on.
+std::string shownOnLoading(const CopiedTables& tables, const char* expectedError) {
+    const auto directory = ClientBuild::updatedResourceDirectory.fill([&] { return tables.path(); });
+    ClientRig rig;
+    std::string shown;
+    const auto showing = GameMgrHooks::showTableProblem.fill([&](const std::string& text) { shown = text; });
+    const ExpectedError error(expectedError);
+    GameMgr::createInstance();
+    GameMgr::loadBuildInLocTextAsset();
+    GameMgr::inst()->initGame([] { ADD_FAILURE() << "the game must not go on"; });
+    rig.runFrames(3);
+    return shown;
+}
 
 /// A guide stage whose buff is not there would fail the power of every hero of a player past that stage, and a town
 /// character whose function is not there would open nothing when tapped: the client stops the loading on either with
@@ -46,17 +61,24 @@ TEST(ARowOfTheClient, ThatNamesNothingStopsTheLoadingWithItsPlace) {
         SCOPED_TRACE(bad.table);
         const CopiedTables tables;
         writeFile(tables.fileOf(bad.table), codec::asChars(bad.file(tables)));
-        const auto directory = ClientBuild::updatedResourceDirectory.fill([&] { return tables.path(); });
-        ClientRig rig;
-        std::string shown;
-        const auto showing = GameMgrHooks::showTableProblem.fill([&](const std::string& text) { shown = text; });
-        const ExpectedError error("names no row of");
-        GameMgr::createInstance();
-        GameMgr::loadBuildInLocTextAsset();
-        GameMgr::inst()->initGame([] { ADD_FAILURE() << "the game must not go on"; });
-        rig.runFrames(3);
-        EXPECT_THAT(shown, AllOf(HasSubstr("data is incomplete"), HasSubstr(fmt::format("{}_table.bytes", bad.table)),
-                                 HasSubstr(bad.finding)));
+        EXPECT_THAT(shownOnLoading(tables, "names no row of"),
+                    AllOf(HasSubstr("data is incomplete"), HasSubstr(fmt::format("{}_table.bytes", bad.table)),
+                          HasSubstr(bad.finding)));
+    }
+}
+
+/// A page of 256 skill slots, which a byte makes 0, stopped the client when a hero's skills were opened; a page of none
+/// did the same. The loading stops on either, with the box that names the variable.
+TEST(AValueOfTheClient, ThatItsCodeCannotTakeStopsTheLoadingWithItsPlace) {
+    for (const std::int64_t slots : {0, 256}) {
+        SCOPED_TRACE(slots);
+        const CopiedTables tables;
+        tables.spoil("g_global_var", "val_int", slots,
+                     {"id", static_cast<std::int64_t>(E_g_global_var::Skill_Slot_Each_Page)});
+        EXPECT_THAT(
+            shownOnLoading(tables, "is outside 1..12"),
+            AllOf(HasSubstr("data is incomplete"), HasSubstr("g_global_var_table.bytes"),
+                  HasSubstr(fmt::format("variable Skill_Slot_Each_Page, column val_int: {} is outside", slots))));
     }
 }
 
@@ -70,21 +92,13 @@ TEST_P(AnEmptyTableOfTheClient, StopsTheLoadingWithItsNameOrLetsBothPlayersIn) {
     const TableBase& table = *GetParam();
     const CopiedTables tables;
     tables.empty(table.name());
-    const auto directory = ClientBuild::updatedResourceDirectory.fill([&] { return tables.path(); });
     if (needsRows(table)) {
-        ClientRig rig;
-        std::string shown;
-        const auto showing = GameMgrHooks::showTableProblem.fill([&](const std::string& text) { shown = text; });
-        const ExpectedError error("holds no rows");
-        GameMgr::createInstance();
-        GameMgr::loadBuildInLocTextAsset();
-        GameMgr::inst()->initGame([] { ADD_FAILURE() << "the game must not go on"; });
-        rig.runFrames(3);
-        EXPECT_THAT(shown,
+        EXPECT_THAT(shownOnLoading(tables, "holds no rows"),
                     AllOf(HasSubstr("data is incomplete"), HasSubstr(tables.fileOf(table.name()).filename().string()),
                           HasSubstr("holds no rows")));
         return;
     }
+    const auto directory = ClientBuild::updatedResourceDirectory.fill([&] { return tables.path(); });
     for (const char* account : {"veteran", "newcomer"}) {
         std::optional<GameClient> client;
         try {
