@@ -52,7 +52,7 @@ Steps HeroEquipIntensify() {
     }
     const EquipPtr weapon = freeWeaponFor(*hero);
     if (!weapon) return {};
-    Steps steps = {tip("fguide_dialog_0201f_01"),
+    Steps steps = {tipNaming("fguide_dialog_0201f_01", hero->name()),
                    {MainBtn, getName_MainButton_Button(E_g_function::battle_array)},
                    {TopWindow, getName_Lineup_Hero(hero->hero_id())},
                    {TopWindow, slotTarget(Slot::weapon)},

@@ -48,7 +48,7 @@ Steps joined(std::initializer_list<Steps> parts) {
 Steps HeroTrain() {
     const HeroPtr hero = firstLegionHero();
     if (!hero || hero->level() >= 2) return {};
-    return joined({{tip("fguide_dialog_0108f_01")},
+    return joined({{tipNaming("fguide_dialog_0108f_01", hero->name())},
                    toEducation(hero->hero_id()),
                    {{TopWindow, getName_HeroInfo_Scroller()},
                     {TopWindow, getName_HeroSelect_CardBook()},
@@ -79,7 +79,7 @@ HeroPtr firstHeroWhoCanBreakThrough() {
 Steps HeroBreach() {
     const HeroPtr hero = firstHeroWhoCanBreakThrough();
     if (!hero) return {};
-    return joined({{tip("fguide_dialog_0110f_01")},
+    return joined({{tipNaming("fguide_dialog_0110f_01", hero->name())},
                    toEducation(hero->hero_id()),
                    {{TopWindow, getName_FuncToggle(E_g_function::hero_break)},
                     {TopWindow, getName_HeroUpgrade_UpgradeBtn()},

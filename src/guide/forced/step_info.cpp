@@ -3,6 +3,7 @@
 #include <map>
 
 #include "core/text/display_names.h"
+#include "core/text/string_util.h"
 #include "player/player_targets.h"
 #include "tables/rows.h"
 #include "tables/texts/localization.h"
@@ -40,6 +41,12 @@ StepInfo tip(const std::string& textKey, ForceGuideRoot root, std::string focusR
                     .pos = position,
                     .ShowBG = focusRectName.empty()};
     return {root, std::move(focusRectName), type, std::move(speech)};
+}
+
+StepInfo tipNaming(const std::string& textKey, const std::string& name) {
+    StepInfo step = tip(textKey);
+    step.tipsInfo->dialogText = StringUtil::ToLocal(textKey, name);
+    return step;
 }
 
 StepList::StepList(const std::string& name, Builder build) {

@@ -46,6 +46,9 @@ using Steps = std::vector<StepInfo>;
 /// A step in which the guide speaks, and may point at a control.
 StepInfo tip(const std::string& textKey, ForceGuideRoot root = ForceGuideRoot::None, std::string focusRectName = {},
              Vec2 position = {0, 0}, OperateType type = OperateType::ClickAnyWhere);
+/// A tip that names what the guide goes on to, such as the hero whose card it points at: the text's "{0}". The
+/// line-up shows its strongest first, so "the first hero" would often name another card than the pointed one.
+StepInfo tipNaming(const std::string& textKey, const std::string& name);
 
 /// A static one of these names a guide for `UIWindowMgr::forceGuide`. The list is built anew at each start, and is
 /// empty when there is nothing to show.

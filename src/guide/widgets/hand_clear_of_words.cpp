@@ -56,6 +56,10 @@ const Canvas* layerOf(const Node& node) {
     return nullptr;
 }
 
+bool liesWithin(const Rect& inner, const Rect& outer) {
+    return inner.x >= outer.x && inner.y >= outer.y && inner.xMax() <= outer.xMax() && inner.yMax() <= outer.yMax();
+}
+
 /// Whether the two share more than a sliver at an edge: the drawing of the hand leaves a few pixels of its picture
 /// clear at every side.
 bool touches(const Rect& a, const Rect& b) {
@@ -140,14 +144,21 @@ private:
         for (const Shown& face : shownFaces(place)) words.push_back(face);
         const std::vector<Shown> controls = otherControls(place);
         const Way* best = nullptr;
+        const Way* firstClear = nullptr;
         std::pair least(std::numeric_limits<int>::max(), INFINITY);
         for (const Way& way : kWays) {
             point(way, half);
             if (!liesOnTheScreen()) continue;
             const std::pair cost(touchedOf(controls), hiddenBy(words));
-            if (cost == std::pair(0, 0.0f)) return;
+            if (cost == std::pair(0, 0.0f)) {
+                // From outside, the hand lies on whatever is beside the target, as a card's on the title bar above
+                // it: a target that holds the whole picture is pointed at from inside, where that is clear.
+                if (liesWithin(fullPicture(), place)) return;
+                if (!firstClear) firstClear = &way;
+            }
             if (cost < least) std::tie(best, least) = std::pair(&way, cost);
         }
+        if (firstClear) return point(*firstClear, half);
         if (best) return point(*best, half);
         // A target larger than the screen, or reaching past it: the hand comes in as far as the screen's edge.
         point(kWays.front(), half);

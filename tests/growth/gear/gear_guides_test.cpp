@@ -1,3 +1,4 @@
+#include "base/text/strings.h"
 #include "battle/battle_targets.h"
 #include "growth/growth_targets.h"
 #include "guide/forced/step_info.h"
@@ -24,6 +25,25 @@ protected:
     void listen(const char* words) { guideSteps::listen(*this, words); }
     static bool isEmpty(const char* guide) { return forceGuide::StepList::find(guide)().empty(); }
 
+    /// On every screen the hand lies on the card, which has room for it: not on the title bar above, nor among the
+    /// cards beside.
+    void expectTheHandOnTheCard(const std::string& card) {
+        const Vec2 was = Screen::size();
+        for (const Gallery::ScreenSize& size : guideSteps::kEveryScreen) {
+            Screen::setSize(size.width, size.height);
+            step(3);
+            const Rect hand = guideSteps::fullPictureOf(*find("HandIcon")->findChild("hand"));
+            const Rect place = UiRect::of(*find(card)).worldBounds();
+            EXPECT_TRUE(hand.x >= place.x && hand.y >= place.y && hand.xMax() <= place.xMax() &&
+                        hand.yMax() <= place.yMax())
+                << "at " << size.width << "x" << size.height << " the hand lies at (" << hand.x << ", " << hand.y
+                << ") beside the card at (" << place.x << ", " << place.y << ")-(" << place.xMax() << ", "
+                << place.yMax() << ")";
+        }
+        Screen::setSize(static_cast<int>(was.x), static_cast<int>(was.y));
+        step(3);
+    }
+
     HeroPtr first_;
 };
 
@@ -46,6 +66,34 @@ TEST_F(GearGuides, TheIntensifyGuidePutsAFreeWeaponOnAndRaisesIt) {
     EXPECT_GT(sword->level(), 0);
     EXPECT_FALSE(fan->isOnHero());
     EXPECT_FALSE(UIWindowMgr::inst()->isForceGuiding());
+}
+
+// The line-up shows the strongest first, and a hero grown since the line-up was saved stands before the one the guide
+// chose: the words name the hero whose card the hand is on, wherever that card stands.
+TEST_F(GearGuides, TheIntensifyGuideNamesTheHeroWhoseCardItPointsAt) {
+    using namespace forceGuide;
+    const HeroPtr grown = giveHero(12055);
+    putInTheLineUp({first_, grown});
+    change(grown->hero_guid(), [](cs_hero& record) { record.level = 60; });
+    ASSERT_GT(grown->power(), first_->power());
+    giveEquip({.id = 2301});
+    UIWindowMgr::forceGuide("HeroEquipIntensify");
+    waitForText("Let us arm");
+    const std::string words = join(visibleTexts(*find("Canvas_ForceGuide")), " ");
+    listen("Let us arm");
+    follow(getName_MainButton_Button(E_g_function::battle_array));
+    waitUntil([&] { return find(getName_Lineup_Hero(grown->hero_id())) && isShown("HandIcon"); }, "the line-up");
+    step(2);
+    const Vec2 hand = guideSteps::middleOf(*find("interactableRect"));
+    const HeroPtr pointedAt =
+        glm::distance(hand, guideSteps::middleOf(*find(getName_Lineup_Hero(grown->hero_id())))) < 1 ? grown : first_;
+    EXPECT_THAT(words, testing::HasSubstr("Let us arm " + pointedAt->name() + "."));
+    expectTheHandOnTheCard(getName_Lineup_Hero(pointedAt->hero_id()));
+    follow(getName_Lineup_Hero(pointedAt->hero_id()));
+    follow(getName_HeroInfo_heroEquipment("weapon"));
+    follow(getName_HeroEquipWearCell(2301));
+    follow(getName_HeroEquipWear_BtnOK());
+    EXPECT_TRUE(pointedAt->equipStates().at(E_g_hero_equip_type::weapon));
 }
 
 TEST_F(GearGuides, TheIntensifyGuideIsForAHeroWithoutAWeaponWhoCouldTakeOne) {
