@@ -292,6 +292,36 @@ TEST_F(Tables, ATableThatTheGameNeedsIsRefusedWithoutRowsAndAnyOtherIsTaken) {
     EXPECT_THROW(loadAllTables(folder.path()), TableFileError) << "nor is a table that holds the empty file already";
 }
 
+/// The packer refuses a reward of nothing, but a reward set that another tool wrote with one loads without it: the
+/// rest of the set stands, and so do the tables beside it.
+TEST_F(Tables, AnEntryOfARewardSetThatGivesNothingIsDroppedAndTheRestLoads) {
+    writeSampleTables();
+    TableFile<g_rewards> sets;
+    const std::string sampleFile = readFile(DataTableLoader::pathOf(folder.path(), "g_rewards")).value();
+    ASSERT_TRUE(codec::decode(codec::asBytes(sampleFile), sets));
+    const std::size_t sample = sets.records.size();
+    const g_rewards kept = sets.records.front();
+    const auto entry = [&](uint8_t index, E_g_reward_type type, uint32_t id, uint32_t num) {
+        return g_rewards{.id = 990001, .index = index, .reward_type = idOf(type), .reward_id = id, .reward_num = num};
+    };
+    using enum E_g_reward_type;
+    sets.records.push_back(entry(1, E_g_reward_type{kept.reward_type}, kept.reward_id, kept.reward_num));
+    sets.records.push_back(entry(2, E_g_reward_type{kept.reward_type}, kept.reward_id, 0));
+    sets.records.push_back(entry(3, item, 0, 5));
+    sets.records.push_back(entry(4, hero, 0, 1));
+    sets.records.push_back(entry(5, player_exp, 0, 300));
+    writeTable("g_rewards", codec::encode(sets));
+
+    loadAllTables(folder.path());
+    EXPECT_EQ(g_rewards_k.size(), sample + 2);
+    EXPECT_NE(g_rewards_k.find(990001, 1), nullptr);
+    EXPECT_EQ(g_rewards_k.find(990001, 2), nullptr) << "no amount";
+    EXPECT_EQ(g_rewards_k.find(990001, 3), nullptr) << "an item of no template";
+    EXPECT_EQ(g_rewards_k.find(990001, 4), nullptr) << "a hero of no template";
+    EXPECT_NE(g_rewards_k.find(990001, 5), nullptr) << "experience names no template";
+    EXPECT_FALSE(g_hero_level_k.empty());
+}
+
 TEST_F(Tables, TheSampleContentLoadsAndPassesTheChecks) {
     ASSERT_EQ(tablesInLoadOrder().size(), 332u);
     loadAllTables(packedContentFolder() / "resources");

@@ -6,6 +6,7 @@
 
 #include "tables/checks/row_values.h"
 #include "tables/files/data_table_loader.h"
+#include "tables/index/empty_rewards.h"
 
 namespace legions {
 namespace {
@@ -40,7 +41,9 @@ void requireAll(const TableBase& table, const TableBase::Staged& staged, const s
 void loadAllTables(const std::filesystem::path& resourceDirectory) {
     const std::span<TableBase* const> tables = tablesInLoadOrder();
     std::vector<Bytes> files;
-    for (const TableBase* table : tables) files.push_back(DataTableLoader::readTable(resourceDirectory, table->name()));
+    for (const TableBase* table : tables)
+        files.push_back(
+            withoutEmptyRewards(table->name(), DataTableLoader::readTable(resourceDirectory, table->name())));
     std::vector<TableBase::Staged> staged;
     for (std::size_t i = 0; i < tables.size(); ++i) {
         staged.push_back(tables[i]->stage(files[i]));

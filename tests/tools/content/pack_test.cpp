@@ -171,6 +171,11 @@ TEST_F(Pack, ARowThatMakesNoSenseIsNamedWithTableRowAndColumn) {
          "g_rewards, row 8.1, column reward_id: 4040 names no row of g_hero"},
         {"[g_rewards] id index reward_type reward_id reward_num\n8 1 99 1 1",
          "g_rewards, row 8.1, column reward_id: its reward type 99 is none"},
+        // The loader drops these from their sets; the packer names them.
+        {"[g_rewards] id index reward_type reward_id reward_num\n8 1 item 101 0",
+         "g_rewards, row 8.1, column reward_num: 0, where the column cannot be 0"},
+        {"[g_rewards] id index reward_type reward_id reward_num\n8 1 item 0 1",
+         "g_rewards, row 8.1, column reward_id: 0 names no row of g_item"},
         {"[g_amass_level] season_id level normal_rewards_id\n1 30 9", "column normal_rewards_id: 9 names no row"},
         {mall + "need_res_type=money", "g_mall, row 3, column need_res_type: 1 names no row of g_res_type"},
         {"[g_item] id type\n102 itembox", "g_item, row 102, column type: 11 names no row of g_item_type"},
