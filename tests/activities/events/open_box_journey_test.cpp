@@ -3,6 +3,7 @@
 #include "activities/events/open_box/open_pay_box_state.h"
 #include "engine/ui/layout/ui_rect.h"
 #include "localserver/world/player.h"
+#include "player/rewards/rwd_util.h"
 #include "support/game/activity_journey.h"
 #include "tables/rows.h"
 
@@ -54,6 +55,16 @@ TEST_F(OpenBoxJourney, TheFreeOpeningComesFirstThenOpeningsArePaid) {
 
     openAndTapTheChest("OpenTen");
     EXPECT_LE(held().state.diamond, before + 20 * 11 - 270) << "ten paid for, whatever diamonds they held";
+}
+
+/// The chest shows what the preview's first row gives; a further row of the open box is not merged into it.
+TEST_F(OpenBoxJourney, TheChestPreviewsTheRewardsOfItsFirstRowAlone) {
+    const g_show_rewards& first = *g_show_rewards_k.find(E_g_show_rewards_type::open_pay_box, 1);
+    g_show_rewards_k.put({.id = first.id, .index = 2, .reward_id = 250002});
+    logInAtTheEvents();
+    int prizes = 0;
+    for (const Node* cell : waitFor("Items").children()) prizes += cell->activeSelf() ? 1 : 0;
+    EXPECT_EQ(prizes, std::ssize(RwdUtil::ToListingRwd(RwdUtil::RwdId2CSRwds(first.reward_id), true, true)));
 }
 
 TEST_F(OpenBoxJourney, MyListShowsOnesOwnOpenings) {
