@@ -2,6 +2,7 @@
 
 #include "heroes/attrs/ui_battle_attr_cell.h"
 #include "tables/rows.h"
+#include "ui/text/colorful_text.h"
 #include "ui/text/ui_text.h"
 
 namespace legions {
@@ -21,6 +22,12 @@ void UI_HeroGeniusCell::describe(Fields& f) {
     f.field("NotOwnedValueStyle", valueStyles_[0]);
     f.field("NextBreakValueStyle", valueStyles_[1]);
     f.field("OwnedValueStyle", valueStyles_[2]);
+    f.field("NotOwnedAttrFrom", attrFrom_[0]);
+    f.field("NotOwnedAttrTo", attrTo_[0]);
+    f.field("NextBreakAttrFrom", attrFrom_[1]);
+    f.field("NextBreakAttrTo", attrTo_[1]);
+    f.field("OwnedAttrFrom", attrFrom_[2]);
+    f.field("OwnedAttrTo", attrTo_[2]);
 }
 
 void UI_HeroGeniusCell::Initialize(const HeroState& hero, const HeroState::Genius& genius) {
@@ -51,6 +58,11 @@ void UI_HeroGeniusCell::show(Look look) {
         tip_->setStyle(style);
     }
     attr_->SetImbueStyle(valueStyles_[index]);
+    // Before the attribute's name is set, which draws its glyphs in these colours.
+    if (const Ref<ColorfulText> gradient = attr_->node().findDown<ColorfulText>()) {
+        gradient->setStartColor(attrFrom_[index]);
+        gradient->setEndColor(attrTo_[index]);
+    }
 }
 
 }  // namespace legions

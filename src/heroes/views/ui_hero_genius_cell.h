@@ -24,6 +24,8 @@ private:
     Ref<UIText> name_, tip_;
     Ref<UI_BattleAttrCell> attr_;
     std::shared_ptr<UITextStyle> nameStyles_[3], valueStyles_[3];
+    /// The attribute's name is drawn in a gradient of two colours, from the first to the second, for each look.
+    Color attrFrom_[3], attrTo_[3];
 };
 
 }  // namespace legions
