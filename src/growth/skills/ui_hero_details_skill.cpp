@@ -121,23 +121,19 @@ private:
             UI_HeroPassivelyCell& cell = addCell(*grid_, *cell_);
             if (slot == 1) cell.node().setName(forceGuide::getName_HeroPassivelyCell1());
             const uint32_t skillId = heroState->getHeroPassivelySkill(slot).skill_id;
-            // An open slot of the player's own hero leads to the window that puts a skill into it.
-            std::function<void()> tapped;
-            if (heroState->haveOwned()) tapped = whileAlive(this, [this, place] { openReplace(place, selectPage_); });
+            // The slots only show; skills are put into them by the replace button.
             cell.Initialize(heroState, slot,
-                            {.clickcallback = std::move(tapped),
-                             .isUpdateBtn = !HeroState::isMonsterSkill(skillId),
+                            {.isUpdateBtn = !HeroState::isMonsterSkill(skillId),
                              .isShowEyeBtn = slot % HeroPassiveSkills::positionsOnPage() == 0});
         }
     }
 
-    void OnButtonReplace() { openReplace(0, heroState->passivelyCurrentPage()); }
-
-    /// The replacing window on a page, with the slot at this place on it chosen; 0 chooses none.
-    void openReplace(uint8_t place, uint8_t page) {
+    /// The replacing window on the hero's page, with no slot chosen.
+    void OnButtonReplace() {
         if (!FuncUtil::GetFuncUnlocked(E_g_function::hero_skill_passively_replace))
             return FuncUtil::FunctionIsCloseTip(E_g_function::hero_skill_passively_replace, true);
-        UIWindowMgr::open("UI_HeroPassivelySkill", UI_HeroPassivelySkill::skilldata(heroState, place, page));
+        UIWindowMgr::open("UI_HeroPassivelySkill",
+                          UI_HeroPassivelySkill::skilldata(heroState, 0, heroState->passivelyCurrentPage()));
     }
 
     Ref<UI_HeroSkillCell> activeSkill_;

@@ -88,13 +88,17 @@ TEST_F(SkillTab, ReplaceOpensTheInheritingWindowOnTheHerosPage) {
     waitFor("UI_HeroPassivelySkill");
 }
 
-TEST_F(SkillTab, AnEmptyOpenSlotLeadsToTheWindowThatFillsIt) {
+/// The slots only show what the hero has; the replace button is the way to put a skill into one.
+TEST_F(SkillTab, AnOpenSlotOpensNothingWhenTapped) {
     openTab(hero);
-    const std::vector<std::string> names = slotNames();
-    const auto empty = std::ranges::find(names, "Empty");
-    ASSERT_NE(empty, names.end()) << "the sample hero has an empty open slot";
-    tap(*findAll("PassivelySkillGrid/PassivelySkillCell(Clone)").at(static_cast<size_t>(empty - names.begin())));
-    waitFor("UI_HeroPassivelySkill");
+    ASSERT_THAT(slotNames(), testing::Contains("Empty")) << "the sample hero has an empty open slot";
+    const std::string filled = forceGuide::getName_HeroPassivelyCell1();
+    ASSERT_EQ(textOf(filled + "/SkillName"), "Triumph");
+    for (const std::string& slot : {std::string("PassivelySkillCell(Clone)"), filled}) {
+        tap(slot);
+        settle();
+        EXPECT_FALSE(isShown("UI_HeroPassivelySkill")) << slot;
+    }
 }
 
 /// The slots of a page open at the stages +1, +2 and +4, and the sky eye's at +6.
