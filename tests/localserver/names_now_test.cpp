@@ -5,6 +5,8 @@
 #include "localserver/features/alliance/alliance.h"
 #include "localserver/features/alliance/alliance_boss.h"
 #include "localserver/features/alliance/alliance_maze.h"
+#include "localserver/features/battle/line_ups.h"
+#include "localserver/features/player/progress.h"
 #include "support/server/bare_client.h"
 #include "tables/rows.h"
 
@@ -108,6 +110,54 @@ TEST_F(NamesNow, ABossTeamNamesItsMembersAsTheyAreCalledNow) {
     const auto told = president.heard<cs_s_push_type::alliance_boss_team_update>();
     ASSERT_FALSE(told.empty());
     EXPECT_EQ(told.back().members.front().player.name, "Willow") << "the team hears of his rename at once";
+}
+
+/// A member renamed, risen a level or a VIP level, with a new portrait or a new power: his alliance's members online
+/// hear of him at once, as his own record of the alliance.
+TEST_F(NamesNow, AMembersNewCardIsToldToHisAllianceAtOnce) {
+    BareClient president(server, "veteran");
+    president.logIn();
+    Player& changed = server.player("veteran2");
+    const auto heardOfHim = [&] {
+        std::vector<cs_player_id> cards;
+        for (const cs_alliance_mb& member : president.heard<cs_s_push_type::alliance_mb_update>())
+            if (member.player_id.id == changed.id()) cards.push_back(member.player_id);
+        return cards;
+    };
+    const auto lastHeard = [&] { return heardOfHim().empty() ? cs_player_id{} : heardOfHim().back(); };
+    size_t told = heardOfHim().size();
+    const auto toldAnew = [&](const std::string& what) {
+        EXPECT_GT(heardOfHim().size(), told) << what;
+        told = heardOfHim().size();
+    };
+
+    rename(member, "Hazel");
+    toldAnew("a rename");
+    EXPECT_EQ(lastHeard().name, "Hazel");
+
+    cs_ba lineUp = offensiveLineUp(changed);
+    const auto last = std::ranges::find_if(lineUp.heros.rbegin(), lineUp.heros.rend(), [](uint64_t g) { return g; });
+    ASSERT_NE(last, lineUp.heros.rend());
+    *last = 0;
+    const uint32_t before = changed.state.player_info.power;
+    ASSERT_EQ(member.ask(Request::change_battleArray, codec::encode(lineUp)), cs_error::ok);
+    ASSERT_NE(changed.state.player_info.power, before);
+    toldAnew("a new power");
+    EXPECT_EQ(lastHeard().power, changed.state.player_info.power);
+
+    changed.state.player_info.level = 30;
+    gainExp(changed, g_player_level_k.at(30).need_exp);
+    toldAnew("a new level");
+    EXPECT_EQ(lastHeard().level, 31);
+
+    gainVipExp(changed, g_vip_k.at(changed.state.player_info.vip + 1).exp);
+    toldAnew("a new VIP level");
+    EXPECT_EQ(lastHeard().vip, changed.state.player_info.vip);
+
+    ASSERT_EQ(member.ask(Request::player_icon_finished), cs_error::ok);
+    server.world().advance(10);
+    toldAnew("a new portrait");
+    EXPECT_EQ(lastHeard().icon_index, changed.state.player_info.icon_index);
 }
 
 /// The maze's fighters of the round, and the best of them once it is cleared.

@@ -134,6 +134,12 @@ void noteTheLeaving(Player& player) {
     }
 }
 
+/// A member renamed, risen a level or grown stronger: every page of his alliance that lists him shows him anew.
+void retellMember(World& world, Player& player) {
+    if (const ServerAlliance* alliance = allianceOf(player)) pushMemberUpdate(world, *alliance, player.id());
+}
+const CardRetelling members(retellMember);
+
 const Feature alliances("alliance", [](Feature& feature) {
     feature.atStart(foundBotAlliances);
     feature.afterLogin(tellTheAlliance);

@@ -5,6 +5,7 @@
 
 #include "localserver/features/heroes/possessions.h"
 #include "localserver/features/heroes/properties.h"
+#include "localserver/features/player/identity.h"
 #include "simulation/records/battle_records.h"
 #include "tables/rows.h"
 
@@ -227,7 +228,7 @@ void updatePower(Player& player) {
     counted = power;
     if (power == player.state.player_info.power) return;
     player.state.player_info.power = power;
-    player.push<cs_s_push_type::player_info_update>(player.state.player_info);
+    tellNewCard(player);
 }
 
 }  // namespace legions::localserver

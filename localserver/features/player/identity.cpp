@@ -69,4 +69,9 @@ void CardRetelling::tellAll(World& world, Player& player) {
     for (const Tell tell : retellings()) tell(world, player);
 }
 
+void tellNewCard(Player& player) {
+    player.push<cs_s_push_type::player_info_update>(player.state.player_info);
+    CardRetelling::tellAll(player.world(), player);
+}
+
 }  // namespace legions::localserver

@@ -32,7 +32,7 @@ cs_uint8 iconFinished(Player& player) {
     player.after(10, [index](Player& reviewed) {
         reviewed.state.icon_index_check = 0;
         reviewed.state.player_info.icon_index = index;
-        reviewed.push<cs_s_push_type::player_info_update>(reviewed.state.player_info);
+        tellNewCard(reviewed);
     });
     return {index};
 }

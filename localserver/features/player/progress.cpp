@@ -3,6 +3,7 @@
 
 #include <algorithm>
 
+#include "localserver/features/player/identity.h"
 #include "localserver/features/tasks/achievements.h"
 #include "localserver/features/tasks/routine.h"
 #include "localserver/features/town/room.h"
@@ -148,7 +149,7 @@ void gainExp(Player& player, uint32_t exp) {
         changeEnergy(player, Pool::pve, static_cast<int>(g_player_level_k.at(level).rwd_energy));
     }
     if (level != before) {
-        player.push<Push::player_info_update>(player.state.player_info);
+        tellNewCard(player);
         showLooks(player);
         checkAchievements(player);
     }
@@ -160,8 +161,12 @@ void gainVipExp(Player& player, uint32_t exp) {
     uint8_t& vip = player.state.player_info.vip;
     const uint8_t before = vip;
     while (g_vip_k.contains(vip + 1) && player.state.vip_exp >= g_vip_k.at(vip + 1).exp) ++vip;
-    player.push<Push::player_info_update>(player.state.player_info);
-    if (vip != before) showLooks(player);
+    if (vip != before) {
+        tellNewCard(player);
+        showLooks(player);
+    } else {
+        player.push<Push::player_info_update>(player.state.player_info);
+    }
     player.push<Push::player_vip_update>({vip, player.state.vip_exp});
 }
 

@@ -63,7 +63,9 @@ void AllianceRedPacket::GetRedPacket(Answer answered) const {
     requestIf<cs_request_type::alliance_red_packet_get>(check, {guid_}, std::move(answered));
 }
 
+/// The packet keeps its kind and its time; its sender is as the server tells him now.
 void AllianceRedPacket::Update(const cs_alliance_red_packet& record) {
+    playerId_ = PlayerInfo(record.player_id);
     state_ = record.state;
     infoList_.clear();
     for (const cs_alliance_red_packet_info& info : record.info_list) infoList_.emplace(info.times, info);

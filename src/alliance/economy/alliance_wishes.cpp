@@ -61,7 +61,9 @@ void AllianceWishing::Cancel(Answer answered) const {
                                                         coolingDown(ps_, std::move(answered)));
 }
 
+/// The wish keeps its item and its time; the wisher is as the server tells him now, renamed since, say.
 void AllianceWishing::Update(const cs_alliance_wishing& record) {
+    playerId_ = PlayerInfo(record.player_id);
     donatePlayers_ = record.donate_players;
     eventUpdate.raise(*this);
 }

@@ -60,9 +60,11 @@ constexpr RefusalWords renameWords{"ui_playername"};
 
 namespace {
 
-/// The name first: a seal is no help to a name that cannot be used.
+/// The name first: a seal is no help to a name that cannot be used, nor to the name that he bears, which is no
+/// rename and is not sent.
 Verdict mayRename(const PlayerState& player, const std::string& name) {
     if (!isAllowedRoleName(name)) return Refusal(renameWords, std::string("player_name_invalid"));
+    if (sameName(name, player.playerInfo().name())) return Refusal(renameWords, std::string("player_name_same"));
     return Verdict::of(CanChangeName(player), canChangeName::ok, renameWords);
 }
 

@@ -142,5 +142,33 @@ TEST_F(WishesAndPacketsJourney, ABotsPacketGivesOneShareAndTimesOut) {
     EXPECT_EQ(packet->state(), State::timeout);
 }
 
+/// An update tells the wisher and the sender as the server has them now, renamed since, say; a wish keeps its item
+/// and its time, a packet its kind and its time.
+TEST_F(WishesAndPacketsJourney, AnUpdateTellsTheWisherAndTheSenderAsTheyAreNow) {
+    logIn();
+    passTime(1800);
+    ASSERT_FALSE(wishes().wishingList().empty());
+    const auto wish = wishes().wishingList().front();
+    const uint16_t item = wish->itemId();
+    const uint32_t ends = wish->timer().endTS();
+    cs_player_id wisher = wish->playerId().raw();
+    wisher.name = "Hazel";
+    veteran().push<cs_s_push_type::alliance_wishing_update>({.guid = wish->guid(), .player_id = wisher});
+    const auto packet = botsPacket();
+    ASSERT_NE(packet, nullptr);
+    const uint32_t sent = packet->timer().startTS();
+    cs_player_id sender = packet->playerId().raw();
+    sender.name = "Rowan";
+    veteran().push<cs_s_push_type::alliance_red_packet_update>(
+        {.guid = packet->guid(), .packet_id = 1, .player_id = sender, .state = State::open});
+    settle();
+
+    EXPECT_EQ(wish->playerId().name(), "Hazel");
+    EXPECT_EQ(wish->itemId(), item);
+    EXPECT_EQ(wish->timer().endTS(), ends);
+    EXPECT_EQ(packet->playerId().name(), "Rowan");
+    EXPECT_EQ(packet->timer().startTS(), sent);
+}
+
 }  // namespace
 }  // namespace legions

@@ -12,6 +12,7 @@
 #include "player/items/items.h"
 #include "support/game/journey.h"
 #include "support/server/bare_client.h"
+#include "tables/table_util.h"
 
 namespace legions {
 namespace {
@@ -57,17 +58,33 @@ TEST_F(WishingJourney, AWishTopsTheListABotGrantsItAndItIsTakenDownOnceWhileTheW
     waitForText("You cannot make a wish now.");
 }
 
-/// A member who wished and was renamed since is listed under the name that he bears now.
+/// A member who wished and was renamed since is listed under the name that he bears now: renamed before the veteran
+/// logs in, while the list is open, and again before it opens anew.
 TEST_F(WishingJourney, AWishOfAMemberRenamedSinceIsListedUnderHisNewName) {
     localserver::allianceOf(server.player())->members.push_back({.playerId = server.player("veteran2").id()});
     BareClient member(server, "veteran2");
     member.logIn();
     ASSERT_EQ(member.ask(cs_request_type::alliance_wishing, codec::encode(cs_uint16{15001})), cs_error::ok);
-    ASSERT_EQ(member.ask(cs_request_type::change_name, codec::encode(cs_change_name{"Hazel"})), cs_error::ok);
+    const auto rename = [&](const std::string& name) {
+        ASSERT_EQ(member.ask(cs_request_type::change_name, codec::encode(cs_change_name{name})), cs_error::ok);
+    };
+    const auto listsOnly = [&](const std::string& now, const std::string& before) {
+        waitUntil([&] { return textOf("UI_AllianceWishing").find(now) != std::string::npos; }, now);
+        EXPECT_THAT(textOf("UI_AllianceWishing"), testing::Not(testing::HasSubstr(before)));
+    };
+    rename("Hazel");
     logIn();
     openWishing();
-    EXPECT_THAT(textOf("UI_AllianceWishing"), testing::HasSubstr("Hazel"));
-    EXPECT_THAT(textOf("UI_AllianceWishing"), testing::Not(testing::HasSubstr("Veteran2")));
+    listsOnly("Hazel", "Veteran2");
+
+    rename("Bramble");
+    listsOnly("Bramble", "Hazel");
+    closeWindow();
+    const auto card = static_cast<uint16_t>(TableUtil::GetGlobalVarInt(E_g_global_var::change_name_card_item_id));
+    localserver::grant(server.player("veteran2"), {localserver::Goods::item(card, 1)});
+    rename("Rowan");
+    openWishing();
+    listsOnly("Rowan", "Bramble");
 }
 
 TEST_F(WishingJourney, TheWishingDotTellsOfAWishToMakeNotOfTheBotsWishesToFill) {

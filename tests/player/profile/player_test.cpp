@@ -270,6 +270,16 @@ TEST_F(PlayerJourney, RenamingTakesASealAndAFreeName) {
     rename("Veteran2");
     waitForText("That name is taken.");
     EXPECT_EQ(seals(), before);
+    wait(4);
+
+    // His own name, as it reads, is no rename: told so and not sent.
+    const int asked = server.requestCount(cs_request_type::change_name);
+    rename("Veteran");
+    waitForText("You bear that name already.");
+    EXPECT_FALSE(showsText("That name is taken."));
+    wait(4);
+    EXPECT_EQ(server.requestCount(cs_request_type::change_name), asked);
+    EXPECT_EQ(seals(), before);
 
     rename("赵云");
     EXPECT_FALSE(isShown("UI_PlayerRename"));

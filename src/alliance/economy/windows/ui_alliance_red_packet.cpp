@@ -61,14 +61,13 @@ public:
     void show(Packet packet, std::function<void()> changed) {
         packet_ = std::move(packet);
         node().setName("packet_" + std::to_string(packet_->guid()));
-        owner_->setPlainText(packet_->playerId().name());
         if (const g_alliance_red_packet* row = packet_->sta()) {
             coinIcon_->setSprite(currencyIcon(row->need_res_type));
             coinNum_->setText(std::to_string(row->need_res_num));
         }
-        showMask();
+        refresh();
         packet_->eventUpdate.subscribe(this, [this, changed = std::move(changed)](const AllianceRedPacket&) {
-            showMask();
+            refresh();
             changed();
         });
     }
@@ -80,6 +79,12 @@ private:
             case State::close: return MaskType::UseUp;
             default: return packet_->hasTaken() ? MaskType::HaveGot : MaskType::None;
         }
+    }
+
+    /// The sender as the server tells him now, and whether the packet can still be opened.
+    void refresh() {
+        owner_->setPlainText(packet_->playerId().name());
+        showMask();
     }
 
     void showMask() {

@@ -74,8 +74,6 @@ public:
     void show(Wish wish) {
         wish_ = std::move(wish);
         node().setName("wish_" + std::to_string(wish_->guid()));
-        icon_->setSprite(Sprite::named(wish_->playerId().icon()));
-        name_->setPlainText(wish_->playerId().name());
         item_->InitByItem(wish_->itemId());
         rewards_->setActive(!wish_->isMine());
         coins_->setText(std::to_string(wish_->alliance_wish_rwd_num()));
@@ -84,7 +82,10 @@ public:
         refresh();
     }
 
+    /// The wisher as he is now, renamed since the wish was made, say, and what is left of the wish.
     void refresh() {
+        icon_->setSprite(Sprite::named(wish_->playerId().icon()));
+        name_->setPlainText(wish_->playerId().name());
         const uint32_t held = ps().feature<Items>().count(wish_->itemId());
         held_->setText(
             StringUtil::ToLocal("ui_alliance_wishing_cell_have_num", held > 0 ? "#30DF6BFF" : "#E11200FF", held));

@@ -84,6 +84,13 @@ private:
         if (data.transform && m_Body) placeBesideRow(*m_Body, *data.transform);
         memberSta = data.sta;
         if (!memberSta) return;
+        showMember();
+        memberSta->eventUpdate.subscribe(this, [this](const std::shared_ptr<AllianceMember>&) { showMember(); });
+        memberSta->allianceState().eventMemberLeave.subscribe(this, &UI_AllianceMemberMenu::memberLeft);
+    }
+
+    /// The member as the server tells him now: renamed, risen or grown stronger while the menu is open, say.
+    void showMember() {
         const PlayerInfo player = memberSta->playerId();
         m_PlayerName->setPlainText(player.name());
         m_VIP->setPlainText(StringUtil::ToLocal("ui_vip_level", player.vip()));
@@ -91,7 +98,6 @@ private:
         m_Power->Initialize(player.power(), UI_PowerShow::DescType::Power);
         m_PlayerIcon->initializeOther(player.raw());
         initButtonsState();
-        memberSta->allianceState().eventMemberLeave.subscribe(this, &UI_AllianceMemberMenu::memberLeft);
     }
 
     /// A menu of one who has left, or been expelled, offers nothing more: it closes, and says why unless the player
