@@ -6,6 +6,8 @@
 #include <string>
 #include <vector>
 
+#include "base/text/strings.h"
+#include "tables/enums.h"
 #include "tables/index/table_loading.h"
 #include "tables/table_catalogue.h"
 
@@ -235,6 +237,43 @@ TEST(ColumnRules, EveryFigureBesideAKindIsNamedByItOrListedWithItsReason) {
                     readsAsAFigureOfItsKind(**table, *field))
             << column;
     }
+}
+
+/// The count that stands beside a column of a reward's type: "reward_num" beside "reward_type", "reward0_num" beside
+/// "reward0_type", or "num"; null where the reward is one of its kind.
+const FieldInfo* countOf(const RecordInfo& table, const FieldInfo& kind) {
+    const std::string_view name = kind.name;
+    const std::string stem(name.substr(0, name.size() - std::string_view("type").size()));
+    for (const std::string& count : {stem + "num", stem + "cnt", stem + "count", std::string("num")}) {
+        if (const FieldInfo* found = table.find(count)) return found;
+    }
+    return nullptr;
+}
+
+/// A hero, a piece of gear or a treasure is a record a unit wherever it is given: a reward of a hundred million pieces
+/// of gear left the server without an answer at 7.9 GB. Every count of a reward's type has a ceiling for those kinds.
+TEST(ColumnRules, EveryCountOfARewardHasACeilingForTheKindsThatAreARecordAUnit) {
+    const std::vector<std::string> recordKinds = {"hero", "hero_equip", "hero_magic_weapon"};
+    std::vector<std::string> unchecked;
+    for (const RecordInfo* table : tablesRecords()) {
+        if (!table->isRow || !isLoaded(table->name)) continue;
+        for (const FieldInfo& kind : table->fields) {
+            if (kind.values != &enumInfo(E_g_reward_type{}) || !kind.name.ends_with("type") ||
+                kind.name == table->key[0])
+                continue;
+            const FieldInfo* count = countOf(*table, kind);
+            if (count == nullptr) continue;
+            const auto& range = count->range;
+            const std::vector<std::string> kinds = range ? split(range->kinds, '|') : std::vector<std::string>{};
+            const bool ceiled = range && range->kindField == kind.name &&
+                                std::ranges::all_of(recordKinds, [&](const std::string& each) {
+                                    return std::ranges::find(kinds, each) != kinds.end();
+                                });
+            if (!ceiled) unchecked.push_back(fmt::format("{}.{} by {}", table->name, count->name, kind.name));
+        }
+    }
+    EXPECT_TRUE(unchecked.empty()) << "Give each \"in 1..N if KIND is hero|hero_equip|hero_magic_weapon\":\n"
+                                   << fmt::format("{}", fmt::join(unchecked, "\n"));
 }
 
 }  // namespace

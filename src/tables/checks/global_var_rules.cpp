@@ -6,7 +6,7 @@ namespace {
 using Var = E_g_global_var;
 using enum GlobalVarRule::Form;
 
-/// A count that is divided by or taken a remainder of.
+/// A count that is divided by or taken a remainder of, even behind a guard: 0 is no page.
 constexpr GlobalVarRule divisor(Var variable, std::int64_t most) {
     return {variable, Count, 1, most};
 }
@@ -16,15 +16,140 @@ constexpr GlobalVarRule count(Var variable, std::int64_t most) {
     return {variable, Count, 0, most};
 }
 
+/// A number that its readers hold in a byte, or in two: what a narrower type cuts would be another number.
+constexpr GlobalVarRule byte(Var variable) {
+    return {variable, Count, 0, 255};
+}
+
+constexpr GlobalVarRule twoBytes(Var variable) {
+    return {variable, Count, 0, 65535};
+}
+
+/// An hour of the day, or a minute of the hour.
+constexpr GlobalVarRule hour(Var variable) {
+    return {variable, Count, 0, 23};
+}
+
+constexpr GlobalVarRule minute(Var variable) {
+    return {variable, Count, 0, 59};
+}
+
+constexpr GlobalVarRule spans(Var variable) {
+    return {variable, SpansOfDay};
+}
+
+constexpr GlobalVarRule weekDays(Var variable) {
+    return {variable, WeekDays};
+}
+
 // clang-format off
 constexpr GlobalVarRule rules[] = {
-    // Pages: the lots are paged by it, and a hero's passive skills are shown a page of it at a time, of the twelve
-    // slots that a hero has, in a byte.
+    // Pages that lists are cut into; a hero's passive skills are shown a page at a time, of the twelve slots that a
+    // hero has, in a byte.
     divisor(Var::auction_max_goods_cnt_of_page, 100),
+    divisor(Var::alliance_auction_items_cnt_of_page, 100),
+    divisor(Var::alliance_maze_battle_history_page, 100),
+    divisor(Var::competition_list_per_page_count, 100),
+    divisor(Var::new_pvp_rank_page_show_number, 100),
+    divisor(Var::hegemony_page_show_max_number, 100),
     divisor(Var::Skill_Slot_Each_Page, 12),
-    // The goods of a shop, each a record of the player's snapshot.
+    // Divided by: the replay's frames a second, the health that one cereal cures, the step of a duel's score, and the
+    // most of a hero's base attribute, by which its bars are filled.
+    divisor(Var::ava_replay_speed, 1000),
+    divisor(Var::hegemony_cure_per_cereal, 1000000),
+    divisor(Var::pvp_calcScore_K, 1000),
+    divisor(Var::hero_baseattr_max, 1000000),
+    // Lists that keep the latest so many: none kept would be no list.
+    divisor(Var::jueZhan_daily_audit_rank_num, 1000),
+    divisor(Var::expansion_red_envelope_record_sum, 1000),
+    divisor(Var::open_pay_box_max_msg, 1000),
+    divisor(Var::open_pay_box_max_self_msg, 1000),
+    divisor(Var::social_groupMsg_MaxCacheCount_showing, 10000),
+    divisor(Var::social_groupMsg_MaxCacheCount_client, 10000),
+    divisor(Var::social_whisper_MaxCacheCount_perRole, 10000),
+    divisor(Var::social_recent_maxCacheCount, 10000),
+    // The goods of a shop and the heroes of a duel's pool, each a record of the player's snapshot; the cells of the
+    // skill tower's grid, which it walks.
     count(Var::mystic_shop_goods_cnt, 100),
     count(Var::jueZhan_shop_item_count, 100),
+    count(Var::alliance_shop_item_num, 100),
+    count(Var::rtspvp_max_save_ba, 100),
+    divisor(Var::skill_tower_x_max_length, 50),
+    divisor(Var::skill_tower_y_max_length, 50),
+    // Held in a byte where they are read: counts, levels, kinds of resource and reward, and ids of the mall's tabs.
+    byte(Var::alliance_battle_bid_city_max),
+    byte(Var::alliance_battle_bid_need_level),
+    byte(Var::alliance_battle_buff_times_max),
+    byte(Var::alliance_battle_max_bufftimes),
+    byte(Var::alliance_battle_win_times_max),
+    byte(Var::alliance_boss_start_need_member_cnt),
+    byte(Var::alliance_task_daily_times),
+    byte(Var::alliance_task_need_player_level),
+    byte(Var::card_set_permanent_free_times_daily),
+    byte(Var::draw_coin_mall_id),
+    byte(Var::piece_coin_mall_id),
+    byte(Var::expedition_hero_put_level),
+    byte(Var::friendrequest_inputcode),
+    byte(Var::gab_max_times),
+    byte(Var::hegemony_level_max),
+    byte(Var::hegemony_garrison_level_init),
+    byte(Var::hegemony_occupy_level_init),
+    byte(Var::hero_destiny_use_item_count),
+    byte(Var::hero_foster_rebirth_need_res_type),
+    byte(Var::hero_stage_consume_hero_cnt_max),
+    {Var::pvp_initial_level, Count, 1, 255},
+    byte(Var::recruit_shop_first_need_res_type),
+    byte(Var::recruit_shop_first_reward_type),
+    byte(Var::recruit_shop_refresh_need_res_type),
+    byte(Var::riding_times_max_daily),
+    byte(Var::rob_anti_hour_max),
+    byte(Var::rob_sweep_cnt),
+    byte(Var::sevenDayactivity_heroshow_day),
+    byte(Var::shop_refresh_need_res_type),
+    byte(Var::true_charge_growth_pack_unlock_level),
+    byte(Var::wishing_tree_continuity_times),
+    // Held in two bytes where they are read: counts, a level, the ids of battles, items, heroes, cards and draws.
+    twoBytes(Var::alliance_battle_bid_need_member_num),
+    twoBytes(Var::alliance_battle_buff_need_item_cnt),
+    twoBytes(Var::alliance_battle_buff_need_item_id),
+    twoBytes(Var::amass_exchange_item_need_level),
+    twoBytes(Var::arena_battle_id),
+    twoBytes(Var::ava_battle_id),
+    twoBytes(Var::card_set_draw_period_times),
+    twoBytes(Var::change_alliance_name_card_item_id),
+    twoBytes(Var::change_name_card_item_id),
+    twoBytes(Var::climb_sweep_need_item_id),
+    twoBytes(Var::competition_battle_id),
+    twoBytes(Var::expedition_battle_id),
+    twoBytes(Var::hegemony_conquer_value_max),
+    twoBytes(Var::jueZhan_battle_id),
+    twoBytes(Var::launch_benefits_hero_id),
+    twoBytes(Var::new_turnplate_system_id),
+    twoBytes(Var::pvp_battle_id),
+    twoBytes(Var::rich_battle_id),
+    twoBytes(Var::send_barrage_need_item_id),
+    twoBytes(Var::shop_refresh_need_item_id),
+    twoBytes(Var::skill_replace_stone_item_id),
+    twoBytes(Var::skill_tower_baihu_card_id),
+    twoBytes(Var::skill_tower_qinglong_card_id),
+    twoBytes(Var::skill_tower_xuanwu_card_id),
+    twoBytes(Var::skill_tower_zhuque_card_id),
+    // Times of the day: the world boss's openings, the hour at which the siege's bidding closes, and the hours at
+    // which the expedition and the regain begin their day.
+    hour(Var::world_boss_open_time1),
+    minute(Var::world_boss_open_time1_minute),
+    hour(Var::world_boss_open_time2),
+    minute(Var::world_boss_open_time2_minute),
+    hour(Var::alliance_battle_time_bid),
+    hour(Var::expedition_reset_time),
+    hour(Var::system_update_time_1),
+    // Texts read as spans of the day and days of the week.
+    spans(Var::pvp_open_time),
+    spans(Var::juezhan_double_integral),
+    spans(Var::jueZhan_daily_fight_time),
+    spans(Var::jueZhan_daily_truce_time),
+    weekDays(Var::alliance_battle_open),
+    weekDays(Var::jueZhan_open_week),
 };
 // clang-format on
 
