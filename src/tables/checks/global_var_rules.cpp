@@ -76,8 +76,12 @@ constexpr GlobalVarRule rules[] = {
     count(Var::rtspvp_max_save_ba, 100),
     divisor(Var::skill_tower_x_max_length, 50),
     divisor(Var::skill_tower_y_max_length, 50),
-    // Held in a byte where they are read: counts, levels, kinds of resource and reward, and ids of the mall's tabs.
+    // Held in a byte where they are read: counts, levels, kinds of resource and reward, ids of the mall's tabs, and the
+    // turnplate's draws, which the super player's add to.
     byte(Var::alliance_battle_bid_city_max),
+    byte(Var::buy_fund_need_vip_level),
+    byte(Var::new_turnplate_sum),
+    byte(Var::super_gm_new_turnplate_num),
     byte(Var::alliance_battle_bid_need_level),
     byte(Var::alliance_battle_buff_times_max),
     byte(Var::alliance_battle_max_bufftimes),
