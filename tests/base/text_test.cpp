@@ -113,17 +113,43 @@ TEST(Names, ANameOfBlanksOrHiddenCharactersShowsNothing) {
     }
 }
 
-/// A combining mark is drawn onto what stands before it: a name that begins with one, or holds nothing but marks,
-/// blanks and hidden characters, leaves its neighbour accented and no name of its own.
-TEST(Names, ANameThatBeginsWithAMarkOrHoldsNothingDrawnByItselfLeansOnItsNeighbour) {
+/// A combining mark is drawn onto what stands before it: a name that begins with one, or holds no letter or digit,
+/// leaves its neighbour accented, or is read as a part of the text beside it, and no name of its own.
+TEST(Names, ANameThatBeginsWithAMarkOrHoldsNoLetterOrDigitLeansOnItsNeighbour) {
     const struct {
         const char* name;
         bool leans;
     } cases[] = {
-        {"́́́", true},    {"̖̀", true},      {"⃝", true},   {"ः", true},       {"́Rowan", true},
-        {"　́", true},  {"́​", true}, {"ㅤ́", true}, {"", true},        {"   ", true},
-        {"​", true}, {"Café", false}, {"é́́", false}, {"Ro wan", false}, {"·", false},
-        {"7", false},  {"★", false},    {"ʰ", false}, {"कि", false},     {"ð", false},
+        {"́́́", true},
+        {"̖̀", true},
+        {"⃝", true},
+        {"ः", true},
+        {"́Rowan", true},
+        {"　́", true},
+        {"́​", true},
+        {"ㅤ́", true},
+        {"", true},
+        {"   ", true},
+        {"​", true},
+        {"Café", false},
+        {"é́́", false},
+        {"Ro wan", false},
+        {"·", true},
+        {"7", false},
+        {"★", true},
+        {"ʰ", false},
+        {"कि", false},
+        {"ð", false},
+        {".\u0301\u0301", true},
+        {"...", true},
+        {"\U0001D159", true},
+        {"\U0001D159\U0001D159", true},
+        {"!?", true},
+        {"\u2160", false},
+        {"\u00BD", false},
+        {"\u5F20", false},
+        {"\u2605Rowan\u2605", false},
+        {"\u3164\u00B7", true},
     };
     for (const auto& each : cases) EXPECT_EQ(leansOnItsNeighbour(each.name), each.leans) << each.name;
 }

@@ -11,7 +11,7 @@ using Request = cs_request_type;
 /// Names that a hand-made client may send for an alliance, and the code each is refused with. Spaces stand within a
 /// name; a name of nothing else, or one that holds a character that draws as nothing or a filler that draws as a space
 /// and is none ("Ro" U+3164 "wan" reads as another's "Rowan"), is refused; so is one that begins with a combining mark
-/// or holds nothing drawn by itself, since its marks land on the text before it.
+/// or holds no letter or digit, since its marks land on the text before it, or it reads as a part of that text.
 const std::vector<std::pair<std::string, cs_error>> kRefusedNames = {
     {"", cs_error::alliance_name_null},
     {"   ", cs_error::alliance_name_null},
@@ -39,6 +39,9 @@ const std::vector<std::pair<std::string, cs_error>> kRefusedNames = {
     {"\u0300\u0316", cs_error::alliance_name_special_char},
     {" \u0301Pine", cs_error::alliance_name_special_char},
     {"\u3000\u20DD", cs_error::alliance_name_special_char},
+    {"\U0001D159", cs_error::alliance_name_special_char},
+    {". \u0301\u0301", cs_error::alliance_name_special_char},
+    {"\u2605 \u2605", cs_error::alliance_name_special_char},
 };
 
 /// Founded first, and names that read as them: they are one name in the form in which names are kept.

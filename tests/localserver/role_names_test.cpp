@@ -16,7 +16,8 @@ std::string repeated(std::string_view piece, int times) {
 }
 
 /// The client's own rule, applied by the server whatever the client sent. The limit counts UTF-16 units: each face
-/// takes two, each of the two characters of Zhao Yun one, in three bytes.
+/// takes two, each of the two characters of Zhao Yun one, in three bytes. A name of faces, stars or notes alone holds
+/// no letter, and reads as an ornament of the line that shows it.
 std::vector<std::pair<std::string, cs_error>> names() {
     const int limit = TableUtil::GetGlobalVarInt(E_g_global_var::playername_char_limit);
     const std::string_view face = "\xF0\x9F\x98\x80";
@@ -34,12 +35,16 @@ std::vector<std::pair<std::string, cs_error>> names() {
         {"\u0301\u0301\u0301", cs_error::player_name_invalid},
         {"\u0300\u0316", cs_error::player_name_invalid},
         {"\u0301Rowan", cs_error::player_name_invalid},
+        {"\U0001D159", cs_error::player_name_invalid},
+        {".\u0301\u0301", cs_error::player_name_invalid},
+        {"\u2605\u2605", cs_error::player_name_invalid},
+        {repeated(face, 2), cs_error::player_name_invalid},
         {repeated("r", limit), cs_error::ok},
         {repeated("赵云", limit / 2), cs_error::ok},
-        {repeated(face, limit / 2), cs_error::ok},
+        {"R" + repeated(face, (limit - 1) / 2), cs_error::ok},
         {repeated("r", limit + 1), cs_error::player_name_too_length},
         {repeated("r", 64), cs_error::player_name_too_length},
-        {repeated(face, limit / 2 + 1), cs_error::player_name_too_length},
+        {"R" + repeated(face, limit / 2), cs_error::player_name_too_length},
         {"Row\tan", cs_error::name_illegal},
         {"Row\x7f", cs_error::name_illegal},
         {"Rowan\xE2\x80\xAE", cs_error::name_illegal},

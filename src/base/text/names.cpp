@@ -32,10 +32,20 @@ bool isCombiningMark(char32_t c) {
     return category == UTF8PROC_CATEGORY_MN || category == UTF8PROC_CATEGORY_MC || category == UTF8PROC_CATEGORY_ME;
 }
 
-/// A letter, digit, punctuation or symbol that takes its own room and shows in it: what is neither blank, nor
-/// hidden, nor a mark on another character.
-bool isDrawnByItself(char32_t c) {
-    return !isBlankCharacter(c) && !isHiddenCharacter(c) && !isCombiningMark(c);
+/// A letter or a digit that shows: what a name is read by. A filler is classed as a letter, and draws nothing.
+bool isLetterOrDigit(char32_t c) {
+    if (isBlankCharacter(c) || isHiddenCharacter(c)) return false;
+    switch (categoryOf(c)) {
+        case UTF8PROC_CATEGORY_LU:
+        case UTF8PROC_CATEGORY_LL:
+        case UTF8PROC_CATEGORY_LT:
+        case UTF8PROC_CATEGORY_LM:
+        case UTF8PROC_CATEGORY_LO:
+        case UTF8PROC_CATEGORY_ND:
+        case UTF8PROC_CATEGORY_NL:
+        case UTF8PROC_CATEGORY_NO: return true;
+        default: return false;
+    }
 }
 
 std::string composed(std::string_view name) {
@@ -101,7 +111,7 @@ bool showsNothing(std::string_view name) {
 bool leansOnItsNeighbour(std::string_view name) {
     const std::u32string characters = toUtf32(name);
     if (!characters.empty() && isCombiningMark(characters.front())) return true;
-    return std::ranges::none_of(characters, isDrawnByItself);
+    return std::ranges::none_of(characters, isLetterOrDigit);
 }
 
 bool holdsBlank(std::string_view name) {
