@@ -16,6 +16,9 @@ def _catalogue(schema, layer):
     lines += _list_function("const NamedEnumInfo", f"{layer.name}Enums", enums)
     records = [f"&{record.name}::recordInfo()" for record in layer.records]
     lines += _list_function("const RecordInfo* const", f"{layer.name}Records", records)
+    if layer.name == "tables":
+        needed = [f'{{"{name}", "{" ".join(members)}"}}' for name, (_, members) in schema.needs_members.items()]
+        lines += _list_function("const NeededMembers", "neededMembers", needed or ['{"", ""}'])
     return cpp.source([_catalogue_header(layer), f"{layer.name}/{layer.umbrella}.h"], lines)
 
 

@@ -18,6 +18,14 @@ def check_schema(schema):
         _require(schema.record(name) and schema.record(name).is_row, place, f"unknown table {name}")
     for name, place in schema.needs_rows.items():
         _require(name in schema.load_order, place, f"{name} is not in the load order")
+    for name, (place, members) in schema.needs_members.items():
+        _require(name in schema.load_order, place, f"{name} is not in the load order")
+        record = schema.record(name)
+        key = record.field_named(record.key[0]) if len(record.key) == 1 else None
+        enum = key and schema.enum(key.values or key.type)
+        _require(enum, place, f"{name} is not keyed by an enumeration alone")
+        for member in members:
+            _require(member in enum.members, place, f"{member} is no member of {enum.name}")
 
 
 def _require(condition, place, message):

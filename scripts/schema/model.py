@@ -134,6 +134,7 @@ class Schema:
         self.pushes = []
         self.load_order = {}  # table name -> where it is listed
         self.needs_rows = {}  # the same, for a table that the game cannot run without
+        self.needs_members = {}  # table name -> (where, the members of its key's enumeration that the game reads)
 
     def declare(self, declaration):
         if declaration.name in self.types:

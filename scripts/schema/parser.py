@@ -141,6 +141,16 @@ def _read_needs_rows(schema, _layer, _head, body):
             schema.needs_rows[name] = line.place
 
 
+def _read_needs_members(schema, _layer, _head, body):
+    for line in body:
+        table, *members = line.text.split()
+        if table in schema.needs_members:
+            raise SchemaError(line.place, f"{table} is listed twice")
+        if not members:
+            raise SchemaError(line.place, f"expected {table} MEMBER...")
+        schema.needs_members[table] = (line.place, members)
+
+
 _READERS = {
     "record": _read_record,
     "table": _read_record,
@@ -149,4 +159,5 @@ _READERS = {
     "pushes": _read_messages,
     "load_order": _read_load_order,
     "needs_rows": _read_needs_rows,
+    "needs_members": _read_needs_members,
 }

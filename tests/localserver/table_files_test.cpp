@@ -74,8 +74,9 @@ TEST(TableFiles, AServerDoesNotStartOnACombineThatNeedsNothing) {
 
 /// Each of these packed and loaded without a word: a page of no lots stopped the server at the first look at the
 /// auction, a shop of a hundred million goods grew it by gigabytes, as did a reward of a hundred million pieces of
-/// gear, a boss in cell 200 of a city of 16 aborted it, a combine of no reward took the treasures and gave nothing, and
-/// a meal at 25:00 never opened. The server does not start on any, and says where it is.
+/// gear, a boss in cell 200 of a city of 16 aborted it, a combine of no reward took the treasures and gave nothing, a
+/// meal at 25:00 never opened, and a maze's fight of no battle, an alliance without the rank of its president or
+/// without its sign-in failed each handler that read them. The server does not start on any, and says where it is.
 TEST(TableFiles, AServerDoesNotStartOnAValueThatTheCodeCannotTake) {
     const auto var = [](E_g_global_var variable) { return RowToSpoil{"id", static_cast<std::int64_t>(variable)}; };
     const RowToSpoil gear{"reward_type", static_cast<std::int64_t>(E_g_reward_type::hero_equip)};
@@ -97,6 +98,9 @@ TEST(TableFiles, AServerDoesNotStartOnAValueThatTheCodeCannotTake) {
         {"g_rewards", "reward_num", 100000000, gear, "column reward_num: 100000000 is outside 1..1000"},
         {"g_hegemony_city", "boss_index", 200, {}, "column boss_index: 200 is past the cell_cnt"},
         {"g_combine", "rwdNum", 0, {}, "column rwdNum: 0, where the column cannot be 0"},
+        {"g_alliance_maze_features", "battle_id", 0, {}, "column battle_id: 0 names no row of g_battle"},
+        {"g_alliance_rank", "id", 4, {}, "row president, column id: president names no row of g_alliance_rank"},
+        {"g_alliance_active", "id", 99, {}, "row sign, column id: sign names no row of g_alliance_active"},
         {"g_energy_activite", "start_time", std::string("25:00"), {}, "column start_time: \"25:00\" is no time of day"},
         {"g_energy_activite", "end_time", std::string("-3:00"), {}, "column end_time: \"-3:00\" is no time of day"},
         {"g_energy_activite", "start_time", std::string("noon"), {}, "column start_time: \"noon\" is no time of day"},

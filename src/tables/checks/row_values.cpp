@@ -310,6 +310,21 @@ public:
         }
     }
 
+    /// A table keyed by an enumeration lacks a row that the game reads by its member's name. A table of no rows is the
+    /// loader's to refuse, as one that the game needs.
+    void checkNeededMembers(const NeededMembers& needed) {
+        const RecordInfo& table = *tableNamed(needed.table);
+        if (rowsOf(table).empty()) return;
+        const std::string_view key = table.key[0];
+        const EnumInfo& members = *table.find(key)->values;
+        for (const std::string& member : split(needed.members, ' ')) {
+            const auto value = members.valueOf(member).value();
+            if (namesRow(needed.table, {}, value)) continue;
+            findings_.push_back({table.name, member, key,
+                                 fmt::format("{} names no row of {}, where the game reads one", member, table.name)});
+        }
+    }
+
     std::vector<RowFinding> findings() { return std::move(findings_); }
 
 private:
@@ -446,6 +461,9 @@ std::vector<RowFinding> checkRowValues(const TableFileOf& fileOf) {
         if (table->isRow && std::ranges::any_of(table->fields, hasRules)) checker.check(*table);
     }
     checker.checkGlobalVars();
+    for (const NeededMembers& needed : neededMembers()) {
+        if (!needed.table.empty()) checker.checkNeededMembers(needed);
+    }
     return checker.findings();
 }
 

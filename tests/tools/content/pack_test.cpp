@@ -22,6 +22,7 @@ namespace {
 using testing::AllOf;
 using testing::ElementsAre;
 using testing::HasSubstr;
+using testing::Not;
 using testing::ThrowsMessage;
 
 class Pack : public testing::Test {
@@ -205,7 +206,8 @@ TEST_F(Pack, ARowThatMakesNoSenseIsNamedWithTableRowAndColumn) {
 // loader lets one through: a combine of needNum 0 stopped the server at the first combine that anyone asked for.
 TEST_F(Pack, AColumnThatIsDividedByRefusesZeroAtPackingAndAtLoading) {
     write("tables/named.rows",
-          "[g_item] id\n101\n[g_rewards] id index reward_type reward_id reward_num\n7 1 item 101 1\n"
+          "[g_item_type] id\nhero_upgrade\n[g_item] id type=hero_upgrade\n101\n"
+          "[g_rewards] id index reward_type reward_id reward_num\n7 1 item 101 1\n"
           "[g_displayunit_mount] id\n1\n"
           "[g_amass_season] id advance_box_rewards_id advance_box_need_res_value\n1 7 1\n");
     const struct {
@@ -369,6 +371,8 @@ TEST_F(Pack, AValueThatTheCodeCannotTakeIsRefusedAtPackingAndAtLoading) {
         {"g_hegemony_city", "id type boss_index\n1 2 200\n[g_hegemony_city_type] id cell_cnt\n2 16",
          "g_hegemony_city, row 1, column boss_index: 200 is past the cell_cnt 16 of g_hegemony_city_type 2",
          "boss_index", 200},
+        {"g_alliance_maze_features", "id index battle_id\n1 1 0",
+         "g_alliance_maze_features, row 1.1, column battle_id: 0 names no row of g_battle", "battle_id", 0},
         {"g_combine", "combine_type order_index needId needNum rwdId rwdNum\nhero 1 1 1 1 0",
          "g_combine, row 1.1, column rwdNum: 0, where the column cannot be 0", "rwdNum", 0},
         {"g_energy_activite", "id start_time end_time\n1 25:00 14:00",
@@ -412,6 +416,24 @@ TEST_F(Pack, AValueThatTheCodeCannotTakeIsRefusedAtPackingAndAtLoading) {
     EXPECT_EQ(g_energy_activite_k.at(2).end_time, "12");
     EXPECT_EQ(g_hegemony_city_k.at(1).boss_index, 16);
     EXPECT_EQ(g_rewards_k.at(8, 2).reward_num, 100000000u);
+}
+
+// The game reads some rows of a table keyed by an enumeration by their member's name: a member's rank, the alliance's
+// sign-in. Content without one is refused, naming the table and the member.
+TEST_F(Pack, ATableLackingARowThatTheGameReadsByNameIsRefused) {
+    write("tables/bad.rows", "[g_alliance_rank] id\npresident\nmember\n[g_alliance_active] id\ndonate\n");
+    EXPECT_THAT(errorOfPacking(),
+                AllOf(HasSubstr("g_alliance_rank, row vice_president, column id: vice_president names no row of "
+                                "g_alliance_rank, where the game reads one"),
+                      HasSubstr("g_alliance_active, row sign, column id: sign names no row of g_alliance_active"),
+                      Not(HasSubstr("row president"))));
+
+    write("tables/bad.rows",
+          "[g_alliance_rank] id\npresident\nvice_president\nmember\n[g_alliance_active] id rewards_id\nsign 7\n"
+          "[g_item_type] id\nhero_upgrade\n[g_item] id type=hero_upgrade\n101\n"
+          "[g_rewards] id index reward_type reward_id reward_num\n7 1 item 101 1\n");
+    packAndLoad();
+    EXPECT_EQ(g_alliance_rank_k.size(), 3u);
 }
 
 // A column of a numbered name names its rows as any other, as do a function, a faction and a hegemony side; a
