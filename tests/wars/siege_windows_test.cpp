@@ -311,9 +311,9 @@ namespace {
 /// Through the fight by taps: the gathering hands over to it, a cheer, the replay, and the war's end.
 class SiegeFightJourney : public SiegeWarJourney {
 protected:
-    void gatherForWestguard() {
+    void gatherForWestguard(uint32_t drums = 2) {
         const auto drum = AllianceBattleMember::BuffNeedItemId();
-        server.player().state.items.push_back({.id = drum, .count = 2});
+        if (drums > 0) server.player().state.items.push_back({.id = drum, .count = drums});
         logIn();
         getInfo();
         answerOf([&](auto done) { city(kWestguard).Bid(900, done); });
@@ -356,6 +356,27 @@ TEST_F(SiegeFightJourney, TheCirclesLastCheerIsAskedAndOneMoreIsRefusedUnasked) 
     if (isShown("Canvas_Init/ButtonYes")) tap("Canvas_Init/ButtonYes");
     waitForText("You have cheered as often as you may this circle.");
     EXPECT_EQ(server.requestCount(cs_request_type::alliance_battle_buff), static_cast<int>(most));
+}
+
+/// The question of paying for a cheer is one of the circle's cheering: once the fights begin it is gone, unanswered,
+/// and it never stands over the war's result.
+TEST_F(SiegeFightJourney, TheQuestionOfPayingForACheerGoesWhenTheCheeringEnds) {
+    server.player().state.diamond = 1000;
+    gatherForWestguard(0);
+    beginTheFight();
+    tap("UI_AllianceWar_Fighting/PairCell(Clone)#0/OurCell/ButtonCheer");
+    waitForText("You have no War Drum. Cheer for 20");
+    ASSERT_TRUE(isShown("Canvas_Init/ButtonYes"));
+
+    const AllianceBattleBF& field = city(kWestguard).BF();
+    wait(static_cast<float>(field.Timer()->remain()) + 1);
+    ASSERT_EQ(field.Status(), cs_alliance_battle_bf_status::acting);
+    EXPECT_FALSE(showsText("You have no War Drum")) << describeScreen();
+    EXPECT_FALSE(isShown("Canvas_Init/ButtonYes"));
+    for (int circle = 0; circle < 20 && !isShown("UI_AllianceOver"); ++circle) passTime(120);
+    waitFor("UI_AllianceOver");
+    EXPECT_FALSE(isShown("Canvas_Init/ButtonYes")) << describeScreen();
+    EXPECT_EQ(server.requestCount(cs_request_type::alliance_battle_buff), 0);
 }
 
 TEST_F(SiegeFightJourney, TheGatheringHandsOverToTheFightWhereAMemberIsCheeredAndTheFightsArePlayedBack) {

@@ -6,6 +6,7 @@
 #include "engine/ui/canvas/alpha_group.h"
 #include "engine/ui/controls/toggle.h"
 #include "tables/texts/localization.h"
+#include "ui/dialogs/asked_over.h"
 #include "ui/sound/ui_sound_mgr.h"
 #include "ui/text/ui_text.h"
 #include "ui/util/fading.h"
@@ -14,6 +15,8 @@ namespace legions {
 namespace {
 
 constexpr float kFadeSeconds = 0.15f;
+/// Long enough for a tap that was on its way to the box to land on it.
+constexpr float kTakenAwaySeconds = 0.3f;
 
 std::string ignoreKey(DlgTypeWithIgnore type) {
     return "DlgTypeIgnore_" + enumName(type);
@@ -61,6 +64,8 @@ void UIDlgMgr_MessageBox::ShowWithIgnore(std::function<void()> callback, DlgType
 
 void UIDlgMgr_MessageBox::ShowDisplay(std::function<void(bool)> answered, const Content& content, bool isYesOrNo) {
     answered_ = std::move(answered);
+    // What is only told stands for itself: the answer of a question may take its raiser away and then tell why.
+    raiser_ = isYesOrNo ? AskedOver::current() : std::nullopt;
     isYesOrNo_ = isYesOrNo;
     isShown_ = true;
     type_.reset();
@@ -87,7 +92,16 @@ void UIDlgMgr_MessageBox::SetContent(const Content& content) {
 }
 
 void UIDlgMgr_MessageBox::Hide() {
-    if (std::exchange(isShown_, false)) fadeOut(node(), kFadeSeconds);
+    if (!std::exchange(isShown_, false)) return;
+    raiser_.reset();
+    fadeTo(node(), 0, kTakenAwaySeconds).onComplete([this] {
+        AlphaGroup::of(node()).setTakesTaps(false);
+        setActive(false);
+    });
+}
+
+void UIDlgMgr_MessageBox::update() {
+    if (isShown_ && raiser_ && !(*raiser_ && (*raiser_)->activeInTree())) Hide();
 }
 
 void UIDlgMgr_MessageBox::Continue() {
@@ -97,7 +111,12 @@ void UIDlgMgr_MessageBox::Continue() {
 void UIDlgMgr_MessageBox::answer(bool yes) {
     if (!isShown_) return;
     const bool closesAloud = playSound_ && !(isYesOrNo_ && yes);
-    Hide();
+    isShown_ = false;
+    fadeOut(node(), kFadeSeconds);
+    // What the answer asks next asks about the same.
+    const std::optional<Ref<Node>> raiser = std::exchange(raiser_, std::nullopt);
+    std::optional<AskedOver> asked;
+    if (raiser && *raiser) asked.emplace(**raiser);
     if (const auto answered = std::exchange(answered_, nullptr))
         guarded("a message box's callback", [&] { answered(yes); });
     if (closesAloud) UISoundMgr::Play(UISoundMgr::PlayType::OneShotSound, "ui_Com_close");

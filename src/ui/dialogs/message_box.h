@@ -26,7 +26,8 @@ public:
     void ShowYesOrNo(std::function<void(bool)> callback, const Content& content);
     /// With a tick for not asking again. `callback` runs on OK or Yes, or at once if the type has been ticked before.
     void ShowWithIgnore(std::function<void()> callback, DlgTypeWithIgnore type, const Content& content, bool isYN);
-    /// Runs no callback.
+    /// Runs no callback. Taken away while the player may be reaching for it, the box still takes the taps as it fades:
+    /// a tap meant for it never falls on what lies beneath.
     void Hide();
     /// What the back key does: No, or OK.
     void Continue();
@@ -38,6 +39,8 @@ public:
 
 private:
     void ShowDisplay(std::function<void(bool)> answered, const Content& content, bool isYesOrNo);
+    /// Goes, unanswered, once what it asks about has gone.
+    void update() override;
     void SetContent(const Content& content);
     void answer(bool yes);
     void OnButtonOK() { answer(true); }
@@ -54,6 +57,8 @@ private:
 
     std::function<void(bool)> answered_;
     std::optional<DlgTypeWithIgnore> type_;
+    /// What the question is about, when it is about something that can go (`AskedOver`).
+    std::optional<Ref<Node>> raiser_;
     bool isYesOrNo_ = false;
     bool isShown_ = false;
 };

@@ -7,8 +7,10 @@
 #include "battle/formation/panels/battle_embattle_power.h"
 #include "battle/formation/screen/battle_embattle.h"
 #include "battle/formation/screen/battle_embattle_hero.h"
+#include "engine/input/hit_test.h"
 #include "engine/text/label.h"
 #include "engine/ui/layout/ui_rect.h"
+#include "engine/ui/screen_query.h"
 #include "heroes/heroes_targets.h"
 #include "heroes/model/hero_state.h"
 #include "modes/pvp/pvp_state_new.h"
@@ -285,6 +287,29 @@ TEST_F(PvpBanPickJourney, ADuelGivenUpEndsItsTurnsAndTheBotsMoves) {
     // Past the turn's end, when the bot would pick, and past the turns after.
     wait(100);
     EXPECT_FALSE(pvp().isPlaying());
+}
+
+/// The turn's end takes the question of giving up away as the player reaches for its Yes: the tap is the box's as it
+/// goes, never what lies beneath it.
+TEST_F(PvpBanPickJourney, AGiveUpAskedAsTheTurnEndsKeepsTheTapOnItsYesFromTheScreenBeneath) {
+    localserver::setPvpTurnSeconds(server.world(), 6, 1);
+    openTheDuels();
+    fightUntilTheFormation();
+    waitForMyTurn("Pick your heroes");
+    tap("m_PvpGiveUpBtn");
+    waitForText("Give up?");
+    const std::optional<Vec2> yes = tapPointOf(*find("Canvas_Init/ButtonYes"));
+    ASSERT_TRUE(yes);
+    waitUntil([] { return !UIDlgMgr::isOpenMessageBox(); }, "the turn's end");
+    const Node* hit = hitTest(*yes);
+    EXPECT_TRUE(hit && find("Canvas_Init/NormalBox") && hit->isWithin(*find("Canvas_Init/NormalBox")))
+        << "the box that goes takes the tap: " << (hit ? hit->name() : "the scene");
+    const Ref<Node> before = UIWindowMgr::inst()->getTopWindow();
+    tapAt(*yes);
+    settle();
+    EXPECT_EQ(UIWindowMgr::inst()->getTopWindow(), before) << describeScreen();
+    EXPECT_FALSE(isShown("Canvas_Init/ButtonYes"));
+    EXPECT_TRUE(pvp().isPlaying()) << "the question went unanswered";
 }
 
 TEST_F(PvpBanPickJourney, APickerLeftOpenWhenTheTurnsRunOutMakesWayForTheBattle) {

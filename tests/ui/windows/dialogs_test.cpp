@@ -2,11 +2,14 @@
 
 #include "core/config/setting_util.h"
 #include "engine/audio/sound_source.h"
+#include "engine/input/hit_test.h"
 #include "engine/ui/canvas/image.h"
+#include "engine/ui/screen_query.h"
 #include "support/base/expected_error.h"
 #include "support/interface/interface_rig.h"
 #include "tables/rows.h"
 #include "tables/texts/localization.h"
+#include "ui/dialogs/asked_over.h"
 #include "ui/dialogs/loading_screen.h"
 #include "ui/dialogs/ui_dlg_mgr.h"
 #include "ui/dialogs/while_waiting.h"
@@ -53,6 +56,56 @@ TEST_F(Dialogs, TheBackKeyAnswersNoOnceAndHidingAnswersNothing) {
     UIDlgMgr::hideMessageBox();
     UIDlgMgr::CloseNormalMessageBox();
     EXPECT_THAT(ran, ElementsAre("no"));
+}
+
+/// A question about something that can go goes with it, unanswered, and so does the next question that its answer
+/// puts; what the answer only tells, and a box asked outside, stand for themselves.
+TEST_F(Dialogs, AQuestionAskedOverANodeGoesUnansweredWithIt) {
+    const std::pair<std::function<void(Node&)>, const char*> goings[] = {
+        {[](Node& cell) { cell.setActive(false); }, "switched off"},
+        {[](Node& cell) { cell.destroy(); }, "destroyed"},
+    };
+    for (const auto& [go, how] : goings) {
+        Node& cell = Node::create("cell");
+        {
+            const AskedOver asked(cell);
+            UIDlgMgr::messageBoxYN(
+                [&](bool yes) {
+                    if (!yes) return;
+                    UIDlgMgr::messageBox(noting("told"), "ui_ok");
+                    UIDlgMgr::messageBoxWithIgnore(noting("paid"), DlgTypeWithIgnore::explore_go, "ui_ok");
+                },
+                "ui_ok");
+        }
+        UIDlgMgr::MessageBoxImportant(noting("outside"), "ui_ok");
+        tap("ImportantBox/ButtonOK");
+        tap("NormalBox/ButtonYes");
+        settle();
+        ASSERT_TRUE(isShown("IgnorableBox/ButtonYes")) << how;
+        go(cell);
+        settle();
+        EXPECT_FALSE(isShown("IgnorableBox")) << how;
+        tap("NormalBox/ButtonOK");
+        settle();
+        EXPECT_FALSE(UIDlgMgr::isOpenMessageBox()) << how;
+        if (cell.activeInTree()) cell.destroy();
+    }
+    EXPECT_THAT(ran, ElementsAre("outside", "told", "outside", "told"));
+}
+
+TEST_F(Dialogs, ABoxTakenAwayKeepsTheTapsThatReachItAsItFades) {
+    UIDlgMgr::messageBoxYN([&](bool) { ran.push_back("answered"); }, "ui_ok");
+    settle();
+    const std::optional<Vec2> yes = tapPointOf(*find("ButtonYes"));
+    ASSERT_TRUE(yes);
+    UIDlgMgr::hideMessageBox();
+    step();
+    const Node* hit = hitTest(*yes);
+    EXPECT_TRUE(hit && hit->name() == "ButtonYes") << (hit ? hit->name() : "nothing");
+    tapAt(*yes);
+    settle();
+    EXPECT_EQ(hitTest(*yes), nullptr) << "gone once faded";
+    EXPECT_THAT(ran, IsEmpty());
 }
 
 TEST_F(Dialogs, ATickIsStoredWhicheverButtonFollows) {

@@ -17,6 +17,7 @@
 #include "heroes/picker/select_options.h"
 #include "heroes/skills/hero_skill.h"
 #include "tables/rows.h"
+#include "ui/dialogs/asked_over.h"
 #include "ui/dialogs/ui_dlg_mgr.h"
 #include "ui/dialogs/while_waiting.h"
 #include "ui/text/ui_text.h"
@@ -226,7 +227,9 @@ void Battle_Embattle::closeMessages() {
     UIDlgMgr::hideMessageBox();
 }
 
+/// A question of a turn or of giving up goes with the formation, which the battle takes away.
 void Battle_Embattle::confirm(const std::string& key, std::optional<uint32_t> arg, std::function<void()> yes) {
+    const AskedOver asked(*m_NodeGO_);
     UIDlgMgr::Args args;
     if (arg) args.emplace_back(*arg);
     UIDlgMgr::messageBoxYN(

@@ -30,6 +30,7 @@
 #include "simulation/field/battle_field.h"
 #include "tables/rows.h"
 #include "tables/table_util.h"
+#include "ui/dialogs/asked_over.h"
 #include "ui/dialogs/ui_dlg_mgr.h"
 #include "ui/popups/ui_explain.h"
 #include "ui/sound/ui_sound_mgr.h"
@@ -302,6 +303,7 @@ void Battle_Embattle::OnButtonStart() {
     UISoundMgr::Play(UISoundMgr::PlayType::OneShotSound, "ui_battle_attack");
     // A tutorial that points at the start has placed all the heroes it wants.
     if (!couldPlaceAnotherHero() || BattleMgr::inst()->bf().listeners().guide->hasPointedAtStart()) return doStart();
+    const AskedOver asked(*m_NodeGO_);
     UIDlgMgr::messageBoxWithIgnore(whileAlive(this, [this] { doStart(); }), DlgTypeWithIgnore::embattle_click_start,
                                    "ui_embattle_emptyBox_Tips");
 }
@@ -354,7 +356,9 @@ void Battle_Embattle::Close() {
     info().close(false);
 }
 
+/// What a mode asks before it lets the player go is asked of the formation, and goes with it.
 void Battle_Embattle::leave() {
+    const AskedOver asked(*m_NodeGO_);
     const BattleModeRules* mode = BattleMode::find(info().type);
     mode && mode->exit ? mode->exit(info()) : Close();
 }

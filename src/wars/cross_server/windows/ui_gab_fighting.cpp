@@ -11,6 +11,7 @@
 #include "player/widgets/ui_player_icon.h"
 #include "player/widgets/ui_power_show.h"
 #include "tables/table_util.h"
+#include "ui/dialogs/asked_over.h"
 #include "ui/dialogs/ui_dlg_mgr.h"
 #include "ui/dialogs/while_waiting.h"
 #include "ui/text/ui_text.h"
@@ -186,8 +187,11 @@ public:
     }
 
 private:
-    /// Paid in diamonds, real ones after a question when those run short.
+    /// Paid in diamonds, real ones after a question when those run short; the question is the cheering's, and goes
+    /// with it.
     void Cheer() {
+        std::optional<AskedOver> asked;
+        if (btnCheer_) asked.emplace(*btnCheer_);
         const uint32_t cost = GlobalAllianceBattle::InspireConsume();
         if (PlayerState::current().getResourceValue(E_g_res_type::diamond) >= cost) return RequestCheer();
         UITools::TryCostByDiamondReal([self = keep(this)] { self->RequestCheer(); },

@@ -12,6 +12,7 @@
 #include "player/widgets/ui_player_state.h"
 #include "tables/rows.h"
 #include "town/world_map/world_map.h"
+#include "ui/dialogs/asked_over.h"
 #include "ui/dialogs/ui_dlg_mgr.h"
 #include "ui/dialogs/while_waiting.h"
 #include "ui/effects/ui_roll_num.h"
@@ -207,6 +208,8 @@ private:
         if (!jzPlayer().isJoinedCamp()) return UIDlgMgr::showMessage("ui_juezhan_message_noteJoinCamp_Provoke");
         if (jzPlayer().isJoinedBattleField()) return UIDlgMgr::showMessage("ui_jueZhan_isFighting");
         const bool cancel = jzPlayer().isProvoked();
+        // Asked of the campaign's map, which a war that closes takes away.
+        const AskedOver asked(node());
         UIDlgMgr::messageBoxYN(
             [self = keep(this), cancel](bool yes) {
                 if (!yes) return;

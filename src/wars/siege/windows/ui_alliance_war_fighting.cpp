@@ -12,6 +12,7 @@
 #include "player/widgets/ui_player_icon.h"
 #include "player/widgets/ui_power_show.h"
 #include "tables/rows.h"
+#include "ui/dialogs/asked_over.h"
 #include "ui/dialogs/ui_dlg_mgr.h"
 #include "ui/dialogs/while_waiting.h"
 #include "ui/text/rich_text_util.h"
@@ -79,6 +80,9 @@ public:
                                        AllianceBattleMember::BuffNeedItemCnt());
         }
     }
+
+    /// Shown while the circle's cheering lasts.
+    Node& cheerButton() const { return *buttonCheer_; }
 
     /// A garrison's members and the other side cannot be cheered.
     void showCheer(bool shown) {
@@ -237,8 +241,12 @@ private:
         defenderBorder_->setActive(isDef_);
     }
 
-    /// Pays with the war drum, else with diamonds after a question, else with real ones after another.
-    void Cheer() { CheerCheckItem(); }
+    /// Pays with the war drum, else with diamonds after a question, else with real ones after another. The questions
+    /// are the cheering's, and go with it.
+    void Cheer() {
+        const AskedOver asked(playerInfo_->cheerButton());
+        CheerCheckItem();
+    }
 
     void CheerCheckItem() {
         const uint16_t drum = AllianceBattleMember::BuffNeedItemId();

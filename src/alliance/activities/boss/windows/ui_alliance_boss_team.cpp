@@ -20,6 +20,7 @@
 #include "resources/loaders/graphic_loaders.h"
 #include "social/chat/ui_group_chat.h"
 #include "tables/texts/localization.h"
+#include "ui/dialogs/asked_over.h"
 #include "ui/dialogs/while_waiting.h"
 #include "ui/text/ui_text.h"
 #include "ui/widgets/lists/cells.h"
@@ -428,6 +429,8 @@ private:
     void OnCustomClose() override {
         const auto& self = prepare_->self();
         if (isCaptain_ || isBatle() || !self || self->is_ready == 0) return UIWindowMgr::close();
+        // The team's window goes when the team fights or breaks up, and the question with it.
+        const AskedOver asked(node());
         UIDlgMgr::messageBoxYN(
             [self = keep(this)](bool yes) {
                 if (!yes || !self) return;
@@ -505,6 +508,7 @@ void UI_AllianceBossTeam_Prepare::OnButtonStartBattle() {
 
 void UI_AllianceBossTeam_Prepare::OnButtonLeaveTeam() {
     const bool captain = isCaptain();
+    const AskedOver asked(node());
     UIDlgMgr::messageBoxYN(
         [captain, owner = ab_](bool yes) {
             if (!yes) return;

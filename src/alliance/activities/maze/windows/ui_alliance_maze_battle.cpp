@@ -18,6 +18,7 @@
 #include "player/rewards/rwd_util.h"
 #include "player/state/util_behaviour.h"
 #include "tables/rows.h"
+#include "ui/dialogs/asked_over.h"
 #include "ui/dialogs/ui_dlg_mgr.h"
 #include "ui/dialogs/while_waiting.h"
 #include "ui/text/rich_text_util.h"
@@ -264,6 +265,7 @@ private:
         point->request_lookup_player(whileWaiting([self = keep(this)](const Verdict&, const cs_player_id& fighter) {
             if (!self) return;
             if (fighter.id == 0) return self->launch();
+            const AskedOver asked(self->node());
             UIDlgMgr::messageBoxYN(
                 [self](bool yes) {
                     if (yes && self) self->launch();
