@@ -3,6 +3,8 @@
 #include "base/log.h"
 #include "battle/battle_targets.h"
 #include "battle/formation/screen/battle_embattle.h"
+#include "battle/formation/screen/battle_embattle_hero.h"
+#include "battle/interface/hud/battle_hud_legion.h"
 #include "battle/interface/hud/battle_hud_mgr.h"
 #include "battle/interface/lines/battle_hud_line.h"
 #include "battle/presentation/battle_stage.h"
@@ -232,6 +234,8 @@ void BattleGuideMgr::pointAt(Node& target, bool isWide, bool isNeedAnim, bool ne
 }
 
 void BattleGuideMgr::lateUpdate() {
+    // The cards of the formation come in as it fades in, and a step's tip may come before them.
+    if (Tips_->node().activeSelf()) Tips_->keepClearOf(pointedPlaces(), legionLabels());
     if (!followed_ || state_ != State::processing || isDrag_ || !followed_->activeInTree()) return;
     if (const Rect area = areaOf(*followed_); area != followedArea_) placeOn(area, followsWide_);
 }
@@ -303,7 +307,21 @@ void BattleGuideMgr::createLine(bool isTurn, Vec3 startPos, Vec3 endPos, bool is
 void BattleGuideMgr::showTips(const GuideTipsInfo& tip) {
     Tips_->setActive(true);
     Tips_->setUIForceGuideInfo(tip);
-    Tips_->keepClearOf(pointedPlaces());
+    Tips_->keepClearOf(pointedPlaces(), legionLabels());
+}
+
+std::vector<Rect> BattleGuideMgr::legionLabels() {
+    std::vector<Rect> labels;
+    for (const Ref<Battle_Embattle_Hero>& card : Node::findAllAnywhere<Battle_Embattle_Hero>()) {
+        if (card->node().activeInTree()) labels.push_back(UiRect::of(card->node()).worldBounds());
+    }
+    const Ref<BattleMgr> battle = BattleMgr::inst();
+    const Ref<BattleHUDMgr> hud = battle ? battle->node().findDown<BattleHUDMgr>(Among::All) : nullptr;
+    if (!hud) return labels;
+    for (const Ref<BattleHUDLegion>& bar : hud->herosHUD()) {
+        if (bar && bar->node().activeInTree()) labels.push_back(bar->drawnBounds());
+    }
+    return labels;
 }
 
 std::vector<Rect> BattleGuideMgr::pointedPlaces() const {
@@ -313,7 +331,8 @@ std::vector<Rect> BattleGuideMgr::pointedPlaces() const {
     // The hand's picture lies beside the place that it points at.
     const Ref<Node> hand = anim_->findDescendant("hand");
     const Ref<Node> picture = hand ? hand->findDescendant("hand") : nullptr;
-    std::vector<Rect> places{UiRect::of(*interactableRect_).worldBounds()};
+    // A step that takes a tap anywhere points at its target, not at the whole screen that it listens on.
+    std::vector<Rect> places{(followed_ && followsWide_ ? UiRect::of(*anim_) : *interactableRect_).worldBounds()};
     if (picture) places.push_back(UiRect::of(*picture).worldBounds());
     return places;
 }

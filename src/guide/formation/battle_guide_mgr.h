@@ -73,6 +73,9 @@ public:
     void start_line(bool isTurn, bool isLocal, Vec3 center, Vec2 size, Vec3 startPos, Vec3 endPos);
     /// Shows the tip off the places that the step points at.
     void showTips(const GuideTipsInfo& tip);
+    /// The cards over the legions of the formation screen, and the bars over those of the battle, which a tip would
+    /// hide until the next tap.
+    static std::vector<Rect> legionLabels();
     void hideTips();
     void setStepFinished();
 

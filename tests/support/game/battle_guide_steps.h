@@ -1,5 +1,7 @@
 #pragma once
 
+#include "battle/formation/screen/battle_embattle_hero.h"
+#include "battle/interface/hud/battle_hud_legion.h"
 #include "guide/formation/battle_guide_mgr.h"
 #include "support/game/formation_steps.h"
 #include "support/game/guide_steps.h"
@@ -34,6 +36,21 @@ inline void expectTipClearOf(GameClient& client, const std::vector<std::string>&
     }
 }
 
+/// The tip, when a step shows one, leaves the labels over the legions to be read: the cards of the formation screen,
+/// and the bars of the battle.
+inline void expectTipClearOfTheLegions(GameClient& client) {
+    const std::optional<Rect> tip = shownBounds(client, "battleGuideMgr/Tips/dialogBackground");
+    if (!tip) return;
+    std::vector<Rect> labels;
+    for (const Ref<Battle_Embattle_Hero>& card : Node::findAllAnywhere<Battle_Embattle_Hero>())
+        if (card->node().activeInTree()) labels.push_back(UiRect::of(card->node()).worldBounds());
+    for (const Ref<BattleHUDLegion>& bar : Node::findAllAnywhere<BattleHUDLegion>())
+        if (bar->node().activeInTree()) labels.push_back(bar->drawnBounds());
+    for (const Rect& label : labels)
+        EXPECT_FALSE(tip->overlaps(label))
+            << "the tip lies over the label of a legion at (" << label.x << ", " << label.y << ")";
+}
+
 /// Waits until the hand points at the target, and gives the place.
 inline Vec2 waitForHand(GameClient& client, const std::string& target) {
     client.waitUntil(
@@ -44,6 +61,7 @@ inline Vec2 waitForHand(GameClient& client, const std::string& target) {
         },
         "the hand on " + target);
     expectTipClearOf(client, {"battleGuideMgr/interactableRect", "battleGuideMgr/anim/hand/hand"});
+    expectTipClearOfTheLegions(client);
     EXPECT_THAT(
         guideSteps::guideFaultsOnEveryScreen(client, "battleGuideMgr/anim/hand", guideSteps::pictureName(target)),
         testing::IsEmpty())
@@ -59,6 +77,7 @@ inline void follow(GameClient& client, const std::string& target) {
 inline void tapAnywhere(GameClient& client, std::string_view tipText) {
     client.waitForText(tipText);
     client.waitUntil(isWaitingForThePlayer, "the tutorial to wait");
+    expectTipClearOfTheLegions(client);
     client.tapAt({5, 5});
 }
 

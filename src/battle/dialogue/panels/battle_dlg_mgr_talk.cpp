@@ -1,6 +1,8 @@
 #include "battle/dialogue/panels/battle_dlg_mgr_talk.h"
 
 #include <algorithm>
+#include <tuple>
+#include <utility>
 
 #include "engine/tween/tween.h"
 #include "engine/ui/layout/ui_rect.h"
@@ -47,6 +49,7 @@ void BattleDlgMgr_Talk::setUIForceGuideInfo(const GuideTipsInfo& tip) {
     heroIcon_->SetPath(tip.iconPath);
     setHeroName(tip.name);
     setDialogText(tip.dialogText);
+    asked_ = tip.pos;
     setDialogPanelPos(tip.pos.x, tip.pos.y);
     setNormal();
     if (BackDrop_) BackDrop_->setActive(tip.ShowBG);
@@ -61,20 +64,33 @@ void BattleDlgMgr_Talk::setDialogPanelPos(float x, float y) {
     dialogBackground_->setLocalPosition({std::clamp(x, -room.x, room.x), std::clamp(y, -room.y, room.y), 0});
 }
 
-// A place chosen for the tip of one line-up may lie over what the hand points at in another.
-void BattleDlgMgr_Talk::keepClearOf(std::span<const Rect> places) {
-    const Vec3 wanted = dialogBackground_->localPosition();
-    const auto isClear = [&] {
+// A place chosen for the tip of one line-up may lie over what the hand points at in another, or over the labels of
+// the legions that it speaks of.
+void BattleDlgMgr_Talk::keepClearOf(std::span<const Rect> pointedAt, std::span<const Rect> shown) {
+    const Vec2 wanted = asked_;
+    setDialogPanelPos(wanted.x, wanted.y);
+    const auto cost = [&] {
         const Rect box = UiRect::of(*dialogBackground_).worldBounds();
-        return std::ranges::none_of(places, [&](const Rect& place) { return box.overlaps(place); });
+        const auto covered = std::ranges::count_if(pointedAt, [&](const Rect& place) { return box.overlaps(place); });
+        float hidden = 0;
+        for (const Rect& place : shown) {
+            const float across = std::min(box.xMax(), place.xMax()) - std::max(box.x, place.x);
+            const float up = std::min(box.yMax(), place.yMax()) - std::max(box.y, place.y);
+            if (across > 0 && up > 0) hidden += across * up;
+        }
+        return std::pair(covered, hidden);
     };
     // Past the edge stands for the edge itself.
     constexpr float kEdge = 1e4f;
+    std::pair least = cost();
+    Vec2 best = wanted;
     for (const Vec2 place : {Vec2(wanted.x, -wanted.y), Vec2(wanted.x, kEdge), Vec2(wanted.x, -kEdge)}) {
-        if (isClear()) return;
+        if (least == std::pair<std::ptrdiff_t, float>(0, 0)) break;
         setDialogPanelPos(place.x, place.y);
+        if (const std::pair there = cost(); there < least) std::tie(least, best) = std::pair(there, place);
     }
-    if (!isClear()) setDialogPanelPos(wanted.x, wanted.y);
+    if (least.first > 0) best = wanted;
+    setDialogPanelPos(best.x, best.y);
 }
 
 void BattleDlgMgr_Talk::setHeroName(const std::string& name) {

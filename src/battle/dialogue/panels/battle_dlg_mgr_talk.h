@@ -34,9 +34,11 @@ public:
     void setDialogText(const std::string& text);
     /// From the middle of the screen; the box stays whole on the screen.
     void setDialogPanelPos(float x, float y);
-    /// Moves the box off these places of the world, if it lies over one of them: to the other side of the middle, or
-    /// else to the top or the bottom edge. Where each of them covers one, it stays.
-    void keepClearOf(std::span<const Rect> places);
+    /// Moves the box off these places of the world, from where the tip asked for it, if it lies over one of them: to
+    /// the other side of the middle, or else to the top or the bottom edge; of those, to the first that lies over none
+    /// of `pointedAt` and over the least of `shown`, such as the legions' labels. Where each of them covers one of
+    /// `pointedAt`, it stays.
+    void keepClearOf(std::span<const Rect> pointedAt, std::span<const Rect> shown = {});
     void setDialogPanelActive(bool isShown) { dialogBackground_->setActive(isShown); }
     void setEventPanelActive(bool isShown) { eventPanel_->setActive(isShown); }
     void setClickPanelActive(bool isShown);
@@ -51,6 +53,8 @@ private:
     void setTurn(float degrees);
 
     Ref<Node> dialogBackground_;
+    /// Where the tip asked for the box; it is kept clear from there, as what it must not hide comes and goes.
+    Vec2 asked_{0};
     Ref<TextureLoader> heroIcon_;
     Ref<UIText> heroName_;
     Ref<UIText> dialogText_;
