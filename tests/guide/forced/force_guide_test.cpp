@@ -60,7 +60,7 @@ TEST_F(ForceGuide, LeadsANewPlayerToTheElderAndOnToTheFirstBattle) {
     server.player().state.guide.current_index = {1, 1};
     server.player().state.story_battls.clear();
     logIn();
-    waitForText("A Town in Need");
+    waitForText("Smoke over Willow Vale");
     guideSteps::waitForHand(*this, forceGuide::getName_MainGuide());
     EXPECT_EQ(textOf("GuideName"), "Bad Tidings");
     tapAt(middleOf(waitFor(forceGuide::getName_MainButton_Button(E_g_function::worldMap))));
