@@ -4,6 +4,7 @@
 #include <nlohmann/json.hpp>
 
 #include <algorithm>
+#include <array>
 #include <map>
 #include <optional>
 #include <set>
@@ -170,6 +171,19 @@ std::string_view bondNeedOf(std::int32_t type) {
     }
 }
 
+/// A column whose values, in each group of rows that other columns share, run from the first with no gap: the game
+/// reads the row of each level that a piece of gear can reach, by its type and rarity.
+struct Series {
+    std::string_view table;
+    std::string_view column;
+    std::array<std::string_view, 2> groupedBy;
+    std::int64_t first;
+};
+
+constexpr Series series[] = {
+    {"g_hero_equip_levelup", "level", {"type", "rarity"}, 0},
+};
+
 /// Which values of a column named by its kind stand for none.
 enum class NoneIs : std::uint8_t {
     nothing,
@@ -325,6 +339,32 @@ public:
         }
     }
 
+    /// The first value that a group of the series skips, told at the group's row after the gap.
+    void checkSeries(const Series& wanted) {
+        const RecordInfo& table = *tableNamed(wanted.table);
+        const std::vector<Json>& rows = rowsOf(table);
+        std::map<std::pair<std::int64_t, std::int64_t>, std::map<std::int64_t, std::size_t>> groups;
+        for (std::size_t position = 0; position < rows.size(); ++position) {
+            const Json& row = rows[position];
+            const std::pair group{row.at(wanted.groupedBy[0]).get<std::int64_t>(),
+                                  row.at(wanted.groupedBy[1]).get<std::int64_t>()};
+            groups[group].emplace(row.at(wanted.column).get<std::int64_t>(), position);
+        }
+        for (const auto& [group, values] : groups) {
+            std::int64_t expected = wanted.first;
+            for (const auto& [value, position] : values) {
+                if (value != expected) {
+                    findings_.push_back(
+                        {table.name, keyOf(table, rows[position], position), wanted.column,
+                         fmt::format("{} {} is missing among the rows of {} {} and {} {}", wanted.column, expected,
+                                     wanted.groupedBy[0], group.first, wanted.groupedBy[1], group.second)});
+                    break;
+                }
+                ++expected;
+            }
+        }
+    }
+
     std::vector<RowFinding> findings() { return std::move(findings_); }
 
 private:
@@ -461,6 +501,7 @@ std::vector<RowFinding> checkRowValues(const TableFileOf& fileOf) {
         if (table->isRow && std::ranges::any_of(table->fields, hasRules)) checker.check(*table);
     }
     checker.checkGlobalVars();
+    for (const Series& wanted : series) checker.checkSeries(wanted);
     for (const NeededMembers& needed : neededMembers()) {
         if (!needed.table.empty()) checker.checkNeededMembers(needed);
     }
