@@ -9,6 +9,7 @@
 #include "core/game_mgr.h"
 #include "core/util/log_util.h"
 #include "engine/text/markup.h"
+#include "flow/game_flow.h"
 #include "resources/updates/resource_mgr.h"
 #include "tables/rows.h"
 #include "ui/dialogs/ui_dlg_mgr.h"
@@ -82,11 +83,20 @@ void BattleED::initGame() {
     });
 }
 
+namespace {
+
+/// Once read, the fault gives the panel back, to mend the setting: the editor has shown nothing else since it hid it.
+void showFaultOfTheSource(std::string_view key, const std::vector<FormatArg>& arguments = {}) {
+    showToolFault(key, arguments, [] { GameFlow::inst().backToTheTool(); });
+}
+
+}  // namespace
+
 /// A source that yields nothing says so on the screen, besides the log that tells what was wrong with it.
 std::optional<BattleEntry> BattleED::battleEntry() {
     const auto replayed = [](std::optional<cs_battle_replay_info> replay) -> std::optional<BattleEntry> {
         if (!replay) {
-            showToolFault("battle_editor_no_record");
+            showFaultOfTheSource("battle_editor_no_record");
             return std::nullopt;
         }
         return BattleEdMode::replayEntry(std::move(*replay));
@@ -98,23 +108,25 @@ std::optional<BattleEntry> BattleED::battleEntry() {
         if (pvp) return refuseDuel();
         std::optional<cs_battle_field_info> setup = buildSetup();
         if (!setup) {
-            showToolFault("battle_editor_no_record");
+            showFaultOfTheSource("battle_editor_no_record");
             return std::nullopt;
         }
         return BattleEdMode::editorEntry(std::move(*setup), autoSkill);
     } catch (const std::exception& failure) {
         // A missing file or line, or a hero or battle that the tables do not hold.
         logError("the battle editor starts nothing: {}", failure.what());
-        showToolFault("battle_editor_cannot_start", {escapeMarkup(failure.what())});
+        showFaultOfTheSource("battle_editor_cannot_start", {escapeMarkup(failure.what())});
         return std::nullopt;
     }
 }
 
 /// A duel's battle runs in lock step with a rival, each command relayed by the game server between two players who
-/// are logged in; the editor has neither, so its duel source says so on screen instead of leaving it blank.
+/// are logged in, and the server relays only the duels that it made itself; the editor has neither a session nor such
+/// a duel, and its battle would stand at its first frame for want of the frames it may run to. So its duel source
+/// says so on screen instead.
 std::optional<BattleEntry> BattleED::refuseDuel() {
     logWarning("The editor cannot fight a duel: it is relayed by the game server between two logged-in players");
-    UIDlgMgr::MessageBoxImportant({}, "battle_editor_duel_not_here");
+    showFaultOfTheSource("battle_editor_duel_not_here");
     return std::nullopt;
 }
 

@@ -4,8 +4,8 @@
 
 namespace legions {
 
-void showToolFault(std::string_view key, const std::vector<FormatArg>& arguments) {
-    UIDlgMgr::MessageBoxImportant({}, key, true, arguments);
+void showToolFault(std::string_view key, const std::vector<FormatArg>& arguments, std::function<void()> confirmed) {
+    UIDlgMgr::MessageBoxImportant(std::move(confirmed), key, true, arguments);
 }
 
 }  // namespace legions

@@ -54,6 +54,9 @@ public:
     void initBattle(BattleEntry info, std::function<void()> entered = {});
     /// Loads the tables, then enters the battle that `makeEntry` describes; nothing when it gives none.
     void initBattleEd(std::function<std::optional<BattleEntry>()> makeEntry);
+    /// A battle of the tools has no player and no town to go to: leaving it, or a battle that the tool could not
+    /// begin, goes back to the tool's scene. False outside a tool's battle.
+    bool backToTheTool();
 
     EnterSceneTask task() const { return task_; }
     /// Whether the battle was entered from the world map, to which its end then leads.
@@ -83,8 +86,6 @@ private:
     void expectScenes(size_t count);
     Routine loadScene(std::string name, SceneMode mode);
     void loadLevel(std::string scene, std::string context);
-    /// A battle of the tools has no player and no town to go to: leaving it goes back to the tool's scene.
-    bool backToTheTool();
 
     // reconnection.cpp
     void checkResources();

@@ -111,6 +111,25 @@ TEST_F(BattleEditor, AHeroThatTheTablesLackIsToldOnThePanel) {
     tapText("Ready");
     waitForText("The battle cannot be set up");
     EXPECT_FALSE(BattleMgr::inst());
+    tapText("OK");
+    waitForText("Attackers");
+    EXPECT_TRUE(isShown("mineOptions/SetDefault")) << "the panel comes back, to mend the hero";
+}
+
+/// A duel runs in lock step through the game server's relay, which knows only the duels it made itself: the editor's
+/// own duel would stand still at its first frame, so its source says why and starts nothing.
+TEST_F(BattleEditor, TheDuelSourceSaysWhyItStartsNothing) {
+    openEditorWithDefaults();
+    editor().pvp = true;
+    tapText("Ready");
+    waitForText("A duel is fought between two logged-in players through the game server");
+    EXPECT_TRUE(log.contains("The editor cannot fight a duel"));
+    settle();
+    EXPECT_FALSE(BattleMgr::inst());
+    EXPECT_FALSE(UIDlgMgr::isLoading());
+    tapText("OK");
+    waitForText("Attackers");
+    EXPECT_TRUE(isShown("mineOptions/SetDefault")) << "the panel comes back, to turn the duel off";
 }
 
 // Without a database, with one that has stopped, and with a row that it lacks, named in the settings.
