@@ -7,6 +7,7 @@
 #include <vector>
 
 #include "base/text/strings.h"
+#include "tables/checks/row_values.h"
 #include "tables/enums.h"
 #include "tables/index/table_loading.h"
 #include "tables/table_catalogue.h"
@@ -239,17 +240,6 @@ TEST(ColumnRules, EveryFigureBesideAKindIsNamedByItOrListedWithItsReason) {
     }
 }
 
-/// The count that stands beside a column of a reward's type: "reward_num" beside "reward_type", "reward0_num" beside
-/// "reward0_type", or "num"; null where the reward is one of its kind.
-const FieldInfo* countOf(const RecordInfo& table, const FieldInfo& kind) {
-    const std::string_view name = kind.name;
-    const std::string stem(name.substr(0, name.size() - std::string_view("type").size()));
-    for (const std::string& count : {stem + "num", stem + "cnt", stem + "count", std::string("num")}) {
-        if (const FieldInfo* found = table.find(count)) return found;
-    }
-    return nullptr;
-}
-
 /// A hero, a piece of gear or a treasure is a record a unit wherever it is given: a reward of a hundred million pieces
 /// of gear left the server without an answer at 7.9 GB. Every count of a reward's type has a ceiling for those kinds.
 TEST(ColumnRules, EveryCountOfARewardHasACeilingForTheKindsThatAreARecordAUnit) {
@@ -261,7 +251,7 @@ TEST(ColumnRules, EveryCountOfARewardHasACeilingForTheKindsThatAreARecordAUnit) 
             if (kind.values != &enumInfo(E_g_reward_type{}) || !kind.name.ends_with("type") ||
                 kind.name == table->key[0])
                 continue;
-            const FieldInfo* count = countOf(*table, kind);
+            const FieldInfo* count = countBeside(*table, kind);
             if (count == nullptr) continue;
             const auto& range = count->range;
             const std::vector<std::string> kinds = range ? split(range->kinds, '|') : std::vector<std::string>{};

@@ -206,12 +206,14 @@ struct KindOfRow {
     NoneIs none;
     /// The column of the row that holds the second key of a named table that has two.
     std::string_view secondKey = {};
+    /// Whether that second key is the count beside the kind instead: a title's reward gives the title's level.
+    bool secondKeyIsTheCount = false;
 };
 
 const KindOfRow& kindOfRow(const EnumInfo* kinds, std::string_view column) {
     using enum NoneIs;
     static const KindOfRow known[] = {
-        {enumInfo(E_g_reward_type{}), {}, "reward type", "E_g_reward_type", templatesOf, zeroOfKindZero},
+        {enumInfo(E_g_reward_type{}), {}, "reward type", "E_g_reward_type", templatesOf, zeroOfKindZero, {}, true},
         {enumInfo(E_g_itembox_type{}), {}, "box type", "E_g_itembox_type", contentsOf, nothing},
         {enumInfo(E_g_combine_type{}), {}, "combine type", "E_g_combine_type", combinedOf, nothing},
         {enumInfo(E_g_amass_aim_type{}),
@@ -395,8 +397,11 @@ private:
             return fmt::format("{} names no row of {}{}{}", id, field.namesRowOf, by, field.namesRowBy);
         }
         if (field.kindField.empty()) return std::nullopt;
-        return problemOfKind(kindOfRow(table.find(field.kindField)->values, field.name),
-                             row.at(field.kindField).get<std::int32_t>(), id, row);
+        const FieldInfo& kindField = *table.find(field.kindField);
+        const KindOfRow& kind = kindOfRow(kindField.values, field.name);
+        const FieldInfo* count = kind.secondKeyIsTheCount ? countBeside(table, kindField) : nullptr;
+        return problemOfKind(kind, count ? count->name : kind.secondKey, row.at(field.kindField).get<std::int32_t>(),
+                             id, row);
     }
 
     /// An index past what it indexes: the cell of a city's boss past its city type's cells.
@@ -412,16 +417,16 @@ private:
         return std::nullopt;  // a row that is not there is the rule of the naming column to tell
     }
 
-    std::optional<std::string> problemOfKind(const KindOfRow& kind, std::int32_t type, std::int64_t id,
-                                             const Json& row) {
+    std::optional<std::string> problemOfKind(const KindOfRow& kind, std::string_view secondKey, std::int32_t type,
+                                             std::int64_t id, const Json& row) {
         if (id == 0 && (kind.none == NoneIs::zero || (kind.none == NoneIs::zeroOfKindZero && type == 0)))
             return std::nullopt;
         if (!kind.kinds.contains(type))
             return fmt::format("its {} {} is none of {}", kind.name, type, kind.enumeration);
         const std::string_view named = kind.tableOf(type);
         if (named.empty()) return std::nullopt;
-        if (!kind.secondKey.empty() && !tableNamed(named)->key[1].empty()) {
-            const auto second = row.at(kind.secondKey).get<std::int64_t>();
+        if (!secondKey.empty() && !tableNamed(named)->key[1].empty()) {
+            const auto second = row.at(secondKey).get<std::int64_t>();
             if (namesRowByBothKeys(named, id, second)) return std::nullopt;
             return fmt::format("{}.{} names no row of {}", id, second, named);
         }
@@ -489,6 +494,16 @@ private:
 };
 
 }  // namespace
+
+const FieldInfo* countBeside(const RecordInfo& table, const FieldInfo& kind) {
+    const std::string_view name = kind.name;
+    if (!name.ends_with("type")) return nullptr;
+    const std::string stem(name.substr(0, name.size() - std::string_view("type").size()));
+    for (const std::string& count : {stem + "num", stem + "cnt", stem + "count", std::string("num")}) {
+        if (const FieldInfo* found = table.find(count)) return found;
+    }
+    return nullptr;
+}
 
 std::string RowFinding::text() const {
     if (!variable.empty()) return fmt::format("{}, variable {}, column {}: {}", table, variable, column, problem);

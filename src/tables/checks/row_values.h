@@ -27,6 +27,10 @@ struct RowFinding {
 /// The whole file of a table, as the packer writes it and the loader reads it; empty for a table that has none.
 using TableFileOf = std::function<std::span<const std::uint8_t>(const RecordInfo& table)>;
 
+/// The count that stands beside a column of a reward's type: "reward_num" beside "reward_type", "reward0_num" beside
+/// "reward0_type", or "num"; null where the reward is one of its kind.
+const FieldInfo* countBeside(const RecordInfo& table, const FieldInfo& kind);
+
 /// Checks every row of every table against the rules that the schema gives its columns. The packer refuses content
 /// with findings, and the loader refuses such files: a mall row of no price would be sold for nothing.
 std::vector<RowFinding> checkRowValues(const TableFileOf& fileOf);
