@@ -154,6 +154,33 @@ TEST(Names, ANameThatBeginsWithAMarkOrHoldsNoLetterOrDigitLeansOnItsNeighbour) {
     for (const auto& each : cases) EXPECT_EQ(leansOnItsNeighbour(each.name), each.leans) << each.name;
 }
 
+/// The game's type draws Latin, Greek, Cyrillic, Chinese, Japanese and Korean, marks and spaces of any width: a name
+/// of a character that it lacks would read as an empty box, whatever the character is.
+TEST(Names, ANameHoldingACharacterThatTheTypeDoesNotDrawIsUndrawn) {
+    const struct {
+        const char* name;
+        bool undrawn;
+    } cases[] = {
+        {"Rowan", false},
+        {"\u8D75\u4E91", false},
+        {"Caf\u00E9", false},
+        {"Cafe\u0301", false},
+        {"Iron\u2009Wolves", false},
+        {"\u0416\u0430\u0440", false},
+        {"\uD55C\uAD6D", false},
+        {"\u03A9", false},
+        {"\u2605Rowan", false},
+        {"", false},
+        {"Rowan\U0001D159", true},
+        {"\U0001F600", true},
+        {"\u0915\u093F", true},
+        {"\u02B0", true},
+        {"\u05D0\u05D1", true},
+        {"Ro\U00020000", true},
+    };
+    for (const auto& each : cases) EXPECT_EQ(holdsUndrawn(each.name), each.undrawn) << each.name;
+}
+
 /// Two names that read alike are one: the canonical form joins an accent typed apart to its letter, makes every
 /// space a plain one, a run of them one, and drops them at either end; it changes nothing else.
 TEST(Names, TwoNamesThatReadAlikeHaveOneCanonicalForm) {

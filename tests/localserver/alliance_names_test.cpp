@@ -42,6 +42,8 @@ const std::vector<std::pair<std::string, cs_error>> kRefusedNames = {
     {"\U0001D159", cs_error::alliance_name_special_char},
     {". \u0301\u0301", cs_error::alliance_name_special_char},
     {"\u2605 \u2605", cs_error::alliance_name_special_char},
+    {"Pine \U0001D159", cs_error::alliance_name_special_char},
+    {"Pine \xF0\x9F\x98\x80", cs_error::alliance_name_special_char},
 };
 
 /// Founded first, and names that read as them: they are one name in the form in which names are kept.

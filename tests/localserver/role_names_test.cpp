@@ -15,12 +15,14 @@ std::string repeated(std::string_view piece, int times) {
     return text;
 }
 
-/// The client's own rule, applied by the server whatever the client sent. The limit counts UTF-16 units: each face
-/// takes two, each of the two characters of Zhao Yun one, in three bytes. A name of faces, stars or notes alone holds
-/// no letter, and reads as an ornament of the line that shows it.
+/// The client's own rule, applied by the server whatever the client sent. The limit counts UTF-16 units: each Deseret
+/// letter takes two, each of the two characters of Zhao Yun one, in three bytes. A name of faces, stars or notes alone
+/// holds no letter, and reads as an ornament of the line that shows it; a face, a note or a letter of a script that
+/// the game's type does not draw would read as an empty box.
 std::vector<std::pair<std::string, cs_error>> names() {
     const int limit = TableUtil::GetGlobalVarInt(E_g_global_var::playername_char_limit);
     const std::string_view face = "\xF0\x9F\x98\x80";
+    const std::string_view longI = "\U00010400";
     return {
         {"", cs_error::player_name_no_null},
         {"   ", cs_error::player_name_invalid},
@@ -41,10 +43,10 @@ std::vector<std::pair<std::string, cs_error>> names() {
         {repeated(face, 2), cs_error::player_name_invalid},
         {repeated("r", limit), cs_error::ok},
         {repeated("赵云", limit / 2), cs_error::ok},
-        {"R" + repeated(face, (limit - 1) / 2), cs_error::ok},
+        {repeated(longI, limit / 2), cs_error::ok},
         {repeated("r", limit + 1), cs_error::player_name_too_length},
         {repeated("r", 64), cs_error::player_name_too_length},
-        {"R" + repeated(face, limit / 2), cs_error::player_name_too_length},
+        {repeated(longI, limit / 2 + 1), cs_error::player_name_too_length},
         {"Row\tan", cs_error::name_illegal},
         {"Row\x7f", cs_error::name_illegal},
         {"Rowan\xE2\x80\xAE", cs_error::name_illegal},
@@ -54,6 +56,9 @@ std::vector<std::pair<std::string, cs_error>> names() {
         {"Rowan\uFFFC", cs_error::name_illegal},
         {"Ro\uE000wan", cs_error::name_illegal},
         {"Rowan\U000F0001", cs_error::name_illegal},
+        {"Rowan" + std::string(face), cs_error::name_illegal},
+        {"Rowan\U0001D159", cs_error::name_illegal},
+        {"\u0915\u093F", cs_error::name_illegal},
         {"Ro\U00016FE4wan", cs_error::player_name_invalid},
         {"Ro\u200Awan", cs_error::player_name_invalid},
         {"Veteran ", cs_error::player_name_invalid},

@@ -277,7 +277,8 @@ std::string requireFreeAllianceName(World& world, const std::string& name) {
     require(!showsNothing(canonical), cs_error::alliance_name_null);
     require(countedUnits(canonical) <= static_cast<int>(globalCount(E_g_global_var::alliance_create_name_limit)),
             cs_error::alliance_name_overlength);
-    require(!holdsHiddenOrFiller(canonical) && !leansOnItsNeighbour(canonical), cs_error::alliance_name_special_char);
+    require(!holdsHiddenOrFiller(canonical) && !leansOnItsNeighbour(canonical) && !holdsUndrawn(canonical),
+            cs_error::alliance_name_special_char);
     for (const auto& other : alliancesOf(world).list)
         require(!sameName(other->info.name, canonical), cs_error::alliance_name_duplicate);
     return canonical;

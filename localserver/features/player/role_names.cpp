@@ -17,7 +17,7 @@ std::string requireFreeName(const World& world, const std::string& name) {
     std::string canonical = canonicalName(name);
     const int limit = TableUtil::GetGlobalVarInt(E_g_global_var::playername_char_limit);
     require(std::cmp_less_equal(utf16Length(canonical), limit), cs_error::player_name_too_length);
-    require(!holdsHidden(name), cs_error::name_illegal);
+    require(!holdsHidden(name) && !holdsUndrawn(name), cs_error::name_illegal);
     const auto bearsIt = [&](const Player* other) { return sameName(other->state.player_info.name, canonical); };
     require(std::ranges::none_of(world.players(), bearsIt), cs_error::player_name_duplicate);
     return canonical;

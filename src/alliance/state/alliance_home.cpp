@@ -84,7 +84,7 @@ Verdict AllianceHome::mayCreate(const std::string& typed) const {
     if (showsNothing(name) || ownNameEmpty(ps_))
         allowed = CanCreate::nameConntEmpty;
     else if (StringUtil::GetCharLength(name) > createNameLimit() || holdsHiddenOrFiller(name) ||
-             leansOnItsNeighbour(name))
+             leansOnItsNeighbour(name) || holdsUndrawn(name))
         allowed = CanCreate::nameError;
     if (allowed == CanCreate::notEnoughResource) return Refusal::lacking(createResType());
     if (allowed == CanCreate::alreadyJoinAlliance) return Refusal(allianceCreateWords, std::string("allreadyJoin"));

@@ -61,7 +61,7 @@ AllianceState::E_CanRename AllianceState::canRename() const {
 Verdict AllianceState::mayRename(const std::string& typed) const {
     const std::string name = canonicalName(typed);
     if (showsNothing(name)) return Refusal(serverWords, std::string("alliance_name_null"));
-    if (holdsHiddenOrFiller(name) || leansOnItsNeighbour(name))
+    if (holdsHiddenOrFiller(name) || leansOnItsNeighbour(name) || holdsUndrawn(name))
         return Refusal(serverWords, std::string("alliance_name_special_char"));
     return Verdict::of(canRename(), E_CanRename::OK, allianceRenameWords);
 }

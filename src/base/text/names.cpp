@@ -4,7 +4,9 @@
 
 #include <algorithm>
 #include <cstdlib>
+#include <iterator>
 #include <memory>
+#include <utility>
 
 #include "base/text/unicode.h"
 
@@ -16,6 +18,16 @@ namespace {
 constexpr char32_t kBraillePatternBlank = 0x2800;
 constexpr char32_t kKhitanSmallScriptFiller = 0x16FE4;
 constexpr char32_t kObjectReplacement = 0xFFFC;
+
+/// The characters that the body font draws, first to last of each run, in order; the build lists them from the font.
+constexpr std::pair<char32_t, char32_t> kDrawnRuns[] = {
+#include "drawn_characters.inc"
+};
+
+bool isDrawn(char32_t c) {
+    const auto after = std::ranges::upper_bound(kDrawnRuns, c, {}, &std::pair<char32_t, char32_t>::first);
+    return after != std::begin(kDrawnRuns) && c <= std::prev(after)->second;
+}
 
 utf8proc_category_t categoryOf(char32_t c) {
     return utf8proc_category(static_cast<utf8proc_int32_t>(c));
@@ -116,6 +128,10 @@ bool leansOnItsNeighbour(std::string_view name) {
 
 bool holdsBlank(std::string_view name) {
     return std::ranges::any_of(toUtf32(name), isBlankCharacter);
+}
+
+bool holdsUndrawn(std::string_view name) {
+    return !std::ranges::all_of(toUtf32(canonicalName(name)), isDrawn);
 }
 
 bool holdsHidden(std::string_view name) {

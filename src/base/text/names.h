@@ -34,6 +34,10 @@ bool leansOnItsNeighbour(std::string_view name);
 
 bool holdsBlank(std::string_view name);
 
+/// Holds a character that the game's type does not draw, as it keeps the name: every reader would see an empty box in
+/// its place. The type is the body font, in which every other font finds what it lacks.
+bool holdsUndrawn(std::string_view name);
+
 bool holdsHidden(std::string_view name);
 
 /// Draws as empty room and is no space: a filler that stands in for a missing part of a Hangul syllable or a Khitan
