@@ -56,8 +56,9 @@ TEST_F(CreateRoleBonusJourney, OnceItsTimeIsUpTheBoxOpensAndPaysAndTheNextBoxBeg
     EXPECT_FALSE(isShown("UI_CreateRoleBonus/Countdown"));
     tap("UI_CreateRoleBonus/Panel");
     waitFor("UI_CreateRoleBonus_Show");
-    EXPECT_EQ(textOf("Desc"), "The box is open: all that it holds is yours.") << "not told to come back";
-    tap("FrameRwdBtn");
+    // The box stands open: its button takes what it holds, and says so.
+    EXPECT_EQ(textOf("Desc"), "The box is open. Take what it holds!") << "not told to come back";
+    tapText("Take it all");
     dismissLoot();
     EXPECT_FALSE(isShown("UI_CreateRoleBonus_Show"));
     EXPECT_EQ(bonus().create_role_bonus_id(), 2);
