@@ -100,6 +100,9 @@ Routine GameFlow::runChange(Routine steps) {
     if (!arrived) {
         task_ = EnterSceneTask::none;
         UIDlgMgr::hideLoading();
+        // Shown as the town's main screen came, before the town let the player in: its Go would open an event over
+        // no scene.
+        UIDlgMgr::HideTodayActivity();
         UIDlgMgr::MessageBoxImportant(whileAlive(this, &GameFlow::relogin), "ui_failTips_sceneChange");
     }
     if (task_ == EnterSceneTask::none) expectScenes(0);

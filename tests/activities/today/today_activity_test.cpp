@@ -92,6 +92,20 @@ TEST_F(TodayJourney, EnteringTheTownShowsThePictureAndGoLeadsToItsEvent) {
     EXPECT_FALSE(popupShown());
 }
 
+// The popup comes up while the town is still being entered: a refused entry leaves no popup whose Go would open an
+// event over no scene, only the error, whose OK goes back to the title to log in again.
+TEST_F(TodayJourney, ARefusedEntryToTheTownTakesThePopupDownWithTheLoading) {
+    const ExpectedError refused("has not let the player into the town");
+    server.refuseNext(cs_request_type::room_players, cs_error::COMMON_TIPS_invalid_request);
+    enterTheTown();
+    waitUntil([] { return UIDlgMgr::isOpenMessageBox(); }, "the error");
+    EXPECT_FALSE(UIDlgMgr::isLoading());
+    EXPECT_FALSE(popupShown()) << "its Go leads nowhere";
+    EXPECT_FALSE(isShown("m_GoBtn"));
+    tapText("OK");
+    waitFor("touchStart");
+}
+
 // Each event's picture is a banner of its own that names it: its title stands in the title's gold beside its icon.
 TEST_F(TodayJourney, EachEventsPictureIsABannerOfItsOwnWithItsTitle) {
     const Pixel gold(255, 223, 140, 255);
