@@ -220,6 +220,14 @@ TEST_F(PlayerJourney, EnergyRegrowsOnTheServersClockUpToItsMaximum) {
     EXPECT_EQ(energy().energy(), 120);
 }
 
+/// Energy is bought up to the most that the pool may hold, above what it regrows to; there its add button says so.
+TEST_F(PlayerJourney, AnEnergyPoolAtTheMostItMayHoldSaysSoInsteadOfOfferingMore) {
+    logInWithEnergy(static_cast<float>(g_energy_type_k.at(E_g_energy_type::pve).max_real_num));
+    openEnergyWindow();
+    waitForText("You cannot hold any more energy.");
+    EXPECT_FALSE(isShown("UI_EnergyBuy"));
+}
+
 TEST_F(PlayerJourney, BuyingEnergyFillsTheBarAndRaisesThePriceUntilTheNextDay) {
     server.world().setTime(kNextMidnight - 20);
     account().pve_energy.audit_ts = server.world().now();
