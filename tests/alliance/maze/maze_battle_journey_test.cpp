@@ -1,5 +1,7 @@
 // The maze's fight window: a point's bars and entries, the fight itself, the point's log and its refusals.
 #include "alliance/maze/maze_journey.h"
+#include "engine/ui/screen_query.h"
+#include "ui/widgets/buttons/ui_clickable.h"
 
 namespace legions {
 namespace {
@@ -73,6 +75,44 @@ TEST_F(MazeJourney, TheFightsBarsShowTheProgressAndTheGainOfAWin) {
     EXPECT_NEAR(UiRect::of(waitFor("m_AddBar")).width(), track, 0.5f) << "a gain past the end fills the track";
     EXPECT_NEAR(UiRect::of(waitFor("m_CurBar")).width(), track * 0.40f, 0.5f);
 }
+
+struct NoFightCase {
+    const char* name;
+    std::function<void(localserver::ServerMaze&, uint32_t now)> make;
+    const char* start;
+};
+
+class MazeWithoutAFight : public MazeJourney, public testing::WithParamInterface<NoFightCase> {};
+
+/// A point that no line-up or entry could fight still shows its rewards and its log, but offers no fight: its start
+/// says why and takes no tap, rather than refuse once tapped.
+TEST_P(MazeWithoutAFight, ThePointsStartSaysWhyAndTakesNoTap) {
+    GetParam().make(served(), server.world().now());
+    logInHavingSeenTheGuide();
+    openTheMazeFromTheActivities();
+    tap("cell_1");
+    waitFor("UI_Alliance_Maze_Battle");
+    settle();
+    EXPECT_EQ(textOf("startBtn"), GetParam().start);
+    EXPECT_TRUE(find("startBtn")->get<UIComButton>().isDrawnOff());
+    EXPECT_TRUE(canTap("logBtn")) << "its log is still there to read";
+    tapAt(*tapPointOf(*find("startBtn")));
+    settle();
+    EXPECT_FALSE(UIDlgMgr::isOpenMessageBox()) << "nothing refuses what is not offered";
+    EXPECT_FALSE(isShown("Battle_Embattle"));
+    EXPECT_EQ(server.requestCount(Req::request_get_maze_look_index_player), 0);
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Cases, MazeWithoutAFight,
+    testing::Values(NoFightCase{"cleared", [](localserver::ServerMaze& maze, uint32_t) { maze.progress[1] = 100; },
+                                "Cleared"},
+                    NoFightCase{"roundOver",
+                                [](localserver::ServerMaze& maze, uint32_t now) {
+                                    maze.endTimer = {.ts = now - maze.endTimer.dur - 60, .dur = maze.endTimer.dur};
+                                },
+                                "Round over"}),
+    [](const testing::TestParamInfo<NoFightCase>& info) { return std::string(info.param.name); });
 
 TEST_F(MazeJourney, WithoutEntriesLeftTheStartSaysSoBeforeAnyRequest) {
     logInHavingSeenTheGuide();

@@ -33,7 +33,8 @@ void tellTheMazeAgain(Gallery& g) {
     g.settle();
 }
 
-/// The round over before the alliance cleared it: the time bar empty and its label gone, and a point tapped then.
+/// The round over before the alliance cleared it: the time bar empty and its label gone, and a point tapped then, which
+/// offers no fight.
 /// The round's own end comes back afterwards.
 void showTimedOut(Gallery& g) {
     localserver::ServerMaze& maze = mazeOf(g);
@@ -46,10 +47,7 @@ void showTimedOut(Gallery& g) {
     // A point that the bots' clear of its neighbour opened, not fought yet.
     g.open("UI_Alliance_Maze_Battle", UI_Alliance_Maze_BattleData(g_alliance_maze_map_k.at(1, 23)));
     g.wait(0.3f);
-    g.tapText("Fight");
-    g.settle();
     g.picture("timed out point");
-    g.tap("ButtonOK");
     g.closeWindow();
     g.closeWindow();
     maze.endTimer = round;
@@ -93,7 +91,7 @@ void showMaze(Gallery& g) {
     g.picture("cleared");
 }
 
-/// The point next to the start, fought a little, before a legendary fight.
+/// The point next to the start, fought a little, before a legendary fight; then cleared.
 void showBattle(Gallery& g) {
     presideOverARunningMaze(g);
     g.open("UI_Alliance_Maze_Battle", UI_Alliance_Maze_BattleData(g_alliance_maze_map_k.at(1, 22)));
@@ -102,6 +100,11 @@ void showBattle(Gallery& g) {
     g.tap("nd_legend");
     g.wait(0.2f);
     g.picture("legend");
+    // Cleared by another member while it is open: no fight is offered any more.
+    mazeOf(g).progress[22] = 100;
+    g.server.player().push<cs_s_push_type::maze_point_update>({.index = 22, .current_hp = 100});
+    g.settle();
+    g.picture("cleared");
     // A boss, half fought: its picture and its feature.
     g.closeWindow();
     mazeOf(g).progress[35] = 150;

@@ -23,6 +23,7 @@
 #include "ui/dialogs/while_waiting.h"
 #include "ui/text/rich_text_util.h"
 #include "ui/text/ui_text.h"
+#include "ui/widgets/buttons/ui_clickable.h"
 #include "ui/widgets/lists/cells.h"
 #include "ui/windows/ui_window_mgr.h"
 
@@ -150,6 +151,8 @@ public:
         f.field("m_RewardsDesc", rewardsDesc_);
         f.field("m_CurBar", curBar_);
         f.field("m_AddBar", addBar_);
+        f.field("startBtn", startBtn_);
+        f.field("startLabel", startLabel_);
         f.method("OnOpen", &UI_Alliance_Maze_Battle::OnOpen);
         f.method("StartBattle", &UI_Alliance_Maze_Battle::StartBattle);
         f.method("OpenBattleLog", &UI_Alliance_Maze_Battle::OpenBattleLog);
@@ -188,6 +191,23 @@ private:
         UpdateStateDesc();
         UpdateRewards();
         UpdateScore();
+        UpdateStart();
+    }
+
+    /// What the start says: a fight, or why there is none. A cleared point and a round that is over are no fight,
+    /// whatever the line-up or the entries, so the start says so and takes no tap, rather than refuse once tapped.
+    const char* startKey() const {
+        if (point_->PointIsEnd()) return "UI_Alliance_Maze_Battle_Cleared";
+        if (maze_->EndTimer().isTimeout()) return "UI_Alliance_Maze_Battle_Over";
+        return "UI_Alliance_Maze_Battle_Start";
+    }
+
+    void UpdateStart() {
+        const char* key = startKey();
+        if (key == shownStart_) return;
+        shownStart_ = key;
+        startBtn_->SetEnabled(std::string_view(key) == "UI_Alliance_Maze_Battle_Start");
+        startLabel_->setText(key);
     }
 
     void OnSelect(Difficulty chosen) {
@@ -235,6 +255,8 @@ private:
 
     void update() override {
         if (!point_) return;
+        // The round may end while the window is open.
+        UpdateStart();
         // The bars' full length is known once the layout has run, and follows the window's.
         const float full = UiRect::of(*curBar_->parent()).width() - inset_;
         if (full == width_) return;
@@ -297,6 +319,9 @@ private:
     Ref<Node> featuresBg_;
     Ref<UIText> featuresTitle_, featuresDesc_, rewardsDesc_;
     Ref<Node> curBar_, addBar_;
+    Ref<UIComButton> startBtn_;
+    Ref<UIText> startLabel_;
+    const char* shownStart_ = nullptr;
     /// The bars' full length, and what they leave of their track.
     float width_ = 0;
     float inset_ = 0;
