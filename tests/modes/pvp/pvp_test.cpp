@@ -170,6 +170,36 @@ TEST_F(PvpJourney, TheRecordsTellEachDuelNewestFirstAndWhoGaveUp) {
     EXPECT_EQ(server.requests<cs_request_type::lookup_replay>().front().guid, 77u);
 }
 
+/// The win rate reads in one form however many fights it counts: none yet, and a first duel lost, are both "0%".
+TEST_F(PvpJourney, TheWinRateReadsInOneFormBeforeAndAfterTheFirstDuel) {
+    server.player().state.pvp = {.level = 1, .score = 40};
+    openTheDuels();
+    EXPECT_EQ(textOf("m_WinRate"), "0%");
+    fightUntilTheFormation();
+    // Within his own turn, which no push of the rival's ends under the question.
+    duelSteps::waitForMyPick(*this);
+    tap("m_PvpGiveUpBtn");
+    waitForText("Give up?");
+    tapText("Yes");
+    waitForText("You gave up.");
+    tapText("OK");
+    waitUntil([] { return !pvp().isPlaying() && !BattleMgr::inst(); }, "the way out of the duel");
+    waitFor("UI_RealTimeFight");
+    settle();
+    EXPECT_EQ(textOf("m_Fights"), "1");
+    EXPECT_EQ(textOf("m_WinRate"), "0%");
+
+    const std::pair<std::pair<uint32_t, uint32_t>, const char*> rates[] = {
+        {{1, 2}, "50%"}, {{1, 3}, "33.3%"}, {{7, 9}, "77.8%"}, {{2, 2}, "100%"}};
+    for (const auto& [record, shown] : rates) {
+        server.player().state.pvp.season_win_times = record.first;
+        server.player().state.pvp.season_times = record.second;
+        server.player().push<cs_s_push_type::pvp_update>(server.player().state.pvp);
+        settle();
+        EXPECT_EQ(textOf("m_WinRate"), shown) << record.first << " of " << record.second;
+    }
+}
+
 TEST_F(PvpJourney, AGiveUpIsRecordedForBothSides) {
     BareClient rival(server, "veteran2");
     rival.logIn();

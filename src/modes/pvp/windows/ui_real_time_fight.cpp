@@ -1,7 +1,6 @@
 // The window of real-time duels: the player's rank level, score and season, what the season gives, the salary, and
 // the fight, which queues for a rival and plays the versus animation once one is found.
 #include <algorithm>
-#include <cstdio>
 
 #include "base/text/strings.h"
 #include "battle/formation/launch/embattle_info.h"
@@ -49,12 +48,10 @@ PVPStateNew& pvp() {
     return PVPStateNew::current();
 }
 
-/// The wins of the fights as a percentage with one decimal; "0%" without fights.
+/// The wins of the fights as a percentage of one decimal at most, in the one form of every count: "0%" without
+/// fights as after a first loss.
 std::string winRate(uint32_t wins, uint32_t fights) {
-    if (fights == 0) return "0%";
-    char text[16];
-    std::snprintf(text, sizeof text, "%.1f%%", 100.0 * wins / fights);
-    return text;
+    return StringUtil::ToPercent(fights == 0 ? 0.0f : static_cast<float>(wins) / static_cast<float>(fights), 1);
 }
 
 /// The formation screen of the duel, on the side that the match gave, for its ban and pick.
@@ -243,7 +240,7 @@ private:
         const bool inSeason = state.isSeasonOpen();
         fights_->setPlainText(std::to_string(inSeason ? state.seasonTimes() : 0));
         wins_->setPlainText(std::to_string(inSeason ? state.seasonWinTimes() : 0));
-        winRate_->setPlainText(inSeason ? winRate(state.seasonWinTimes(), state.seasonTimes()) : "0%");
+        winRate_->setPlainText(inSeason ? winRate(state.seasonWinTimes(), state.seasonTimes()) : winRate(0, 0));
         refreshRank();
         // Back from a won match that raised the level; never at the first showing, which found no match.
         if (isPlay_ && hisLevel_ < state.level()) levelUp_->play("RealTimeFight");
