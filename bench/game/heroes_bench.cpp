@@ -2,8 +2,10 @@
 #include <benchmark/benchmark.h>
 
 #include "base/system/files.h"
+#include "core/config/client_settings.h"
 #include "heroes/collections/hero_roster.h"
 #include "localserver/features/heroes/possessions.h"
+#include "support/base/folders.h"
 #include "tables/index/table_loading.h"
 #include "tables/rows.h"
 
@@ -11,6 +13,14 @@ namespace legions {
 namespace {
 
 constexpr size_t kHeroes = 500;
+
+/// A player that is built keeps his chat cache in the data folder: one of the benchmark's own, not the user's.
+struct OwnDataFolder {
+    OwnDataFolder() { ClientSettings::current().dataFolder = folder.path(); }
+    ~OwnDataFolder() { ClientSettings::current().dataFolder.clear(); }
+
+    TemporaryFolder folder;
+};
 
 cs_player_state largeRoster() {
     using namespace localserver;
@@ -41,6 +51,7 @@ cs_player_state largeRoster() {
 }
 
 void PowerOfAllHeroes(benchmark::State& state) {
+    const OwnDataFolder data;
     const PlayerState player(largeRoster());
     for (auto _ : state) player.feature<HeroRoster>().UpdateAllHeroPropertyPower();
     state.SetLabel("no target");
@@ -48,6 +59,7 @@ void PowerOfAllHeroes(benchmark::State& state) {
 BENCHMARK(PowerOfAllHeroes)->Unit(benchmark::kMillisecond);
 
 void BuildingThePlayer(benchmark::State& state) {
+    const OwnDataFolder data;
     const cs_player_state snapshot = largeRoster();
     for (auto _ : state) benchmark::DoNotOptimize(std::make_unique<PlayerState>(snapshot));
     state.SetLabel("no target");
