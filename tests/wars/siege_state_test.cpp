@@ -46,12 +46,15 @@ protected:
     std::shared_ptr<std::map<uint8_t, int>> memberEvents_;
 };
 
-/// Once he has logged in.
+/// Once he has logged in, the state as the pushes leave it: the question that his alliance's arrival asks about the
+/// war is refused.
 class SiegeStateJourney : public SiegeJourney {
 protected:
     void SetUp() override {
         SiegeJourney::SetUp();
+        server.refuseNext(cs_request_type::alliance_battle_info, cs_error::COMMON_TIPS_invalid_request);
         logIn();
+        EXPECT_EQ(server.requestCount(cs_request_type::alliance_battle_info), 1) << "asked on the war's day";
     }
 };
 

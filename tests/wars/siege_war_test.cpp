@@ -2,6 +2,7 @@
 #include "support/server/bare_client.h"
 #include "tables/rows.h"
 #include "tables/table_util.h"
+#include "town/world_map/world_map.h"
 #include "wars/siege_steps.h"
 
 namespace legions {
@@ -68,6 +69,26 @@ TEST_F(SiegeWarJourney, OnTheWarDayThePresidentOutbidsTheRivalAndHisAllianceTake
     EXPECT_EQ(city(kWestguard).Def().id, ours().info.guid) << "the garrison fell";
     ASSERT_TRUE(city(kWestguard).OffOld());
     EXPECT_EQ(city(kWestguard).OffOld()->id, ours().info.guid);
+}
+
+// The task area's shortcut to the war stands from the login while the alliance bids or its member waits in a city,
+// before the map of the cities has ever been opened.
+TEST_F(SiegeWarJourney, TheShortcutToTheWarStandsFromTheLoginWhileTheAllianceHasBid) {
+    war().bids[kWestguard].push_back({.city_id = kWestguard, .price = 900, .alliance_id = {.id = ours().info.guid}});
+    logIn();
+    settle();
+    EXPECT_TRUE(isShown("modeTip_alliancewar"));
+    tap("modeTip_alliancewar");
+    waitUntil([] { return static_cast<bool>(WorldMap::inst()); }, "the map of the cities");
+}
+
+TEST_F(SiegeWarJourney, TheShortcutToTheWarStandsFromTheLoginWhileAMemberWaitsInACity) {
+    war().bids[kWestguard].push_back({.city_id = kWestguard, .price = 900, .alliance_id = {.id = ours().info.guid}});
+    server.moveTo("alliance war", "prepare");
+    localserver::joinSiege(server.world(), server.player(), kWestguard);
+    logIn();
+    settle();
+    EXPECT_TRUE(isShown("modeTip_alliancewar"));
 }
 
 /// The rival alliance, renamed by one who took it over, is still the rival on the next war day: it holds its city

@@ -33,6 +33,11 @@ const FeaturePush<Push::alliance_battle_init> handle_alliance_battle_init(&Allia
 AllianceBattleState::AllianceBattleState(PlayerState& player, const cs_player_state&) : ps_(player) {
     for (const g_alliance_battle_city& row : g_alliance_battle_city_k)
         allianceBattleCities_.emplace(row.id, std::make_unique<AllianceBattleCity>(player, row));
+    // Pushes tell of a change, not of where the war stands: without this the main screen's shortcut to the war would
+    // wait for the first opening of the map of the cities. The alliance comes after the login.
+    player.feature<AllianceHome>().eventAllianceInit.subscribe(this, [this](const std::shared_ptr<AllianceState>&) {
+        if (IsOpen()) GetInfo({});
+    });
 }
 
 AllianceBattleCity* AllianceBattleState::city(uint8_t id) const {

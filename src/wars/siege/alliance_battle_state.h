@@ -6,6 +6,7 @@
 #include <optional>
 #include <vector>
 
+#include "alliance/state/alliance_home.h"
 #include "base/containers/ordered_map.h"
 #include "base/events/event.h"
 #include "core/time/server_timer.h"
@@ -19,9 +20,9 @@ namespace legions {
 /// The player's copy of the siege war, from login to logout: a city for each row of the siege cities, the timers of
 /// the bid and prepare phases they share, and the cheers he gave in the current circle. The server decides it all.
 /// Reached by `player.feature<AllianceBattleState>()`.
-class AllianceBattleState final {
+class AllianceBattleState final : public Owner {
 public:
-    static constexpr StatePlace place = readsNoState;
+    static constexpr StatePlace place = after<AllianceHome>();
     using Cities = OrderedMap<uint8_t, std::unique_ptr<AllianceBattleCity>>;
 
     AllianceBattleState(PlayerState& player, const cs_player_state& snapshot);
