@@ -292,6 +292,32 @@ TEST_F(CrossServerJourney, TheCheersOfACircleAreCountedInItAlone) {
     EXPECT_TRUE(showsText("Your cheers this circle: 0/5")) << describeScreen();
 }
 
+/// The question of paying for a cheer in real diamonds is one of the circle's cheering: once the fights begin it is
+/// gone, unanswered.
+TEST_F(CrossServerJourney, TheQuestionOfPayingForACheerGoesWhenTheCheeringEnds) {
+    ours().info.is_registered_battle = true;
+    server.player().state.diamond = 0;
+    moveSeasonTo("ready");
+    logIn();
+    battle().RequestEnter({});
+    settle();
+    battle().RequestEnterBattleField({});
+    settle();
+    GlobalAllianceBattleField& field = *battle().BattleField();
+    field.RequestJoinCity(1, {});
+    settle();
+    moveSeasonTo("fight");
+    GlobalAllianceBattleCity& iron = *field.city(1);
+    open("UI_GABFighting", CrossServerCityData(iron));
+    waitForText("Circle 1");
+    tap("UI_GABFighting/PairCell(Clone)#0/TeammateCell/BtnCheer");
+    waitFor("Canvas_Init/ButtonYes");
+    wait(static_cast<float>(iron.Timer().remain()) + 1);
+    ASSERT_EQ(iron.Status(), cs_gab_city_status::fight);
+    EXPECT_FALSE(isShown("Canvas_Init/ButtonYes")) << describeScreen();
+    EXPECT_EQ(server.requestCount(cs_request_type::inspire_player), 0);
+}
+
 TEST_F(CrossServerJourney, ALineUpSetForTheBattleIsTheOneThatFights) {
     ours().info.is_registered_battle = true;
     moveSeasonTo("ready");
