@@ -26,14 +26,14 @@ uint8_t chapterOf(uint8_t stage) {
 
 class NewStage : public Journey {
 protected:
-    /// The name that the card of the new stage shows, once it has gone again.
-    std::string cardOf(uint8_t stage) {
+    /// The number and the name that the card of the new stage shows, once it has gone again.
+    std::pair<std::string, std::string> cardOf(uint8_t stage) {
         UIWindowMgr::UISceneEvent_add(UIScene::EventType::guide_new_stage, stage);
         UIWindowMgr::inst()->townScene()->playEvents();
         waitFor("UI_GuideNewStage/band/Chapters");
-        const std::string name = textOf("UI_GuideNewStage/band/Chapters");
+        std::pair card(textOf("UI_GuideNewStage/band/Title"), textOf("UI_GuideNewStage/band/Chapters"));
         waitUntilGone("UI_GuideNewStage");
-        return name;
+        return card;
     }
 };
 
@@ -55,7 +55,7 @@ TEST_F(NewStage, TheNewChapterLiesClearOfTheTownsButtonsAndPanels) {
 TEST_F(NewStage, EachChapterHasOneNameOnItsCardAndOnTheWorldMap) {
     logIn();
     settle();
-    std::vector<std::pair<uint8_t, std::string>> cards;
+    std::vector<std::pair<uint8_t, std::pair<std::string, std::string>>> cards;
     for (const g_guide_stage& stage : g_guide_stage_k)
         if (const uint8_t chapter = chapterOf(stage.stage)) cards.emplace_back(chapter, cardOf(stage.stage));
     ASSERT_EQ(cards.size(), 3u);
@@ -63,9 +63,9 @@ TEST_F(NewStage, EachChapterHasOneNameOnItsCardAndOnTheWorldMap) {
     waitUntil([] { return static_cast<bool>(WorldMap::inst()); }, "the world map");
     settle();
     for (const auto& [chapter, card] : cards) {
-        const std::vector<Node*> shown = findAll("=" + card);
-        EXPECT_FALSE(shown.empty()) << "chapter " << int(chapter) << " is \"" << card
-                                    << "\" on its card, and not on the world map";
+        for (const std::string& words : {card.first, card.second})
+            EXPECT_FALSE(findAll("=" + words).empty())
+                << "chapter " << int(chapter) << " is \"" << words << "\" on its card, and not on the world map";
     }
 }
 
