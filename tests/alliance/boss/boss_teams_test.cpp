@@ -1,3 +1,4 @@
+#include <functional>
 #include <optional>
 
 #include "alliance/activities/boss/boss_open_time.h"
@@ -221,6 +222,49 @@ TEST_F(BossTeamJourney, TheCaptainKicksAMemberAndDissolvesTheTeam) {
     EXPECT_EQ(left, true);
     EXPECT_EQ(localserver::findBossTeam(serverBosses(), teamId), nullptr) << "the captain's leave dissolves it";
     EXPECT_EQ(localserver::bossTeamOf(serverBosses(), bot), nullptr);
+}
+
+TEST_F(BossTeamJourney, OneInNoTeamOrBeforeTheBossSideOrItsReadinessStartsNothing) {
+    logInDuringTheOpening();
+    struct Case {
+        const char* what;
+        std::function<void(Answer)> ask;
+        cs_request_type sent;
+        const char* expected;
+    };
+    const auto fightWith = [](Answer done) {
+        boss().battleStart(BattleArrays::current().BAOffensive(),
+                           [done](const Verdict& verdict, const cs_battle_field_info&) { done(verdict); });
+    };
+    const auto cases = [&](std::initializer_list<Case> table) {
+        for (const Case& c : table) {
+            const int before = server.requestCount(c.sent);
+            Outcome outcome;
+            c.ask(outcome.answered());
+            settle();
+            EXPECT_EQ(outcome.refusal, c.expected) << c.what;
+            EXPECT_EQ(server.requestCount(c.sent), before) << c.what << " was sent";
+        }
+    };
+    const uint32_t bot = listed()->l[0].members.front().player_id;
+    cases({
+        {"a kick", [&](Answer done) { boss().teamKick(bot, std::move(done)); },
+         cs_request_type::alliance_boss_team_kick, "NotInTeam"},
+        {"the team's start", [](Answer done) { boss().teamBattleStart(std::move(done)); },
+         cs_request_type::alliance_boss_team_start, "NotInTeam"},
+        {"his fight", fightWith, cs_request_type::alliance_boss_battle_start, "NotInTeam"},
+    });
+
+    ASSERT_EQ(create(), cs_error::ok);
+    // The bots join one each two seconds and ready a second later: the last has joined and is not ready yet.
+    const size_t needed = AllianceBossState::startBattleNeedMemberCnt();
+    wait(2.0f * static_cast<float>(needed - 1) + 0.5f);
+    ASSERT_EQ(boss().team()->members().size(), needed);
+    cases({
+        {"the team's start", [](Answer done) { boss().teamBattleStart(std::move(done)); },
+         cs_request_type::alliance_boss_team_start, "NotReady"},
+        {"his fight", fightWith, cs_request_type::alliance_boss_battle_start, "NoRemotePlayerInfo"},
+    });
 }
 
 TEST_F(BossTeamJourney, TheCallToArmsLinksTheTeamInTheAlliancesChannel) {
