@@ -5,6 +5,7 @@
 #include "hegemony/hegemony_steps.h"
 #include "heroes/collections/hero_roster.h"
 #include "localserver/features/hegemony/hegemony_war.h"
+#include "localserver/features/player/progress.h"
 #include "localserver/world/goods.h"
 #include "player/state/operation.h"
 #include "protocol/messages/snapshot.h"
@@ -362,6 +363,92 @@ TEST_F(Hegemony, ACellOfAnotherSideIsNotAttackedWhileProtectedOrFromAfar) {
     const HegemonyCityCellPtr far = botCell(kJianye);
     ASSERT_TRUE(far);
     EXPECT_EQ(far->CanAttack(false), Cell::E_CanAttack::NotBorder);
+}
+
+/// Each refused by the cell's own check, told in its words, and not sent.
+TEST_F(Hegemony, ACellOfTheOwnSideOrAHeldOneOrAFallenTeamOrAnEmptyPoolIsRefusedUnsent) {
+    const auto garrison = [](const HegemonyCityCellPtr& cell) {
+        return [cell](Answer done) { cell->Garrison(1, E_g_hegemony_garrison::shorttime, std::move(done)); };
+    };
+    const auto occupy = [](const HegemonyCityCellPtr& cell) {
+        return [cell](Answer done) { cell->Occupy(1, std::move(done)); };
+    };
+    const auto attack = [](const HegemonyCityCellPtr& cell) {
+        return [cell](Answer done) {
+            cell->AttackNormalPrepare(1,
+                                      [done](const Verdict& verdict, const cs_battle_player_info&) { done(verdict); });
+        };
+    };
+    const auto repair = [](const HegemonyCityCellPtr& cell) {
+        return [cell](Answer done) { cell->Pin([done](const Verdict& verdict, const cs_rewards&) { done(verdict); }); };
+    };
+    struct Case {
+        const char* what;
+        std::function<void(Answer)> ask;
+        const char* expected;
+    };
+    const auto expectRefused = [&](std::initializer_list<Case> table) {
+        for (const Case& c : table) EXPECT_EQ(refusalOf(c.ask), c.expected) << c.what;
+    };
+
+    enterAsWei();
+    look(kXuchang);
+    const HegemonyCityCellPtr ownHeld = botCell(kXuchang);
+    ASSERT_TRUE(ownHeld);
+    expectRefused({
+        {"occupying a side-mate's cell", occupy(ownHeld), "SameFaction"},
+        {"attacking a side-mate's cell", attack(ownHeld), "SameFaction"},
+        {"garrisoning a side-mate's cell", garrison(ownHeld), "NotNone"},
+    });
+    look(kHanzhong);
+    const HegemonyCityCellPtr enemyHeld = botCell(kHanzhong);
+    ASSERT_TRUE(enemyHeld);
+    expectRefused({
+        {"occupying the enemy's held cell", occupy(enemyHeld), "NotNone"},
+    });
+
+    cellOf(server.world(), kHanzhong, enemyHeld->Index()).record.status = idOf(CellStatus::battle);
+    tellCell(server.world(), kHanzhong, enemyHeld->Index());
+    settle();
+    const HegemonyCityCellPtr another = botCell(kHanzhong);
+    ASSERT_TRUE(another);
+    changeEnergy(server.player(), E_g_energy_type::hegemony, -state().Energy());
+    settle();
+    expectRefused({
+        {"attacking a cell already fought over", attack(enemyHeld), "battleing"},
+        {"attacking without energy", attack(another), "NotEnoughEnergy"},
+    });
+
+    wound(server.player(), 1, 100);
+    settle();
+    ASSERT_TRUE(team(1).Dead());
+    expectRefused({{"occupying with a fallen team", occupy(freeCell(kHanzhong)), "AllDead"}});
+    look(kXuchang);
+    expectRefused({{"garrisoning with a fallen team", garrison(freeCell(kXuchang)), "AllDead"}});
+
+    // With Hanzhong his side's, Shu's main city borders on it.
+    constexpr uint8_t kChengdu = 2;
+    cityOf(server.world(), kHanzhong).record.faction_id = kWei;
+    tellCity(server.world(), kHanzhong);
+    look(kChengdu);
+    const HegemonyCityCellPtr boss = city(kChengdu).Cell(city(kChengdu).Stat().boss_index);
+    unprotect(kChengdu, boss->Index());
+    ASSERT_TRUE(boss->IsBoss() && !boss->IsProtect());
+    expectRefused(
+        {{"attacking the boss of a city where his side holds too few cells", attack(boss), "NotEnoughCells"}});
+
+    server.player().state.hegemony_pin = {.ts = server.world().now(),
+                                          .num = static_cast<uint16_t>(Cell::PinMaxValue()),
+                                          .season_id = warOf(server.world()).season};
+    reconnect();
+    expectOk([](Answer done) { state().Enter(std::move(done)); });
+    look(kXuchang);
+    expectRefused({{"repairing past the day's repairs", repair(botCell(kXuchang)), "PinMax"}});
+
+    for (const cs_request_type sent :
+         {cs_request_type::hegemony_city_garrison, cs_request_type::hegemony_city_occupy,
+          cs_request_type::hegemony_city_attack_normal_prepare, cs_request_type::hegemony_city_pin})
+        EXPECT_EQ(server.requestCount(sent), 0) << enumName(sent);
 }
 
 TEST_F(Hegemony, ABotTakesThePlayersCellAndTheTeamComesHomeWounded) {
