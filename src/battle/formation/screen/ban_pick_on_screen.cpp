@@ -229,7 +229,7 @@ void Battle_Embattle::closeMessages() {
 
 /// A question of a turn or of giving up goes with the formation, which the battle takes away.
 void Battle_Embattle::confirm(const std::string& key, std::optional<uint32_t> arg, std::function<void()> yes) {
-    const AskedOver asked(*m_NodeGO_);
+    const AskedOver asked(node());
     UIDlgMgr::Args args;
     if (arg) args.emplace_back(*arg);
     UIDlgMgr::messageBoxYN(

@@ -303,7 +303,7 @@ void Battle_Embattle::OnButtonStart() {
     UISoundMgr::Play(UISoundMgr::PlayType::OneShotSound, "ui_battle_attack");
     // A tutorial that points at the start has placed all the heroes it wants.
     if (!couldPlaceAnotherHero() || BattleMgr::inst()->bf().listeners().guide->hasPointedAtStart()) return doStart();
-    const AskedOver asked(*m_NodeGO_);
+    const AskedOver asked(node());
     UIDlgMgr::messageBoxWithIgnore(whileAlive(this, [this] { doStart(); }), DlgTypeWithIgnore::embattle_click_start,
                                    "ui_embattle_emptyBox_Tips");
 }
@@ -358,7 +358,7 @@ void Battle_Embattle::Close() {
 
 /// What a mode asks before it lets the player go is asked of the formation, and goes with it.
 void Battle_Embattle::leave() {
-    const AskedOver asked(*m_NodeGO_);
+    const AskedOver asked(node());
     const BattleModeRules* mode = BattleMode::find(info().type);
     mode && mode->exit ? mode->exit(info()) : Close();
 }
