@@ -1,5 +1,5 @@
-# Compiler flags of the three flavours, the compiler cache and the precompiled headers.
-set(LEGIONS_FLAVOUR dev CACHE STRING "dev, sanitize, release or profile")
+# Compiler flags of the flavours, the compiler cache and the precompiled headers.
+set(LEGIONS_FLAVOUR dev CACHE STRING "dev, sanitize, release, profile or coverage")
 set(CMAKE_EXPORT_COMPILE_COMMANDS ON)
 set(CMAKE_RUNTIME_OUTPUT_DIRECTORY ${CMAKE_BINARY_DIR}/bin)
 set(CMAKE_CXX_COMPILER_LAUNCHER ${CMAKE_SOURCE_DIR}/scripts/compile.sh ${CMAKE_SOURCE_DIR})
@@ -23,6 +23,11 @@ endif()
 if(LEGIONS_FLAVOUR STREQUAL "sanitize")
     list(APPEND LEGIONS_FLAGS -fsanitize=address,undefined -fno-sanitize-recover=all -fno-omit-frame-pointer)
     add_link_options(-fsanitize=address,undefined)
+endif()
+# The coverage flavour counts which lines and branches the test programs reach; `make coverage` reports them.
+if(LEGIONS_FLAVOUR STREQUAL "coverage")
+    list(APPEND LEGIONS_FLAGS -fprofile-instr-generate -fcoverage-mapping -DLEGIONS_COVERAGE)
+    add_link_options(-fprofile-instr-generate)
 endif()
 
 add_compile_options(${LEGIONS_FLAGS} -Wall -Wextra -Werror -Wno-missing-field-initializers)

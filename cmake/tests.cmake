@@ -18,8 +18,8 @@ legions_library(test_main FOLDERS tests/support/runner USES base_support TESTING
 # legions_tests(name [FOLDERS under tests/] [FEATURES] USES libraries [NO_CONTENT]) makes name_tests, and name_bench
 # from bench/name. FEATURES adds the folder tests/<feature> of every feature declared, so that a new feature's tests
 # are found by their folder.
-# A test that runs longer than this is killed; the sanitizers' build runs several times slower.
-if(LEGIONS_FLAVOUR STREQUAL "sanitize")
+# A test that runs longer than this is killed; the sanitizers' and the coverage builds run several times slower.
+if(LEGIONS_FLAVOUR MATCHES "^(sanitize|coverage)$")
     set(legions_test_timeout 360)
 else()
     set(legions_test_timeout 120)

@@ -18,7 +18,7 @@ void refuse(cs_error error) {
     throw Refusal{error};
 }
 
-void require(bool allowed, cs_error otherwise) {
+void(require)(bool allowed, cs_error otherwise) {
     if (!allowed) refuse(otherwise);
 }
 

@@ -26,7 +26,24 @@ struct Refusal {
 };
 
 [[noreturn]] void refuse(cs_error error);
-void require(bool allowed, cs_error otherwise = cs_error::COMMON_TIPS_invalid_request);
+void(require)(bool allowed, cs_error otherwise = cs_error::COMMON_TIPS_invalid_request);
+
+#ifdef LEGIONS_COVERAGE
+/// A check's condition and code, taken once where the check is written.
+struct CheckHere {
+    CheckHere(bool allowed, cs_error otherwise = cs_error::COMMON_TIPS_invalid_request)
+        : allowed(allowed), otherwise(otherwise) {}
+    bool allowed;
+    cs_error otherwise;
+};
+// The coverage build makes each check a branch where it is written, so that its report tells, line by line, which
+// refusals a test has met; elsewhere a check is the function above.
+#define require(...)                                                            \
+    if (::legions::localserver::CheckHere check_(__VA_ARGS__); !check_.allowed) \
+        ::legions::localserver::refuse(check_.otherwise);                       \
+    else                                                                        \
+        (void)0
+#endif
 
 /// The row that a number of the request names, as a table's `find` gives it: a client may send a number that names
 /// none, which is refused as any other request that asks for what is not there, before anything is changed.
