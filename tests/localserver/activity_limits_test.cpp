@@ -157,6 +157,8 @@ TEST(TableLimits, AnActivityGivesNothingForARowItsTablesDoNotHold) {
         {"a newer gift bag that is not", running(Type::new_micropayments),
          asking<Request::buy_new_micropayments_reward>({.type = 99}), refused},
         {"a hero's gift that is not", [](ActivityEdge&) {}, asking<Request::buy_hero_rmb_gift>({999}), refused},
+        {"a hero's gift never offered", [](ActivityEdge& t) { t.player.state.hero_rmb_gift_list.clear(); },
+         asking<Request::buy_hero_rmb_gift>({1}), refused},
         {"a monster of the challenge that is not", running(Type::battle),
          [](ActivityEdge& t) {
              const cs_ba lineUp = *std::ranges::find(t.player.state.bas, cs_ba_type::offensive, &cs_ba::type);
@@ -270,6 +272,12 @@ TEST(TableLimits, TheActivitiesCountsAndGatesHoldOnTheServer) {
     const Row rows[] = {
         {"the day's last turn of the turnplate", turnsLeft(1), asking<Request::new_turnplate_lottery>(), cs_error::ok},
         {"a turn past them", turnsLeft(0), asking<Request::new_turnplate_lottery>(), refused},
+        {"a turn of a ring with no prize on it",
+         [](ActivityEdge& t) {
+             turnsLeft(1)(t);
+             g_global_var_k.put({.id = idOf(E_g_global_var::new_turnplate_system_id), .val_int = 9999});
+         },
+         asking<Request::new_turnplate_lottery>(), refused},
         {"the VIP level's last lucky draw of the run", drawsLeft(1), asking<Request::luckyDraw_rwd>(), cs_error::ok},
         {"a lucky draw past them", drawsLeft(0), asking<Request::luckyDraw_rwd>(), refused},
         {"the second top-up ordered after the first", firstTopUp(cs_pay_rwd_status::got),

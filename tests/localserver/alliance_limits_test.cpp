@@ -421,6 +421,13 @@ TEST(TableLimits, JoiningAnAllianceHoldsOnTheServer) {
          cs_error::alliance_invite_already},
         {"an invitation by a plain member", holding(kMember, [](AllianceEdge& t) { t.other("invitee"); }), invite,
          cs_error::alliance_invite_rank_not_enough},
+        {"an invitation of a player who is not there", presiding(),
+         asking(Request::alliance_invite, cs_uint32{987654321}), cs_error::alliance_invite_target_invalid},
+        {"an invitation of himself", presiding(),
+         [](AllianceEdge& t) {
+             return t.client.ask(Request::alliance_invite, codec::encode(cs_uint32{t.player.id()}));
+         },
+         cs_error::alliance_invite_target_invalid},
         {"an invitation accepted with room for him", invited(), acceptInvitation, cs_error::ok},
         {"one accepted by a full alliance", invited([](AllianceEdge& t) {
              t.another().info.member_max = static_cast<uint8_t>(t.another().members.size());
@@ -924,6 +931,17 @@ Ask bidAbove(int64_t beyond) {
     };
 }
 
+/// The world's auction open for one hour only, so many hours from now.
+Setting worldAuctionAt(int hoursAway) {
+    return [hoursAway](AllianceEdge& t) {
+        const World& world = t.server.world();
+        const auto hour = static_cast<uint8_t>(((world.now() + world.timezone * 3600) / 3600 + hoursAway) % 24);
+        std::vector<g_alliance_boss_auction_open> rows{
+            {.id = 1, .begin_time = hour, .end_time = static_cast<uint8_t>(hour + 1)}};
+        g_alliance_boss_auction_open_k.load(codec::encode(TableFile<g_alliance_boss_auction_open>{std::move(rows)}));
+    };
+}
+
 TEST(TableLimits, TheMazesRewardsAndTheBossLootHoldOnTheServer) {
     const TestServer tables;
     const cs_error invalid = cs_error::COMMON_TIPS_invalid_request;
@@ -942,6 +960,9 @@ TEST(TableLimits, TheMazesRewardsAndTheBossLootHoldOnTheServer) {
         return asking(Request::request_get_maze_tongguan_rewards, cs_uint32_double{1, box});
     };
     const auto bidOnHisOwn = lootUp(100000, [](AllianceEdge& t) { bidAbove(1)(t); });
+    const auto worldLots =
+        asking(Request::alliance_boss_auction_goods,
+               cs_alliance_boss_auction_goods_get{.type = cs_alliance_boss_auction_type::world, .page = 1});
 
     const auto packetPrice = g_alliance_red_packet_k.at(1).need_res_num;
     const auto withDiamonds = [](uint32_t diamonds) {
@@ -980,6 +1001,13 @@ TEST(TableLimits, TheMazesRewardsAndTheBossLootHoldOnTheServer) {
          cs_error::alliance_maze_tongguan_reward_already_get},
         {"a box of a round he was not in", pastRound(boxScore(), 0, 0, false), openBox(1),
          cs_error::alliance_maze_not_player},
+        {"the box before the round's first", pastRound(boxScore()), openBox(0), cs_error::alliance_maze_battle_invalid},
+        {"the box past its last", pastRound(boxScore()), openBox(4), cs_error::alliance_maze_battle_invalid},
+        {"a box of a round that is not", pastRound(boxScore()),
+         asking(Request::request_get_maze_tongguan_rewards, cs_uint32_double{2, 1}),
+         cs_error::alliance_maze_battle_invalid},
+        {"the world's lots in its hours", worldAuctionAt(0), worldLots, cs_error::ok, false},
+        {"the world's lots out of them", worldAuctionAt(1), worldLots, cs_error::function_not_open},
         {"a bid above the highest", lootUp(), bidAbove(1), cs_error::ok},
         {"a bid of the highest", lootUp(), bidAbove(0), invalid},
         {"a bid above his own", bidOnHisOwn, bidAbove(1), invalid},

@@ -841,6 +841,16 @@ Asker poolUpTo(size_t over) {
     };
 }
 
+/// The duels open for one hour only, so many hours from now, with the pool that a match needs.
+Setter duelsOpenIn(int hoursAway) {
+    return [hoursAway](AtTheEdge& t) {
+        const World& world = t.server.world();
+        const int64_t hour = ((int64_t{world.now()} + int64_t{world.timezone} * 3600) / 3600 + hoursAway) % 24;
+        g_global_var_k.put(
+            {.id = idOf(E_g_global_var::pvp_open_time), .val_string = fmt::format("{0}:00-{0}:59", hour)});
+    };
+}
+
 TEST(TableLimits, TheDuelsHoldOnTheServerAndARefusalMovesNothing) {
     using F = E_g_function;
     const cs_error closed = cs_error::function_not_open;
@@ -862,6 +872,8 @@ TEST(TableLimits, TheDuelsHoldOnTheServerAndARefusalMovesNothing) {
         {"a match with the pool it needs", levelFor(F::pvp, 0, fullPool), asking(Request::pvp_match), cs_error::ok},
         {"a match with a hero short", poolShort, asking(Request::pvp_match), refused},
         {"a match below the duels' level", levelFor(F::pvp, 1, fullPool), asking(Request::pvp_match), closed},
+        {"a match in the duels' hours", both(fullPool, duelsOpenIn(0)), asking(Request::pvp_match), cs_error::ok},
+        {"a match out of them", both(fullPool, duelsOpenIn(12)), asking(Request::pvp_match), cs_error::pvp_close},
         {"a match while one is sought",
          both(fullPool, [](AtTheEdge& t) { EXPECT_EQ(t.client.ask(Request::pvp_match), cs_error::ok); }),
          asking(Request::pvp_match), cs_error::pvp_isPlaying},

@@ -31,33 +31,34 @@ void offerHeroGift(Player& player, uint16_t heroId) {
 
 const FirstOfItsKind heroGiftOffer(offerHeroGift);
 
-cs_hero_rmb_gift& heroGiftOf(Player& player, uint32_t heroId) {
-    auto& gifts = player.state.hero_rmb_gift_list;
+/// The record of the hero's gift among the player's; none until the gift has been offered.
+template <class Gifts>
+auto* offeredHeroGift(Gifts& gifts, uint32_t heroId) {
     const auto found = std::ranges::find(gifts, heroId, &cs_hero_rmb_gift::hero_id);
-    require(found != gifts.end());
-    return *found;
+    return found == gifts.end() ? nullptr : &*found;
 }
 
+/// The hero's gift has been offered, and not sold up to its limit.
+bool heroGiftFits(const Player& player, const g_hero_rmb_gift& row) {
+    const cs_hero_rmb_gift* gift = offeredHeroGift(player.state.hero_rmb_gift_list, row.hero_id);
+    return gift != nullptr && gift->buy_number < row.limit_number;
+}
+
+/// Paid for once the payment's check has found the gift offered and not sold up.
 cs_rewards deliverHeroGift(Player& player, const g_hero_rmb_gift& row) {
-    cs_hero_rmb_gift& gift = heroGiftOf(player, row.hero_id);
+    cs_hero_rmb_gift& gift = *offeredHeroGift(player.state.hero_rmb_gift_list, row.hero_id);
     ++gift.buy_number;
     player.push<Push::update_hero_rmb_gift>(gift);
     gainVipExp(player, row.vip_exp);
     return grantRewardSet(player, row.rewards_id);
 }
 
-/// The hero's gift has been offered, and not sold up to its limit.
-bool heroGiftFits(const Player& player, const g_hero_rmb_gift& row) {
-    const auto& gifts = player.state.hero_rmb_gift_list;
-    const auto found = std::ranges::find(gifts, row.hero_id, &cs_hero_rmb_gift::hero_id);
-    return found != gifts.end() && found->buy_number < row.limit_number;
-}
-
 cs_ulong buyHeroGift(Player& player, const cs_uint32& giftId) {
     const g_hero_rmb_gift* row = g_hero_rmb_gift_k.find(giftId.value);
     require(row != nullptr);
-    const cs_hero_rmb_gift& gift = heroGiftOf(player, row->hero_id);
-    require(heroGiftFits(player, *row) && gift.end_timer.ts + gift.end_timer.dur > player.now());
+    require(heroGiftFits(player, *row));
+    const cs_hero_rmb_gift& gift = *offeredHeroGift(player.state.hero_rmb_gift_list, row->hero_id);
+    require(gift.end_timer.ts + gift.end_timer.dur > player.now());
     return {openOrder(player, {.type = cs_pay_type::hero_rmb_gift,
                                .id = static_cast<uint8_t>(row->id),
                                .price = row->currency,
