@@ -231,6 +231,7 @@ TEST_F(Hegemony, AnOwnCityIsNoPlaceToOccupyNorAnEnemyOneOrABossCellToGarrison) {
         << "and the server agrees";
     localserver::grant(server.player(), {{E_g_reward_type::hegemony_res, 2, 500}});
     settle();
+    EXPECT_EQ(enemy->CanOccupy(9), Cell::E_CanOccupy::TeamNone) << "a team that he does not have";
     ASSERT_EQ(enemy->CanOccupy(1), Cell::E_CanOccupy::OK);
     expectOk([&](Answer done) { enemy->Occupy(1, std::move(done)); });
     EXPECT_EQ(team(1).CurrentState(), Team::State::occupy);

@@ -72,6 +72,8 @@ TEST_F(Amass, TheSeasonAndTheWeekFollowTheClock) {
     EXPECT_EQ(season().Week(), 1);
     EXPECT_EQ(state().season(8)->Week(), 3) << "a week opens at its very second";
     EXPECT_FALSE(state().season(8)->EndTimer().remain() > 0) << "a season is over at its end";
+    EXPECT_EQ(state().season(8)->CanBuyAdvance(false), Season::E_CanBuyAdvance::SeasonError)
+        << "the pass is sold for the running season only";
     EXPECT_EQ(season().Weeks().size(), 4u);
     EXPECT_EQ(season().Levels().size(), 30u);
     EXPECT_FALSE(season().Weeks().at(1)->StartTimer().remain() > 0);

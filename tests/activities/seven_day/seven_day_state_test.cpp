@@ -128,6 +128,23 @@ TEST_F(SevenDays, AReachedTaskIsPaidAndClaimedOnlyByThePush) {
     EXPECT_EQ(server.requestCount(cs_request_type::sevenDay_activity_reward), sent);
 }
 
+TEST_F(SevenDays, ATaskOfDaysThatHaveEndedIsToldSoAndNotSent) {
+    cs_sevenDay_activities& record = held().state.sevenDay_activities;
+    const uint32_t now = server.world().now();
+    record.start_timer = {.ts = now - 8 * 86400, .dur = 0};
+    record.end_timer = {.ts = now - 8 * 86400, .dur = 7 * 86400};
+    record.cur_day = 7;
+    logIn();
+    ASSERT_FALSE(days().IsOpen());
+    std::optional<std::string> refused;
+    days().findTask(Type::daily_login, 1)->GetReward([&](const Verdict& verdict) {
+        refused = verdict.refused() ? refusalKey(verdict.refusal()) : "";
+    });
+    settle();
+    EXPECT_EQ(refused, "ui_sevenDay_isEnd");
+    EXPECT_EQ(server.requestCount(cs_request_type::sevenDay_activity_reward), 0);
+}
+
 // The client takes a count it has been told; the server refuses a claim short of its own count.
 TEST_F(SevenDays, TheServerRefusesACountedTaskThatItsCountDoesNotReach) {
     logIn();

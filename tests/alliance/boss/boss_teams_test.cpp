@@ -81,6 +81,8 @@ protected:
 
 TEST_F(BossTeamJourney, TheListShowsTeamsOfBotsThatWaitForTheBoss) {
     logInDuringTheOpening();
+    using Convene = AllianceBossState::E_CanTeamConvene;
+    EXPECT_EQ(boss().canTeamConvene(), Convene::NotInTeam);
     const auto list = listed();
     ASSERT_TRUE(list.has_value());
     ASSERT_EQ(list->l.size(), 2u);
@@ -97,6 +99,7 @@ TEST_F(BossTeamJourney, TheListShowsTeamsOfBotsThatWaitForTheBoss) {
     EXPECT_FALSE(boss().isCaptain());
     EXPECT_EQ(boss().canTeamList(1), AllianceBossState::E_CanTeamList::AlreadyInTeam);
     EXPECT_EQ(boss().canTeamKick(boss().team()->captainPlayerId()), AllianceBossState::E_CanTeamKick::NotCaptain);
+    EXPECT_EQ(boss().canTeamConvene(), Convene::NotCaptain) << "only the captain calls to arms";
 }
 
 TEST_F(BossTeamJourney, AFullOrStartedTeamTakesNobodyMore) {

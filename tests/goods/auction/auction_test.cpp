@@ -65,6 +65,10 @@ TEST_F(AuctionJourney, SearchesForAHeroAndBuysIt) {
     choose("resultName");
     EXPECT_EQ(lastQuery().search_hero_id, kLegend);
     ASSERT_EQ(findAll("SaleContainer/ItemName").size(), 1u);
+    ASSERT_EQ(AuctionState::current().CurPageSells().size(), 1u);
+    EXPECT_EQ(AuctionState::current().CurPageSells().front().second->CanCancel(),
+              AuctionSellState::E_CanCancel::notMineGoods)
+        << "another's sale is not his to take back";
     choose("SaleContainer/ItemName");
     EXPECT_EQ(textOf("BuyHeroPne/HeroInfo/HeroName"), name);
     tap("buy");

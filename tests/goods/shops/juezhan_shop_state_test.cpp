@@ -54,5 +54,25 @@ TEST_F(JueZhanShopStateTest, AnOfferOfAnotherRecordChangesNothingAndABoughtOneSt
     EXPECT_EQ(shop().shopItems().front()->canBuyItem(), ShopItemCanBuy::AlreadyBought);
 }
 
+TEST_F(JueZhanShopStateTest, AnOfferPricedAboveHisMedalsIsToldAsLackingThemAndNotSent) {
+    logInWith(0, true);
+    server.player().push<Push::jueZhan_shops_update>(
+        {.shops = {{.guid = 5,
+                    .need_res_type = static_cast<uint8_t>(E_g_res_type::jueZhan_coin),
+                    .need_res_num = 1000000000}},
+         .timer = server.player().timer(3600)});
+    settle();
+    ASSERT_EQ(shop().shopItems().size(), 1u);
+    const Verdict check = shop().shopItems().front()->mayBuy(1);
+    ASSERT_TRUE(check.refused());
+    EXPECT_EQ(check.refusal().lackingCurrency(), E_g_res_type::jueZhan_coin);
+    std::optional<Verdict> answer;
+    shop().shopItems().front()->BuyItem([&](const Verdict& verdict) { answer = verdict; });
+    settle();
+    ASSERT_TRUE(answer.has_value() && answer->refused());
+    EXPECT_EQ(answer->refusal().lackingCurrency(), E_g_res_type::jueZhan_coin);
+    EXPECT_EQ(server.requestCount(cs_request_type::jueZhan_buy_item), 0);
+}
+
 }  // namespace
 }  // namespace legions
