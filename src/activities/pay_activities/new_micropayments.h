@@ -15,8 +15,7 @@ class NewMicropaymentsActivityState;
 /// A bag of the newer gift bags, of the run's set.
 class NewMicropaymentsActivityStateItem {
 public:
-    LEGIONS_MEMBER_ENUM(can_buy_reward_type, int, ok, Not_times, Not_open, Not_moth_card, Not_canPay, Unknown_error,
-                        NeedRes);
+    LEGIONS_MEMBER_ENUM(can_buy_reward_type, int, ok, Not_times, Not_open, Not_moth_card, Not_canPay, Unknown_error);
 
     NewMicropaymentsActivityStateItem(const GiftBagRow& row, const NewMicropaymentsActivityState& state);
 

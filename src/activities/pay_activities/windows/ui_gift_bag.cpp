@@ -103,7 +103,6 @@ public:
         const auto result = item_->can_buy_reward();
         if (result == Item::can_buy_reward_type::Not_moth_card || result == Item::can_buy_reward_type::Unknown_error)
             return {};
-        if (result == Item::can_buy_reward_type::NeedRes) return Refusal::lacking(E_g_res_type::voucher);
         return Verdict::of(result, Item::can_buy_reward_type::ok, payActivityWords);
     }
     void buy(bool withVouchers, Answer answered) const override {
