@@ -26,7 +26,7 @@ if(LEGIONS_FLAVOUR STREQUAL "sanitize")
 endif()
 # The coverage flavour counts which lines and branches the test programs reach; `make coverage` reports them.
 if(LEGIONS_FLAVOUR STREQUAL "coverage")
-    list(APPEND LEGIONS_FLAGS -fprofile-instr-generate -fcoverage-mapping -DLEGIONS_COVERAGE)
+    list(APPEND LEGIONS_FLAGS -fprofile-instr-generate -fcoverage-mapping)
     add_link_options(-fprofile-instr-generate)
 endif()
 

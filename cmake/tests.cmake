@@ -40,8 +40,9 @@ function(legions_tests name)
         add_executable(${name}_tests ${tests})
         target_link_libraries(${name}_tests PRIVATE test_main ${arg_USES})
         legions_compile_as(${name}_tests plain testing)
+        # Labelled by their program, so that a run can take the tests of some programs alone.
         gtest_discover_tests(${name}_tests DISCOVERY_MODE PRE_TEST DISCOVERY_TIMEOUT 120 NO_PRETTY_VALUES
-                             PROPERTIES TIMEOUT ${legions_test_timeout})
+                             PROPERTIES TIMEOUT ${legions_test_timeout} LABELS ${name}_tests)
         if(NOT arg_NO_CONTENT)
             add_dependencies(${name}_tests content)
         endif()
