@@ -37,12 +37,12 @@ struct CheckHere {
     cs_error otherwise;
 };
 // The coverage build makes each check a branch where it is written, so that its report tells, line by line, which
-// refusals a test has met; elsewhere a check is the function above.
-#define require(...)                                                            \
-    if (::legions::localserver::CheckHere check_(__VA_ARGS__); !check_.allowed) \
-        ::legions::localserver::refuse(check_.otherwise);                       \
-    else                                                                        \
-        (void)0
+// refusals a test has met; elsewhere a check is the function above. An expression, as a call of it is.
+#define require(...)                                                                \
+    ({                                                                              \
+        if (::legions::localserver::CheckHere check_(__VA_ARGS__); !check_.allowed) \
+            ::legions::localserver::refuse(check_.otherwise);                       \
+    })
 #endif
 
 /// The row that a number of the request names, as a table's `find` gives it: a client may send a number that names
