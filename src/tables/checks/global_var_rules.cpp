@@ -34,6 +34,11 @@ constexpr GlobalVarRule minute(Var variable) {
     return {variable, Count, 0, 59};
 }
 
+/// The id of a row that the readers look up: a resource that a price is paid in, a battle, a good of the mall, a card.
+constexpr GlobalVarRule names(Var variable, std::string_view table) {
+    return {variable, Names, 0, 0, table};
+}
+
 constexpr GlobalVarRule spans(Var variable) {
     return {variable, SpansOfDay};
 }
@@ -59,6 +64,8 @@ constexpr GlobalVarRule rules[] = {
     divisor(Var::hegemony_cure_per_cereal, 1000000),
     divisor(Var::pvp_calcScore_K, 1000),
     divisor(Var::hero_baseattr_max, 1000000),
+    // Seconds between a cell's gatherings, each of which the war schedules after the last.
+    divisor(Var::hegemony_rewards_dur, 86400 * 7),
     // Lists that keep the latest so many: none kept would be no list.
     divisor(Var::jueZhan_daily_audit_rank_num, 1000),
     divisor(Var::expansion_red_envelope_record_sum, 1000),
@@ -99,17 +106,13 @@ constexpr GlobalVarRule rules[] = {
     byte(Var::hegemony_garrison_level_init),
     byte(Var::hegemony_occupy_level_init),
     byte(Var::hero_destiny_use_item_count),
-    byte(Var::hero_foster_rebirth_need_res_type),
     byte(Var::hero_stage_consume_hero_cnt_max),
     {Var::pvp_initial_level, Count, 1, 255},
-    byte(Var::recruit_shop_first_need_res_type),
     byte(Var::recruit_shop_first_reward_type),
-    byte(Var::recruit_shop_refresh_need_res_type),
     byte(Var::riding_times_max_daily),
     byte(Var::rob_anti_hour_max),
     byte(Var::rob_sweep_cnt),
     byte(Var::sevenDayactivity_heroshow_day),
-    byte(Var::shop_refresh_need_res_type),
     byte(Var::true_charge_growth_pack_unlock_level),
     byte(Var::wishing_tree_continuity_times),
     // Held in two bytes where they are read: counts, a level, the ids of battles, items, heroes, cards and draws.
@@ -117,27 +120,43 @@ constexpr GlobalVarRule rules[] = {
     twoBytes(Var::alliance_battle_buff_need_item_cnt),
     twoBytes(Var::alliance_battle_buff_need_item_id),
     twoBytes(Var::amass_exchange_item_need_level),
-    twoBytes(Var::arena_battle_id),
-    twoBytes(Var::ava_battle_id),
     twoBytes(Var::card_set_draw_period_times),
     twoBytes(Var::change_alliance_name_card_item_id),
     twoBytes(Var::change_name_card_item_id),
     twoBytes(Var::climb_sweep_need_item_id),
-    twoBytes(Var::competition_battle_id),
-    twoBytes(Var::expedition_battle_id),
     twoBytes(Var::hegemony_conquer_value_max),
-    twoBytes(Var::jueZhan_battle_id),
     twoBytes(Var::launch_benefits_hero_id),
     twoBytes(Var::new_turnplate_system_id),
-    twoBytes(Var::pvp_battle_id),
-    twoBytes(Var::rich_battle_id),
     twoBytes(Var::send_barrage_need_item_id),
     twoBytes(Var::shop_refresh_need_item_id),
     twoBytes(Var::skill_replace_stone_item_id),
-    twoBytes(Var::skill_tower_baihu_card_id),
-    twoBytes(Var::skill_tower_qinglong_card_id),
-    twoBytes(Var::skill_tower_xuanwu_card_id),
-    twoBytes(Var::skill_tower_zhuque_card_id),
+    // Ids of the rows that their readers look up: the resource that a price is paid in, the battle of a mode, and the
+    // cards of the skill tower. The goods of the mall that a draw's coins buy are not among them: a mall may be empty.
+    names(Var::alliance_creat_need_resType, "g_res_type"),
+    names(Var::send_world_msg_need_res_tyep, "g_res_type"),
+    names(Var::recruit_shop_first_need_res_type, "g_res_type"),
+    names(Var::recruit_shop_refresh_need_res_type, "g_res_type"),
+    names(Var::shop_refresh_need_res_type, "g_res_type"),
+    names(Var::mystic_shop_refresh_need_res_type, "g_res_type"),
+    names(Var::hero_foster_rebirth_need_res_type, "g_res_type"),
+    names(Var::climb_sweep_need_res_type, "g_res_type"),
+    names(Var::lucky_round_reset_res_type, "g_res_type"),
+    names(Var::knapsack_expansion_consume_type, "g_res_type"),
+    names(Var::explore_buy_consumption_res_type, "g_res_type"),
+    names(Var::explore_return_neeed_res_type, "g_res_type"),
+    names(Var::alliance_maze_buy_times_need_res_type, "g_res_type"),
+    names(Var::arena_battle_id, "g_battle"),
+    names(Var::jueZhan_battle_id, "g_battle"),
+    names(Var::expedition_battle_id, "g_battle"),
+    names(Var::rich_battle_id, "g_battle"),
+    names(Var::ava_battle_id, "g_battle"),
+    names(Var::competition_battle_id, "g_battle"),
+    names(Var::pvp_battle_id, "g_battle"),
+    names(Var::skill_tower_common_card_id, "g_hero"),
+    names(Var::skill_tower_qinglong_card_id, "g_hero"),
+    names(Var::skill_tower_baihu_card_id, "g_hero"),
+    names(Var::skill_tower_zhuque_card_id, "g_hero"),
+    names(Var::skill_tower_xuanwu_card_id, "g_hero"),
     // Times of the day: the world boss's openings, the hour at which the siege's bidding closes, and the hours at
     // which the expedition and the regain begin their day.
     hour(Var::world_boss_open_time1),
@@ -161,7 +180,8 @@ constexpr GlobalVarRule rules[] = {
 
 std::string_view GlobalVarRule::column() const {
     switch (form) {
-        case Count: return "val_int";
+        case Count:
+        case Names: return "val_int";
         case Number: return "val_float";
         case SpansOfDay:
         case WeekDays: return "val_string";
@@ -175,6 +195,7 @@ ValueProblem GlobalVarRule::problemOf(std::int32_t valInt, float valFloat, const
         case Number: return problemOfRange(valFloat, least, most);
         case SpansOfDay: return problemOfSpansOfDay(valString);
         case WeekDays: return problemOfWeekDays(valString);
+        case Names: break;
     }
     return std::nullopt;
 }

@@ -23,15 +23,20 @@ struct GlobalVarRule {
         SpansOfDay,
         /// val_string of days of the week, "3|6".
         WeekDays,
+        /// val_int names a row of the table by its first key.
+        Names,
     };
 
     E_g_global_var variable;
     Form form;
     std::int64_t least = 0;
     std::int64_t most = 0;
+    /// With Names: the table.
+    std::string_view table = {};
 
     /// The column of the row that the rule reads.
     std::string_view column() const;
+    /// The problem of a rule of any form but Names, whose rows the checker of the rows knows.
     ValueProblem problemOf(std::int32_t valInt, float valFloat, const std::string& valString) const;
 };
 

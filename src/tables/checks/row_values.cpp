@@ -171,17 +171,24 @@ std::string_view bondNeedOf(std::int32_t type) {
     }
 }
 
-/// A column whose values, in each group of rows that other columns share, run from the first with no gap: the game
-/// reads the row of each level that a piece of gear can reach, by its type and rarity.
+/// A column whose values, in each group of rows that other columns share, run from the first with no gap (a value
+/// below the first is no part of the series): the game reads the row of each level that a hero, a skill, a
+/// profession, a piece of gear, a mount or a privilege can reach.
 struct Series {
     std::string_view table;
     std::string_view column;
+    /// Up to two columns; an empty one groups nothing.
     std::array<std::string_view, 2> groupedBy;
     std::int64_t first;
 };
 
 constexpr Series series[] = {
     {"g_hero_equip_levelup", "level", {"type", "rarity"}, 0},
+    {"g_hero_level", "level", {}, 1},
+    {"g_hero_skill_level", "level", {"id"}, 1},
+    {"g_profession_promotion", "level", {"prof"}, 1},
+    {"g_mount_upgrade", "stage", {"id"}, 0},
+    {"g_vip", "level", {}, 0},
 };
 
 /// Which values of a column named by its kind stand for none.
@@ -318,12 +325,18 @@ public:
             const auto id = static_cast<std::int64_t>(rule.variable);
             const auto row = std::ranges::find_if(rows, [&](const Json& each) { return each.at("id") == id; });
             if (row == rows.end()) continue;
-            const ValueProblem problem =
-                rule.problemOf(row->at("val_int").get<std::int32_t>(), row->at("val_float").get<float>(),
-                               row->at("val_string").get<std::string>());
+            const ValueProblem problem = problemOfGlobalVar(rule, *row);
             if (problem)
                 findings_.push_back({table.name, std::to_string(id), rule.column(), *problem, enumName(rule.variable)});
         }
+    }
+
+    ValueProblem problemOfGlobalVar(const GlobalVarRule& rule, const Json& row) {
+        const auto valInt = row.at("val_int").get<std::int32_t>();
+        if (rule.form != GlobalVarRule::Form::Names)
+            return rule.problemOf(valInt, row.at("val_float").get<float>(), row.at("val_string").get<std::string>());
+        if (namesRow(rule.table, {}, valInt)) return std::nullopt;
+        return fmt::format("{} names no row of {}", valInt, rule.table);
     }
 
     /// A table keyed by an enumeration lacks a row that the game reads by its member's name. A table of no rows is the
@@ -345,26 +358,32 @@ public:
     void checkSeries(const Series& wanted) {
         const RecordInfo& table = *tableNamed(wanted.table);
         const std::vector<Json>& rows = rowsOf(table);
+        const auto groupOf = [&](const Json& row, std::size_t which) {
+            return wanted.groupedBy[which].empty() ? 0 : row.at(wanted.groupedBy[which]).get<std::int64_t>();
+        };
         std::map<std::pair<std::int64_t, std::int64_t>, std::map<std::int64_t, std::size_t>> groups;
         for (std::size_t position = 0; position < rows.size(); ++position) {
             const Json& row = rows[position];
-            const std::pair group{row.at(wanted.groupedBy[0]).get<std::int64_t>(),
-                                  row.at(wanted.groupedBy[1]).get<std::int64_t>()};
-            groups[group].emplace(row.at(wanted.column).get<std::int64_t>(), position);
+            groups[{groupOf(row, 0), groupOf(row, 1)}].emplace(row.at(wanted.column).get<std::int64_t>(), position);
         }
         for (const auto& [group, values] : groups) {
             std::int64_t expected = wanted.first;
             for (const auto& [value, position] : values) {
-                if (value != expected) {
-                    findings_.push_back(
-                        {table.name, keyOf(table, rows[position], position), wanted.column,
-                         fmt::format("{} {} is missing among the rows of {} {} and {} {}", wanted.column, expected,
-                                     wanted.groupedBy[0], group.first, wanted.groupedBy[1], group.second)});
-                    break;
-                }
-                ++expected;
+                if (value < wanted.first || value == expected++) continue;
+                findings_.push_back(
+                    {table.name, keyOf(table, rows[position], position), wanted.column,
+                     fmt::format("{} {} is missing{}", wanted.column, expected - 1, amongTheRowsOf(wanted, group))});
+                break;
             }
         }
+    }
+
+    static std::string amongTheRowsOf(const Series& wanted, std::pair<std::int64_t, std::int64_t> group) {
+        if (wanted.groupedBy[0].empty()) return {};
+        if (wanted.groupedBy[1].empty())
+            return fmt::format(" among the rows of {} {}", wanted.groupedBy[0], group.first);
+        return fmt::format(" among the rows of {} {} and {} {}", wanted.groupedBy[0], group.first, wanted.groupedBy[1],
+                           group.second);
     }
 
     std::vector<RowFinding> findings() { return std::move(findings_); }
