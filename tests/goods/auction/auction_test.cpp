@@ -231,6 +231,53 @@ TEST_F(AuctionJourney, AFrozenHeroIsRefusedBeforeTheSaleIsAskedAndSoldOnceTheFre
     }
 }
 
+TEST_F(AuctionJourney, HisOwnOrAnEndedSaleOrAHeroHeDoesNotHoldIsRefusedUnsent) {
+    pushSale({.single_price = 100, .timer = account().timer(900), .need_extra = 1, .status = Status::bought});
+    pushSale({.single_price = 100, .timer = account().timer(900)});
+    visit(1000);
+    ASSERT_EQ(ownSales(), 2u);
+    const auto& sales = AuctionState::current().MineSellStates();
+    const AuctionSellState& ended = *sales.begin()->second;
+    const AuctionSellState& selling = *std::next(sales.begin())->second;
+    ASSERT_EQ(ended.Status(), Status::bought);
+    ASSERT_EQ(selling.Status(), Status::sell);
+    const auto refusalOf = [this](const std::function<void(Answer)>& ask) {
+        std::optional<std::string> code;
+        ask([&](const Verdict& verdict) { code = verdict.done() ? "" : verdict.refusal().code(); });
+        settle();
+        return code;
+    };
+    const auto buy = [](const AuctionSellState& sale) {
+        return [&sale](Answer done) { sale.Buy([done](const Verdict& verdict, const cs_rewards&) { done(verdict); }); };
+    };
+    const auto revoke = [](const AuctionSellState& sale) {
+        return
+            [&sale](Answer done) { sale.Revoke([done](const Verdict& verdict, const cs_rewards&) { done(verdict); }); };
+    };
+    const auto submit = [](uint64_t heroGuid) {
+        return [heroGuid](Answer done) {
+            AuctionState::current().SubmitGoods(
+                std::move(done), {.sell_type = cs_auction_sell_type::hero, .sell_hero = heroGuid, .single_price = 500});
+        };
+    };
+    const HeroPtr card =
+        giveHero(g_hero_k.findIf([](const g_hero& row) { return row.type == E_g_hero_type::exp; })->id);
+    struct Case {
+        const char* what;
+        std::function<void(Answer)> ask;
+        const char* expected;
+    };
+    for (const Case& c :
+         {Case{"buying an ended sale", buy(ended), "notSellGoods"}, Case{"buying his own", buy(selling), "isMineItem"},
+          Case{"taking back an ended sale", revoke(ended), "notSellGoods"},
+          Case{"selling a hero he does not hold", submit(987654321), "InvalidHeroGuid"},
+          Case{"selling a card that is no hero", submit(card->hero_guid()), "NoNormal"}})
+        EXPECT_EQ(refusalOf(c.ask), c.expected) << c.what;
+
+    for (const Request sent : {Request::auction_sell_pay, Request::auction_sell_cancel, Request::auction_sell_submit})
+        EXPECT_EQ(server.requestCount(sent), 0) << enumName(sent);
+}
+
 TEST_F(AuctionJourney, TheListingShowsTheHerosSkillsPageByPageAndItsCardOpensACopy) {
     const HeroPtr hero = giveHero(kLegend, 10, 2);
     const g_hero& other = *std::ranges::find_if(g_hero_k, [](const g_hero& row) {
