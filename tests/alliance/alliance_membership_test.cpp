@@ -6,6 +6,7 @@
 #include "alliance/told.h"
 #include "localserver/features/alliance/alliance.h"
 #include "localserver/features/social/chat.h"
+#include "player/functions/func_util.h"
 #include "social/chat/ui_group_chat.h"
 #include "support/base/recorded_log.h"
 #include "support/game/journey.h"
@@ -177,6 +178,43 @@ TEST_F(AllianceMembershipJourney, AnInvitationIsAcceptedOnceAndTheWaitAfterLeavi
     const std::string said = refusalText(wait.refusal());
     EXPECT_TRUE(said.ends_with("m.") || said.ends_with("h.")) << "the wait ends the sentence: " << said;
     EXPECT_EQ(server.requestCount(Request::alliance_join), 0);
+}
+
+/// Each refused by the invitation's own check, in the player panel's words, before it is sent.
+TEST_F(AllianceMembershipJourney, AnInvitationThatItsCheckRefusesIsToldAndNotSent) {
+    logIn();
+    const auto inviting = [&](const cs_player_info& target) {
+        return told(answerOf<Verdict>(
+            [&](auto done) { player().feature<AllianceInviteState>().AllianceInvite(target, done); }));
+    };
+    const uint32_t ann = server.player("ann").id();
+    const uint8_t unlocks = static_cast<uint8_t>(FuncUtil::GetUnlockPlayerLevel(E_g_function::alliance));
+    struct Case {
+        const char* what;
+        cs_player_info target;
+        const char* expected;
+    };
+    for (const Case& c : {
+             Case{"no player", {.player_id = {.id = 0, .level = 30}}, "ui_playerPanel_InvalidPlayerId"},
+             Case{"one below the alliances' level",
+                  {.player_id = {.id = ann, .level = static_cast<uint8_t>(unlocks - 1)}},
+                  "ui_playerPanel_TargetFuncLock"},
+             Case{"one in an alliance",
+                  {.player_id = {.id = ann, .level = 30}, .alliance_id = {.id = 7, .name = "Other"}},
+                  "ui_playerPanel_TargetHasAlliance"},
+         })
+        EXPECT_EQ(inviting(c.target), c.expected) << c.what;
+
+    const cs_player_info annAlone{.player_id = {.id = ann, .level = 30}};
+    localserver::ServerAlliance& own = *localserver::allianceOf(server.player());
+    own.membership(server.player().id())->rank = static_cast<uint8_t>(E_g_alliance_rank::member);
+    reconnect();
+    EXPECT_EQ(inviting(annAlone), "ui_playerPanel_AllianceRankNotEnough") << "a plain member";
+
+    home().isHisLeave = true;
+    EXPECT_EQ(told(answerOf<Verdict>([](auto done) { alliance()->leave(done); })), "done");
+    EXPECT_EQ(inviting(annAlone), "ui_playerPanel_MineHasNotAlliance") << "one in no alliance";
+    EXPECT_EQ(server.requestCount(Request::alliance_invite), 0);
 }
 
 /// Ann left an alliance an hour ago: the veteran's invitation from her popup is refused in words, and reaches her not.
