@@ -235,6 +235,64 @@ TEST_F(SkillTowerJourney, NoSlotIsSentAsNoSlotOnEveryPageAndWithEitherButton) {
     EXPECT_TRUE(server.requests<cs_request_type::request_skill_tower_export>().empty());
 }
 
+// Each refused by the tower's own check, in its words, before anything is sent.
+TEST_F(SkillTowerJourney, LearningPassingOnAndRaisingRefuseWhatTheirChecksForbidUnsent) {
+    using Import = TowerHeroSkill::Import;
+    using Export = TowerHeroSkill::Export;
+    using Levelup = TowerHeroSkill::Levelup;
+    const HeroPtr teacher = giveHero(kHolderOfOther);
+    const HeroPtr holder = giveHero(kHolderOfLearned);
+    const HeroPtr guarded = giveHero(kHolderOfOther);
+    change(guarded->hero_guid(), [](cs_hero& record) { record.is_protect = 1; });
+    const HeroPtr card =
+        giveHero(g_hero_k.findIf([](const g_hero& row) { return row.type == E_g_hero_type::exp; })->id);
+    const HeroPtr beastly = giveHero(kGold, 50, 6);
+    change(beastly->hero_guid(), [](cs_hero& record) { record.passively_skill_l.at(0) = {kMonster, 1}; });
+    const uint8_t first = HeroPassiveSkills::displaySlot(0, 1), second = HeroPassiveSkills::displaySlot(0, 2);
+    const auto skill = [](uint32_t id) { return tower().SkillDic().at(id); };
+    const auto refusalOf = [this](const std::function<void(VerdictWith<cs_bool>)>& ask) {
+        std::optional<std::string> key;
+        ask([&](const Verdict& verdict, const cs_bool&) { key = verdict.done() ? "" : refusalKey(verdict.refusal()); });
+        settle();
+        return key;
+    };
+    struct Case {
+        const char* what;
+        std::function<void(VerdictWith<cs_bool>)> ask;
+        SkillError expected;
+    };
+    const auto expectRefused = [&](std::initializer_list<Case> table) {
+        for (const Case& c : table)
+            EXPECT_EQ(refusalOf(c.ask), "ui_skill_tower_error_msg_" + std::string(enumName(c.expected))) << c.what;
+    };
+    expectRefused({
+        {"learning what the tower knows",
+         [&](auto done) { skill(kLearned)->RequestImport(Import::dust, holder->hero_guid(), first, 0, done); },
+         SkillError::skillAlreadyLock},
+        {"learning from a protected hero",
+         [&](auto done) { skill(kOther)->RequestImport(Import::dust, guarded->hero_guid(), first, 0, done); },
+         SkillError::IsProtect},
+        {"learning a beast's skill from a hero",
+         [&](auto done) { skill(kMonster)->RequestImport(Import::dust, teacher->hero_guid(), first, 0, done); },
+         SkillError::CanNotSelectMonsterCard},
+        {"passing on to a card that is no hero",
+         [&](auto done) { skill(kLearned)->RequestExport(Export::dust, card->hero_guid(), first, 0, done); },
+         SkillError::NotNormal},
+        {"raising with a protected hero",
+         [&](auto done) { skill(kLearned)->RequestLevelUp(Levelup::dust, guarded->hero_guid(), first, done); },
+         SkillError::IsProtect},
+    });
+    setTowerLevel(kMonster, 1);
+    expectRefused({
+        {"passing a beast's skill on beside its own kind",
+         [&](auto done) { skill(kMonster)->RequestExport(Export::dust, beastly->hero_guid(), second, 0, done); },
+         SkillError::CanNotSelectMonsterCard},
+    });
+    EXPECT_TRUE(server.requests<cs_request_type::request_skill_tower_import>().empty());
+    EXPECT_TRUE(server.requests<cs_request_type::request_skill_tower_export>().empty());
+    EXPECT_TRUE(server.requests<cs_request_type::request_skill_tower_levelup>().empty());
+}
+
 TEST_F(SkillTowerJourney, ASkillPassedOnOnTheSecondPageGoesToThatPagesSlot) {
     setTowerLevel(kLearned, 1);
     const HeroPtr target = giveHero(kGold, 50, 6);
