@@ -125,11 +125,12 @@ SkillError TowerHeroSkill::canPassivelySkillExport(const HeroState* hero, uint8_
     if (skills.isHaveSameTypeMonsterSkill(position, SkillId())) return SkillError::CanNotSelectMonsterCard;
     if (skills.isHaveSameTemplateSkill(position, SkillId())) return SkillError::SameTemplateId;
     if (useStoneMaxNumber(SkillId(), Level()) < useStoneNum) return SkillError::StoneOverflow;
-    switch (skills.replacePassivelySkillCheck(SkillId(), Level(), position)) {
-        case E_CanReplacePassivelySkill::NotAllowSameSkillId: return SkillError::AlreadyHaveSkill;
-        case E_CanReplacePassivelySkill::LessThanCurrentLevel: return SkillError::LessThanCurrentLevel;
-        default: return check_export_consume(type);
-    }
+    // The same skill on another slot of the page shares its template, which is refused above; what is left is a
+    // higher grade of it on this very slot.
+    if (skills.replacePassivelySkillCheck(SkillId(), Level(), position) ==
+        E_CanReplacePassivelySkill::LessThanCurrentLevel)
+        return SkillError::LessThanCurrentLevel;
+    return check_export_consume(type);
 }
 
 SkillError TowerHeroSkill::canPassivelySkillLevelup(uint64_t useHeroGuid, Levelup type) const {

@@ -17,9 +17,9 @@ namespace legions {
 inline constexpr RefusalWords skillTowerWords{"ui_skill_tower_error_msg_"};
 
 /// `ServerError` ends a request that the server refused; the others come from the checks.
-LEGIONS_ENUM(SkillError, int, OK, AlreadyHaveSkill, LessThanCurrentLevel, skillAlreadyLock, SlotIsLock, NotHaveHero,
-             NotEnoughRes, IsProtect, CanNotLevelup, NotOpen, NotNormal, NotHaveSlot, StoneOverflow,
-             CanNotSelectMonsterCard, CanNotSelectSkill, SameTemplateId, ServerError);
+LEGIONS_ENUM(SkillError, int, OK, LessThanCurrentLevel, skillAlreadyLock, SlotIsLock, NotHaveHero, NotEnoughRes,
+             IsProtect, CanNotLevelup, NotOpen, NotNormal, NotHaveSlot, StoneOverflow, CanNotSelectMonsterCard,
+             CanNotSelectSkill, SameTemplateId, ServerError);
 
 /// A passive skill in the tower: it is learned from a hero, raised with more of them, and taught to others.
 /// A `position` is that of a hero's slot as windows count it.
