@@ -1,0 +1,178 @@
+#include "sweep/copy_run.h"
+
+#include <fcntl.h>
+#include <spawn.h>
+#include <sys/resource.h>
+#include <sys/syscall.h>
+#include <sys/wait.h>
+#include <unistd.h>
+
+#include <csignal>
+#include <cstring>
+#include <iostream>
+#include <new>
+
+#include "base/failure.h"
+#include "base/log.h"
+#include "base/system/files.h"
+#include "sweep/request_round.h"
+#include "tables/files/data_table_loader.h"
+
+namespace legions::sweep {
+namespace {
+
+// The statuses of the child.
+constexpr int kRan = 0;
+constexpr int kRefusedAtLoading = 3;
+constexpr int kFailed = 4;
+constexpr int kOutOfMemory = 5;
+
+constexpr std::size_t kKibibyte = 1024;
+
+std::filesystem::path logOf(const std::filesystem::path& copy) {
+    return copy / "server.log";
+}
+
+std::filesystem::path answersOf(const std::filesystem::path& copy) {
+    return copy / "answers.txt";
+}
+
+int openPidfd(pid_t pid) {
+    const int descriptor = static_cast<int>(::syscall(SYS_pidfd_open, pid, 0));
+    if (descriptor < 0) fail("cannot watch the process {}: {}", pid, std::strerror(errno));
+    return descriptor;
+}
+
+pid_t spawnChild(const std::filesystem::path& program, const std::filesystem::path& copy, const ServerSetting& setting) {
+    posix_spawn_file_actions_t files;
+    posix_spawn_file_actions_init(&files);
+    posix_spawn_file_actions_addopen(&files, STDIN_FILENO, "/dev/null", O_RDONLY, 0);
+    posix_spawn_file_actions_addopen(&files, STDOUT_FILENO, answersOf(copy).c_str(), O_WRONLY | O_CREAT | O_TRUNC,
+                                     0644);
+    posix_spawn_file_actions_addopen(&files, STDERR_FILENO, logOf(copy).c_str(), O_WRONLY | O_CREAT | O_TRUNC, 0644);
+    std::vector<std::string> command{program.string(),        "--serve",   copy.string(),
+                                     "--memory-bytes",        std::to_string(setting.bounds.memoryBytes),
+                                     "--samples",             setting.samples.string()};
+    std::vector<char*> arguments;
+    for (std::string& argument : command) arguments.push_back(argument.data());
+    arguments.push_back(nullptr);
+    pid_t pid = 0;
+    const int error = posix_spawn(&pid, arguments[0], &files, nullptr, arguments.data(), environ);
+    posix_spawn_file_actions_destroy(&files);
+    if (error != 0) fail("cannot start {}: {}", program.string(), std::strerror(error));
+    return pid;
+}
+
+/// The lines of the server's log that are errors, and the first of them.
+std::pair<int, std::string> errorLinesOf(const std::string& log) {
+    int count = 0;
+    std::string first;
+    std::size_t start = 0;
+    while (start < log.size()) {
+        const std::size_t end = std::min(log.find('\n', start), log.size());
+        const std::string_view line(log.data() + start, end - start);
+        if (line.starts_with("error: ")) {
+            if (count++ == 0) first = line;
+        }
+        start = end + 1;
+    }
+    return {count, first};
+}
+
+[[noreturn]] void outOfMemory() {
+    static constexpr char message[] = "error: the server's memory has passed the sweep's bound\n";
+    [[maybe_unused]] const auto written = ::write(STDERR_FILENO, message, sizeof message - 1);
+    ::_exit(kOutOfMemory);
+}
+
+}  // namespace
+
+std::string_view nameOf(Outcome outcome) {
+    switch (outcome) {
+        case Outcome::Crash: return "crash";
+        case Outcome::Hang: return "hang";
+        case Outcome::Memory: return "memory past the bound";
+        case Outcome::Failed: return "failed";
+        case Outcome::ErrorLines: return "error lines";
+        case Outcome::RefusedAtLoading: return "refused at loading";
+        case Outcome::Ran: return "ran";
+    }
+    return "?";
+}
+
+bool isFinding(Outcome outcome) {
+    return outcome != Outcome::Ran && outcome != Outcome::RefusedAtLoading;
+}
+
+CopyRun::CopyRun(const std::filesystem::path& program, const std::filesystem::path& copy, const ServerSetting& setting)
+    : copy_(copy),
+      bounds_(setting.bounds),
+      pid_(spawnChild(program, copy, setting)),
+      pidfd_(openPidfd(pid_)),
+      deadline_(std::chrono::steady_clock::now() + setting.bounds.patience) {}
+
+CopyRun::~CopyRun() {
+    if (pid_ != 0) {
+        ::kill(pid_, SIGKILL);
+        ::waitpid(pid_, nullptr, 0);
+    }
+    if (pidfd_ >= 0) ::close(pidfd_);
+}
+
+RunReport CopyRun::finish() {
+    int status = 0;
+    rusage usage{};
+    bool hung = false;
+    if (::wait4(pid_, &status, WNOHANG, &usage) == 0) {
+        hung = true;
+        ::kill(pid_, SIGKILL);
+        ::wait4(pid_, &status, 0, &usage);
+    }
+    pid_ = 0;
+    RunReport report = readOutcome(status);
+    if (hung) report = {.outcome = Outcome::Hang, .detail = fmt::format("no end within {} s", bounds_.patience.count())};
+    report.peakBytes = static_cast<std::size_t>(usage.ru_maxrss) * kKibibyte;
+    const auto [count, first] = errorLinesOf(readFile(logOf(copy_)).value_or(""));
+    report.errorLines = count;
+    if (report.outcome == Outcome::Ran && count > 0) report = {Outcome::ErrorLines, first, report.peakBytes, count};
+    return report;
+}
+
+RunReport CopyRun::readOutcome(int status) const {
+    const std::string firstError = errorLinesOf(readFile(logOf(copy_)).value_or("")).second;
+    if (WIFSIGNALED(status))
+        return {.outcome = Outcome::Crash, .detail = fmt::format("{}; {}", sigabbrev_np(WTERMSIG(status)), firstError)};
+    switch (WEXITSTATUS(status)) {
+        case kRan: return {.outcome = Outcome::Ran, .detail = readFile(answersOf(copy_)).value_or("")};
+        case kRefusedAtLoading: return {.outcome = Outcome::RefusedAtLoading, .detail = firstError};
+        case kOutOfMemory: return {.outcome = Outcome::Memory, .detail = firstError};
+        default: return {.outcome = Outcome::Failed, .detail = firstError};
+    }
+}
+
+void serveCopy(const std::filesystem::path& copy, const ServerSetting& setting) {
+    const rlimit bound{setting.bounds.memoryBytes, setting.bounds.memoryBytes};
+    if (::setrlimit(RLIMIT_AS, &bound) != 0) fail("cannot bound the memory: {}", std::strerror(errno));
+    std::set_new_handler(outOfMemory);
+    setConsoleLogLevel(LogLevel::Warning);
+    try {
+        const auto samples = nlohmann::ordered_json::parse(readFile(setting.samples).value_or("{}"));
+        TestServer server(copy);
+        const RoundAnswers round = askEveryRequest(server, samples);
+        std::cout << fmt::format("{} requests asked, {} reached, {} succeeded, {} unanswered\n", round.answers.size(),
+                                 round.reached(), round.succeeded(), round.unanswered.size());
+        for (const auto& [type, answer] : round.answers) std::cout << enumName(type) << ' ' << enumName(answer) << '\n';
+        std::cout.flush();
+        ::_exit(kRan);
+    } catch (const TableFileError& refusal) {
+        logError("{}", refusal.what());
+        ::_exit(kRefusedAtLoading);
+    } catch (const std::bad_alloc&) {
+        outOfMemory();
+    } catch (const std::exception& failure) {
+        logError("{}", failure.what());
+        ::_exit(kFailed);
+    }
+}
+
+}  // namespace legions::sweep

@@ -1,0 +1,71 @@
+#pragma once
+
+#include <sys/types.h>
+
+#include <chrono>
+#include <filesystem>
+#include <string>
+
+namespace legions::sweep {
+
+/// What became of a server on one copy of the content, from the worst down.
+enum class Outcome { Crash, Hang, Memory, Failed, ErrorLines, RefusedAtLoading, Ran };
+
+std::string_view nameOf(Outcome outcome);
+/// Whether the outcome is a fault of the code or the content, rather than a run or a rule that refused.
+bool isFinding(Outcome outcome);
+
+/// The bounds of one server's run.
+struct Bounds {
+    /// Real time from the start until the round's end, beyond which the server hangs. A round takes a few seconds.
+    std::chrono::seconds patience{60};
+    /// Of its address space; an allocation past it ends the server as out of memory. A round peaks near 50 MiB.
+    std::size_t memoryBytes = std::size_t{1} << 30;
+};
+
+/// What every server of a sweep is given beside its copy.
+struct ServerSetting {
+    Bounds bounds;
+    /// The file of `sampleNumbers`, from which the round's parameters are guessed.
+    std::filesystem::path samples;
+};
+
+/// What the parent learns of a server's run.
+struct RunReport {
+    Outcome outcome = Outcome::Ran;
+    /// The signal, the first error line, or the figures of the round.
+    std::string detail;
+    /// Its peak resident memory.
+    std::size_t peakBytes = 0;
+    int errorLines = 0;
+};
+
+/// A server started on a copy of the content in a process of its own, its log and answers in the copy's folder.
+class CopyRun {
+public:
+    CopyRun(const std::filesystem::path& program, const std::filesystem::path& copy, const ServerSetting& setting);
+    ~CopyRun();
+    CopyRun(const CopyRun&) = delete;
+    CopyRun& operator=(const CopyRun&) = delete;
+
+    /// A descriptor that polls readable when the server's process ends.
+    int descriptor() const { return pidfd_; }
+    std::chrono::steady_clock::time_point deadline() const { return deadline_; }
+    /// Kills it if it has outlived its patience, and reaps it; call once it has ended or its deadline has passed.
+    RunReport finish();
+
+private:
+    RunReport readOutcome(int status) const;
+
+    std::filesystem::path copy_;
+    Bounds bounds_;
+    pid_t pid_ = 0;
+    int pidfd_ = -1;
+    std::chrono::steady_clock::time_point deadline_;
+};
+
+/// The child's side: loads the copy, asks the round and writes its figures to standard output. Exits with the status
+/// that `CopyRun` reads.
+[[noreturn]] void serveCopy(const std::filesystem::path& copy, const ServerSetting& setting);
+
+}  // namespace legions::sweep

@@ -1,0 +1,241 @@
+// The content sweep: every numeric column and global variable of the sample content, one value at a time, packed
+// and served to a bare client that asks every request, so that a value that the code takes on trust shows as a crash,
+// a hang, an error in the log or memory without bound.
+
+#include <CLI/CLI.hpp>
+#include <poll.h>
+
+#include <algorithm>
+#include <deque>
+#include <iostream>
+
+#include "base/failure.h"
+#include "base/log.h"
+#include "base/system/files.h"
+#include "sweep/copy_run.h"
+#include "sweep/plants.h"
+
+namespace legions::sweep {
+namespace {
+
+struct Options {
+    std::filesystem::path resources;
+    std::filesystem::path work;
+    std::filesystem::path report;
+    std::uint64_t seed = 0;
+    std::size_t slice = 0;
+    int jobs = 3;
+    bool list = false;
+    ServerSetting server;
+};
+
+/// The copies' servers are this program again, started to serve one copy.
+std::filesystem::path thisProgram() {
+    return std::filesystem::read_symlink("/proc/self/exe");
+}
+
+/// A stable mix of the seed and a plant's name, the same on every machine, by which a slice is drawn.
+std::uint64_t drawOf(std::uint64_t seed, const std::string& name) {
+    std::uint64_t hash = 14695981039346656037ull ^ seed;
+    for (const char c : name) hash = (hash ^ static_cast<unsigned char>(c)) * 1099511628211ull;
+    return hash;
+}
+
+std::vector<Plant> sliceOf(std::vector<Plant> plants, const Options& options) {
+    if (options.slice == 0 || options.slice >= plants.size()) return plants;
+    std::vector<std::pair<std::uint64_t, std::size_t>> draws;
+    for (std::size_t n = 0; n < plants.size(); ++n) draws.emplace_back(drawOf(options.seed, plants[n].name()), n);
+    std::sort(draws.begin(), draws.end());
+    draws.resize(options.slice);
+    std::sort(draws.begin(), draws.end(), [](const auto& a, const auto& b) { return a.second < b.second; });
+    std::vector<Plant> slice;
+    for (const auto& [draw, n] : draws) slice.push_back(std::move(plants[n]));
+    return slice;
+}
+
+/// The figures of a sweep, and its findings line by line.
+class Tally {
+public:
+    void refusedAtPacking(const Plant& plant, const std::string& why) {
+        ++planted_;
+        ++refusedAtPacking_;
+        lines_ += fmt::format("refused at packing: {}: {}\n", plant.name(), why);
+    }
+
+    void ran(const Plant& plant, const RunReport& report) {
+        ++planted_;
+        ++outcomes_[report.outcome];
+        peakBytes_ = std::max(peakBytes_, report.peakBytes);
+        if (report.outcome != Outcome::Ran) {
+            lines_ += fmt::format("{}: {}: {}\n", nameOf(report.outcome), plant.name(), firstLine(report.detail));
+        }
+        if (isFinding(report.outcome)) {
+            ++findings_;
+            std::cerr << fmt::format("{}: {}: {}\n", nameOf(report.outcome), plant.name(), firstLine(report.detail));
+        }
+    }
+
+    int findings() const { return findings_; }
+
+    std::string figures() const {
+        std::string text = fmt::format("{} copies planted, {} packed, {} refused at packing", planted_,
+                                       planted_ - refusedAtPacking_, refusedAtPacking_);
+        for (const auto& [outcome, count] : outcomes_) text += fmt::format(", {} {}", count, nameOf(outcome));
+        return text + fmt::format("; peak memory of a server {} MiB\n", peakBytes_ >> 20);
+    }
+
+    const std::string& lines() const { return lines_; }
+
+private:
+    static std::string firstLine(const std::string& text) { return text.substr(0, text.find('\n')); }
+
+    int planted_ = 0;
+    int refusedAtPacking_ = 0;
+    int findings_ = 0;
+    std::map<Outcome, int> outcomes_;
+    std::size_t peakBytes_ = 0;
+    std::string lines_;
+};
+
+/// Runs the copies, `jobs` servers at a time, each in a folder that the next server takes once it has ended.
+class Sweep {
+public:
+    Sweep(const Options& options, const PackedTables& packed) : options_(options), packed_(packed) {}
+
+    void run(const std::vector<Plant>& plants, Tally& tally) {
+        std::size_t next = 0;
+        while (next < plants.size() || !running_.empty()) {
+            while (next < plants.size() && running_.size() < static_cast<std::size_t>(options_.jobs))
+                start(plants[next++], tally);
+            awaitAnEnd(tally);
+        }
+    }
+
+private:
+    struct Running {
+        const Plant* plant;
+        CopyFolder* folder;
+        std::unique_ptr<CopyRun> run;
+    };
+
+    void start(const Plant& plant, Tally& tally) {
+        const Packing packing = pack(packed_, plant);
+        if (!packing.refusal.empty()) return tally.refusedAtPacking(plant, packing.refusal);
+        CopyFolder* folder = freeFolder();
+        folder->plant(*plant.table, packing);
+        running_.push_back({&plant, folder, std::make_unique<CopyRun>(thisProgram(), folder->path(), options_.server)});
+    }
+
+    CopyFolder* freeFolder() {
+        for (const auto& folder : folders_) {
+            if (std::ranges::none_of(running_, [&](const Running& each) { return each.folder == folder.get(); }))
+                return folder.get();
+        }
+        const auto path = options_.work / std::to_string(folders_.size() + 1);
+        return folders_.emplace_back(std::make_unique<CopyFolder>(packed_, path)).get();
+    }
+
+    /// Waits until a server ends or the first patience runs out, and reports every server that is done.
+    void awaitAnEnd(Tally& tally) {
+        if (running_.empty()) return;
+        std::vector<pollfd> watched;
+        auto deadline = running_.front().run->deadline();
+        for (const Running& each : running_) {
+            watched.push_back({each.run->descriptor(), POLLIN, 0});
+            deadline = std::min(deadline, each.run->deadline());
+        }
+        const auto wait = std::chrono::ceil<std::chrono::milliseconds>(deadline - std::chrono::steady_clock::now());
+        ::poll(watched.data(), watched.size(), static_cast<int>(std::max<std::int64_t>(wait.count(), 0)));
+        const auto now = std::chrono::steady_clock::now();
+        for (std::size_t n = running_.size(); n-- > 0;) {
+            if ((watched[n].revents & POLLIN) == 0 && now < running_[n].run->deadline()) continue;
+            tally.ran(*running_[n].plant, running_[n].run->finish());
+            running_[n].folder->clear();
+            running_.erase(running_.begin() + static_cast<std::ptrdiff_t>(n));
+        }
+    }
+
+    const Options& options_;
+    const PackedTables& packed_;
+    std::deque<Running> running_;
+    std::vector<std::unique_ptr<CopyFolder>> folders_;
+};
+
+/// The content as it is must run clean, or no finding would say anything of a planted value.
+void checkTheUnplanted(const Options& options) {
+    const auto copy = options.work / "unplanted";
+    std::filesystem::remove_all(copy);
+    std::filesystem::create_directories(copy);
+    std::filesystem::create_directory_symlink(std::filesystem::absolute(options.resources / "tables"), copy / "tables");
+    CopyRun run(thisProgram(), copy, options.server);
+    pollfd watched{run.descriptor(), POLLIN, 0};
+    const auto wait = std::chrono::ceil<std::chrono::milliseconds>(run.deadline() - std::chrono::steady_clock::now());
+    ::poll(&watched, 1, static_cast<int>(wait.count()));
+    const RunReport report = run.finish();
+    if (report.outcome != Outcome::Ran)
+        fail("the content as it is does not run clean: {}: {}", nameOf(report.outcome), report.detail);
+    std::cout << "the content as it is: " << report.detail.substr(0, report.detail.find('\n'))
+              << fmt::format("; peak memory {} MiB\n", report.peakBytes >> 20);
+    std::filesystem::remove_all(copy);
+}
+
+int sweep(const Options& options) {
+    const PackedTables packed(options.resources);
+    const std::vector<Plant> plants = sliceOf(plantsOf(packed), options);
+    if (options.list) {
+        for (const Plant& plant : plants) std::cout << plant.name() << '\n';
+        return 0;
+    }
+    std::filesystem::create_directories(options.work);
+    writeFile(options.server.samples, sampleNumbers(packed).dump());
+    checkTheUnplanted(options);
+    std::cout << fmt::format("{} plants, {} at a time\n", plants.size(), options.jobs) << std::flush;
+
+    Tally tally;
+    Sweep(options, packed).run(plants, tally);
+    std::cout << tally.figures();
+    if (!options.report.empty()) writeFile(options.report, tally.figures() + tally.lines());
+    return tally.findings() == 0 ? 0 : 1;
+}
+
+}  // namespace
+}  // namespace legions::sweep
+
+int main(int argc, char** argv) {
+    using namespace legions;
+    sweep::Options options{.resources = packedContentFolder() / "resources",
+                           .work = packedContentFolder().parent_path() / "content_sweep"};
+    std::filesystem::path serve;
+    std::size_t memoryBytes = 0;
+    long patience = options.server.bounds.patience.count();
+    std::size_t memoryMib = options.server.bounds.memoryBytes >> 20;
+
+    CLI::App app("Plants each value into the packed sample content and serves every copy to a bare client");
+    app.option_defaults()->always_capture_default();
+    app.add_option("--resources", options.resources, "The packed content's resource directory");
+    app.add_option("--work", options.work, "Where the copies are made while their servers run");
+    app.add_option("--report", options.report, "Writes the figures and every copy that did not run clean here");
+    app.add_option("--seed", options.seed, "Draws the slice");
+    app.add_option("--slice", options.slice, "Takes only this many plants, drawn by the seed; 0 takes all");
+    app.add_flag("--list", options.list, "Lists the plants of the slice and ends");
+    app.add_option("--jobs,-j", options.jobs, "Servers at a time")->check(CLI::PositiveNumber);
+    app.add_option("--patience", patience, "Seconds of real time within which a server's round must end");
+    app.add_option("--memory-mib", memoryMib, "The bound of a server's address space");
+    app.add_option("--serve", serve, "Serves one copy, as the sweep's child")->group("");
+    app.add_option("--memory-bytes", memoryBytes, "The child's bound")->group("");
+    app.add_option("--samples", options.server.samples, "The child's sample numbers")->group("");
+    CLI11_PARSE(app, argc, argv);
+
+    try {
+        if (!serve.empty()) {
+            options.server.bounds.memoryBytes = memoryBytes;
+            sweep::serveCopy(serve, options.server);
+        }
+        options.server.bounds = {.patience = std::chrono::seconds(patience), .memoryBytes = memoryMib << 20};
+        options.server.samples = options.work / "samples.json";
+        return sweep::sweep(options);
+    } catch (const std::exception& failure) {
+        logError("{}", failure.what());
+        return 2;
+    }
+}

@@ -1,0 +1,227 @@
+#include "sweep/plants.h"
+
+#include <limits>
+#include <set>
+
+#include "base/failure.h"
+#include "base/system/files.h"
+#include "protocol/catalogue/record_json.h"
+#include "protocol/codec/protocol_reader.h"
+#include "protocol/codec/streams.h"
+#include "tables/checks/row_values.h"
+#include "tables/files/data_table_loader.h"
+#include "tables/index/table_loading.h"
+#include "tables/table_catalogue.h"
+#include "tools/content/rows/table_set.h"
+
+namespace legions::sweep {
+namespace {
+
+constexpr std::int64_t kHundredMillion = 100000000;
+
+bool isInteger(FieldKind kind) {
+    return kind <= FieldKind::I64;
+}
+
+bool isSigned(FieldKind kind) {
+    return kind >= FieldKind::I8 && kind <= FieldKind::F32;
+}
+
+bool isNumber(const FieldInfo& field) {
+    return isInteger(field.kind) || field.kind == FieldKind::F32;
+}
+
+nlohmann::ordered_json largestOf(FieldKind kind) {
+    switch (kind) {
+        case FieldKind::U8: return std::numeric_limits<std::uint8_t>::max();
+        case FieldKind::U16: return std::numeric_limits<std::uint16_t>::max();
+        case FieldKind::U32: return std::numeric_limits<std::uint32_t>::max();
+        case FieldKind::U64: return std::numeric_limits<std::uint64_t>::max();
+        case FieldKind::I8: return std::numeric_limits<std::int8_t>::max();
+        case FieldKind::I16: return std::numeric_limits<std::int16_t>::max();
+        case FieldKind::I32: return std::numeric_limits<std::int32_t>::max();
+        case FieldKind::I64: return std::numeric_limits<std::int64_t>::max();
+        case FieldKind::F32: return std::numeric_limits<float>::max();
+        default: fail("a field of kind {} is no number", static_cast<int>(kind));
+    }
+}
+
+/// 100000000 is tried in every column, also where it does not fit: there the packer refuses it.
+std::vector<nlohmann::ordered_json> valuesFor(FieldKind kind) {
+    std::vector<nlohmann::ordered_json> values{0};
+    if (isSigned(kind)) values.emplace_back(-1);
+    values.push_back(largestOf(kind));
+    values.emplace_back(kHundredMillion);
+    return values;
+}
+
+std::vector<nlohmann::ordered_json> readRows(const RecordInfo& table, std::span<const std::uint8_t> file) {
+    codec::ByteReader reader(file);
+    std::uint32_t count = 0;
+    if (!codec::ProtocolReader::readDynSize(reader, count)) fail("the file of {} is damaged", table.name);
+    std::vector<nlohmann::ordered_json> rows;
+    for (std::uint32_t n = 0; n < count; ++n) rows.push_back(decodeJson(table, reader));
+    return rows;
+}
+
+bool isKey(const RecordInfo& table, const FieldInfo& column) {
+    return table.key[0] == column.name || table.key[1] == column.name;
+}
+
+/// A global variable is numeric when it has no text; its number is the float where that is set.
+std::optional<std::string_view> numericColumnOfVariable(const nlohmann::ordered_json& row) {
+    if (!row.value("val_string", std::string()).empty()) return std::nullopt;
+    return row.value("val_float", 0.0) != 0.0 ? "val_float" : "val_int";
+}
+
+/// A variable by the name that the code reads it by.
+std::string variableName(const RecordInfo& table, const nlohmann::ordered_json& row) {
+    const FieldInfo* id = table.find("id");
+    const std::int64_t value = row.value("id", std::int64_t{0});
+    return id->values ? id->values->nameOf(value) : std::to_string(value);
+}
+
+void plantVariables(const RecordInfo& table, const std::vector<nlohmann::ordered_json>& rows,
+                    std::vector<Plant>& plants) {
+    for (std::size_t n = 0; n < rows.size(); ++n) {
+        const auto column = numericColumnOfVariable(rows[n]);
+        if (!column) continue;
+        const FieldInfo* field = table.find(*column);
+        for (auto& value : valuesFor(field->kind))
+            plants.push_back({&table, field, n, variableName(table, rows[n]), std::move(value)});
+    }
+}
+
+void plantColumns(const RecordInfo& table, const std::vector<nlohmann::ordered_json>& rows,
+                  std::vector<Plant>& plants) {
+    if (rows.empty()) return;
+    for (const FieldInfo& field : table.fields) {
+        if (!isNumber(field)) continue;
+        const bool key = isKey(table, field);
+        for (auto& value : valuesFor(field.kind)) {
+            plants.push_back({&table, &field, key ? std::optional<std::size_t>(0) : std::nullopt,
+                              key ? TableSet::keyOf(table, rows[0]) : "", std::move(value)});
+        }
+    }
+}
+
+void setValue(nlohmann::ordered_json& row, const Plant& plant) {
+    auto& cell = row[std::string(plant.column->name)];
+    if (!plant.column->isList) {
+        cell = plant.value;
+    } else if (cell.is_array()) {
+        for (auto& entry : cell) entry = plant.value;
+    }
+}
+
+}  // namespace
+
+std::string Plant::name() const {
+    const std::string where = rowKey.empty() ? std::string(table->name) : fmt::format("{}.{}", table->name, rowKey);
+    return fmt::format("{} {} = {}", where, column->name, value.dump());
+}
+
+PackedTables::PackedTables(const std::filesystem::path& resourceDirectory)
+    : folder_(resourceDirectory / "tables") {
+    std::set<std::string_view> loaded;
+    for (const TableBase* table : tablesInLoadOrder()) loaded.insert(table->name());
+    for (const RecordInfo* table : tablesRecords()) {
+        if (!table->isRow) continue;
+        const auto path = DataTableLoader::pathOf(resourceDirectory, table->name);
+        const std::optional<std::string> bytes = readFile(path);
+        if (!bytes) fail("there is no {}", path.string());
+        Bytes& file = files_[table] = Bytes(bytes->begin(), bytes->end());
+        if (!loaded.contains(table->name)) continue;
+        tables_.push_back(table);
+        rows_[table] = readRows(*table, file);
+    }
+}
+
+const std::vector<nlohmann::ordered_json>& PackedTables::rowsOf(const RecordInfo& table) const {
+    return rows_.at(&table);
+}
+
+std::span<const std::uint8_t> PackedTables::fileOf(const RecordInfo& table) const {
+    const auto found = files_.find(&table);
+    return found == files_.end() ? std::span<const std::uint8_t>() : found->second;
+}
+
+std::vector<Plant> plantsOf(const PackedTables& packed) {
+    std::vector<Plant> plants;
+    for (const RecordInfo* table : packed.tables()) {
+        if (table->name == "g_global_var") {
+            plantVariables(*table, packed.rowsOf(*table), plants);
+        } else {
+            plantColumns(*table, packed.rowsOf(*table), plants);
+        }
+    }
+    return plants;
+}
+
+nlohmann::ordered_json sampleNumbers(const PackedTables& packed) {
+    constexpr std::size_t kRowsSampled = 2;
+    nlohmann::ordered_json numbers = nlohmann::ordered_json::object();
+    const auto keep = [&](const std::string& name, const nlohmann::ordered_json& value) {
+        auto& values = numbers[name];
+        if (values.size() < kRowsSampled && std::ranges::find(values, value) == values.end()) values.push_back(value);
+    };
+    for (const RecordInfo* table : packed.tables()) {
+        const std::string_view shortName = std::string_view(table->name).substr(table->name.starts_with("g_") ? 2 : 0);
+        const auto& rows = packed.rowsOf(*table);
+        for (std::size_t n = 0; n < std::min(rows.size(), kRowsSampled); ++n) {
+            for (const FieldInfo& field : table->fields) {
+                const auto& value = rows[n].at(field.name);
+                if (!isInteger(field.kind) || field.isList || value == 0) continue;
+                keep(std::string(field.name), value);
+                keep(fmt::format("{}_{}", shortName, field.name), value);
+            }
+        }
+    }
+    return numbers;
+}
+
+Packing pack(const PackedTables& packed, const Plant& plant) {
+    TableSet planted;
+    try {
+        const auto& rows = packed.rowsOf(*plant.table);
+        for (std::size_t n = 0; n < rows.size(); ++n) {
+            nlohmann::ordered_json row = rows[n];
+            if (!plant.row || *plant.row == n) setValue(row, plant);
+            planted.add(*plant.table, row, fmt::format("row {}", n + 1));
+        }
+    } catch (const std::exception& refusal) {
+        return {.refusal = refusal.what()};
+    }
+    Packing packing{.file = planted.fileOf(*plant.table)};
+    const auto findings = checkRowValues([&](const RecordInfo& table) {
+        return &table == plant.table ? std::span<const std::uint8_t>(packing.file) : packed.fileOf(table);
+    });
+    if (!findings.empty()) packing.refusal = findings.front().text();
+    return packing;
+}
+
+CopyFolder::CopyFolder(const PackedTables& packed, std::filesystem::path folder)
+    : packed_(packed), folder_(std::move(folder)) {
+    std::filesystem::remove_all(folder_);
+    std::filesystem::create_directories(folder_ / "tables");
+    for (const auto& entry : std::filesystem::directory_iterator(packed.folder()))
+        std::filesystem::create_symlink(std::filesystem::absolute(entry.path()), folder_ / "tables" / entry.path().filename());
+}
+
+void CopyFolder::plant(const RecordInfo& table, const Packing& packing) {
+    clear();
+    const auto file = DataTableLoader::pathOf(folder_, table.name);
+    std::filesystem::remove(file);
+    writeFile(file, codec::asChars(packing.file));
+    planted_ = &table;
+}
+
+void CopyFolder::clear() {
+    if (!planted_) return;
+    const auto file = DataTableLoader::pathOf(folder_, planted_->name);
+    std::filesystem::remove(file);
+    std::filesystem::create_symlink(std::filesystem::absolute(DataTableLoader::pathOf(packed_.folder().parent_path(), planted_->name)), file);
+    planted_ = nullptr;
+}
+
+}  // namespace legions::sweep

@@ -1,0 +1,84 @@
+#pragma once
+
+#include <nlohmann/json.hpp>
+
+#include <filesystem>
+#include <optional>
+#include <string>
+#include <vector>
+
+#include "protocol/catalogue/record_info.h"
+
+namespace legions::sweep {
+
+/// One value planted into one column of the sample content: into every row of the table, or into one row where the
+/// column is a key, or where the table is the global variables and the row is the variable.
+struct Plant {
+    const RecordInfo* table = nullptr;
+    const FieldInfo* column = nullptr;
+    /// The index of the only row that takes the value; every row when none.
+    std::optional<std::size_t> row;
+    /// The row's key as the content writes it, for the report.
+    std::string rowKey;
+    nlohmann::ordered_json value;
+
+    /// "g_global_var.auction_max_goods_cnt_of_page val_int = 0", "g_mall.price = -1".
+    std::string name() const;
+};
+
+/// The packed rows of every table that start-up loads, as JSON, each file as it was packed.
+class PackedTables {
+public:
+    /// Reads the "tables" folder of a resource directory.
+    explicit PackedTables(const std::filesystem::path& resourceDirectory);
+
+    const std::filesystem::path& folder() const { return folder_; }
+    const std::vector<const RecordInfo*>& tables() const { return tables_; }
+    const std::vector<nlohmann::ordered_json>& rowsOf(const RecordInfo& table) const;
+    std::span<const std::uint8_t> fileOf(const RecordInfo& table) const;
+
+private:
+    std::filesystem::path folder_;
+    std::vector<const RecordInfo*> tables_;
+    std::map<const RecordInfo*, std::vector<nlohmann::ordered_json>> rows_;
+    std::map<const RecordInfo*, Bytes> files_;
+};
+
+/// Every value of the sweep, in the order of the tables and their columns: 0, -1 where the column is signed, the
+/// largest value of its type, and 100000000, into each numeric column and each numeric global variable.
+std::vector<Plant> plantsOf(const PackedTables& packed);
+
+/// The first numbers of each column of the sample rows, by the column's name and by the table's name and the column's
+/// ("shop_id" for the id of g_shop): what a request's parameter of that name may plausibly carry.
+nlohmann::ordered_json sampleNumbers(const PackedTables& packed);
+
+/// What the packer makes of the planted content: the planted table's file, or why it refuses it.
+struct Packing {
+    Bytes file;
+    /// Empty when it packs.
+    std::string refusal;
+};
+
+/// Plants the value and packs its table as `legions-content pack` would: a value must fit its column, a key may come
+/// once, and every table must keep the rules of its columns.
+Packing pack(const PackedTables& packed, const Plant& plant);
+
+/// A resource directory whose tables are links to the packed ones, but for the one planted at a time. It is made once
+/// and used by one server after another, since making and removing hundreds of links takes longer than a round.
+class CopyFolder {
+public:
+    CopyFolder(const PackedTables& packed, std::filesystem::path folder);
+
+    const std::filesystem::path& path() const { return folder_; }
+    /// Puts the planted file in place of the table's link.
+    void plant(const RecordInfo& table, const Packing& packing);
+    /// Puts the link back.
+    void clear();
+
+private:
+    const PackedTables& packed_;
+    std::filesystem::path folder_;
+    const RecordInfo* planted_ = nullptr;
+};
+
+}  // namespace legions::sweep
