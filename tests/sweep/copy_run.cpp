@@ -43,16 +43,21 @@ int openPidfd(pid_t pid) {
     return descriptor;
 }
 
-pid_t spawnChild(const std::filesystem::path& program, const std::filesystem::path& copy, const ServerSetting& setting) {
+pid_t spawnChild(const std::filesystem::path& program, const std::filesystem::path& copy,
+                 const ServerSetting& setting) {
     posix_spawn_file_actions_t files;
     posix_spawn_file_actions_init(&files);
     posix_spawn_file_actions_addopen(&files, STDIN_FILENO, "/dev/null", O_RDONLY, 0);
     posix_spawn_file_actions_addopen(&files, STDOUT_FILENO, answersOf(copy).c_str(), O_WRONLY | O_CREAT | O_TRUNC,
                                      0644);
     posix_spawn_file_actions_addopen(&files, STDERR_FILENO, logOf(copy).c_str(), O_WRONLY | O_CREAT | O_TRUNC, 0644);
-    std::vector<std::string> command{program.string(),        "--serve",   copy.string(),
-                                     "--memory-bytes",        std::to_string(setting.bounds.memoryBytes),
-                                     "--samples",             setting.samples.string()};
+    std::vector<std::string> command{program.string(),
+                                     "--serve",
+                                     copy.string(),
+                                     "--memory-bytes",
+                                     std::to_string(setting.bounds.memoryBytes),
+                                     "--samples",
+                                     setting.samples.string()};
     std::vector<char*> arguments;
     for (std::string& argument : command) arguments.push_back(argument.data());
     arguments.push_back(nullptr);
@@ -130,7 +135,8 @@ RunReport CopyRun::finish() {
     }
     pid_ = 0;
     RunReport report = readOutcome(status);
-    if (hung) report = {.outcome = Outcome::Hang, .detail = fmt::format("no end within {} s", bounds_.patience.count())};
+    if (hung)
+        report = {.outcome = Outcome::Hang, .detail = fmt::format("no end within {} s", bounds_.patience.count())};
     report.peakBytes = static_cast<std::size_t>(usage.ru_maxrss) * kKibibyte;
     const auto [count, first] = errorLinesOf(readFile(logOf(copy_)).value_or(""));
     report.errorLines = count;

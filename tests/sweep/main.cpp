@@ -76,6 +76,7 @@ public:
     }
 
     int findings() const { return findings_; }
+    int planted() const { return planted_; }
 
     std::string figures() const {
         std::string text = fmt::format("{} copies planted, {} packed, {} refused at packing", planted_,
@@ -104,10 +105,15 @@ public:
 
     void run(const std::vector<Plant>& plants, Tally& tally) {
         std::size_t next = 0;
+        constexpr int kToldEvery = 500;
         while (next < plants.size() || !running_.empty()) {
             while (next < plants.size() && running_.size() < static_cast<std::size_t>(options_.jobs))
                 start(plants[next++], tally);
+            const int before = tally.planted();
             awaitAnEnd(tally);
+            if (tally.planted() / kToldEvery != before / kToldEvery)
+                std::cout << fmt::format("{} of {}: {} findings\n", tally.planted(), plants.size(), tally.findings())
+                          << std::flush;
         }
     }
 

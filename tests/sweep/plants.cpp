@@ -121,8 +121,7 @@ std::string Plant::name() const {
     return fmt::format("{} {} = {}", where, column->name, value.dump());
 }
 
-PackedTables::PackedTables(const std::filesystem::path& resourceDirectory)
-    : folder_(resourceDirectory / "tables") {
+PackedTables::PackedTables(const std::filesystem::path& resourceDirectory) : folder_(resourceDirectory / "tables") {
     std::set<std::string_view> loaded;
     for (const TableBase* table : tablesInLoadOrder()) loaded.insert(table->name());
     for (const RecordInfo* table : tablesRecords()) {
@@ -205,7 +204,8 @@ CopyFolder::CopyFolder(const PackedTables& packed, std::filesystem::path folder)
     std::filesystem::remove_all(folder_);
     std::filesystem::create_directories(folder_ / "tables");
     for (const auto& entry : std::filesystem::directory_iterator(packed.folder()))
-        std::filesystem::create_symlink(std::filesystem::absolute(entry.path()), folder_ / "tables" / entry.path().filename());
+        std::filesystem::create_symlink(std::filesystem::absolute(entry.path()),
+                                        folder_ / "tables" / entry.path().filename());
 }
 
 void CopyFolder::plant(const RecordInfo& table, const Packing& packing) {
@@ -220,7 +220,8 @@ void CopyFolder::clear() {
     if (!planted_) return;
     const auto file = DataTableLoader::pathOf(folder_, planted_->name);
     std::filesystem::remove(file);
-    std::filesystem::create_symlink(std::filesystem::absolute(DataTableLoader::pathOf(packed_.folder().parent_path(), planted_->name)), file);
+    std::filesystem::create_symlink(
+        std::filesystem::absolute(DataTableLoader::pathOf(packed_.folder().parent_path(), planted_->name)), file);
     planted_ = nullptr;
 }
 

@@ -72,8 +72,9 @@ void gatherSamples(const nlohmann::ordered_json& samples, std::map<std::string, 
 /// The parts of the snapshot whose numbers a request of a name with this word takes first: a hero's guid is another
 /// than that of the hero's gear.
 constexpr std::pair<std::string_view, std::string_view> kFirstPartOf[] = {
-    {"equip", "hero_equip_l"}, {"weapon", "hero_magic_weapon_l"}, {"mount", "mounts"},
-    {"riding", "mounts"},      {"item", "items"},                   {"card", "cards"},
+    {"equip", "hero_equip_l"}, {"weapon", "hero_magic_weapon_l"},
+    {"mount", "mounts"},       {"riding", "mounts"},
+    {"item", "items"},         {"card", "cards"},
 };
 
 /// What the snapshot says of the veteran, as numbers by the names of its fields.
@@ -82,7 +83,8 @@ public:
     Guesses(const nlohmann::ordered_json& snapshot, std::string_view firstPart, const nlohmann::ordered_json& samples,
             bool samplesFirst) {
         if (samplesFirst) gatherSamples(samples, numbers_);
-        if (!firstPart.empty()) gatherNumbers(snapshot.value(std::string(firstPart), nlohmann::ordered_json()), numbers_);
+        if (!firstPart.empty())
+            gatherNumbers(snapshot.value(std::string(firstPart), nlohmann::ordered_json()), numbers_);
         gatherNumbers(snapshot.value("heros", nlohmann::ordered_json()), numbers_);
         gatherNumbers(snapshot, numbers_);
         gatherSamples(samples, numbers_);
@@ -136,12 +138,14 @@ private:
 };
 
 /// Requests that undo what the others need, as leaving the alliance that the round has founded, come last.
-constexpr std::string_view kUndoingWords[] = {"leave", "exit", "quit", "escape", "retreat", "give_up", "cancel",
-                                              "transfer", "downgrade", "kick", "disintegrate", "delete", "logout"};
+constexpr std::string_view kUndoingWords[] = {"leave",        "exit",   "quit",     "escape",    "retreat",
+                                              "give_up",      "cancel", "transfer", "downgrade", "kick",
+                                              "disintegrate", "delete", "logout"};
 
 bool undoes(cs_request_type type) {
     const std::string name = enumName(type);
-    return std::ranges::any_of(kUndoingWords, [&](std::string_view word) { return name.find(word) != std::string::npos; });
+    return std::ranges::any_of(kUndoingWords,
+                               [&](std::string_view word) { return name.find(word) != std::string::npos; });
 }
 
 /// Every request that a feature serves, in the order of their codes but for those that undo what others need.
@@ -203,7 +207,8 @@ bool isSuccess(cs_error error) {
 void ask(BareClient& client, cs_request_type type, GuessesByRequest& guesses, RoundAnswers& round) {
     const RecordInfo* param = paramInfoOf(type);
     if (!param) return;
-    const Bytes tries[] = {encodeJsonText(*param, "{}"), encodedOrEmpty(*param, plausible(*param, guesses.of(type, false))),
+    const Bytes tries[] = {encodeJsonText(*param, "{}"),
+                           encodedOrEmpty(*param, plausible(*param, guesses.of(type, false))),
                            encodedOrEmpty(*param, plausible(*param, guesses.of(type, true)))};
     for (const Bytes& bytes : tries) {
         try {
