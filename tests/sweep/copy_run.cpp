@@ -90,7 +90,18 @@ std::pair<int, std::string> errorLinesOf(const std::string& log) {
     ::_exit(kOutOfMemory);
 }
 
+nlohmann::ordered_json jsonOf(const std::filesystem::path& file) {
+    if (file.empty()) return nlohmann::ordered_json::object();
+    const std::optional<std::string> text = readFile(file);
+    if (!text) fail("there is no {}", file.string());
+    return nlohmann::ordered_json::parse(*text);
+}
+
 }  // namespace
+
+std::filesystem::path chosenTriesOf(const std::filesystem::path& copy) {
+    return copy / "tries.json";
+}
 
 std::string_view nameOf(Outcome outcome) {
     switch (outcome) {
@@ -162,9 +173,11 @@ void serveCopy(const std::filesystem::path& copy, const ServerSetting& setting) 
     std::set_new_handler(outOfMemory);
     setConsoleLogLevel(LogLevel::Warning);
     try {
-        const auto samples = nlohmann::ordered_json::parse(readFile(setting.samples).value_or("{}"));
+        const auto samples = jsonOf(setting.samples);
+        const auto chosenTries = jsonOf(setting.chosenTries).get<std::map<std::string, int>>();
         TestServer server(copy);
-        const RoundAnswers round = askEveryRequest(server, samples);
+        const RoundAnswers round = askEveryRequest(server, samples, chosenTries);
+        if (setting.chosenTries.empty()) writeFile(chosenTriesOf(copy), nlohmann::ordered_json(round.chosenTries).dump());
         std::cout << fmt::format("{} requests asked, {} reached, {} succeeded, {} unanswered\n", round.answers.size(),
                                  round.reached(), round.succeeded(), round.unanswered.size());
         for (const auto& [type, answer] : round.answers) std::cout << enumName(type) << ' ' << enumName(answer) << '\n';

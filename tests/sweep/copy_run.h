@@ -28,7 +28,12 @@ struct ServerSetting {
     Bounds bounds;
     /// The file of `sampleNumbers`, from which the round's parameters are guessed.
     std::filesystem::path samples;
+    /// The file of the tries that the round on the content as it is chose; none for that round itself, which writes
+    /// them to `chosenTriesOf` its copy.
+    std::filesystem::path chosenTries;
 };
+
+std::filesystem::path chosenTriesOf(const std::filesystem::path& copy);
 
 /// What the parent learns of a server's run.
 struct RunReport {

@@ -106,12 +106,13 @@ public:
     void run(const std::vector<Plant>& plants, Tally& tally) {
         std::size_t next = 0;
         constexpr int kToldEvery = 500;
+        int told = 0;
         while (next < plants.size() || !running_.empty()) {
             while (next < plants.size() && running_.size() < static_cast<std::size_t>(options_.jobs))
                 start(plants[next++], tally);
-            const int before = tally.planted();
             awaitAnEnd(tally);
-            if (tally.planted() / kToldEvery != before / kToldEvery)
+            if (tally.planted() / kToldEvery == told / kToldEvery) continue;
+            told = tally.planted();
                 std::cout << fmt::format("{} of {}: {} findings\n", tally.planted(), plants.size(), tally.findings())
                           << std::flush;
         }
@@ -168,7 +169,7 @@ private:
 };
 
 /// The content as it is must run clean, or no finding would say anything of a planted value.
-void checkTheUnplanted(const Options& options) {
+void checkTheUnplanted(Options& options) {
     const auto copy = options.work / "unplanted";
     std::filesystem::remove_all(copy);
     std::filesystem::create_directories(copy);
@@ -182,10 +183,12 @@ void checkTheUnplanted(const Options& options) {
         fail("the content as it is does not run clean: {}: {}", nameOf(report.outcome), report.detail);
     std::cout << "the content as it is: " << report.detail.substr(0, report.detail.find('\n'))
               << fmt::format("; peak memory {} MiB\n", report.peakBytes >> 20);
+    options.server.chosenTries = options.work / "tries.json";
+    std::filesystem::rename(chosenTriesOf(copy), options.server.chosenTries);
     std::filesystem::remove_all(copy);
 }
 
-int sweep(const Options& options) {
+int sweep(Options options) {
     const PackedTables packed(options.resources);
     const std::vector<Plant> plants = sliceOf(plantsOf(packed), options);
     if (options.list) {
@@ -230,6 +233,7 @@ int main(int argc, char** argv) {
     app.add_option("--serve", serve, "Serves one copy, as the sweep's child")->group("");
     app.add_option("--memory-bytes", memoryBytes, "The child's bound")->group("");
     app.add_option("--samples", options.server.samples, "The child's sample numbers")->group("");
+    app.add_option("--tries", options.server.chosenTries, "The child's tries of each request")->group("");
     CLI11_PARSE(app, argc, argv);
 
     try {

@@ -204,22 +204,32 @@ bool isSuccess(cs_error error) {
     return error == cs_error::ok;
 }
 
-void ask(BareClient& client, cs_request_type type, GuessesByRequest& guesses, RoundAnswers& round) {
+/// Asks by each try in turn until one succeeds, or by the one try chosen.
+void ask(BareClient& client, cs_request_type type, std::optional<int> chosen, GuessesByRequest& guesses,
+         RoundAnswers& round) {
     const RecordInfo* param = paramInfoOf(type);
     if (!param) return;
     const Bytes tries[] = {encodeJsonText(*param, "{}"),
                            encodedOrEmpty(*param, plausible(*param, guesses.of(type, false))),
                            encodedOrEmpty(*param, plausible(*param, guesses.of(type, true)))};
-    for (const Bytes& bytes : tries) {
+    const int first = chosen.value_or(0);
+    const int last = chosen.value_or(static_cast<int>(std::size(tries)) - 1);
+    for (int n = first; n <= last; ++n) {
         try {
-            const cs_error answer = client.ask(type, bytes);
+            const cs_error answer = client.ask(type, tries[n]);
             round.answers[type] = answer;
+            round.chosenTries[enumName(type)] = n;
             if (isSuccess(answer)) return;
         } catch (const std::exception&) {
             round.unanswered.push_back(type);
             return;
         }
     }
+}
+
+std::optional<int> chosenOf(const std::map<std::string, int>& chosenTries, cs_request_type type) {
+    const auto found = chosenTries.find(enumName(type));
+    return found == chosenTries.end() ? std::nullopt : std::optional<int>(found->second);
 }
 
 }  // namespace
@@ -236,12 +246,14 @@ int RoundAnswers::succeeded() const {
     return count;
 }
 
-RoundAnswers askEveryRequest(TestServer& server, const nlohmann::ordered_json& samples) {
+RoundAnswers askEveryRequest(TestServer& server, const nlohmann::ordered_json& samples,
+                             const std::map<std::string, int>& chosenTries) {
     RoundAnswers round;
     {
         BareClient client(server);
         GuessesByRequest guesses(client.logIn(), samples);
-        for (const cs_request_type type : requestsInTurn()) ask(client, type, guesses, round);
+        for (const cs_request_type type : requestsInTurn())
+            ask(client, type, chosenOf(chosenTries, type), guesses, round);
         client.close();
     }
     for (int day = 0; day < kDaysOfTheWeek; ++day) {
