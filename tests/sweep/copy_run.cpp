@@ -177,7 +177,8 @@ void serveCopy(const std::filesystem::path& copy, const ServerSetting& setting) 
         const auto chosenTries = jsonOf(setting.chosenTries).get<std::map<std::string, int>>();
         TestServer server(copy);
         const RoundAnswers round = askEveryRequest(server, samples, chosenTries);
-        if (setting.chosenTries.empty()) writeFile(chosenTriesOf(copy), nlohmann::ordered_json(round.chosenTries).dump());
+        if (setting.chosenTries.empty())
+            writeFile(chosenTriesOf(copy), nlohmann::ordered_json(round.chosenTries).dump());
         std::cout << fmt::format("{} requests asked, {} reached, {} succeeded, {} unanswered\n", round.answers.size(),
                                  round.reached(), round.succeeded(), round.unanswered.size());
         for (const auto& [type, answer] : round.answers) std::cout << enumName(type) << ' ' << enumName(answer) << '\n';

@@ -113,8 +113,8 @@ public:
             awaitAnEnd(tally);
             if (tally.planted() / kToldEvery == told / kToldEvery) continue;
             told = tally.planted();
-                std::cout << fmt::format("{} of {}: {} findings\n", tally.planted(), plants.size(), tally.findings())
-                          << std::flush;
+            std::cout << fmt::format("{} of {}: {} findings\n", tally.planted(), plants.size(), tally.findings())
+                      << std::flush;
         }
     }
 

@@ -27,9 +27,9 @@ struct RoundAnswers {
 /// A bare client logs the veteran in, takes his snapshot, and asks every request that a feature serves until one try
 /// succeeds: with an empty parameter; with one whose numbers are those of the snapshot's fields of the same name (a
 /// hero's guid, a shop's id, an item's id), else of the sample rows (`sampleNumbers`), else 1, and whose texts are a
-/// gift code; and with the sample rows' numbers before the snapshot's. Given the tries that a round on the content as it
-/// is chose, it asks each request only by its try. Then the world's clock moves on a week, so that every schedule runs,
-/// and the veteran logs in again.
+/// gift code; and with the sample rows' numbers before the snapshot's. Given the tries that a round on the content as
+/// it is chose, it asks each request only by its try. Then the world's clock moves on a week, so that every schedule
+/// runs, and the veteran logs in again.
 RoundAnswers askEveryRequest(TestServer& server, const nlohmann::ordered_json& samples,
                              const std::map<std::string, int>& chosenTries);
 
