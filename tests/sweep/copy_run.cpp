@@ -149,9 +149,13 @@ RunReport CopyRun::finish() {
     if (hung)
         report = {.outcome = Outcome::Hang, .detail = fmt::format("no end within {} s", bounds_.patience.count())};
     report.peakBytes = static_cast<std::size_t>(usage.ru_maxrss) * kKibibyte;
-    const auto [count, first] = errorLinesOf(readFile(logOf(copy_)).value_or(""));
+    report.log = readFile(logOf(copy_)).value_or("");
+    const auto [count, first] = errorLinesOf(report.log);
     report.errorLines = count;
-    if (report.outcome == Outcome::Ran && count > 0) report = {Outcome::ErrorLines, first, report.peakBytes, count};
+    if (report.outcome == Outcome::Ran && count > 0) {
+        report.outcome = Outcome::ErrorLines;
+        report.detail = first;
+    }
     return report;
 }
 

@@ -43,6 +43,8 @@ struct RunReport {
     /// Its peak resident memory.
     std::size_t peakBytes = 0;
     int errorLines = 0;
+    /// The server's whole log.
+    std::string log;
 };
 
 /// A server started on a copy of the content in a process of its own, its log and answers in the copy's folder.

@@ -8,10 +8,12 @@
 #include <algorithm>
 #include <deque>
 #include <iostream>
+#include <set>
 
 #include "base/failure.h"
 #include "base/log.h"
 #include "base/system/files.h"
+#include "base/text/strings.h"
 #include "sweep/copy_run.h"
 #include "sweep/plants.h"
 
@@ -26,6 +28,10 @@ struct Options {
     std::size_t slice = 0;
     int jobs = 3;
     bool list = false;
+    /// Takes only the plants whose names hold this, and tells the whole log of each copy that did not run clean.
+    std::string only;
+    /// The findings that are known and wait for their mend, each with the reason.
+    std::filesystem::path open;
     ServerSetting server;
 };
 
@@ -42,6 +48,8 @@ std::uint64_t drawOf(std::uint64_t seed, const std::string& name) {
 }
 
 std::vector<Plant> sliceOf(std::vector<Plant> plants, const Options& options) {
+    if (!options.only.empty())
+        std::erase_if(plants, [&](const Plant& plant) { return plant.name().find(options.only) == std::string::npos; });
     if (options.slice == 0 || options.slice >= plants.size()) return plants;
     std::vector<std::pair<std::uint64_t, std::size_t>> draws;
     for (std::size_t n = 0; n < plants.size(); ++n) draws.emplace_back(drawOf(options.seed, plants[n].name()), n);
@@ -53,13 +61,31 @@ std::vector<Plant> sliceOf(std::vector<Plant> plants, const Options& options) {
     return slice;
 }
 
+/// The plants of the known findings that wait for their mend: a line "NAME | why", as `--list` names it.
+std::set<std::string> openFindingsIn(const std::filesystem::path& file) {
+    std::set<std::string> names;
+    if (file.empty()) return names;
+    const std::optional<std::string> text = readFile(file);
+    if (!text) fail("there is no {}", file.string());
+    for (const std::string& line : split(*text, '\n')) {
+        if (line.empty() || line.starts_with('#')) continue;
+        const std::size_t bar = line.find(" | ");
+        if (bar == std::string::npos) fail("{} gives no reason for {}", file.string(), line);
+        names.insert(line.substr(0, bar));
+    }
+    return names;
+}
+
 /// The figures of a sweep, and its findings line by line.
 class Tally {
 public:
+    Tally(bool tellsLogs, std::set<std::string> open) : tellsLogs_(tellsLogs), open_(std::move(open)) {}
+
     void refusedAtPacking(const Plant& plant, const std::string& why) {
         ++planted_;
         ++refusedAtPacking_;
         lines_ += fmt::format("refused at packing: {}: {}\n", plant.name(), why);
+        if (open_.contains(plant.name())) noLongerOpen(plant, "it is refused at packing");
     }
 
     void ran(const Plant& plant, const RunReport& report) {
@@ -69,12 +95,20 @@ public:
         if (report.outcome != Outcome::Ran) {
             lines_ += fmt::format("{}: {}: {}\n", nameOf(report.outcome), plant.name(), firstLine(report.detail));
         }
-        if (isFinding(report.outcome)) {
+        const bool known = open_.contains(plant.name());
+        if (isFinding(report.outcome) && known) {
+            ++knownOpen_;
+        } else if (isFinding(report.outcome)) {
             ++findings_;
             std::cerr << fmt::format("{}: {}: {}\n", nameOf(report.outcome), plant.name(), firstLine(report.detail));
+        } else if (known) {
+            noLongerOpen(plant, report.outcome == Outcome::Ran ? "it runs clean" : nameOf(report.outcome));
         }
+        if (tellsLogs_ && report.outcome != Outcome::Ran) std::cerr << report.log;
     }
 
+    /// New findings, and listed ones that are found no more.
+    int failures() const { return findings_ + noLongerOpen_; }
     int findings() const { return findings_; }
     int planted() const { return planted_; }
 
@@ -82,6 +116,8 @@ public:
         std::string text = fmt::format("{} copies planted, {} packed, {} refused at packing", planted_,
                                        planted_ - refusedAtPacking_, refusedAtPacking_);
         for (const auto& [outcome, count] : outcomes_) text += fmt::format(", {} {}", count, nameOf(outcome));
+        text += fmt::format("; {} new findings, {} known and open, {} listed as open but found no more", findings_,
+                            knownOpen_, noLongerOpen_);
         return text + fmt::format("; peak memory of a server {} MiB\n", peakBytes_ >> 20);
     }
 
@@ -90,9 +126,19 @@ public:
 private:
     static std::string firstLine(const std::string& text) { return text.substr(0, text.find('\n')); }
 
+    void noLongerOpen(const Plant& plant, std::string_view outcome) {
+        ++noLongerOpen_;
+        std::cerr << fmt::format("{}: listed as an open finding, but {} now: take it off the list\n", plant.name(),
+                                 outcome);
+    }
+
+    bool tellsLogs_;
+    std::set<std::string> open_;
     int planted_ = 0;
     int refusedAtPacking_ = 0;
     int findings_ = 0;
+    int knownOpen_ = 0;
+    int noLongerOpen_ = 0;
     std::map<Outcome, int> outcomes_;
     std::size_t peakBytes_ = 0;
     std::string lines_;
@@ -200,11 +246,11 @@ int sweep(Options options) {
     checkTheUnplanted(options);
     std::cout << fmt::format("{} plants, {} at a time\n", plants.size(), options.jobs) << std::flush;
 
-    Tally tally;
+    Tally tally(!options.only.empty(), openFindingsIn(options.open));
     Sweep(options, packed).run(plants, tally);
     std::cout << tally.figures();
     if (!options.report.empty()) writeFile(options.report, tally.figures() + tally.lines());
-    return tally.findings() == 0 ? 0 : 1;
+    return tally.failures() == 0 ? 0 : 1;
 }
 
 }  // namespace
@@ -227,6 +273,12 @@ int main(int argc, char** argv) {
     app.add_option("--seed", options.seed, "Draws the slice");
     app.add_option("--slice", options.slice, "Takes only this many plants, drawn by the seed; 0 takes all");
     app.add_flag("--list", options.list, "Lists the plants of the slice and ends");
+    app.add_option(
+        "--only", options.only,
+        "Takes only the plants whose names hold this text, and tells the log of each that did not run clean");
+    app.add_option("--open", options.open,
+                   "The findings that wait for their mend, one a line: the plant's name, \" | \" and why; a listed one "
+                   "fails the sweep no more, and fails it once it is found no more");
     app.add_option("--jobs,-j", options.jobs, "Servers at a time")->check(CLI::PositiveNumber);
     app.add_option("--patience", patience, "Seconds of real time within which a server's round must end");
     app.add_option("--memory-mib", memoryMib, "The bound of a server's address space");
