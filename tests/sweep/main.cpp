@@ -79,7 +79,9 @@ std::set<std::string> openFindingsIn(const std::filesystem::path& file) {
 /// The figures of a sweep, and its findings line by line.
 class Tally {
 public:
-    Tally(bool tellsLogs, std::set<std::string> open) : tellsLogs_(tellsLogs), open_(std::move(open)) {}
+    /// `keepsTheList` fails on a listed finding that is found no more; a slice only tells it.
+    Tally(bool tellsLogs, std::set<std::string> open, bool keepsTheList)
+        : tellsLogs_(tellsLogs), keepsTheList_(keepsTheList), open_(std::move(open)) {}
 
     void refusedAtPacking(const Plant& plant, const std::string& why) {
         ++planted_;
@@ -107,8 +109,8 @@ public:
         if (tellsLogs_ && report.outcome != Outcome::Ran) std::cerr << report.log;
     }
 
-    /// New findings, and listed ones that are found no more.
-    int failures() const { return findings_ + noLongerOpen_; }
+    /// New findings, and in a whole sweep listed ones that are found no more.
+    int failures() const { return findings_ + (keepsTheList_ ? noLongerOpen_ : 0); }
     int findings() const { return findings_; }
     int planted() const { return planted_; }
 
@@ -133,6 +135,7 @@ private:
     }
 
     bool tellsLogs_;
+    bool keepsTheList_;
     std::set<std::string> open_;
     int planted_ = 0;
     int refusedAtPacking_ = 0;
@@ -246,7 +249,8 @@ int sweep(Options options) {
     checkTheUnplanted(options);
     std::cout << fmt::format("{} plants, {} at a time\n", plants.size(), options.jobs) << std::flush;
 
-    Tally tally(!options.only.empty(), openFindingsIn(options.open));
+    const bool whole = options.only.empty() && options.slice == 0;
+    Tally tally(!options.only.empty(), openFindingsIn(options.open), whole);
     Sweep(options, packed).run(plants, tally);
     std::cout << tally.figures();
     if (!options.report.empty()) writeFile(options.report, tally.figures() + tally.lines());
@@ -278,7 +282,7 @@ int main(int argc, char** argv) {
         "Takes only the plants whose names hold this text, and tells the log of each that did not run clean");
     app.add_option("--open", options.open,
                    "The findings that wait for their mend, one a line: the plant's name, \" | \" and why; a listed one "
-                   "fails the sweep no more, and fails it once it is found no more");
+                   "fails the sweep no more, and a whole sweep fails on one that is found no more");
     app.add_option("--jobs,-j", options.jobs, "Servers at a time")->check(CLI::PositiveNumber);
     app.add_option("--patience", patience, "Seconds of real time within which a server's round must end");
     app.add_option("--memory-mib", memoryMib, "The bound of a server's address space");
