@@ -1,4 +1,5 @@
 // The energy purchase window as a player meets it from the energy counter of the top bar.
+#include "localserver/features/player/progress.h"
 #include "player/energy/energy_state.h"
 #include "player/items/items.h"
 #include "support/game/journey.h"
@@ -48,6 +49,36 @@ TEST_F(EnergyBuyJourney, WithoutFlasksEnergyIsBoughtWithoutTheLeastAndTheMost) {
     EXPECT_TRUE(isShown("UI_EnergyBuy/BtnBuyAndUse"));
     EXPECT_FALSE(isShown("UI_EnergyBuy/BtnMax")) << "the least and the most are for using flasks";
     EXPECT_FALSE(isShown("UI_EnergyBuy/BtnMin"));
+}
+
+/// Each refused by the pool's own check, in its words, before anything is sent.
+TEST_F(EnergyBuyJourney, AskingPastThePoolsRoomOrTheDaysPurchasesOrOfAPoolWithoutFlasksSendsNothing) {
+    server.player().state.pve_energy.audit_val = 10;
+    logIn();
+    const int allowed = player().feature<EnergyManager>().pveEnergy().BuyTimesLimit();
+    ASSERT_GT(allowed, 0);
+    localserver::countersToday(server.player()).pve_energy_buy_times = static_cast<uint8_t>(allowed);
+    reconnect();
+    EnergyManager& pools = player().feature<EnergyManager>();
+    const auto refusalOf = [this](const std::function<void(Answer)>& ask) {
+        std::optional<std::string> key;
+        ask([&](const Verdict& verdict) { key = verdict.done() ? "" : refusalKey(verdict.refusal()); });
+        settle();
+        return key;
+    };
+    const auto buying = [&](uint32_t count) {
+        return refusalOf([&](Answer done) {
+            pools.pveEnergy().BuyEnergy(count, [done](const Verdict& verdict, const cs_rewards&) { done(verdict); });
+        });
+    };
+    EXPECT_EQ(buying(pools.pveEnergy().CanUseEnergyCnt() + 1), "ui_failTips_energyPool_energyOverflow")
+        << "more than the pool has room for";
+    EXPECT_EQ(buying(1), "ui_failTips_energyPool_notEnoughCnt") << "past the day's purchases";
+    EXPECT_EQ(refusalOf([&](Answer done) { pools.hegemonyEnergy().useEnergy(std::move(done), 1); }),
+              "ui_failTips_energyPool_TypeNotEnergy")
+        << "a pool that takes no flasks";
+    EXPECT_EQ(server.requestCount(cs_request_type::buy_energy), 0);
+    EXPECT_EQ(server.requestCount(cs_request_type::item_use_energy), 0);
 }
 
 }  // namespace
