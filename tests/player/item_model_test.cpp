@@ -63,6 +63,46 @@ TEST_F(ItemModel, PiecesAreCompounded) {
     EXPECT_EQ(items().count(412), 2u);
 }
 
+// Each refused by the item's own check, in its words, before anything is sent.
+TEST_F(ItemModel, WhatIsNoBoxNoShardNoGearPieceOrPastTheBagsRoomIsRefusedUnsent) {
+    const ItemState& elixirs = giveItem(101, 3);
+    const auto refusalOf = [this](const std::function<void(Answer)>& ask) {
+        std::optional<std::string> key;
+        ask([&](const Verdict& verdict) { key = verdict.done() ? "" : refusalKey(verdict.refusal()); });
+        settle();
+        return key;
+    };
+    const auto unrewarded = [](const std::function<void(VerdictWith<cs_rewards>)>& ask) {
+        return [ask](Answer done) { ask([done](const Verdict& verdict, const cs_rewards&) { done(verdict); }); };
+    };
+    struct Case {
+        const char* what;
+        std::function<void(Answer)> ask;
+        const char* expected;
+    };
+    for (const Case& c : {
+             Case{"opening what is no box",
+                  [&](Answer done) {
+                      elixirs.openBox([done](const Verdict& verdict, const cs_rewards_sweep&) { done(verdict); }, 0, 1);
+                  },
+                  "ui_failTips_common_NotItembox"},
+             Case{"compounding a hero of what is no shard", [&](Answer done) { elixirs.compound_hero(done); },
+                  "ui_failTips_heroPiece_typeError"},
+             Case{"compounding gear of what is no piece of it",
+                  unrewarded([&](auto done) { elixirs.compoundHeroEquip(done); }),
+                  "ui_failTips_common_NotCompoundHeroEquip"},
+             Case{"buying more places than one request holds",
+                  [](Answer done) {
+                      player().feature<Knapsacks>().at(E_g_knapsack_expansion::hero)->RequestAddCapacity(256, done);
+                  },
+                  "ui_failTips_knapsackexpansion_alreadyfull"},
+         })
+        EXPECT_EQ(refusalOf(c.ask), c.expected) << c.what;
+    for (const cs_request_type sent : {cs_request_type::itembox_open, cs_request_type::hero_compound,
+                                       cs_request_type::hero_equip_compound, cs_request_type::add_knapsack_capacity})
+        EXPECT_EQ(server.requestCount(sent), 0) << enumName(sent);
+}
+
 TEST_F(ItemModel, BoughtPlacesEnlargeTheBag) {
     const auto bag = player().feature<Knapsacks>().at(E_g_knapsack_expansion::hero);
     const int capacity = roster().capacity_hero() - bag->Capacity();
