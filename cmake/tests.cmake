@@ -18,12 +18,36 @@ legions_library(test_main FOLDERS tests/support/runner USES base_support TESTING
 # legions_tests(name [FOLDERS under tests/] [FEATURES] USES libraries [NO_CONTENT]) makes name_tests, and name_bench
 # from bench/name. FEATURES adds the folder tests/<feature> of every feature declared, so that a new feature's tests
 # are found by their folder.
-# A test that runs longer than this is killed; the sanitizers' and the coverage builds run several times slower.
+# A test that runs longer than its limit is taken to hang: the runner's watch ends it, naming it
+# (tests/support/runner/hang_watch.h), and ctest kills it a little later, should the watch itself be stuck. The
+# sanitizers' and the coverage builds run several times slower. The journeys that play the game longest have a limit of
+# their own, and ctest counts each of them as several tests, so that fewer run beside them on a busy machine.
 if(LEGIONS_FLAVOUR MATCHES "^(sanitize|coverage)$")
-    set(legions_test_timeout 360)
+    set(legions_test_seconds 330)
 else()
-    set(legions_test_timeout 120)
+    set(legions_test_seconds 110)
 endif()
+math(EXPR legions_long_test_seconds "${legions_test_seconds} * 3")
+# Those that took 40 s or more in the sanitizers' build at a load of 30 on 15 cores, three tests at a time.
+set(legions_long_tests
+    FreshAccount.*
+    Every/Controls.EachLeadsSomewhere/UI_LoginBonus
+    Every/Controls.EachLeadsSomewhere/UI_DailyTaskActivity
+    Every/Controls.EachLeadsSomewhere/UI_LevelBattlePass
+    Every/Controls.EachLeadsSomewhere/UI_Activite_ZaPuMan
+    Every/Controls.EachLeadsSomewhere/UI_NewOncePayActivity
+    Every/Controls.EachLeadsSomewhere/UI_OncePayActivity1
+    Every/Controls.EachLeadsSomewhere/UIS_Town
+    Every/Controls.EachLeadsSomewhere/UI_Overlord
+    Every/Controls.EachLeadsSomewhere/UI_SevenDayActivities
+    Every/Controls.EachLeadsSomewhere/UI_Fund)
+list(JOIN legions_long_tests ":" legions_long_tests)
+set(legions_long_test_processors 3)
+set(legions_test_grace 30)
+math(EXPR legions_test_timeout "${legions_test_seconds} + ${legions_test_grace}")
+math(EXPR legions_long_test_timeout "${legions_long_test_seconds} + ${legions_test_grace}")
+target_compile_definitions(test_main_objects PRIVATE LEGIONS_TEST_SECONDS=${legions_test_seconds}
+    LEGIONS_LONG_TEST_SECONDS=${legions_long_test_seconds} LEGIONS_LONG_TESTS="${legions_long_tests}")
 
 function(legions_tests name)
     cmake_parse_arguments(arg "NO_CONTENT;FEATURES" "" "FOLDERS;USES" ${ARGN})
@@ -42,7 +66,12 @@ function(legions_tests name)
         legions_compile_as(${name}_tests plain testing)
         # Labelled by their program, so that a run can take the tests of some programs alone.
         gtest_discover_tests(${name}_tests DISCOVERY_MODE PRE_TEST DISCOVERY_TIMEOUT 120 NO_PRETTY_VALUES
+                             TEST_FILTER "-${legions_long_tests}"
                              PROPERTIES TIMEOUT ${legions_test_timeout} LABELS ${name}_tests)
+        gtest_discover_tests(${name}_tests DISCOVERY_MODE PRE_TEST DISCOVERY_TIMEOUT 120 NO_PRETTY_VALUES
+                             TEST_FILTER "${legions_long_tests}"
+                             PROPERTIES TIMEOUT ${legions_long_test_timeout} PROCESSORS ${legions_long_test_processors}
+                                        LABELS ${name}_tests)
         if(NOT arg_NO_CONTENT)
             add_dependencies(${name}_tests content)
         endif()

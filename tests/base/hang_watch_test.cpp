@@ -2,6 +2,8 @@
 
 #include <gmock/gmock.h>
 
+#include "support/base/test_deadline.h"
+
 namespace legions {
 namespace {
 
@@ -30,6 +32,36 @@ TEST(HangWatch, LetsTestsThatEndInTimeRunOneAfterAnother) {
         watch.OnTestEnd(thisTest());
     }
     std::this_thread::sleep_for(300ms);
+}
+
+TEST(HangWatch, GivesTheTestsThatItsPatternsNameTheLongerLimit) {
+    const HangWatch::Limits limits{1s, 3s, "FreshAccount.*:Duel.Exact:Loop?/*"};
+    const std::pair<const char*, std::chrono::milliseconds> cases[] = {
+        {"FreshAccount.FollowsEveryGuide", 3s},
+        {"Duel.Exact", 3s},
+        {"Duel.ExactNot", 1s},
+        {"LoopA/0.Rounds", 3s},
+        {"LoopAB/0.Rounds", 1s},
+        {"Fresh.Account", 1s},
+        {"Other.FreshAccount.Look", 1s},
+    };
+    for (const auto& [test, limit] : cases) EXPECT_EQ(limits.of(test), limit) << test;
+    EXPECT_EQ((HangWatch::Limits{1s, 3s, ""}.of("FreshAccount.A")), 1s);
+}
+
+// So that a wait can give up first, saying what it waited for.
+TEST(HangWatch, TellsTheWaitsOfTheRunningTestItsDeadline) {
+    const auto before = testDeadline::get();
+    {
+        HangWatch watch(HangWatch::Limits{100s, 300s, "HangWatch.Tells*"});
+        watch.OnTestStart(thisTest());
+        const auto left = testDeadline::toGiveUp() - testDeadline::Clock::now();
+        EXPECT_GT(left, 300s - testDeadline::kLeftToTheWatch - 5s);
+        EXPECT_LE(left, 300s - testDeadline::kLeftToTheWatch);
+        watch.OnTestEnd(thisTest());
+        EXPECT_EQ(testDeadline::toGiveUp(), testDeadline::Clock::time_point::max());
+    }
+    testDeadline::set(before);
 }
 
 }  // namespace

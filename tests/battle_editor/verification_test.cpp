@@ -3,6 +3,7 @@
 #include "localserver/net/http_types.h"
 #include "protocol/codec/streams.h"
 #include "support/base/recorded_log.h"
+#include "support/base/test_deadline.h"
 #include "support/db/battle_db.h"
 #include "support/server/test_server.h"
 
@@ -28,9 +29,9 @@ public:
 
     void verify() {
         editor->startVerifying();
-        const auto limit = std::chrono::steady_clock::now() + std::chrono::minutes(1);
+        const auto limit = testDeadline::toGiveUp();
         while (editor->isVerifying()) {
-            ASSERT_LT(std::chrono::steady_clock::now(), limit) << "the verification does not end";
+            ASSERT_LT(testDeadline::Clock::now(), limit) << "the verification does not end";
             server.step();
             runFrames();
         }

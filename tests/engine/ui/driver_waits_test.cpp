@@ -1,8 +1,11 @@
 // How the test driver lets time pass: a long wait in long frames that still see every timer in its turn.
 #include <gmock/gmock.h>
 
+#include <thread>
+
 #include "engine/routines/wait_mgr.h"
 #include "engine/runtime/time.h"
+#include "support/base/test_deadline.h"
 #include "support/engine/ui_fixture.h"
 
 namespace legions {
@@ -52,6 +55,25 @@ TEST_F(DriverWaits, EveryTimerOfALongWaitFiresInItsTurnWithinALongFrameOfItsTime
         EXPECT_GE(fired[i].second + 1e-3, due[i]);
         EXPECT_LE(fired[i].second, due[i] + Time::longestStep + 0.05) << "timer " << fired[i].first;
     }
+}
+
+// However slowly a busy machine draws the frames, a wait goes on for as long as the test may run, and gives up, saying
+// what it waited for, before the runner's watch ends the test with only its name.
+TEST_F(DriverWaits, AWaitGivesUpAtTheTestsDeadlineAndNotBefore) {
+    using namespace std::chrono_literals;
+    const auto deadline = testDeadline::get();
+    ui.patience = 1'000'000;
+    ui.beforeFrame = [](double) { std::this_thread::sleep_for(1ms); };
+    for (const auto left : {300ms, 900ms}) {
+        const auto start = testDeadline::Clock::now();
+        testDeadline::set(start + testDeadline::kLeftToTheWatch + left);
+        EXPECT_THAT([&] { ui.waitUntil([] { return false; }, "the sky to fall"); },
+                    testing::ThrowsMessage<std::exception>(testing::HasSubstr("Waited in vain for the sky to fall")));
+        const auto waited = testDeadline::Clock::now() - start;
+        EXPECT_GE(waited, left);
+        EXPECT_LT(waited, left + 500ms);
+    }
+    testDeadline::set(deadline);
 }
 
 }  // namespace

@@ -14,6 +14,7 @@
 #include "engine/ui/controls/text_field.h"
 #include "engine/ui/screen.h"
 #include "engine/ui/screen_query.h"
+#include "support/base/test_deadline.h"
 
 namespace legions {
 namespace {
@@ -218,9 +219,9 @@ void UiDriver::runFrame(double seconds) {
 }
 
 bool UiDriver::stepUntil(const std::function<bool()>& condition) {
-    const auto deadline = std::chrono::steady_clock::now() + realPatience;
+    const auto deadline = testDeadline::toGiveUp();
     for (int frame = 0; !condition(); ++frame) {
-        if (frame == patience || std::chrono::steady_clock::now() > deadline) return false;
+        if (frame == patience || testDeadline::Clock::now() > deadline) return false;
         step();
     }
     return true;

@@ -25,10 +25,9 @@ class UiDriver {
 public:
     /// Runs before each frame, given its length; a fixture may pump its server here.
     std::function<void(double seconds)> beforeFrame;
-    /// How many frames an action or `waitUntil` waits, and for how long at most in real time, well within the time that
-    /// a whole test may take.
+    /// How many frames an action or `waitUntil` waits. However slowly a busy machine draws them, it waits until a
+    /// little before the test's own limit (`testDeadline`), and no less.
     int patience = 900;
-    static constexpr std::chrono::seconds realPatience{90};
 
     static constexpr float frameSeconds = 1.0f / 30;
 

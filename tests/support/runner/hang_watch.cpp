@@ -4,10 +4,46 @@
 
 #include <cstdio>
 #include <cstdlib>
+#include <string_view>
+
+#include "base/text/strings.h"
+#include "support/base/test_deadline.h"
 
 namespace legions {
+namespace {
 
-HangWatch::HangWatch(std::chrono::milliseconds limit) : limit_(limit), watcher_([this] { watch(); }) {}
+/// Whether the name matches the pattern, whose '*' stands for any text and '?' for one character.
+bool matches(std::string_view pattern, std::string_view name) {
+    if (pattern.empty()) return name.empty();
+    if (pattern.front() == '*') {
+        for (size_t skipped = 0; skipped <= name.size(); ++skipped) {
+            if (matches(pattern.substr(1), name.substr(skipped))) return true;
+        }
+        return false;
+    }
+    return !name.empty() && (pattern.front() == '?' || pattern.front() == name.front()) &&
+           matches(pattern.substr(1), name.substr(1));
+}
+
+std::string fullName(const testing::TestInfo& test) {
+    return fmt::format("{}.{}", test.test_suite_name(), test.name());
+}
+
+}  // namespace
+
+std::chrono::milliseconds HangWatch::Limits::of(std::string_view test) const {
+    for (const std::string& pattern : split(longTests, ':')) {
+        if (!pattern.empty() && matches(pattern, test)) return longer;
+    }
+    return usual;
+}
+
+HangWatch::Limits HangWatch::built() {
+    return {std::chrono::seconds(LEGIONS_TEST_SECONDS), std::chrono::seconds(LEGIONS_LONG_TEST_SECONDS),
+            LEGIONS_LONG_TESTS};
+}
+
+HangWatch::HangWatch(Limits limits) : limits_(std::move(limits)), watcher_([this] { watch(); }) {}
 
 HangWatch::~HangWatch() {
     {
@@ -21,8 +57,10 @@ HangWatch::~HangWatch() {
 void HangWatch::OnTestStart(const testing::TestInfo& test) {
     {
         const std::lock_guard lock(mutex_);
-        running_ = fmt::format("{}.{}", test.test_suite_name(), test.name());
+        running_ = fullName(test);
+        limit_ = limits_.of(running_);
         deadline_ = std::chrono::steady_clock::now() + limit_;
+        testDeadline::set(deadline_);
     }
     changed_.notify_one();
 }
@@ -31,6 +69,7 @@ void HangWatch::OnTestEnd(const testing::TestInfo&) {
     {
         const std::lock_guard lock(mutex_);
         running_.clear();
+        testDeadline::set(testDeadline::Clock::time_point::max());
     }
     changed_.notify_one();
 }

@@ -10,19 +10,27 @@
 
 namespace legions {
 
-/// Ends the program when one test runs for longer than `limit`, naming it: a hung test fails in good time, also
-/// when it runs alone. Under ctest, whose limit of 120 s (cmake/tests.cmake) kills a test without a word (360 s in the
-/// sanitizers' build), it speaks first.
+/// Ends the program when one test runs for longer than its limit, naming it: a hung test fails in good time, also
+/// when it runs alone, and before ctest, whose limit for the same test stands a little above, kills it without a word.
+/// Both take their limits from cmake/tests.cmake.
 class HangWatch final : public testing::EmptyTestEventListener {
 public:
-#if defined(__has_feature) && __has_feature(address_sanitizer)
-    // The sanitizers' build runs several times slower: the windows with the most controls take minutes.
-    static constexpr std::chrono::seconds usualLimit{330};
-#else
-    static constexpr std::chrono::seconds usualLimit{110};
-#endif
+    struct Limits {
+        std::chrono::milliseconds usual;
+        /// For the tests that play the game longest, which `longTests` names as `--gtest_filter` would, by patterns
+        /// separated by ':'.
+        std::chrono::milliseconds longer;
+        std::string longTests;
 
-    explicit HangWatch(std::chrono::milliseconds limit = usualLimit);
+        /// Of the test "Suite.Name".
+        std::chrono::milliseconds of(std::string_view test) const;
+    };
+
+    /// The build's.
+    static Limits built();
+
+    explicit HangWatch(Limits limits = built());
+    explicit HangWatch(std::chrono::milliseconds limit) : HangWatch(Limits{limit, limit, ""}) {}
     ~HangWatch() override;
 
     void OnTestStart(const testing::TestInfo& test) override;
@@ -31,10 +39,11 @@ public:
 private:
     void watch();
 
-    const std::chrono::milliseconds limit_;
+    const Limits limits_;
     std::mutex mutex_;
     std::condition_variable changed_;
     std::string running_;
+    std::chrono::milliseconds limit_{0};
     std::chrono::steady_clock::time_point deadline_;
     bool ending_ = false;
     std::thread watcher_;
