@@ -159,6 +159,17 @@ TEST_F(RanksJourney, NoWorshipIsSentOnceTheDaysAreUsed) {
     EXPECT_TRUE(server.requests<cs_request_type::rank_worship>().empty());
 }
 
+TEST_F(RanksJourney, NoWorshipOfHimselfIsSent) {
+    logIn();
+    std::optional<std::string> told;
+    player().feature<RankWorships>().rank_worship(E_g_ranks_type::power, player().playerId(), [&](const Verdict& v) {
+        told = v.done() ? "" : refusalKey(v.refusal());
+    });
+    settle();
+    EXPECT_EQ(told, "ui_rank_message_player_not_on_rank");
+    EXPECT_TRUE(server.requests<cs_request_type::rank_worship>().empty());
+}
+
 TEST_F(RanksJourney, TheArenasLeaderboardOpensOnItsTab) {
     logIn();
     open("UI_Arena");
