@@ -1,6 +1,7 @@
 #include "modes/story/story_state.h"
 
 #include "base/system/files.h"
+#include "battle/formation/arrays/battle_arrays.h"
 #include "heroes/model/hero_state.h"
 #include "localserver/features/modes/story.h"
 #include "modes/story/story_launch.h"
@@ -136,6 +137,35 @@ TEST_F(Story, SweepsFollowStarsTimesAndEnergy) {
     unlimited.sweepMulti(21, [&](const Verdict& verdict, const cs_rewards_sweep&) { answer = verdict; });
     ASSERT_TRUE(answer && answer->refused()) << "a refused check still answers";
     EXPECT_EQ(answer->refusal().code(), "notEnoughEnergy");
+}
+
+TEST_F(Story, BelowTheSweepsLevelsOrAChaptersNothingIsSent) {
+    server.player().state.player_info.level = 3;
+    server.player().state.player_info.vip = 0;
+    logIn();
+    pushRecord(1, 1, 3, 0, 60);
+    const StoryBattleState& cleared = story().battle(1, 1);
+    std::vector<std::string> told;
+    const auto note = [&](const Verdict& verdict, const auto&) {
+        told.push_back(verdict.done() ? "done" : refusalKey(verdict.refusal()));
+    };
+    cleared.sweep(note);
+    cleared.sweepMulti(2, note);
+    // One hero: a line-up that a player of his level may field.
+    cs_ba one = BattleArrays::current().BAOffensive();
+    bool kept = false;
+    for (uint64_t& hero : one.heros) {
+        if (hero != 0 && kept) hero = 0;
+        kept = kept || hero != 0;
+    }
+    story().battle(3, 1).start(one, 0, note);
+    settle();
+    EXPECT_THAT(told,
+                testing::ElementsAre("ui_failTips_common_notUnlockSweep", "ui_failTips_common_notUnlockSweepMulti",
+                                     "ui_failTips_storyBattle_notEnoughPlayerLvel"));
+    for (const cs_request_type sent : {cs_request_type::story_battle_sweep, cs_request_type::story_battle_sweepMulti,
+                                       cs_request_type::story_battle_start})
+        EXPECT_EQ(server.requestCount(sent), 0) << enumName(sent);
 }
 
 TEST_F(Story, ThePreviewHoldsTheFirstPassOnlyUntilTheFirstStar) {
