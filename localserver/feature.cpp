@@ -28,7 +28,7 @@ void PlayerSteps::add(int order, const std::string& feature, Step step) {
 
 void PlayerSteps::run(Player& player) const {
     for (const auto& entry : steps_)
-        guarded("the local server's feature " + entry.first.second, [&] { entry.second(player); });
+        guardedStep("the local server's feature " + entry.first.second, [&] { entry.second(player); });
 }
 
 void WorldSteps::add(int order, const std::string& feature, Step step) {
@@ -37,7 +37,7 @@ void WorldSteps::add(int order, const std::string& feature, Step step) {
 
 void WorldSteps::run(World& world) const {
     for (const auto& entry : steps_)
-        guarded("the local server's feature " + entry.first.second, [&] { entry.second(world); });
+        guardedStep("the local server's feature " + entry.first.second, [&] { entry.second(world); });
 }
 
 Features& Features::all() {

@@ -11,6 +11,7 @@
 #include <span>
 #include <vector>
 
+#include "base/failure.h"
 #include "localserver/net/http_types.h"
 #include "localserver/world/calendar.h"
 #include "localserver/world/goods.h"
@@ -27,6 +28,20 @@ struct Refusal {
 
 [[noreturn]] void refuse(cs_error error);
 void(require)(bool allowed, cs_error otherwise = cs_error::COMMON_TIPS_invalid_request);
+
+/// Runs a step outside any request (a feature's step, a timed action, a route) as `guarded` does, telling a refusal by
+/// its code: a `require` that fails there, where no answer carries it, would otherwise be logged as an unknown
+/// exception that says nothing of its cause.
+template <class Action>
+bool guardedStep(std::string_view where, Action&& action) {
+    return guarded(where, [&] {
+        try {
+            action();
+        } catch (const Refusal& refusal) {
+            fail("refused with {}", enumName(refusal.error));
+        }
+    });
+}
 
 #ifdef LEGIONS_COVERAGE
 /// A check's condition and code, taken once where the check is written.

@@ -139,7 +139,7 @@ HttpReply LocalServer::answer(HttpHost host, const HttpCall& call) {
         return {.status = 404};
     }
     HttpReply reply{.status = 500};
-    guarded("the local server's route " + call.path, [&] { reply = (*handler)(world_, call); });
+    guardedStep("the local server's route " + call.path, [&] { reply = (*handler)(world_, call); });
     return reply;
 }
 

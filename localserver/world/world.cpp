@@ -93,7 +93,7 @@ void World::advance(double seconds) {
         auto entry = due_.extract(due_.begin());
         // An action sees the clock at its own time, so that one that comes again keeps its pace over a long move.
         time_ = std::max(time_, entry.key());
-        guarded("a timed action of the local server", entry.mapped().action);
+        guardedStep("a timed action of the local server", entry.mapped().action);
         // A repeated action keeps its place in the queue, which spares the bots' many acts of a long move a copy each.
         if (entry.mapped().period > 0) {
             entry.key() = time_ + entry.mapped().period;

@@ -56,6 +56,18 @@ TEST(LocalServer, RefusesWhatNoFeatureServesWithoutALine) {
     EXPECT_FALSE(log.contains("serves")) << "one who asks for nothing writes nothing";
 }
 
+/// A step outside any request that refuses, as a `require` at start or in a timed action does when the content lacks
+/// what it needs, is logged with the refusal's code: as an unknown exception the log would say nothing of the cause.
+TEST(LocalServer, LogsARefusalOutsideARequestByItsCode) {
+    TestServer server;
+    const ExpectedError refused("a timed action of the local server: refused with hegemony_season_not_open");
+    server.with([](World& world) {
+        world.after(1, [] { refuse(cs_error::hegemony_season_not_open); });
+        world.advance(1);
+    });
+    EXPECT_EQ(refused.count(), 1);
+}
+
 TEST(LocalServer, SpendsAllOfTheCostsOrNone) {
     TestServer server;
     Player& player = server.player("pauper");
