@@ -3,6 +3,7 @@
 
 #include <gmock/gmock.h>
 
+#include "localserver/features/activities/activities.h"
 #include "tables/rows.h"
 #include "tables/table_util.h"
 #include "tests/localserver/table_limits.h"
@@ -36,6 +37,59 @@ Setter levelFor(F function, int short_, Setter then = none) {
 Asker drawFrom(E_g_card_set pool) {
     return asking(Request::draw_card, cs_draw{idOf(pool), false, false});
 }
+
+using Activity = E_g_activity_type;
+
+Setter notRunning(Activity type, Setter then = none) {
+    return [=](AtTheEdge& t) {
+        then(t);
+        closeActivity(t.server.world(), type);
+    };
+}
+/// The activity pool runs on a set of the rotation's rows, or of none.
+Setter poolRunsOnSet(uint32_t set) {
+    return [=](AtTheEdge& t) {
+        rich(t);
+        openActivity(t.server.world(), Activity::card_set, {.setId = set});
+    };
+}
+/// Every group of the permanent pool's draws drawn with no chance, or every item of them with no weight.
+Setter permanentPoolEmptied(bool ofItems) {
+    return [=](AtTheEdge& t) {
+        rich(t);
+        const uint32_t system = g_card_set_k.at(idOf(E_g_card_set::permanent)).system_id;
+        for (g_rewards_groupedRandom group : g_rewards_groupedRandom_k) {
+            if (group.system_id != system) continue;
+            if (!ofItems) {
+                group.prob = 0;
+                g_rewards_groupedRandom_k.put(group);
+                continue;
+            }
+            for (const g_rewards_groupedRandom_items& item : g_rewards_groupedRandom_items_k)
+                if (item.group_id == group.group_id)
+                    g_rewards_groupedRandom_items_weight_k.put({.group_id = item.group_id, .index = item.index});
+        }
+        // Past the day's free draw, which costs nothing to put back.
+        countersToday(t.player).card_set_permanent_used_free_times = 255;
+    };
+}
+Asker claimChest(E_g_card_set_rewards_type kind) {
+    return asking(Request::get_card_set_rewards, cs_activity_card_set_request{.type = idOf(kind)});
+}
+
+/// The offers' table holds no row of the double reward.
+const Setter withoutTheDoubleReward = [](AtTheEdge&) {
+    const g_unlimited_privileges* row =
+        g_unlimited_privileges_k.findIf([](const g_unlimited_privileges& offer) { return offer.type == 3; });
+    ASSERT_NE(row, nullptr);
+    g_unlimited_privileges_k.erase(row->id);
+};
+/// The pool's next purchase of energy, which the VIP level allows, has no price.
+const Setter energyUnpriced = [](AtTheEdge& t) {
+    rich(t);
+    t.setEnergy(E_g_energy_type::pve, 0);
+    g_energy_cost_number_k.erase(idOf(E_g_energy_type::pve), countersToday(t.player).pve_energy_buy_times + 1);
+};
 
 /// So many cards of the first hero held.
 Setter cardsHeld(uint32_t count) {
@@ -165,6 +219,8 @@ TEST(TableLimits, ThePlayersClaimsAndRecruitingHoldOnTheServerAndARefusalMovesNo
         {"the double reward of both", privileges(true, true), claimPrivilege(3), cs_error::ok, changedHoldings},
         {"the double reward taken again", privileges(true, true, false, true), claimPrivilege(3), refused},
         {"the double reward with one of them", privileges(true, false), claimPrivilege(3), refused},
+        {"the double reward that the offers' table lacks", both(privileges(true, true), withoutTheDoubleReward),
+         claimPrivilege(3), refused},
         {"the month card's reward of the day", cards(true, false), asking(Request::pay_card_daily_rwd, cs_uint8{1}),
          cs_error::ok, changedHoldings},
         {"it taken again today", cards(true, true), asking(Request::pay_card_daily_rwd, cs_uint8{1}), refused},
@@ -172,6 +228,12 @@ TEST(TableLimits, ThePlayersClaimsAndRecruitingHoldOnTheServerAndARefusalMovesNo
          refused},
         {"the perpetual card's without it", cards(true, false), asking(Request::pay_card_daily_rwd, cs_uint8{2}),
          refused},
+        {"the reward of a card that is not", cards(true, false), asking(Request::pay_card_daily_rwd, cs_uint8{99}),
+         refused},
+        {"a package of diamonds that is not", rich,
+         asking(Request::pay_request, cs_pay_request{.type = cs_pay_type::diamond, .id = 99}), refused},
+        {"an order of a kind that nothing is sold as", rich,
+         asking(Request::pay_request, cs_pay_request{.type = cs_pay_type::medicbox, .id = 1}), refused},
         {"a package for the vouchers held", vouchers(0, 0), packageForVouchers, cs_error::ok},
         {"a voucher short", vouchers(1, 0), packageForVouchers, refused},
         {"past the quota", vouchers(0, 1), packageForVouchers, refused},
@@ -191,14 +253,26 @@ TEST(TableLimits, ThePlayersClaimsAndRecruitingHoldOnTheServerAndARefusalMovesNo
          },
          asking(Request::guide_talk_complete), refused},
         {"energy of a pool that is none", rich, asking(Request::buy_energy, cs_buy_energy{99, 1}), refused},
+        {"energy of a purchase that its price table lacks", energyUnpriced,
+         asking(Request::buy_energy, cs_buy_energy{idOf(E_g_energy_type::pve), 1}), refused},
         {"a privilege paid in vouchers, which it takes none of",
          [](AtTheEdge& t) { t.player.state.unlimited_privileges = {}; },
          asking(Request::pay_request, cs_pay_request{cs_pay_type::unlimited_privileges, 1, true}), refused},
         {"a restock of the recruit shop below its level",
          levelFor(F::store_recruit, 1, [](AtTheEdge& t) { t.player.state.recruit_shop_goods.timer = {0, 1}; }),
          asking(Request::recruit_shop_goods_get), closed},
-        {"the royal chest while its activity does not run", none,
-         asking(Request::get_card_set_rewards, cs_activity_card_set_request{.type = 1}), refused},
+        {"the royal chest while its activity does not run", notRunning(Activity::card_set_box),
+         claimChest(E_g_card_set_rewards_type::diamondReal), refused},
+        {"the activity pool's chest while it does not run", notRunning(Activity::card_set),
+         claimChest(E_g_card_set_rewards_type::activity), refused},
+        {"a pool that is not", rich, asking(Request::draw_card, cs_draw{99, false, false}), refused},
+        {"the activity pool while it does not run", notRunning(Activity::card_set, rich),
+         drawFrom(E_g_card_set::activity), refused},
+        {"the activity pool on a set that no rotation holds", poolRunsOnSet(99), drawFrom(E_g_card_set::activity),
+         refused},
+        {"the permanent pool with no group that has a chance", permanentPoolEmptied(false),
+         drawFrom(E_g_card_set::permanent), refused},
+        {"it with no item that has a weight", permanentPoolEmptied(true), drawFrom(E_g_card_set::permanent), refused},
         {"a piece of the wardrobe bought", wardrobePiece(false), onThePiece(Request::buy_playerEquipment), cs_error::ok,
          changedHoldings},
         {"it bought again", wardrobePiece(true), onThePiece(Request::buy_playerEquipment), refused},

@@ -241,13 +241,13 @@ std::function<cs_error(SocialEdge&)> whisperTo(const std::string& account, int b
         return t.client.ask(Request::send_whisper_msg, codec::encode(chatOf(beyond, {}, to)));
     };
 }
-/// A whisper that shares the player's first hero, its record's bytes cut to so many.
-std::function<cs_error(SocialEdge&)> shareFirstHero(size_t bytes) {
+/// A whisper that shares the player's first hero, its record's bytes cut to so many, as a link of the kind given.
+std::function<cs_error(SocialEdge&)> shareFirstHero(size_t bytes, uint8_t kind = uint8_t(cs_chat_link_type::hero)) {
     return [=](SocialEdge& t) {
         cs_chat_msg msg = chatOf(-200, {}, t.server.player("friend").id());
         msg.link_obj = codec::encode(cs_ulong{t.player.state.heros.at(0).guid});
         msg.link_obj.resize(bytes);
-        msg.link_obj.insert(msg.link_obj.begin(), static_cast<uint8_t>(cs_chat_link_type::hero));
+        msg.link_obj.insert(msg.link_obj.begin(), kind);
         return t.client.ask(Request::send_whisper_msg, codec::encode(msg));
     };
 }
@@ -311,6 +311,7 @@ TEST(TableLimits, ChatContactsAndMailHoldOnTheServer) {
         {"a whisper of a byte more", none, whisperTo("friend", 1), refused},
         {"a whisper that shares a hero", none, shareFirstHero(8), cs_error::ok, false},
         {"a whisper that shares a hero in bytes cut short", none, shareFirstHero(7), refused},
+        {"a whisper that shares a thing of no kind", none, shareFirstHero(8, 99), refused},
         {"a whisper to himself", none, whisperTo(""), cs_error::player_id_invalid},
         {"a whisper to one who has blocked him",
          [](SocialEdge& t) {

@@ -456,6 +456,11 @@ TEST(TableLimits, ClaimsAndShopsHoldOnTheServerAndARefusalMovesNothing) {
             salariesDrawn(2)(t);
         };
     };
+    /// The draws' table holds no row of the player's level.
+    const Setter noDrawsOfHisLevel = [](AtTheEdge& t) {
+        for (int times = 1; times <= 255; ++times)
+            g_salary_level_k.erase(t.player.state.player_info.level, static_cast<uint8_t>(times));
+    };
     const auto drawSalary = [](uint8_t times) { return asking(Request::get_salary_reward, cs_uint8{times}); };
     const auto salaryBox = [](int short_, bool got = false) {
         return [=](AtTheEdge& t) {
@@ -724,6 +729,8 @@ TEST(TableLimits, ClaimsAndShopsHoldOnTheServerAndARefusalMovesNothing) {
 
         {"the day's last salary", salariesDrawn(1), drawSalary(1), cs_error::ok},
         {"two salaries where one is left", salariesDrawn(1), drawSalary(2), refused},
+        {"a salary of a level that the draws' table lacks", both(salariesDrawn(1), noDrawsOfHisLevel), drawSalary(1),
+         refused},
         {"two salaries at once at the VIP level that draws many", manyDrawsAtVip(0), drawSalary(2), cs_error::ok},
         {"two salaries at once below it", manyDrawsAtVip(1), drawSalary(2), refused},
         {"the salary box of the draws made", salaryBox(0), claimSalaryBox, cs_error::ok},
