@@ -184,7 +184,6 @@ cs_rewards claimEvent(Player& player, const cs_ulong& guid) {
 }  // namespace
 
 cs_rank_list climbRanking(Player& player, const cs_rank_req& order) {
-    require(order.type == static_cast<uint8_t>(E_g_ranks_type::climb) && order.page >= 1);
     std::vector<Player*> climbers = player.world().players();
     std::erase_if(climbers, [](const Player* other) { return other->state.climb_num == 0; });
     stableSort(climbers,

@@ -31,7 +31,6 @@ uint32_t mostWorn(const Player& player) {
 void giveTitle(Player& player, const Goods& goods, cs_rewards& shown) {
     const auto id = static_cast<uint16_t>(goods.id);
     const auto level = static_cast<uint8_t>(goods.count);
-    require(g_title_k.contains(id, level));
     if (cs_title* held = titleOf(player, id)) {
         held->index = level;
         player.push<cs_s_push_type::title_update>(*held);

@@ -310,7 +310,6 @@ void placeFighter(World& world, cs_gab_field& field, uint32_t id, uint8_t to) {
                 cs_error::alliance_battle_mb_num_max);
         side.push_back(id);
     } else {
-        require(from != 0, cs_error::COMMON_TIPS_invalid_request);
         std::erase(side, id);
     }
     fighter.city_id = to;
