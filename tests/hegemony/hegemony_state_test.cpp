@@ -608,6 +608,69 @@ TEST_F(Hegemony, TheSeasonsEndClosesTheMapAndTheNextMakesTheOldMembershipStale) 
     EXPECT_EQ(state().Textile(), 0u);
 }
 
+TEST_F(Hegemony, OnceTheSeasonIsOverNothingOnTheMapIsSent) {
+    enterAsWei();
+    look(kXuchang);
+    const HegemonyCityCellPtr ownFree = freeCell(kXuchang);
+    const HegemonyCityCellPtr ownHeld = botCell(kXuchang);
+    look(kHanzhong);
+    const HegemonyCityCellPtr enemyFree = freeCell(kHanzhong);
+    const HegemonyCityCellPtr enemyHeld = botCell(kHanzhong);
+    ASSERT_TRUE(ownFree && ownHeld && enemyFree && enemyHeld);
+    Player& bot = *server.world().bots().front();
+    const cs_hegemony_capture held{
+        .guid = 901, .target_player_id = bot.state.player_info, .hero_id = 54001, .ts = server.world().now() + 3600};
+    const cs_hegemony_capture lost{.guid = 902,
+                                   .target_player_id = bot.state.player_info,
+                                   .hero_guid = team(1).Leader()->Guid(),
+                                   .hero_id = team(1).Leader()->Id(),
+                                   .ts = server.world().now() + 3600};
+    server.player().push<cs_s_push_type::hegemony_capture_add>(held);
+    server.player().push<cs_s_push_type::hegemony_captured_add>(lost);
+    settle();
+    const std::shared_ptr<HegemonyCaptureHero> captive = state().CaptureHeros().Item(901);
+    const std::shared_ptr<HegemonyCaptureHero> ownCaptive = state().CapturedHeros().Item(902);
+    const HegemonyTeamPtr first = state().Teams().Item(1);
+    const std::shared_ptr<HegemonyFaction> shu = state().Factions().Item(2);
+    ASSERT_TRUE(captive && ownCaptive && first && shu);
+
+    server.moveTo(kHegemonySchedule, "over");
+    settle();
+    ASSERT_FALSE(state().SeasonIsOpen());
+    struct Case {
+        const char* what;
+        std::function<void(Answer)> ask;
+    };
+    for (const Case& c : {
+             Case{"a repair",
+                  [&](Answer done) {
+                      ownHeld->Pin([done](const Verdict& verdict, const cs_rewards&) { done(verdict); });
+                  }},
+             Case{"a garrison",
+                  [&](Answer done) { ownFree->Garrison(1, E_g_hegemony_garrison::shorttime, std::move(done)); }},
+             Case{"an occupation", [&](Answer done) { enemyFree->Occupy(1, std::move(done)); }},
+             Case{"an attack",
+                  [&](Answer done) {
+                      enemyHeld->AttackNormalPrepare(
+                          1, [done](const Verdict& verdict, const cs_battle_player_info&) { done(verdict); });
+                  }},
+             Case{"a change of side", [&](Answer done) { shu->RejoinFaction(std::move(done)); }},
+             Case{"a ransom", [&](Answer done) { ownCaptive->Ransom(std::move(done)); }},
+             Case{"a punishment",
+                  [&](Answer done) { captive->Punish(E_g_hegemony_punish_type::slap, std::move(done)); }},
+             Case{"a cure", [&](Answer done) { first->Cure(std::move(done)); }},
+             Case{"a cure's finish", [&](Answer done) { first->CureFinish(std::move(done)); }},
+         })
+        EXPECT_EQ(refusalOf(c.ask), "SeasonNotOpen") << c.what;
+    for (const cs_request_type sent :
+         {cs_request_type::hegemony_city_pin, cs_request_type::hegemony_city_garrison,
+          cs_request_type::hegemony_city_occupy, cs_request_type::hegemony_city_attack_normal_prepare,
+          cs_request_type::hegemony_rejoin_faction, cs_request_type::hegemony_capture_ransom,
+          cs_request_type::hegemony_capture_punish, cs_request_type::hegemony_team_cure,
+          cs_request_type::hegemony_team_cure_finish})
+        EXPECT_EQ(server.requestCount(sent), 0) << enumName(sent);
+}
+
 TEST_F(Hegemony, ACuresPriceCountsTheHealthMissingOutsideCaptivityRoundedUp) {
     logIn();
     g_global_var cereal = g_global_var_k.at(E_g_global_var::hegemony_cure_per_cereal);
