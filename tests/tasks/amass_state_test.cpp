@@ -126,6 +126,46 @@ TEST_F(Amass, TheChecksOfAimsWeeksAndLevelsInTheirOrder) {
     EXPECT_EQ(season().AdvanceData()->currency, 1999u);
 }
 
+// Each refused by its own check, in the pass's words, before anything is sent.
+TEST_F(Amass, WhileThePassIsLockedOrBoughtNothingIsClaimedOrBought) {
+    startManager();
+    g_function_unlock_k.put({.id = idOf(E_g_function::amass), .unlock_player_level = 255});
+    account().info.level = 30;
+    account().aims = {{.id = kStory3, .value = 3, .got_rewards = true},
+                      {.id = kStory10, .value = 10, .got_rewards = true},
+                      {.id = kDraw, .value = 1, .got_rewards = true},
+                      {.id = kTwinStory3, .value = 3}};
+    logIn();
+    const auto buying = [](Answer done) { season().BuyAdvance(std::move(done), true); };
+    const auto boxed = [this] { return claim([](auto done) { season().BuyAdvanceBox(done); }); };
+    const auto bought = [this, &buying] {
+        std::optional<std::string> code;
+        buying([&](const Verdict& verdict) { code = verdict.done() ? "ok" : verdict.refusal().code(); });
+        settle();
+        return code.value();
+    };
+    EXPECT_EQ(claim([](auto done) { aim(kTwinStory3).GetRewards(done); }), "FuncNotOpen") << "an aim";
+    EXPECT_EQ(claim([](auto done) { season().Weeks().at(1)->GetRewards(done); }), "FuncNotOpen") << "a week";
+    EXPECT_EQ(claim([](auto done) { level(30).GetLevelRewards(false, done); }), "FuncNotOpen") << "a level";
+    EXPECT_EQ(bought(), "FuncNotOpen") << "the pass";
+
+    account().info.bought_advance = true;
+    reconnect();
+    EXPECT_EQ(bought(), "Bought") << "the pass once more";
+    player().updateResources(
+        {.l = {{idOf(season().BuyAdvanceBoxNeedResType()), season().BuyAdvanceBoxNeedResValue()}}});
+    EXPECT_EQ(boxed(), "FuncNotOpen") << "the pass's box";
+    player().updateResources({.l = {{idOf(season().BuyAdvanceBoxNeedResType()), 0}}});
+    EXPECT_EQ(boxed(), "NotEnoughRes") << "the box without its price";
+    account().info.bought_advance_box = true;
+    reconnect();
+    EXPECT_EQ(boxed(), "Bought") << "the box once more";
+    for (const cs_request_type sent : {cs_request_type::amass_get_aim_rewards, cs_request_type::amass_get_week_rewards,
+                                       cs_request_type::amass_get_level_rewards, cs_request_type::amass_buy_advance,
+                                       cs_request_type::amass_buy_advance_box})
+        EXPECT_EQ(server.requestCount(sent), 0) << enumName(sent);
+}
+
 TEST_F(Amass, TheExchangeNeedsTheLevelAndAWholeItemOfExperience) {
     struct Case {
         uint16_t level;
