@@ -121,6 +121,8 @@ TEST(TableFiles, AServerDoesNotStartOnAValueThatTheCodeCannotTake) {
          "variable alliance_creat_need_resType, column val_int: 0 names no row of g_res_type"},
         {"g_global_var", "val_int", 0, var(E_g_global_var::rich_battle_id),
          "variable rich_battle_id, column val_int: 0 names no row of g_battle"},
+        {"g_global_var", "val_int", 0, var(E_g_global_var::draw_coin_mall_id),
+         "variable draw_coin_mall_id, column val_int: 0 names no row of g_mall"},
         {"g_global_var", "val_int", 0, var(E_g_global_var::skill_tower_qinglong_card_id),
          "variable skill_tower_qinglong_card_id, column val_int: 0 names no row of g_hero"},
         {"g_global_var", "val_int", 0, var(E_g_global_var::hegemony_rewards_dur),

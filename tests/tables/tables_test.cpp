@@ -185,14 +185,27 @@ TEST_F(Tables, ARowThatMakesNoSenseIsNamedWithTableRowAndColumnAndChangesNoTable
                        .need_res_value = 50,
                        .discount = 1,
                        .can_buy = 1};
-    writeTable("g_mall", fileOf<g_mall>({sound}));
+    // The goods that a draw's coins buy stand beside it: the sample's global variables name them.
+    const std::vector<g_global_var> variables = DataTableLoader::loadRecords<g_global_var>(folder.path());
+    const auto goodOf = [&](E_g_global_var variable) {
+        const auto named = std::ranges::find(variables, idOf(variable), &g_global_var::id);
+        if (named == variables.end()) throw std::logic_error("the sample lacks " + enumName(variable));
+        g_mall good = sound;
+        good.id = static_cast<std::uint32_t>(named->val_int);
+        return good;
+    };
+    const auto mallWith = [&](const g_mall& row) {
+        return fileOf<g_mall>(
+            {row, goodOf(E_g_global_var::draw_coin_mall_id), goodOf(E_g_global_var::piece_coin_mall_id)});
+    };
+    writeTable("g_mall", mallWith(sound));
     loadAllTables(folder.path());
     const std::size_t routines = g_routine_k.size();
 
     const auto with = [&](auto change) {
         g_mall row = sound;
         change(row);
-        return fileOf<g_mall>({row});
+        return mallWith(row);
     };
     const struct {
         const char* name;
@@ -266,7 +279,7 @@ TEST_F(Tables, ARowThatMakesNoSenseIsNamedWithTableRowAndColumnAndChangesNoTable
         EXPECT_EQ(g_mall_k.at(3), sound) << bad.name;
         EXPECT_EQ(g_routine_k.size(), routines) << bad.name;
         if (bad.table == std::string_view("g_mall"))
-            writeTable("g_mall", fileOf<g_mall>({sound}));
+            writeTable("g_mall", mallWith(sound));
         else
             writeSampleTable(bad.table);
     }

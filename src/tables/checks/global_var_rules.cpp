@@ -39,6 +39,10 @@ constexpr GlobalVarRule names(Var variable, std::string_view table) {
     return {variable, Names, 0, 0, table};
 }
 
+constexpr GlobalVarRule namesIfAny(Var variable, std::string_view table) {
+    return {variable, NamesIfAny, 0, 0, table};
+}
+
 constexpr GlobalVarRule spans(Var variable) {
     return {variable, SpansOfDay};
 }
@@ -97,8 +101,6 @@ constexpr GlobalVarRule rules[] = {
     byte(Var::alliance_task_daily_times),
     byte(Var::alliance_task_need_player_level),
     byte(Var::card_set_permanent_free_times_daily),
-    byte(Var::draw_coin_mall_id),
-    byte(Var::piece_coin_mall_id),
     byte(Var::expedition_hero_put_level),
     byte(Var::friendrequest_inputcode),
     byte(Var::gab_max_times),
@@ -130,8 +132,8 @@ constexpr GlobalVarRule rules[] = {
     twoBytes(Var::send_barrage_need_item_id),
     twoBytes(Var::shop_refresh_need_item_id),
     twoBytes(Var::skill_replace_stone_item_id),
-    // Ids of the rows that their readers look up: the resource that a price is paid in, the battle of a mode, and the
-    // cards of the skill tower. The goods of the mall that a draw's coins buy are not among them: a mall may be empty.
+    // Ids of the rows that their readers look up: the resource that a price is paid in, the battle of a mode, the cards
+    // of the skill tower, and the goods of the mall that a draw's coins buy, where the mall has any.
     names(Var::alliance_creat_need_resType, "g_res_type"),
     names(Var::send_world_msg_need_res_tyep, "g_res_type"),
     names(Var::recruit_shop_first_need_res_type, "g_res_type"),
@@ -157,6 +159,8 @@ constexpr GlobalVarRule rules[] = {
     names(Var::skill_tower_baihu_card_id, "g_hero"),
     names(Var::skill_tower_zhuque_card_id, "g_hero"),
     names(Var::skill_tower_xuanwu_card_id, "g_hero"),
+    namesIfAny(Var::draw_coin_mall_id, "g_mall"),
+    namesIfAny(Var::piece_coin_mall_id, "g_mall"),
     // Times of the day: the world boss's openings, the hour at which the siege's bidding closes, and the hours at
     // which the expedition and the regain begin their day.
     hour(Var::world_boss_open_time1),
@@ -181,7 +185,8 @@ constexpr GlobalVarRule rules[] = {
 std::string_view GlobalVarRule::column() const {
     switch (form) {
         case Count:
-        case Names: return "val_int";
+        case Names:
+        case NamesIfAny: return "val_int";
         case Number: return "val_float";
         case SpansOfDay:
         case WeekDays: return "val_string";
@@ -195,7 +200,8 @@ ValueProblem GlobalVarRule::problemOf(std::int32_t valInt, float valFloat, const
         case Number: return problemOfRange(valFloat, least, most);
         case SpansOfDay: return problemOfSpansOfDay(valString);
         case WeekDays: return problemOfWeekDays(valString);
-        case Names: break;
+        case Names:
+        case NamesIfAny: break;
     }
     return std::nullopt;
 }

@@ -25,13 +25,15 @@ struct GlobalVarRule {
         WeekDays,
         /// val_int names a row of the table by its first key.
         Names,
+        /// The same, where the table has rows: one that may be empty, as a mall without goods.
+        NamesIfAny,
     };
 
     E_g_global_var variable;
     Form form;
     std::int64_t least = 0;
     std::int64_t most = 0;
-    /// With Names: the table.
+    /// With Names and NamesIfAny: the table.
     std::string_view table = {};
 
     /// The column of the row that the rule reads.

@@ -333,8 +333,10 @@ public:
 
     ValueProblem problemOfGlobalVar(const GlobalVarRule& rule, const Json& row) {
         const auto valInt = row.at("val_int").get<std::int32_t>();
-        if (rule.form != GlobalVarRule::Form::Names)
+        using enum GlobalVarRule::Form;
+        if (rule.form != Names && rule.form != NamesIfAny)
             return rule.problemOf(valInt, row.at("val_float").get<float>(), row.at("val_string").get<std::string>());
+        if (rule.form == NamesIfAny && rowsOf(*tableNamed(rule.table)).empty()) return std::nullopt;
         if (namesRow(rule.table, {}, valInt)) return std::nullopt;
         return fmt::format("{} names no row of {}", valInt, rule.table);
     }
