@@ -1097,6 +1097,61 @@ TEST(TableLimits, TheMazesBattlesHoldOnTheServer) {
     expectEachRow<AllianceEdge>(rows);
 }
 
+// What is not there, and one in no alliance.
+
+TEST(TableLimits, WhatIsNotThereAndOneInNoAllianceAreRefusedOnTheServer) {
+    const TestServer tables;
+    const cs_error invalid = cs_error::COMMON_TIPS_invalid_request;
+    const Setting none = [](AllianceEdge&) {};
+    const auto search = [](std::string sought) {
+        return asking(Request::alliance_list,
+                      cs_alliance_list_fliter{.page = 1, .is_find = {true}, .content = {std::move(sought)}});
+    };
+    /// An invitation that waits for him from an alliance that has since been dissolved.
+    const auto invitedByTheDissolved = [](AllianceEdge& t) {
+        BareClient& head = t.other("head");
+        ServerAlliance& there = t.another();
+        there.members.push_back({.playerId = t.server.player("head").id(), .rank = kVice});
+        head.ask(Request::alliance_invite, codec::encode(cs_uint32{t.player.id()}));
+        t.point = there.info.guid;
+        std::erase_if(alliancesOf(t.server.world()).list,
+                      [&](const auto& alliance) { return alliance.get() == &there; });
+    };
+    const Row rows[] = {
+        {"the list's first page", none, asking(Request::alliance_list, cs_alliance_list_fliter{.page = 1}),
+         cs_error::ok, false},
+        {"a page before it", none, asking(Request::alliance_list, cs_alliance_list_fliter{.page = 0}), invalid},
+        {"a search for no name", none, search(""), cs_error::alliance_name_null},
+        {"a request declined by one in no alliance", none, asking(Request::alliance_decline, cs_uint32{501}),
+         cs_error::alliance_not_in},
+        {"leaving by one in none", none, asking(Request::alliance_leave), cs_error::alliance_not_in},
+        {"joining an alliance that is not there", none, asking(Request::alliance_join, cs_uint32{987654321}),
+         cs_error::alliance_illegal},
+        {"an invitation by one in none", [](AllianceEdge& t) { t.other("invitee"); },
+         [](AllianceEdge& t) {
+             return t.client.ask(Request::alliance_invite, codec::encode(cs_uint32{t.server.player("invitee").id()}));
+         },
+         cs_error::alliance_invite_hasnot_alliance},
+        {"an invitation of an alliance dissolved since", invitedByTheDissolved,
+         [](AllianceEdge& t) {
+             return t.client.ask(Request::alliance_invite_accept, codec::encode(cs_uint32{t.point}));
+         },
+         cs_error::alliance_invite_accept_error},
+        {"no entries of the maze bought", presiding(), asking(Request::request_buy_alliance_maze_times, cs_uint8{0}),
+         invalid},
+        {"a page of the maze's log before the first", presiding(),
+         asking(Request::request_get_maze_normal_point_player, cs_request_playerL{.index = 1, .page = 0}), invalid},
+        {"a maze point that the map does not have", mazePoint([](AllianceEdge&) { return 9999u; }), fightOnThePoint(),
+         cs_error::alliance_maze_battle_invalid},
+        {"a task of no kind", presiding(), asking(Request::alliance_task_receive, cs_uint8{99}), invalid},
+        {"the teams of no boss", presiding(bossesOpen), asking(Request::alliance_boss_team_list, cs_uint8{99}),
+         invalid},
+        {"a building that the alliance does not have", presiding(),
+         asking(Request::alliance_building_upgrade, cs_uint8{99}), invalid},
+    };
+    expectEachRow<AllianceEdge>(rows);
+}
+
 // Posts of other rules.
 
 /// The posts as an alliance of other rules would give them: a president who sets no ranks and a vice-president who

@@ -53,6 +53,17 @@ Asker cultivate(uint8_t times, uint8_t way) {
     };
 }
 
+/// A request about the player's first hero, or his first gear.
+template <class Param>
+Asker aboutHisHero(cs_request_type type, std::function<Param(uint64_t guid)> param) {
+    return [=](AtTheEdge& t) { return t.client.ask(type, codec::encode(param(t.player.state.heros.at(0).guid))); };
+}
+template <class Param>
+Asker aboutHisGear(cs_request_type type, std::function<Param(uint64_t guid)> param) {
+    return
+        [=](AtTheEdge& t) { return t.client.ask(type, codec::encode(param(t.player.state.hero_equip_l.at(0).guid))); };
+}
+
 TEST(UnnamedRows, AreRefusedWithNothingChangedAndNoErrorInTheLog) {
     const uint8_t once = idOf(E_g_hero_equip_cultivate_times::one);
     const uint8_t withItems = idOf(E_g_hero_equip_cultivate_consume_type::all_item);
@@ -75,6 +86,41 @@ TEST(UnnamedRows, AreRefusedWithNothingChangedAndNoErrorInTheLog) {
         {"a party that sets out in no way", rich, setOutBy(kNoRow), refused},
         {"a tournament of no template, whatever 16 bits of it name", rich, createBeyondSixteenBits,
          cs_error::competition_cannot_create},
+        {"a sweep of no story battle", rich, asking(Request::story_battle_sweep, cs_story_battle_index{kNoRow, kNoRow}),
+         refused},
+        {"a sweep of no trial", rich, asking(Request::battle_sweep_trial, cs_trial{1, kNoRow}), refused},
+        {"a shield against robbers of no kind", rich, asking(Request::rob_anti, cs_rob_anti{kNoRow}), refused},
+        {"a win box of the duels that is not", rich, asking(Request::rtspvp_get_win_box, cs_uint16{kNoWideRow}),
+         refused},
+        {"the daily reward of no card", rich, asking(Request::pay_card_daily_rwd, cs_uint8{kNoRow}), refused},
+        {"a ranking's page before the first", rich,
+         asking(Request::show_rank_request, cs_rank_req{.type = idOf(E_g_ranks_type::power), .page = 0}), refused},
+        {"the alliances' ranking before its first page", rich,
+         asking(Request::show_alliance_rank_pape, cs_uint32_double{1, 0}), refused},
+        {"a page of skills past the hero's last", rich,
+         aboutHisHero<cs_ulong_double>(Request::request_change_skill_use_page,
+                                       [](uint64_t hero) { return cs_ulong_double{hero, kNoRow}; }),
+         refused},
+        {"a skill of the tower that he does not hold", rich,
+         aboutHisHero<cs_skill_tower_export>(Request::request_skill_tower_export,
+                                             [](uint64_t hero) {
+                                                 return cs_skill_tower_export{
+                                                     .skill_id = 987654, .hero_skill_slot = 1, .use_hero_guid = hero};
+                                             }),
+         refused},
+        {"a destiny that the hero does not have, locked", rich,
+         aboutHisHero<cs_hero_destiny_lock>(Request::hero_destiny_lock,
+                                            [](uint64_t hero) { return cs_hero_destiny_lock{hero, kNoRow, 1}; }),
+         refused},
+        {"a hole of the treasure that the hero does not have", rich,
+         aboutHisHero<cs_hero_magic_item_hole_unlock>(
+             Request::hero_magic_item_hole_unlock,
+             [](uint64_t hero) { return cs_hero_magic_item_hole_unlock{.hole_index = kNoRow, .hero_guid = hero}; }),
+         refused},
+        {"gear raised by no level", rich,
+         aboutHisGear<cs_hero_equip_levelup>(Request::hero_equip_levelup,
+                                             [](uint64_t gear) { return cs_hero_equip_levelup{gear, 0}; }),
+         refused},
     };
     for (const Case& test : cases) {
         const ErrorLines errors;
