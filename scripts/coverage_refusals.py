@@ -20,7 +20,8 @@ ROOT = Path(__file__).resolve().parent.parent
 SERVER = "localserver/features/"
 CLIENT = "src/"
 COMMENT = re.compile(r"//[^\n]*")
-SERVER_RETURN = re.compile(r"\breturn\s+(?:cs_error|Error|Kind)::(\w+)\s*;")
+# Another name of the server's codes in a file: `using Error = cs_error;`.
+ALIAS = re.compile(r"\busing\s+(\w+)\s*=\s*cs_error\s*;")
 REFUSE = re.compile(r"\brefuse\s*\(")
 CLIENT_REFUSAL = re.compile(r"\breturn\s+(?:Verdict\s*\(\s*)?Refusal(?:::lacking)?\s*\(")
 # `Verdict::of(result, Enum::ok, words)` and `allowed(result, Enum::ok, words)`: the check's enum and its allowed value.
@@ -49,13 +50,15 @@ def refusal_places():
     """(side, file, line, column) of every refusal, with its source line."""
     places = []
     for path, lines in sources(SERVER):
+        names = ["cs_error"] + ALIAS.findall("\n".join(lines))
+        returned = re.compile(r"\breturn\s+(?:" + "|".join(names) + r")::(\w+)\s*;")
         for number, line in enumerate(lines, 1):
             code = COMMENT.sub("", line)
             for match in re.finditer(r"\brequire\s*\(", code):
                 places.append(("server", "require", path, number, match.start() + 1, line.strip()))
             for match in REFUSE.finditer(code):
                 places.append(("server", "refuse", path, number, match.start() + 1, line.strip()))
-            for match in SERVER_RETURN.finditer(code):
+            for match in returned.finditer(code):
                 if match.group(1) != "ok":
                     places.append(("server", "return", path, number, match.start() + 1, line.strip()))
     enums = check_enums()
