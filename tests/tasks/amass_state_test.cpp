@@ -2,6 +2,7 @@
 
 #include "localserver/features/tasks/season_pass.h"
 #include "support/game/journey.h"
+#include "support/game/locked_function.h"
 #include "tables/rows.h"
 
 namespace legions {
@@ -129,7 +130,7 @@ TEST_F(Amass, TheChecksOfAimsWeeksAndLevelsInTheirOrder) {
 // Each refused by its own check, in the pass's words, before anything is sent.
 TEST_F(Amass, WhileThePassIsLockedOrBoughtNothingIsClaimedOrBought) {
     startManager();
-    g_function_unlock_k.put({.id = idOf(E_g_function::amass), .unlock_player_level = 255});
+    lockFunction(E_g_function::amass);
     account().info.level = 30;
     account().aims = {{.id = kStory3, .value = 3, .got_rewards = true},
                       {.id = kStory10, .value = 10, .got_rewards = true},

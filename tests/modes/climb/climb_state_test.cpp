@@ -7,6 +7,7 @@
 #include "protocol/messages/arena.h"
 #include "protocol/messages/snapshot.h"
 #include "support/game/journey.h"
+#include "support/game/locked_function.h"
 #include "tables/rows.h"
 
 namespace legions {
@@ -240,6 +241,19 @@ TEST_F(Climb, TheRankingListsPlayersAndBotsByFloorAndRefusesOtherKinds) {
         [&](const Verdict& verdict, cs_rank_list&) { refused = !verdict.done(); });
     settle();
     EXPECT_TRUE(refused) << "the handbook has no board";
+}
+
+TEST_F(Climb, ALockedTowerSendsNoClimb) {
+    startManager();
+    lockFunction(E_g_function::climb);
+    logInAt(3);
+    std::optional<std::string> code;
+    climb().climbBattleStart(server.player().state.bas.front(), [&](const Verdict& verdict, const auto&) {
+        code = verdict.done() ? "" : verdict.refusal().code();
+    });
+    settle();
+    EXPECT_EQ(code, "NotOpen");
+    EXPECT_EQ(server.requestCount(cs_request_type::climb_battle_start), 0);
 }
 
 }  // namespace

@@ -6,6 +6,7 @@
 #include "player/state/operation.h"
 #include "protocol/messages/snapshot.h"
 #include "support/game/journey.h"
+#include "support/game/locked_function.h"
 #include "tables/rows.h"
 
 namespace legions {
@@ -188,6 +189,22 @@ TEST_F(Expedition, TheLastLevelLeavesTheFinalBox) {
     ASSERT_TRUE(takeBox(true).has_value());
     EXPECT_TRUE(expedition().isGetFinal());
     EXPECT_FALSE(takeBox(true).has_value());
+}
+
+TEST_F(Expedition, ALockedExpeditionSendsNoFightAndNoReset) {
+    startManager();
+    lockFunction(E_g_function::expedition);
+    logIn();
+    std::vector<std::string> codes;
+    const auto note = [&](const Verdict& verdict, const auto&...) {
+        codes.push_back(verdict.done() ? "" : verdict.refusal().code());
+    };
+    expedition().start(lineUp(), note);
+    expedition().reset(E_g_expedition_battle_type::easy, note);
+    settle();
+    EXPECT_THAT(codes, testing::ElementsAre("FunctionNotOpen", "FunctionNotOpen"));
+    EXPECT_EQ(server.requestCount(cs_request_type::expedition_battle_start), 0);
+    EXPECT_EQ(server.requestCount(cs_request_type::expedition_reset), 0);
 }
 
 }  // namespace

@@ -7,6 +7,7 @@
 #include "modes/pvp/pvp_state_new.h"
 #include "support/base/expected_error.h"
 #include "support/game/journey.h"
+#include "support/game/locked_function.h"
 #include "support/server/bare_client.h"
 #include "tables/rows.h"
 #include "tables/table_util.h"
@@ -276,6 +277,18 @@ TEST_F(PvpStateTest, BanAndPickPushesWithoutAScreenStoreTheRoomStateAndAreLogged
     const auto skips = server.requests<cs_request_type::pvp_bp_skip>();
     ASSERT_EQ(skips.size(), 1u);
     EXPECT_EQ(skips[0].roomStateMachine, 9);
+}
+
+TEST_F(PvpStateTest, ALockedDuelPaysNoSalary) {
+    startManager();
+    lockFunction(E_g_function::pvp);
+    logIn();
+    std::optional<std::string> key;
+    pvp().request_daily_rewards(
+        [&](const Verdict& verdict, const cs_rewards&) { key = verdict.done() ? "" : refusalKey(verdict.refusal()); });
+    settle();
+    EXPECT_EQ(key, "ui_failTips_common_function_not_open");
+    EXPECT_EQ(server.requestCount(cs_request_type::pvp_daily_rewards), 0);
 }
 
 }  // namespace

@@ -7,6 +7,7 @@
 #include "player/energy/energy_state.h"
 #include "protocol/messages/snapshot.h"
 #include "support/game/journey.h"
+#include "support/game/locked_function.h"
 #include "tables/rows.h"
 
 namespace legions {
@@ -191,6 +192,19 @@ TEST_F(RobStateTest, RobbingAProtectedPlayerIsRefusedAndRobbingEndsOnesOwnProtec
     EXPECT_EQ(rob().robReports().size(), reports + 1);
     EXPECT_EQ(victim.state.rob_reports.size(), 1u);
     EXPECT_FALSE(victim.state.rob_reports.front().is_robber);
+}
+
+TEST_F(RobStateTest, ALockedRobberySeeksNoTargets) {
+    startManager();
+    lockFunction(E_g_function::rob);
+    logIn();
+    std::optional<std::string> code;
+    rob().requestPlayersList(kPurpleHorn, 1, [&](const Verdict& verdict, const cs_rob_targetsList&) {
+        code = verdict.done() ? "" : verdict.refusal().code();
+    });
+    settle();
+    EXPECT_EQ(code, "FunctionNotOpen");
+    EXPECT_EQ(server.requestCount(cs_request_type::rob_requestPlayersList), 0);
 }
 
 }  // namespace

@@ -11,6 +11,7 @@
 #include "protocol/messages/battle_result.h"
 #include "protocol/messages/snapshot.h"
 #include "support/game/journey.h"
+#include "support/game/locked_function.h"
 #include "support/game/world_boss_days.h"
 #include "tables/rows.h"
 
@@ -223,6 +224,19 @@ TEST_F(WorldBossStateTest, TheServerTellsThePhasesAndDrawsTheLuckyAtTheClose) {
     ASSERT_TRUE(fetch());
     EXPECT_FALSE(bosses().luckyList().empty());
     EXPECT_GT(bosses().dur(), 0u);
+}
+
+TEST_F(WorldBossStateTest, ALockedWorldBossIsNotSwept) {
+    lockFunction(E_g_function::worldBoss);
+    server.moveTo("world boss", "open 1");
+    logIn();
+    std::optional<std::string> code;
+    bosses().start(1, [&](const Verdict& verdict, const cs_worldBoss_battle_result&) {
+        code = verdict.done() ? "" : verdict.refusal().code();
+    });
+    settle();
+    EXPECT_EQ(code, "NotOpen");
+    EXPECT_EQ(server.requestCount(cs_request_type::worldBoss_battle_sweep), 0);
 }
 
 }  // namespace
