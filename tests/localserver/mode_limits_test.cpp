@@ -759,6 +759,19 @@ TEST(TableLimits, RobbingExploringAndRegainsHoldOnTheServerAndARefusalMovesNothi
         {"every failure remedied on the way", partyOut(false, lost),
          asking(Request::request_explore_fill_all_reward, cs_uint8{queue}), cs_error::explore_not_end},
         {"a party sent out on a queue that is out", partyOut(false, won), sendOut(queue), refused},
+        {"a party sent out on another queue with a hero who is out",
+         both(partyOut(false, won),
+              [](AtTheEdge& t) { t.player.state.explore.queue_list[0].hero01_guid = t.player.state.heros.at(0).guid; }),
+         sendOut(idOf(E_g_explore_queue_type::queue_02)), refused},
+        {"a party of one hero", [](AtTheEdge&) {},
+         [](AtTheEdge& t) {
+             return t.client.ask(
+                 Request::request_start_explore,
+                 codec::encode(cs_request_explore{.queue_type = idOf(E_g_explore_queue_type::queue_01),
+                                                  .type = idOf(E_g_explore_set_out_type::set_out_type_1),
+                                                  .hero01_guid = t.player.state.heros.at(0).guid}));
+         },
+         refused},
         {"every failure remedied with none left", partyOut(true, lost, true),
          asking(Request::request_explore_fill_all_reward, cs_uint8{queue}), refused},
 
@@ -902,6 +915,16 @@ TEST(TableLimits, TheDuelsHoldOnTheServerAndARefusalMovesNothing) {
                                  codec::encode(cs_ulong_double{t.player.state.rts_pvp_hero_pool.at(0), lowHero(t)}));
          },
          cs_error::hero_not_meet_rarity},
+        {"a hero into the pool that he lacks", poolOf(0),
+         asking(Request::rtsPVP_hero_pool_up_hero, cs_rtspvp_up_hero_pool{.hero_guid = {987654321}, .is_up = 1}),
+         cs_error::not_have_hero},
+        {"one hero twice into the pool", poolOf(0),
+         [](AtTheEdge& t) {
+             const uint64_t hero = poolHeroes(t, 1).at(0);
+             return t.client.ask(Request::rtsPVP_hero_pool_up_hero,
+                                 codec::encode(cs_rtspvp_up_hero_pool{.hero_guid = {hero, hero}, .is_up = 1}));
+         },
+         cs_error::hero_already_in_hero_pool},
         {"the most heroes into the pool", heroesForThePool, poolUpTo(0), cs_error::ok},
         {"one more", heroesForThePool, poolUpTo(1), cs_error::rtspvp_hero_pool_full},
         {"a match given up that is not sought", fullPool, asking(Request::pvp_match_cancel),
