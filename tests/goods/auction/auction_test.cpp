@@ -278,6 +278,31 @@ TEST_F(AuctionJourney, HisOwnOrAnEndedSaleOrAHeroHeDoesNotHoldIsRefusedUnsent) {
         EXPECT_EQ(server.requestCount(sent), 0) << enumName(sent);
 }
 
+TEST_F(AuctionJourney, APutUpThatItsCheckRefusesIsToldAndNotSent) {
+    const auto refusalOf = [this](const cs_auction_submit& offer) {
+        std::optional<Verdict> told;
+        AuctionState::current().SubmitGoods([&](const Verdict& verdict) { told = verdict; }, offer);
+        settle();
+        return told.value();
+    };
+    const HeroPtr guarded = giveHero(kLegend);
+    change(guarded->hero_guid(), [](cs_hero& record) { record.is_protect = 1; });
+    const cs_auction_submit hero{.sell_type = cs_auction_sell_type::hero, .single_price = 500};
+    const Verdict kept =
+        refusalOf({.sell_type = hero.sell_type, .sell_hero = guarded->hero_guid(), .single_price = 500});
+    ASSERT_TRUE(kept.refused());
+    EXPECT_EQ(kept.refusal().code(), "CanNotSell") << "a protected hero";
+    const Verdict more = refusalOf({.sell_type = cs_auction_sell_type::item, .sell_item_id = 101, .sell_cnt = 1000});
+    ASSERT_TRUE(more.refused());
+    EXPECT_EQ(more.refusal().code(), "NotEnoughItem") << "more items than he holds";
+    setResource(E_g_res_type::money, AuctionState::SaleMoney() - 1);
+    const Verdict poor =
+        refusalOf({.sell_type = hero.sell_type, .sell_hero = giveHero(kLegend)->hero_guid(), .single_price = 500});
+    ASSERT_TRUE(poor.refused());
+    EXPECT_EQ(poor.refusal().lackingCurrency(), E_g_res_type::money) << "without the fee";
+    EXPECT_EQ(server.requestCount(Request::auction_sell_submit), 0);
+}
+
 TEST_F(AuctionJourney, TheListingShowsTheHerosSkillsPageByPageAndItsCardOpensACopy) {
     const HeroPtr hero = giveHero(kLegend, 10, 2);
     const g_hero& other = *std::ranges::find_if(g_hero_k, [](const g_hero& row) {
