@@ -108,6 +108,27 @@ TEST_F(AllianceManagementJourney, TheNoticeAndTheNameNeedTheirRightAndTheirLimit
     EXPECT_EQ(server.requestCount(Request::alliance_chg_flag_name), 0);
 }
 
+TEST_F(AllianceManagementJourney, APlainMemberRenamesWritesAndFlagsNothingAndSendsNothing) {
+    served().membership(server.player().id())->rank = static_cast<uint8_t>(E_g_alliance_rank::member);
+    logIn();
+    struct Case {
+        const char* what;
+        std::function<void(Answer)> ask;
+        const char* expected;
+    };
+    for (const Case& c : {
+             Case{"a new name", [](Answer done) { alliance().chgName("Fresh Banner", std::move(done)); },
+                  "ui_alliance_fialTip_notEnoughRank"},
+             Case{"a notice", [](Answer done) { alliance().chgDesc("Hold the line", std::move(done)); },
+                  "ui_alliance_notice_tip_cantSet"},
+             Case{"a flag", [](Answer done) { alliance().chgFlagIcon(2, std::move(done)); },
+                  "ui_failTips_alliance_rank_low"},
+         })
+        EXPECT_EQ(told(answerOf<Verdict>(c.ask)), c.expected) << c.what;
+    for (const Request sent : {Request::alliacne_chg_name, Request::alliance_chg_desc, Request::alliance_chg_flag_icon})
+        EXPECT_EQ(server.requestCount(sent), 0) << enumName(sent);
+}
+
 TEST_F(AllianceManagementJourney, APresidentHandsOverAndAnAbsentOneIsReplacedByHisVice) {
     logIn();
     const auto heir = plainMember(0);
