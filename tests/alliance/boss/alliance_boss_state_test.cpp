@@ -183,6 +183,8 @@ TEST_F(AllianceBossStateJourney, TheDaysBattlesLimitATeam) {
         settle();
         EXPECT_EQ(boss().canTeamCreate(1), c.expected) << int(c.fought) << " fought";
     }
+    EXPECT_EQ(boss().canTeamList(1), AllianceBossState::E_CanTeamList::NotEnoughTimes) << "nor listed";
+    EXPECT_EQ(boss().canTeamJoin(1), AllianceBossState::E_CanTeamJoin::NotEnoughTimes) << "nor joined";
 }
 
 TEST_F(AllianceBossStateJourney, AMemberBelowTheBosssLevelGathersNoTeam) {
@@ -190,6 +192,7 @@ TEST_F(AllianceBossStateJourney, AMemberBelowTheBosssLevelGathersNoTeam) {
     pastTheOpening(120);
     logIn();
     EXPECT_EQ(boss().canTeamCreate(1), AllianceBossState::E_CanTeamCreate::NotEnoughPlayerLevel);
+    EXPECT_EQ(boss().canTeamList(1), AllianceBossState::E_CanTeamList::NotEnoughPlayerLevel);
 }
 
 }  // namespace

@@ -138,6 +138,7 @@ TEST_F(BossTeamJourney, OutsideAnOpeningOrInDebtNothingIsSent) {
     EXPECT_EQ(boss().canTeamList(1), List::Activity_boss_not_start);
     EXPECT_EQ(boss().canTeamJoin(1), Join::Activity_boss_not_start);
     EXPECT_EQ(boss().canTeamConvene(), AllianceBossState::E_CanTeamConvene::Activity_boss_not_start);
+    EXPECT_EQ(boss().canTeamCreate(1), AllianceBossState::E_CanTeamCreate::Activity_boss_not_start);
 
     wait(0);
     localserver::World& world = server.world();
@@ -268,6 +269,42 @@ TEST_F(BossTeamJourney, OneInNoTeamOrBeforeTheBossSideOrItsReadinessStartsNothin
          cs_request_type::alliance_boss_team_start, "NotReady"},
         {"his fight", fightWith, cs_request_type::alliance_boss_battle_start, "NoRemotePlayerInfo"},
     });
+}
+
+TEST_F(BossTeamJourney, AMemberOfABotsTeamJoinsNoOtherNorStartsItAndADebtStopsACaptain) {
+    logInDuringTheOpening();
+    const auto list = listed();
+    ASSERT_TRUE(list.has_value());
+    ASSERT_EQ(list->l.size(), 2u);
+    Outcome joined;
+    boss().teamJoin(list->l[0].team_id, joined.answered());
+    settle();
+    ASSERT_EQ(joined.answer, cs_error::ok);
+    const int joins = server.requestCount(cs_request_type::alliance_boss_team_join);
+    Outcome other;
+    boss().teamJoin(list->l[1].team_id, other.answered());
+    Outcome started;
+    boss().teamBattleStart(started.answered());
+    settle();
+    EXPECT_EQ(other.refusal, "AlreadyInTeam");
+    EXPECT_EQ(started.refusal, "NotCaptain");
+    EXPECT_EQ(server.requestCount(cs_request_type::alliance_boss_team_join), joins);
+    EXPECT_EQ(server.requestCount(cs_request_type::alliance_boss_team_start), 0);
+
+    std::optional<bool> left;
+    boss().teamEscape([&](const Verdict& verdict) { left = verdict.done(); });
+    settle();
+    ASSERT_EQ(left, true);
+    ASSERT_EQ(create(), cs_error::ok);
+    waitForTheBots();
+    serverAlliance().info.funds = -1;
+    localserver::pushAllianceInfo(server.world(), serverAlliance());
+    settle();
+    Outcome owing;
+    boss().teamBattleStart(owing.answered());
+    settle();
+    EXPECT_EQ(owing.refusal, "NotEnoughFunds") << "an alliance in debt";
+    EXPECT_EQ(server.requestCount(cs_request_type::alliance_boss_team_start), 0);
 }
 
 TEST_F(BossTeamJourney, TheCallToArmsLinksTheTeamInTheAlliancesChannel) {
