@@ -627,6 +627,18 @@ TEST(TableLimits, TheBossTeamsHoldOnTheServer) {
          asking(Request::alliance_boss_battle_result,
                 cs_battle_result{.type = cs_battle_result_type::off_win, .star = 3}),
          invalid},
+        {"the teams listed after the openings", presiding(bossesOver),
+         asking(Request::alliance_boss_team_list, cs_uint8{1}), cs_error::function_not_open},
+        {"a team joined after them", presiding(bossesOver), asking(Request::alliance_boss_team_join, cs_uint32{1}),
+         cs_error::function_not_open},
+        {"a call to arms after them", presiding(bossesOver), asking(Request::alliance_boss_team_convene),
+         cs_error::function_not_open},
+        {"a call to arms from one in no team", open(), asking(Request::alliance_boss_team_convene),
+         cs_error::alliance_boss_team_not_exist},
+        {"a team started by one in none", open(), asking(Request::alliance_boss_team_start),
+         cs_error::alliance_boss_team_not_exist},
+        {"ready told by one in no team", open(), asking(Request::alliance_boss_team_ready, cs_uint8{1}),
+         cs_error::alliance_boss_team_not_exist},
     };
     expectEachRow<AllianceEdge>(rows);
 }
