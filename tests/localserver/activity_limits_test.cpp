@@ -157,6 +157,21 @@ TEST(TableLimits, AnActivityGivesNothingForARowItsTablesDoNotHold) {
         {"a newer gift bag that is not", running(Type::new_micropayments),
          asking<Request::buy_new_micropayments_reward>({.type = 99}), refused},
         {"a hero's gift that is not", [](ActivityEdge&) {}, asking<Request::buy_hero_rmb_gift>({999}), refused},
+        {"the box of a new role that names no row",
+         [](ActivityEdge& t) {
+             t.player.state.create_role_bonus = {.bonus_id = 99, .timer = {t.player.now() - 10, 0}};
+         },
+         asking<Request::get_create_role_bonus>(), refused},
+        {"a sign-in past the month's last day",
+         [](ActivityEdge& t) {
+             // Signed once, the record holds the month; then every day of it signed.
+             EXPECT_EQ(asking<Request::login_bonus_req>()(t), cs_error::ok);
+             cs_login_bonus& record = t.player.state.login_bonus;
+             record.count =
+                 static_cast<uint8_t>(std::ranges::count(g_login_bonus_k, record.month, &g_login_bonus::month));
+             t.player.state.daily_calendar.login_bonus_rwd = 0;
+         },
+         asking<Request::login_bonus_req>(), refused},
         {"a hero's gift never offered", [](ActivityEdge& t) { t.player.state.hero_rmb_gift_list.clear(); },
          asking<Request::buy_hero_rmb_gift>({1}), refused},
         {"a monster of the challenge that is not", running(Type::battle),
