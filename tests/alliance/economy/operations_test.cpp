@@ -92,6 +92,47 @@ TEST_F(OperationsJourney, AnItemTaskWantsTheItemAndAGiveUpClearsIt) {
     EXPECT_FALSE(tasks().CanGiveUpTask());
 }
 
+// Each refused by the board's own check, in its words, before anything is sent.
+TEST_F(OperationsJourney, ATaskIsNeitherTakenNorHandedInPastTheDaysBelowItsLevelOrInDebt) {
+    const uint8_t level = veteran().state.player_info.level;
+    veteran().state.player_info.level = static_cast<uint8_t>(AllianceTasks::taskNeedPlayerLevel() - 1);
+    logIn();
+    const auto receiving = [] {
+        std::optional<std::string> answer;
+        tasks().ReceiveTask(static_cast<uint8_t>(TaskType::search_person),
+                            [&](const Verdict& verdict) { answer = told(verdict); });
+        return answer;
+    };
+    const auto finishing = [] {
+        std::optional<std::string> answer;
+        tasks().FinishTask([&](const Verdict& verdict, const cs_rewards&) { answer = told(verdict); });
+        return answer;
+    };
+    EXPECT_EQ(receiving(), "ui_failTips_allianceEconomy_notEnoughPlayerLevel") << "below the board's level";
+    veteran().state.player_info.level = level;
+    reconnect();
+    localserver::countersToday(veteran()).alliance_task_times = AllianceTasks::dailyTimes();
+    localserver::pushCounters(veteran());
+    settle();
+    EXPECT_EQ(receiving(), "ui_alliancetask_noTime") << "past the day's tasks";
+    localserver::countersToday(veteran()).alliance_task_times = 0;
+    localserver::pushCounters(veteran());
+    setFunds(-1);
+    EXPECT_EQ(receiving(), "ui_failTips_allianceEconomy_notEnoughFunds") << "taken in debt";
+    setFunds(1000);
+    receive(TaskType::search_person);
+
+    veteran().state.player_info.level = static_cast<uint8_t>(AllianceTasks::taskNeedPlayerLevel() - 1);
+    reconnect();
+    EXPECT_EQ(finishing(), "ui_failTips_allianceEconomy_notEnoughPlayerLevel") << "handed in below the level";
+    veteran().state.player_info.level = level;
+    reconnect();
+    setFunds(-1);
+    EXPECT_EQ(finishing(), "ui_failTips_allianceEconomy_notEnoughFunds") << "handed in in debt";
+    EXPECT_EQ(server.requestCount(cs_request_type::alliance_task_receive), 1) << "the one taken";
+    EXPECT_EQ(server.requestCount(cs_request_type::alliance_task_finish), 0);
+}
+
 TEST_F(OperationsJourney, WhenTheBotsPassTheRoundItsBoxOpensOnce) {
     logIn();
     const auto& box = *data().taskBoxes().at(1);
