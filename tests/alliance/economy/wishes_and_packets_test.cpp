@@ -124,6 +124,21 @@ TEST_F(WishesAndPacketsJourney, BotsTakeTheSharesOfASentPacketUntilItClosesAndTh
     EXPECT_EQ(packets().findRedPacket(packet->guid()), nullptr) << "an ended packet goes after a while";
 }
 
+TEST_F(WishesAndPacketsJourney, APacketOfNoRowOrBeyondHisPurseIsNotSent) {
+    veteran().state.diamond = 0;
+    logIn();
+    const auto sending = [this](uint8_t id) {
+        std::optional<std::string> answer;
+        packets().SendRedPacket(id, [&](const Verdict& verdict) { answer = told(verdict); });
+        settle();
+        return answer;
+    };
+    EXPECT_EQ(sending(1), "ui_alliance_redpacket_resourcenotenough") << "without the diamonds";
+    EXPECT_EQ(sending(99), "ui_failTips_allianceEconomy_other") << "a packet that no row holds";
+    EXPECT_EQ(packets().CanSendRedPacket(99), client_error::clientError);
+    EXPECT_EQ(server.requestCount(cs_request_type::alliance_red_packet_send), 0);
+}
+
 TEST_F(WishesAndPacketsJourney, ABotsPacketGivesOneShareAndTimesOut) {
     logIn();
     passTime(1800);
