@@ -452,6 +452,52 @@ TEST_F(Hegemony, ACellOfTheOwnSideOrAHeldOneOrAFallenTeamOrAnEmptyPoolIsRefusedU
         EXPECT_EQ(server.requestCount(sent), 0) << enumName(sent);
 }
 
+TEST_F(Hegemony, AFarOrBossOrFreeOrWholeCellOrAnEmptyPurseIsRefusedUnsent) {
+    server.player().state.money = 0;
+    server.player().state.diamond = 0;
+    server.player().state.diamond_real = 0;
+    enterAsWei();
+    const auto occupy = [](const HegemonyCityCellPtr& cell) {
+        return [cell](Answer done) { cell->Occupy(1, std::move(done)); };
+    };
+    const auto attack = [](const HegemonyCityCellPtr& cell) {
+        return [cell](Answer done) {
+            cell->AttackNormalPrepare(1,
+                                      [done](const Verdict& verdict, const cs_battle_player_info&) { done(verdict); });
+        };
+    };
+    const auto repair = [](const HegemonyCityCellPtr& cell) {
+        return [cell](Answer done) { cell->Pin([done](const Verdict& verdict, const cs_rewards&) { done(verdict); }); };
+    };
+    look(kXuchang);
+    const HegemonyCityCellPtr worn = botCell(kXuchang);
+    ASSERT_TRUE(worn);
+    EXPECT_EQ(refusalOf(repair(worn)), "NotEnoughRes") << "a repair without its price";
+    HegemonyCell& whole = cellOf(server.world(), kXuchang, worn->Index());
+    whole.record.durability = static_cast<uint8_t>(worn->DefMax());
+    tellCell(server.world(), kXuchang, worn->Index());
+    settle();
+    EXPECT_EQ(refusalOf(repair(worn)), "Max") << "a repair of a whole cell";
+
+    look(kHanzhong);
+    EXPECT_EQ(refusalOf(occupy(freeCell(kHanzhong))), "NotEnoughRes") << "an occupation without grain or diamonds";
+    EXPECT_EQ(refusalOf(attack(freeCell(kHanzhong))), "StatusError") << "an attack on a free cell";
+    constexpr uint8_t kJianye = 3;  // Wu's main city, far from Wei
+    look(kJianye);
+    EXPECT_EQ(refusalOf(occupy(freeCell(kJianye))), "NotBorder") << "an occupation far from his side";
+
+    constexpr uint8_t kChengdu = 2;
+    cityOf(server.world(), kHanzhong).record.faction_id = kWei;
+    tellCity(server.world(), kHanzhong);
+    look(kChengdu);
+    EXPECT_EQ(refusalOf(occupy(city(kChengdu).Cell(city(kChengdu).Stat().boss_index))), "IsBoss")
+        << "an occupation of a boss";
+    for (const cs_request_type sent :
+         {cs_request_type::hegemony_city_occupy, cs_request_type::hegemony_city_attack_normal_prepare,
+          cs_request_type::hegemony_city_pin})
+        EXPECT_EQ(server.requestCount(sent), 0) << enumName(sent);
+}
+
 TEST_F(Hegemony, ABotTakesThePlayersCellAndTheTeamComesHomeWounded) {
     warOf(server.world()).botsAct = true;
     enterAsWei();
