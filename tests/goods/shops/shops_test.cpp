@@ -2,6 +2,7 @@
 #include "engine/ui/controls/control.h"
 #include "engine/ui/layout/ui_rect.h"
 #include "goods/goods_targets.h"
+#include "goods/shops/mall_state.h"
 #include "goods/shops/mystic_shop_state.h"
 #include "goods/shops/shop_state.h"
 #include "modes/modes_targets.h"
@@ -113,6 +114,17 @@ TEST_F(ShopJourney, StopsAtTheDailyLimitAndOpensNothingMore) {
     EXPECT_FALSE(buyButton(1).interactable());
     choose(1);
     EXPECT_FALSE(isShown("UI_ShopItemSale"));
+
+    const int bought = server.requestCount(cs_request_type::buy_mall_goods);
+    const auto& goods = player().feature<MallState>().mall_goods();
+    const auto spent = std::ranges::find_if(
+        goods, [](const auto& entry) { return entry.second->isLimitTimes() && entry.second->remainTimes() == 0; });
+    ASSERT_NE(spent, goods.end());
+    std::optional<std::string> told;
+    spent->second->purchase(1, [&](const Verdict& verdict) { told = verdict.done() ? "" : verdict.refusal().code(); });
+    settle();
+    EXPECT_EQ(told, "AlreadyMaxTimes") << "asked once more";
+    EXPECT_EQ(server.requestCount(cs_request_type::buy_mall_goods), bought);
 }
 
 TEST_F(ShopJourney, AMallGoodsLimitStandsUnderWhatItDemands) {
@@ -135,6 +147,18 @@ TEST_F(ShopJourney, SellsNothingForTooLittleMoney) {
     EXPECT_FALSE(isShown("UI_ShopItemSale"));
     EXPECT_EQ(chests(), 0u);
     EXPECT_EQ(diamonds(), 49u);
+
+    const auto& goods = player().feature<MallState>().mall_goods();
+    const auto dear = std::ranges::find_if(goods, [](const auto& entry) {
+        return entry.second->offer().currency == E_g_res_type::diamond && entry.second->needResValue() > 49;
+    });
+    ASSERT_NE(dear, goods.end());
+    std::optional<Verdict> told;
+    dear->second->purchase(1, [&](const Verdict& verdict) { told = verdict; });
+    settle();
+    ASSERT_TRUE(told && told->refused());
+    EXPECT_EQ(told->refusal().lackingCurrency(), E_g_res_type::diamond) << "asked all the same";
+    EXPECT_EQ(server.requestCount(cs_request_type::buy_mall_goods), 0);
 }
 
 TEST_F(ShopJourney, ShowsARefusalAndLowersTheWaitingScreen) {
@@ -190,6 +214,14 @@ TEST_F(ShopJourney, TheMerchantsWindowTellsWhyHisGoodsCannotBeBought) {
     waitForText("Not enough Diamonds.");
     EXPECT_FALSE(isShown("UI_ShopItemSale"));
     EXPECT_EQ(diamonds(), 10u);
+
+    const int bought = server.requestCount(cs_request_type::buy_mystic_shop_items);
+    std::optional<std::string> told;
+    player().feature<MysticShopState>().items().front()->buy(
+        [&](const Verdict& verdict) { told = verdict.done() ? "" : verdict.refusal().code(); });
+    settle();
+    EXPECT_EQ(told, "AlreadyBuy") << "what he bought, asked once more";
+    EXPECT_EQ(server.requestCount(cs_request_type::buy_mystic_shop_items), bought);
 }
 
 TEST_F(ShopJourney, AnnouncesAMerchantWhoArrivesAndLeadsToHim) {
