@@ -148,6 +148,29 @@ TEST_F(CrossServerStateTest, InspiringAsksForTheFightAReadyCityDiamondsAndTimesL
     EXPECT_EQ(battle().CanInspirePlayer(), Battle::ECanInspirePlayer::TimesNotEnough);
 }
 
+TEST_F(CrossServerStateTest, NoCheerIsSentBeforeTheFightOrByOneTheFieldDoesNotHold) {
+    server.player().state.diamond = 1000;
+    logIn();
+    const auto cheering = [] {
+        std::optional<std::string> code;
+        battle().RequestInspire(kRival,
+                                [&](const Verdict& verdict) { code = verdict.done() ? "" : verdict.refusal().code(); });
+        return code;
+    };
+    server.player().push<Push::GAB_init>(cs_gab{.season_id = 1, .status = cs_gab_status::ready});
+    pushField(field(1));
+    server.player().push<Push::GAB_field_new_round>(cs_gab_field_round{.round = 1, .city_id = 1});
+    settle();
+    EXPECT_EQ(cheering(), "StatusError") << "a ready city before the fight";
+
+    tell(cs_gab_status::fight);
+    cs_gab_field without = field(1);
+    std::erase_if(without.players, [](const cs_gab_field_player& one) { return one.guid != kRival; });
+    pushField(without);
+    EXPECT_EQ(cheering(), "StatusError") << "one whom the field does not hold";
+    EXPECT_EQ(server.requestCount(cs_request_type::inspire_player), 0);
+}
+
 TEST_F(CrossServerStateTest, APlayerWithoutDiamondsCannotInspire) {
     server.player().state.diamond = 0;
     server.player().state.diamond_real = 0;
