@@ -166,6 +166,13 @@ TEST_F(Treasures, RiseRefineAndTakeJadesOnlyWithinTheLevelsStagesOrderAndMeansOf
          cs_error::ok},
         {"wearing a treasure in the other slot", none,
          [](Treasures& t) { return t.wearTheSpare(3 - t.slotOfItsType()); }, refused},
+        {"wearing a treasure that only feeds others",
+         [](Treasures& t) {
+             const g_hero_magic_weapon& lore = *g_hero_magic_weapon_k.findIf(
+                 [](const g_hero_magic_weapon& row) { return row.type == E_g_hero_magic_weapon_type::exp; });
+             t.spare = addTreasure(t.player, lore.id).guid;
+         },
+         [](Treasures& t) { return t.wearTheSpare(idOf(E_g_hero_magic_weapon_slot::slot2)); }, refused},
         {"opening the first hole", none, [](Treasures& t) { return t.unlock(1); }, cs_error::ok},
         {"opening a hole below the stage of jades", [](Treasures& t) { --heroOf(t.player, t.wearer).stage; },
          [](Treasures& t) { return t.unlock(1); }, refused},
