@@ -140,6 +140,17 @@ TEST(TableLimits, AnActivityGivesNothingOutsideItsRun) {
     expectEachRow<ActivityEdge>(rows);
 }
 
+/// The single payment's run on, its record holding a reward of that kind and index unclaimed, as one kept from tables
+/// that had the row.
+std::function<void(ActivityEdge&)> oncePayEarned(uint8_t kind, uint8_t index) {
+    return [=](ActivityEdge& t) {
+        running(Type::once_pay)(t);
+        cs_activity_once_pay& record = t.player.state.activity_once_pay;
+        record.create_ts = tiers::stampIn(t.player, *runOf(t.server.world(), Type::once_pay));
+        record.rewards = {{.index = index, .create_ts = record.create_ts, .reward_type = kind}};
+    };
+}
+
 TEST(TableLimits, AnActivityGivesNothingForARowItsTablesDoNotHold) {
     const cs_error refused = cs_error::COMMON_TIPS_invalid_request;
     const Row rows[] = {
@@ -189,6 +200,10 @@ TEST(TableLimits, AnActivityGivesNothingForARowItsTablesDoNotHold) {
          asking<Request::buy_limit_time_box>({1, 99}), refused},
         {"a day of the single payment that is not", running(Type::once_pay),
          asking<Request::activity_once_pay_get_rewards>({99, 1}), cs_error::activity_once_pay_enough},
+        {"a day of the single payment earned under a row that is gone", oncePayEarned(1, 99),
+         asking<Request::activity_once_pay_get_rewards>({1, 99}), refused},
+        {"a box of it earned under a row that is gone", oncePayEarned(2, 99),
+         asking<Request::activity_once_pay_get_rewards>({2, 99}), refused},
         {"a pay chest that is not", running(Type::open_pay_box), asking<Request::buy_open_pay_box>({99}), refused},
         {"a pay package that is not", running(Type::activity_once_pay_diamond),
          asking<Request::request_get_activity_once_pay_diamond_reward>({99}), refused},
