@@ -154,6 +154,27 @@ TEST_F(JuezhanPlayerStateTest, OnceTheWarHasClosedACampsActionsAreRefusedAtOnceA
         EXPECT_EQ(server.requestCount(type), 0) << enumName(type);
 }
 
+TEST_F(JuezhanPlayerStateTest, NoBattleIsSentOutsideTheWarOrTheBattlefield) {
+    const auto battling = [] {
+        std::optional<std::string> code;
+        own().RequestBattle(
+            [&](const Verdict& verdict, const cs_battle_replay_info&) {
+                code = verdict.done() ? "" : verdict.refusal().code();
+            },
+            false, {});
+        return code;
+    };
+    server.moveTo("decisive war", "close");
+    server.player().state.jueZhan_info = {.jueZhan_id = 1, .camp_id = 1};
+    logIn();
+    EXPECT_EQ(battling(), "NotEnoughTimes") << "once the war has closed";
+    server.moveTo("decisive war", "fight");
+    reconnect();
+    EXPECT_EQ(battling(), "Invalid") << "in a camp but on no battlefield";
+    settle();
+    EXPECT_EQ(server.requestCount(cs_request_type::jueZhan_battle_start), 0);
+}
+
 TEST_F(JuezhanPlayerStateTest, JoiningInATruceIsRefusedAtOnceSoThatTheWaitingEnds) {
     server.moveTo("decisive war", "truce");
     logIn();
