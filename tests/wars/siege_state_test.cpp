@@ -267,6 +267,18 @@ TEST_F(SiegeStateJourney, TheBidChecksGoInTheirOrderAndOnlyTheSpendableFundsCoun
     EXPECT_EQ(city(1).CanBid(), Can::OK) << "a bid made may be raised at the limit";
 }
 
+TEST_F(SiegeStateJourney, NoThirdCityIsBidForAndNoBidRaisedWithoutFundsToSpend) {
+    using Can = AllianceBattleCity::E_CanBid;
+    ASSERT_EQ(AllianceBattleCity::BidCityNumMax(), 2);
+    siege().ApplyInfo({.mine_bid_l = {1, 3}});
+    EXPECT_EQ(city(2).CanBid(), Can::BidCityMax) << "a third city";
+    localserver::ServerAlliance& served = *localserver::allianceOf(server.player());
+    served.info.funds = 0;
+    localserver::pushAllianceInfo(server.world(), served);
+    settle();
+    EXPECT_EQ(city(1).CanBid(1), Can::NotEnoughFunds) << "a bid raised without funds";
+}
+
 TEST_F(SiegeStateJourney, TheCitiesHeldAndBidForStayWithinTheCountOfTheAlliancesLevelNotOfItsHall) {
     using Can = AllianceBattleCity::E_CanBid;
     const AllianceState& alliance = *player().feature<AllianceHome>().allianceState();
