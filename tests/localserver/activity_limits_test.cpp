@@ -185,6 +185,12 @@ TEST(TableLimits, AnActivityGivesNothingForARowItsTablesDoNotHold) {
          asking<Request::login_bonus_req>(), refused},
         {"a hero's gift never offered", [](ActivityEdge& t) { t.player.state.hero_rmb_gift_list.clear(); },
          asking<Request::buy_hero_rmb_gift>({1}), refused},
+        {"a hero's gift whose offer has run out",
+         [](ActivityEdge& t) {
+             const g_hero_rmb_gift& row = g_hero_rmb_gift_k.at(1);
+             t.player.state.hero_rmb_gift_list = {{row.hero_id, 0, {t.player.now() - 100, 100}}};
+         },
+         asking<Request::buy_hero_rmb_gift>({1}), refused},
         {"a monster of the challenge that is not", running(Type::battle),
          [](ActivityEdge& t) {
              const cs_ba lineUp = *std::ranges::find(t.player.state.bas, cs_ba_type::offensive, &cs_ba::type);
