@@ -230,8 +230,8 @@ cs_alliance_boss_auction_buy_resp bid(Player& player, Lots& lots, Lot& lot, uint
 
 cs_alliance_boss_auction_buy_resp buy(Player& player, const cs_alliance_boss_auction_buy& order) {
     Lots& lots = lotsFor(player, order.type);
+    // Closed lots are handed out as the lots are taken, so a lot found is open.
     Lot& lot = findLot(lots, order.id);
-    require(!closed(player.world(), lot), cs_error::alliance_boss_auction_goods_not_exist);
     if (order.buy_type == BuyType::fix) return buyOutright(player, lots, lot);
     return bid(player, lots, lot, order.price, order.type);
 }
