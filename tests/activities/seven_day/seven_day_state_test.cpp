@@ -143,11 +143,24 @@ TEST_F(SevenDays, ATaskOfDaysThatHaveEndedIsToldSoAndNotSent) {
     settle();
     EXPECT_EQ(refused, "ui_sevenDay_isEnd");
     EXPECT_EQ(server.requestCount(cs_request_type::sevenDay_activity_reward), 0);
+    refused.reset();
+    days().findDay(1)->BuyDiscount(
+        [&](const Verdict& verdict) { refused = verdict.refused() ? refusalKey(verdict.refusal()) : ""; });
+    settle();
+    EXPECT_EQ(refused, "ui_sevenDay_isEnd") << "nor its half-price offer bought";
+    EXPECT_EQ(server.requestCount(cs_request_type::sevenDay_buy_discount), 0);
 }
 
 // The client takes a count it has been told; the server refuses a claim short of its own count.
 TEST_F(SevenDays, TheServerRefusesACountedTaskThatItsCountDoesNotReach) {
     logIn();
+    std::optional<std::string> early;
+    days().findTask(Type::daily_pay, 1)->GetReward([&](const Verdict& verdict) {
+        early = verdict.refused() ? refusalKey(verdict.refusal()) : "";
+    });
+    settle();
+    EXPECT_EQ(early, "ui_failTips_sevenDay_notReached") << "short of the count it has been told, it is not sent";
+    EXPECT_EQ(server.requestCount(cs_request_type::sevenDay_activity_reward), 0);
     pushNow<cs_s_push_type::sevenDay_activity_value_update>({.index = 0, .type = idOf(Type::daily_pay), .value = 60});
     EXPECT_FALSE(outcomeOf([&](Answer done) { days().findTask(Type::daily_pay, 1)->GetReward(done); }));
     EXPECT_FALSE(days().findTask(Type::daily_pay, 1)->isGet());
@@ -169,6 +182,12 @@ TEST_F(SevenDays, TheHalfPriceOfferSellsUpToItsDaysLimit) {
     EXPECT_EQ(today->discountBuyTimes(), 1);
     EXPECT_FALSE(today->CanBuyDiscount());
     EXPECT_EQ(player().diamond(), 1000 - today->sta().discount_price);
+    const int bought = server.requestCount(cs_request_type::sevenDay_buy_discount);
+    std::optional<std::string> again;
+    today->BuyDiscount([&](const Verdict& verdict) { again = verdict.refused() ? refusalKey(verdict.refusal()) : ""; });
+    settle();
+    EXPECT_EQ(again, "ui_failTips_sevenDay_soldOut") << "past the day's limit, it is not sent";
+    EXPECT_EQ(server.requestCount(cs_request_type::sevenDay_buy_discount), bought);
 
     const auto later = days().findDay(2);
     EXPECT_TRUE(later->CanBuyDiscount()) << "the limit says nothing of the day";
