@@ -546,6 +546,8 @@ TEST(TableLimits, TheArenaHoldsOnTheServerAndARefusalMovesNothing) {
         {"the revenge of a won defence", defenceLost(false), avenge, cs_error::arena_rival_not_attack},
         {"a defence avenged again", defenceLost(true, true), avenge, cs_error::arena_rival_not_attack},
         {"an arena result of no battle begun", none, lostResult(Request::arena_battle_result), refused},
+        {"a replay shared that is not kept", none,
+         asking(Request::battleReplay_share, cs_battle_replay_guid{.guid = 12345}), refused},
     };
     expectEach(cases);
 }
@@ -697,6 +699,15 @@ Asker sendOut(uint8_t queue) {
     };
 }
 
+const Setter noPartyOut = [](AtTheEdge& t) { t.player.state.explore.queue_list.clear(); };
+/// The first hero out on the first queue, every other queue free.
+const Setter firstHeroOut = [](AtTheEdge& t) {
+    cs_queue out{.end_timer = {static_cast<uint32_t>(t.player.now()), 3600},
+                 .queue_type = idOf(E_g_explore_queue_type::queue_01)};
+    out.hero01_guid = t.player.state.heros.at(0).guid;
+    t.player.state.explore.queue_list = {out};
+};
+
 TEST(TableLimits, RobbingExploringAndRegainsHoldOnTheServerAndARefusalMovesNothing) {
     using Result = E_g_explore_result_type;
     const uint8_t won = idOf(Result::victory), lost = idOf(Result::failure);
@@ -774,11 +785,23 @@ TEST(TableLimits, RobbingExploringAndRegainsHoldOnTheServerAndARefusalMovesNothi
          refused},
         {"every failure remedied with none left", partyOut(true, lost, true),
          asking(Request::request_explore_fill_all_reward, cs_uint8{queue}), refused},
+        {"a party recalled from a queue that is not out", noPartyOut,
+         asking(Request::request_explore_return, cs_uint8{queue}), refused},
+        {"a failure remedied that no party found", partyOut(true, lost),
+         asking(Request::request_explore_fill_reward, cs_request_fill_reward{99}), refused},
+        {"a party of a hero who is out with another", firstHeroOut, sendOut(idOf(E_g_explore_queue_type::queue_02)),
+         refused},
 
         {"the day's last worship", both(worshipsLeft, worshipsMade(1)), worship(), cs_error::ok},
         {"a worship past the day's", worshipsMade(0), worship(), refused},
         {"a player worshipped twice in a day", worshippedToday, worship(), refused},
         {"himself worshipped", worshipsLeft, worship(true), cs_error::rank_worship_not_exist},
+        {"a board's page before the first", worshipsLeft,
+         asking(Request::show_rank_request, cs_rank_req{idOf(E_g_ranks_type::level), 0}), refused},
+        {"a board of a kind that ranks no players", worshipsLeft,
+         asking(Request::show_rank_request, cs_rank_req{idOf(E_g_ranks_type::handbook), 1}), refused},
+        {"the alliances' board before its first page", worshipsLeft,
+         asking(Request::show_alliance_rank_pape, cs_uint32_double{0, 0}), refused},
     };
     expectEach(cases);
 }
@@ -1052,6 +1075,8 @@ TEST(TableLimits, TheBracketsBetsHoldOnTheServerAndARefusalMovesNothing) {
         {"a second bet while one is live", betMade, betOn(2), refused},
         {"a bet on one who fights in none of its fights", bracketAt("round 2 bets"), betOn(2, false), refused},
         {"a bet without the round's stake", bracketAt("round 2 bets", 0), betOn(2), cs_error::not_enough_item},
+        {"the line-up of one who is not among the sixteen", bracketAt("round 2 bets"),
+         asking(Request::rich_man_pk_get_ba, cs_uint32{999999}), refused},
     };
     expectEach(cases);
 }
