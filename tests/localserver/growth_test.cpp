@@ -127,6 +127,13 @@ TEST_F(Growth, UsesUpOnlyFreeHeroesAndRefusesAHeroAtItsLimitsOrShortOfItsMeans) 
     const auto putInOne = [](Growth& t) { return t.putIn(t.food[0]); };
     const Case cases[] = {
         {"training", none, trainOnOne, cs_error::ok},
+        {"locking a destiny that the hero has not", none,
+         [](Growth& t) {
+             return t.client.ask(
+                 cs_request_type::hero_destiny_lock,
+                 codec::encode(cs_hero_destiny_lock{.hero_guid = t.guid, .property = 99, .is_lock = 1}));
+         },
+         refused},
         {"training on one hero twice", none, [](Growth& t) { return t.train({t.food[0], t.food[0]}); }, refused},
         {"training on nobody", none, [](Growth& t) { return t.train({}); }, refused},
         {"training on a protected hero", [](Growth& t, cs_hero&) { heroOf(t.player, t.food[0]).is_protect = true; },

@@ -1076,7 +1076,12 @@ TEST(TableLimits, TheBracketsBetsHoldOnTheServerAndARefusalMovesNothing) {
         {"a bet on one who fights in none of its fights", bracketAt("round 2 bets"), betOn(2, false), refused},
         {"a bet without the round's stake", bracketAt("round 2 bets", 0), betOn(2), cs_error::not_enough_item},
         {"the line-up of one who is not among the sixteen", bracketAt("round 2 bets"),
-         asking(Request::rich_man_pk_get_ba, cs_uint32{999999}), refused},
+         [](AtTheEdge& t) {
+             // A player who comes after the week's draw.
+             const uint32_t newcomer = t.server.player("newcomer").id();
+             return t.client.ask(Request::rich_man_pk_get_ba, codec::encode(cs_uint32{newcomer}));
+         },
+         refused},
     };
     expectEach(cases);
 }

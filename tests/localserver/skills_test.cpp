@@ -8,6 +8,7 @@
 #include "support/server/bare_client.h"
 #include "support/server/holdings.h"
 #include "tables/rows.h"
+#include "tables/rules/hero_property_sum.h"
 
 namespace legions::localserver {
 namespace {
@@ -256,6 +257,16 @@ TEST_F(SkillTower, LearnsRaisesAndTeachesOnlyWhatTheHeroesAndItsLevelsAllow) {
     const cs_error refused = cs_error::COMMON_TIPS_invalid_request;
     const Case cases[] = {
         {"learning", 0, holdsIt, [](SkillTower& t) { return t.learn(); }, cs_error::ok},
+        {"raising a skill that the tower does not hold", 1,
+         [](SkillTower& t) { t.player.state.skill_tower.list.clear(); }, [](SkillTower& t) { return t.raise(); },
+         refused},
+        {"teaching a hero who is no ordinary one", 1,
+         [](SkillTower& t) {
+             const g_hero& row =
+                 *g_hero_k.findIf([](const g_hero& hero) { return hero.type != E_g_hero_type::normal; });
+             t.taker = addHero(t.player, row.id).guid;
+         },
+         [](SkillTower& t) { return t.teach(); }, refused},
         {"learning from a protected hero", 0,
          [&](SkillTower& t) {
              holdsIt(t);
@@ -466,6 +477,12 @@ TEST_F(PassiveSkills, AreTakenAndRaisedOnlyInOpenSlotsFromUnprotectedHeroesThatH
     const cs_error refused = cs_error::COMMON_TIPS_invalid_request;
     const Case cases[] = {
         {"taking", none, replace, cs_error::ok},
+        {"turning to a page past the last", none,
+         [](PassiveSkills& t) {
+             return t.client.ask(cs_request_type::request_change_skill_use_page,
+                                 codec::encode(cs_ulong_double{t.taker, kPassivePages}));
+         },
+         refused},
         {"taking from a protected hero", protect, replace, refused},
         {"taking into a locked slot", none, [](PassiveSkills& t) { return t.replace(2); }, refused},
         {"taking what the slot holds", heldAtLevel(1), replace, refused},
