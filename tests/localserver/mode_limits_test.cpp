@@ -261,6 +261,8 @@ TEST(TableLimits, TournamentsHoldOnTheServerAndARefusalMovesNothing) {
     };
     const Case cases[] = {
         {"the last place of a tournament", tournamentWithPlacesLeft(1), registerForIt, cs_error::ok},
+        {"the brief of a tournament that is not", [](AtTheEdge&) {},
+         asking(Request::competition_get_brief, cs_uint32{99999}), Error::competition_is_over},
         {"a place of a full tournament", tournamentWithPlacesLeft(0), registerForIt,
          Error::competition_register_timeout},
         {"a place while in another", both(tournamentWithPlacesLeft(2), makesHisOwn), registerForIt,
@@ -745,6 +747,13 @@ TEST(TableLimits, RobbingExploringAndRegainsHoldOnTheServerAndARefusalMovesNothi
         {"sweeps for a piece that is held", holdingPieces(false, {1}), robFromTheComputer(false, 1, 1), refused},
         {"a rob of a player", holdingPieces(false, {}), robThePlayer(false), cs_error::ok},
         {"a rob of a player under protection", holdingPieces(false, {}), robThePlayer(true), cs_error::rob_is_anti},
+        {"a rob of a player who is not", holdingPieces(false, {}),
+         [](AtTheEdge& t) {
+             const cs_rob_targetIndex target{.player_id = 999999, .piece = {pieceOfRarity(false).weapon_id, 1}};
+             return t.client.ask(Request::rob_battle, codec::encode(target));
+         },
+         cs_error::rob_target_invalid},
+        {"protection of no kind", protectedFor(0), asking(Request::rob_anti, cs_rob_anti{99}), refused},
         {"a sweep of none", holdingPieces(false, {}), robFromTheComputer(false, 1, 0), refused},
         {"protection up to its most hours", protectedFor(4), protect, cs_error::ok},
         {"protection past them", protectedFor(5), protect, refused},
@@ -950,6 +959,17 @@ TEST(TableLimits, TheDuelsHoldOnTheServerAndARefusalMovesNothing) {
          cs_error::hero_already_in_hero_pool},
         {"the most heroes into the pool", heroesForThePool, poolUpTo(0), cs_error::ok},
         {"one more", heroesForThePool, poolUpTo(1), cs_error::rtspvp_hero_pool_full},
+        {"a hero into the pool that he has not", heroesForThePool,
+         asking(Request::rtsPVP_hero_pool_up_hero, cs_rtspvp_up_hero_pool{.hero_guid = {12345}, .is_up = 1}),
+         cs_error::not_have_hero},
+        {"one hero into the pool twice", heroesForThePool,
+         [](AtTheEdge& t) {
+             const uint64_t hero = poolHeroes(t, 1).at(0);
+             return t.client.ask(Request::rtsPVP_hero_pool_up_hero,
+                                 codec::encode(cs_rtspvp_up_hero_pool{.hero_guid = {hero, hero}, .is_up = 1}));
+         },
+         cs_error::hero_already_in_hero_pool},
+        {"a win box that is not", winsShortOfTheBox(0), asking(Request::rtspvp_get_win_box, cs_uint16{99}), refused},
         {"a match given up that is not sought", fullPool, asking(Request::pvp_match_cancel),
          cs_error::pvp_matchCancelFailed},
         {"the duels' salary taken again", [](AtTheEdge& t) { t.player.state.daily_calendar.pvp_reward = 1; },

@@ -258,8 +258,11 @@ TEST_F(SkillTower, LearnsRaisesAndTeachesOnlyWhatTheHeroesAndItsLevelsAllow) {
     const Case cases[] = {
         {"learning", 0, holdsIt, [](SkillTower& t) { return t.learn(); }, cs_error::ok},
         {"raising a skill that the tower does not hold", 1,
-         [](SkillTower& t) { t.player.state.skill_tower.list.clear(); }, [](SkillTower& t) { return t.raise(); },
-         refused},
+         [&](SkillTower& t) {
+             holdsIt(t);
+             t.player.state.skill_tower.list.clear();
+         },
+         [](SkillTower& t) { return t.raise(); }, refused},
         {"teaching a hero who is no ordinary one", 1,
          [](SkillTower& t) {
              const g_hero& row =

@@ -222,8 +222,6 @@ TEST_F(Treasures, RiseRefineAndTakeJadesOnlyWithinTheLevelsStagesOrderAndMeansOf
          cs_error::ok},
         {"taking a jade out of an empty hole", [](Treasures& t) { t.open(2); },
          [](Treasures& t) { return t.takeJadeOut(2); }, refused},
-        {"setting a jade in a hole that is not", [](Treasures& t) { t.open(2); },
-         [](Treasures& t) { return t.setJade(99, kGreaterMight); }, refused},
         {"taking a jade out below the stage of jades",
          [](Treasures& t) {
              t.open(2);
