@@ -149,6 +149,11 @@ TEST_F(Equipment, RisesInlaysAndTakesStarsOnlyWornAndWithinTheLevelsAndMeansOfTh
          },
          levelUp, refused},
         {"rising short of money", [](Equipment& t, cs_hero_equip&) { t.player.state.money = 99; }, levelUp, short_},
+        {"rising by no level", none,
+         [](Equipment& t) {
+             return t.client.ask(cs_request_type::hero_equip_levelup, codec::encode(cs_hero_equip_levelup{t.guid, 0}));
+         },
+         refused},
         {"rising all", none, levelUpAll, cs_error::ok},
         {"rising all short of money", [](Equipment& t, cs_hero_equip&) { t.player.state.money = 99; }, levelUpAll,
          short_},
@@ -215,6 +220,16 @@ TEST_F(Equipment, RisesInlaysAndTakesStarsOnlyWornAndWithinTheLevelsAndMeansOfTh
         {"wearing a weapon of another attack", [](Equipment& t, cs_hero_equip&) { t.holdAWeapon(false); },
          [](Equipment& t) { return t.wearOther(); }, refused},
         {"cultivating", none, [](Equipment& t) { return t.cultivate(); }, cs_error::ok},
+        {"cultivating a piece whose rarity and level no ceiling covers", none,
+         [](Equipment& t) {
+             const cs_hero_equip& equip = equipOf(t.player, t.guid);
+             const g_hero_equip_cultivate_ceiling kept = *ceilingOf(g_hero_equip_k.at(equip.id).rarity, equip.level);
+             g_hero_equip_cultivate_ceiling_k.erase(kept.id);
+             const cs_error answer = t.cultivate();
+             g_hero_equip_cultivate_ceiling_k.put(kept);
+             return answer;
+         },
+         refused},
         {"cultivating fifty times before the way is open",
          [](Equipment& t, cs_hero_equip&) {
              t.openEveryWay();

@@ -257,6 +257,15 @@ TEST_F(SkillTower, LearnsRaisesAndTeachesOnlyWhatTheHeroesAndItsLevelsAllow) {
     const cs_error refused = cs_error::COMMON_TIPS_invalid_request;
     const Case cases[] = {
         {"learning", 0, holdsIt, [](SkillTower& t) { return t.learn(); }, cs_error::ok},
+        {"learning a skill whose price the tables lack", 0, holdsIt,
+         [](SkillTower& t) {
+             const g_skill_tower_import kept = g_skill_tower_import_k.at(g_hero_skill_k.at(kTowerSkill).rarity);
+             g_skill_tower_import_k.erase(kept.rarity);
+             const cs_error answer = t.learn();
+             g_skill_tower_import_k.put(kept);
+             return answer;
+         },
+         refused},
         {"raising a skill that the tower does not hold", 1,
          [&](SkillTower& t) {
              holdsIt(t);
