@@ -798,6 +798,17 @@ TEST(TableLimits, RobbingExploringAndRegainsHoldOnTheServerAndARefusalMovesNothi
          asking(Request::request_explore_return, cs_uint8{queue}), refused},
         {"a failure remedied that no party found", partyOut(true, lost),
          asking(Request::request_explore_fill_reward, cs_request_fill_reward{99}), refused},
+        {"a party with a place left blank", noPartyOut,
+         [](AtTheEdge& t) {
+             const auto& heroes = t.player.state.heros;
+             return t.client.ask(
+                 Request::request_start_explore,
+                 codec::encode(cs_request_explore{.queue_type = idOf(E_g_explore_queue_type::queue_01),
+                                                  .type = idOf(E_g_explore_set_out_type::set_out_type_1),
+                                                  .hero01_guid = heroes.at(0).guid,
+                                                  .hero02_guid = heroes.at(1).guid}));
+         },
+         refused},
         {"a party of a hero who is out with another", firstHeroOut, sendOut(idOf(E_g_explore_queue_type::queue_02)),
          refused},
 
