@@ -23,7 +23,6 @@ cs_hero_passively_skill& slotOf(cs_hero& hero, uint32_t slot) {
 }
 
 const g_hero_skill_rarity& pricesOf(uint32_t skillId) {
-    require(skillId != 0);
     return g_hero_skill_rarity_k.at(g_hero_skill_k.at(skillId).rarity);
 }
 
