@@ -66,9 +66,10 @@ TEST_F(Dialogs, AQuestionAskedOverANodeGoesUnansweredWithIt) {
         {[](Node& cell) { cell.destroy(); }, "destroyed"},
     };
     for (const auto& [go, how] : goings) {
-        Node& cell = Node::create("cell");
+        // Held by a Ref: a destroyed cell is gone at the end of the frame, and a bare reference would outlive it.
+        const Ref<Node> cell = Node::create("cell");
         {
-            const AskedOver asked(cell);
+            const AskedOver asked(*cell);
             UIDlgMgr::messageBoxYN(
                 [&](bool yes) {
                     if (!yes) return;
@@ -82,13 +83,13 @@ TEST_F(Dialogs, AQuestionAskedOverANodeGoesUnansweredWithIt) {
         tap("NormalBox/ButtonYes");
         settle();
         ASSERT_TRUE(isShown("IgnorableBox/ButtonYes")) << how;
-        go(cell);
+        go(*cell);
         settle();
         EXPECT_FALSE(isShown("IgnorableBox")) << how;
         tap("NormalBox/ButtonOK");
         settle();
         EXPECT_FALSE(UIDlgMgr::isOpenMessageBox()) << how;
-        if (cell.activeInTree()) cell.destroy();
+        if (cell) cell->destroy();
     }
     EXPECT_THAT(ran, ElementsAre("outside", "told", "outside", "told"));
 }
