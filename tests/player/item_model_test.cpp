@@ -11,6 +11,7 @@ using Type = E_g_reward_type;
 using testing::ElementsAre;
 
 constexpr uint8_t kMoney = idOf(E_g_res_type::money);
+constexpr uint16_t kVipScroll = 131;
 
 TEST_F(ItemModel, PushesRaiseTheirEventsInOrder) {
     std::string heard;
@@ -91,6 +92,15 @@ TEST_F(ItemModel, WhatIsNoBoxNoShardNoGearPieceOrPastTheBagsRoomIsRefusedUnsent)
              Case{"compounding gear of what is no piece of it",
                   unrewarded([&](auto done) { elixirs.compoundHeroEquip(done); }),
                   "ui_failTips_common_NotCompoundHeroEquip"},
+             Case{"reading more VIP scrolls than he holds",
+                  [&](Answer done) { giveItem(kVipScroll, 1).AddVipExp(2, done); }, "ui_failTips_common_NotEnoughItem"},
+             Case{"buying places without the diamonds",
+                  [this](Answer done) {
+                      setResource(E_g_res_type::diamond, 0);
+                      setResource(E_g_res_type::diamond_real, 0);
+                      player().feature<Knapsacks>().at(E_g_knapsack_expansion::hero)->RequestAddCapacity(1, done);
+                  },
+                  "ui_failTips_common_NotEnoughRes"},
              Case{"buying more places than one request holds",
                   [](Answer done) {
                       player().feature<Knapsacks>().at(E_g_knapsack_expansion::hero)->RequestAddCapacity(256, done);

@@ -249,6 +249,7 @@ TEST_F(SkillTowerJourney, LearningPassingOnAndRaisingRefuseWhatTheirChecksForbid
     const HeroPtr beastly = giveHero(kGold, 50, 6);
     change(beastly->hero_guid(), [](cs_hero& record) { record.passively_skill_l.at(0) = {kMonster, 1}; });
     const uint8_t first = HeroPassiveSkills::displaySlot(0, 1), second = HeroPassiveSkills::displaySlot(0, 2);
+    constexpr uint64_t kNoHero = 987654321;
     const auto skill = [](uint32_t id) { return tower().SkillDic().at(id); };
     const auto refusalOf = [this](const std::function<void(VerdictWith<cs_bool>)>& ask) {
         std::optional<std::string> key;
@@ -281,6 +282,15 @@ TEST_F(SkillTowerJourney, LearningPassingOnAndRaisingRefuseWhatTheirChecksForbid
         {"raising with a protected hero",
          [&](auto done) { skill(kLearned)->RequestLevelUp(Levelup::dust, guarded->hero_guid(), first, done); },
          SkillError::IsProtect},
+        {"learning from a hero he does not hold",
+         [&](auto done) { skill(kOther)->RequestImport(Import::dust, kNoHero, first, 0, done); },
+         SkillError::NotHaveHero},
+        {"passing on to a hero he does not hold",
+         [&](auto done) { skill(kLearned)->RequestExport(Export::dust, kNoHero, first, 0, done); },
+         SkillError::NotHaveHero},
+        {"raising with a hero he does not hold",
+         [&](auto done) { skill(kLearned)->RequestLevelUp(Levelup::dust, kNoHero, first, done); },
+         SkillError::NotHaveHero},
     });
     setTowerLevel(kMonster, 1);
     expectRefused({

@@ -54,6 +54,7 @@ TEST_F(EnergyBuyJourney, WithoutFlasksEnergyIsBoughtWithoutTheLeastAndTheMost) {
 /// Each refused by the pool's own check, in its words, before anything is sent.
 TEST_F(EnergyBuyJourney, AskingPastThePoolsRoomOrTheDaysPurchasesOrOfAPoolWithoutFlasksSendsNothing) {
     server.player().state.pve_energy.audit_val = 10;
+    std::erase_if(server.player().state.items, [](const cs_item& item) { return item.id == flask(); });
     logIn();
     const int allowed = player().feature<EnergyManager>().pveEnergy().BuyTimesLimit();
     ASSERT_GT(allowed, 0);
@@ -77,6 +78,9 @@ TEST_F(EnergyBuyJourney, AskingPastThePoolsRoomOrTheDaysPurchasesOrOfAPoolWithou
     EXPECT_EQ(refusalOf([&](Answer done) { pools.hegemonyEnergy().useEnergy(std::move(done), 1); }),
               "ui_failTips_energyPool_TypeNotEnergy")
         << "a pool that takes no flasks";
+    EXPECT_EQ(refusalOf([&](Answer done) { pools.pveEnergy().useEnergy(std::move(done), 1); }),
+              "ui_failTips_energyPool_NotEnoughItem")
+        << "a flask that he does not hold";
     EXPECT_EQ(server.requestCount(cs_request_type::buy_energy), 0);
     EXPECT_EQ(server.requestCount(cs_request_type::item_use_energy), 0);
 }
