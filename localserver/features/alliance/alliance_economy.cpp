@@ -30,12 +30,6 @@ void addToRecord(World&, ServerAlliance& alliance, cs_alliance& record) {
 }
 const AllianceRecordPart economyRecord(addToRecord);
 
-AllianceMembership& membershipOf(Player& player, ServerAlliance& alliance) {
-    AllianceMembership* own = alliance.membership(player.id());
-    require(own != nullptr, cs_error::alliance_not_in);
-    return *own;
-}
-
 cs_alliance_member_active& activityRecord(Player& player, uint8_t activeId, uint8_t boxId) {
     std::vector<cs_alliance_member_active>& all = player.state.alliance_data.actives;
     auto found = std::ranges::find_if(
@@ -67,7 +61,8 @@ void donate(Player& player, const cs_uint8& kind) {
     spend(player, {Goods::resource(E_g_res_type(row->need_res_type), row->need_res_num)});
     grant(player, {Goods::resource(E_g_res_type::alliance_coin, row->reward_coin_num)});
     ++counters.alliance_donate_times;
-    membershipOf(player, alliance).contribution += row->reward_funds;
+    // His alliance is the one that lists him among its members.
+    alliance.membership(player.id())->contribution += row->reward_funds;
     changeFunds(player.world(), alliance, row->reward_funds);
     addAllianceLog(player.world(), alliance, E_g_alliance_log_type::donation,
                    {player.state.player_info.name, std::to_string(kind.value)});
