@@ -1160,6 +1160,11 @@ TEST(TableLimits, WhatIsNotThereAndOneInNoAllianceAreRefusedOnTheServer) {
          invalid},
         {"a building that the alliance does not have", presiding(),
          asking(Request::alliance_building_upgrade, cs_uint8{99}), invalid},
+        {"a donation of no kind", presiding(), asking(Request::alliance_donate, cs_uint8{99}), invalid},
+        {"the reward of no activity", presiding(), asking(Request::alliance_active_get_rewarad, cs_uint16{99}),
+         invalid},
+        {"an activity box that is not", presiding(), asking(Request::alliance_active_box, cs_uint8{99}), invalid},
+        {"a salary of no kind", presiding(), asking(Request::alliance_get_salary_rwd, cs_uint8{99}), invalid},
     };
     expectEachRow<AllianceEdge>(rows);
 }
