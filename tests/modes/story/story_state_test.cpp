@@ -168,6 +168,21 @@ TEST_F(Story, BelowTheSweepsLevelsOrAChaptersNothingIsSent) {
         EXPECT_EQ(server.requestCount(sent), 0) << enumName(sent);
 }
 
+TEST_F(Story, AFightWithoutALineUpOrWithoutEnergyIsNotSent) {
+    server.player().state.pve_energy.audit_val = 0;
+    logIn();
+    std::vector<std::string> told;
+    const auto note = [&](const Verdict& verdict, const auto&) {
+        told.push_back(verdict.done() ? "done" : verdict.refusal().code());
+    };
+    const StoryBattleState& first = story().battle(1, 1);
+    first.start(cs_ba{cs_ba_type::offensive, std::vector<uint64_t>(15)}, 0, note);
+    first.start(BattleArrays::current().BAOffensive(), 0, note);
+    settle();
+    EXPECT_THAT(told, testing::ElementsAre("invalidBattleArray", "notEnoughEnergy"));
+    EXPECT_EQ(server.requestCount(cs_request_type::story_battle_start), 0);
+}
+
 TEST_F(Story, ThePreviewHoldsTheFirstPassOnlyUntilTheFirstStar) {
     logIn();
     const StoryBattleState& battle = story().battle(1, 1);
