@@ -129,6 +129,14 @@ TEST_F(ExploreStateTest, APushedRecordChangesItsLineOrComesInOrder) {
     EXPECT_EQ(explored->RecordList()[1].guid, 3u);
     EXPECT_TRUE(explored->RecordList()[2].Is_get());
     EXPECT_EQ(explored->can_fill(1), ExploreQueue::can_fill_reward::is_get);
+
+    cs_queue running{.end_timer = {.ts = server.world().now(), .dur = 3600}, .queue_type = 2};
+    running.record_list = {record(4, 1, Result::failure, 30)};
+    explore().update_info(running);
+    const auto underWay = explore().queueOf(2);
+    ASSERT_NE(underWay, nullptr);
+    EXPECT_EQ(underWay->can_fill(4), ExploreQueue::can_fill_reward::not_end) << "nothing is remedied before the end";
+    EXPECT_EQ(underWay->can_all_fill(), ExploreQueue::can_all_fill_reward::not_end);
 }
 
 TEST_F(ExploreStateTest, TheGlobalFeedDropsItsOldestAtItsLimitAndTheHistoryIsReplaced) {
