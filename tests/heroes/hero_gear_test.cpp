@@ -24,6 +24,10 @@ TEST_F(HeroGearJourney, WearingAndRaisingEquipmentRaisesPower) {
     const float attack = hero->heroAtk();
     const uint32_t power = hero->power();
     EXPECT_EQ(wearing.canWearHeroEquip(fan->guid()), Wearing::E_CanWearHeroEquip::NotSameAtkType);
+    EXPECT_EQ(wearing.canWearHeroEquip(987654321), Wearing::E_CanWearHeroEquip::NotHaveHeroEquip)
+        << "a piece that he does not hold";
+    EXPECT_FALSE(accepted([&](auto done) { wearing.wearHeroEquip(987654321, done); }));
+    EXPECT_EQ(server.requestCount(cs_request_type::hero_equip_wear), 0);
     EXPECT_EQ(sword->canLevelup(1), Equip::E_CanLevelUp::NotEquiped);
     EXPECT_FALSE(accepted([&](auto done) { sword->levelup(done); }));
     EXPECT_EQ(server.requestCount(cs_request_type::hero_equip_levelup), 0);
