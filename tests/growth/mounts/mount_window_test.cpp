@@ -277,5 +277,18 @@ TEST_F(MountJourney, ADrillShortOfDiamondsIsPaidInRealOnes) {
     EXPECT_EQ(account().diamond_real, 80u);
 }
 
+TEST_F(MountJourney, AMountAtItsTopStageIsNotRaisedAndNothingIsSent) {
+    uint8_t top = 0;
+    while (g_mount_upgrade_k.contains(kSnowdrift, static_cast<uint8_t>(top + 1))) ++top;
+    account().mounts = {{.id = kSnowdrift, .stage = top}};
+    account().items.push_back({.id = g_mount_k.at(kSnowdrift).piece_item_id, .count = 999});
+    logIn();
+    std::optional<std::string> told;
+    mount(kSnowdrift).Upgrade([&](const Verdict& verdict) { told = verdict.done() ? "" : verdict.refusal().code(); });
+    settle();
+    EXPECT_EQ(told, "FullLevel");
+    EXPECT_EQ(server.requestCount(cs_request_type::mount_upgrade), 0);
+}
+
 }  // namespace
 }  // namespace legions
