@@ -498,6 +498,16 @@ TEST_F(Hegemony, AFarOrBossOrFreeOrWholeCellOrAnEmptyPurseIsRefusedUnsent) {
         EXPECT_EQ(server.requestCount(sent), 0) << enumName(sent);
 }
 
+TEST_F(Hegemony, AnEmptyLineUpIsNotSavedForATeam) {
+    enterAsWei();
+    const int saved = server.requestCount(cs_request_type::hegemony_team_update_ba);
+    EXPECT_EQ(refusalOf([](Answer done) {
+                  team(1).UpdateBA(cs_ba{cs_ba_type::offensive, std::vector<uint64_t>(15)}, std::move(done));
+              }),
+              "InvalidBA");
+    EXPECT_EQ(server.requestCount(cs_request_type::hegemony_team_update_ba), saved);
+}
+
 TEST_F(Hegemony, ABotTakesThePlayersCellAndTheTeamComesHomeWounded) {
     warOf(server.world()).botsAct = true;
     enterAsWei();
