@@ -82,6 +82,7 @@ TEST_F(Trials, EachTypeHasItsDifficultiesInOrderAndTheChecksGoByLevelThenTheOneB
     EXPECT_EQ(difficulty(Type::money, 2).isLock(), CanStart::NotPassedLast);
     EXPECT_EQ(difficulty(Type::money, 3).isLock(), CanStart::notEnoughLevel) << "the level is tested first";
     EXPECT_EQ(difficulty(Type::money, 1).canSweep(), CanStart::NotPassed);
+    EXPECT_EQ(difficulty(Type::money, 3).canSweep(), CanStart::notEnoughLevel) << "nor swept, passed or not";
     EXPECT_EQ(difficulty(Type::money, 1).canStart(cs_ba{}), CanStart::InvalidBattleArray);
 
     const cs_rewards best = difficulty(Type::money, 1).rewardsInfo();
@@ -95,6 +96,7 @@ TEST_F(Trials, TheDeviceClocksWeekdayOpensATypeAndTheServerStillDecides) {
     EXPECT_THAT(trial(Type::hero).GetOpenTimeList(), testing::ElementsAre(2, 4, 6, 7));
     EXPECT_FALSE(trial(Type::hero).isOpenDay());
     EXPECT_EQ(difficulty(Type::hero, 1).canSweep(), CanStart::notOpen);
+    EXPECT_EQ(difficulty(Type::hero, 1).isLock(), CanStart::notOpen) << "nor fought";
     EXPECT_FALSE(sweep(Type::hero, 1).has_value());
     EXPECT_TRUE(server.requests<cs_request_type::battle_sweep_trial>().empty());
 
