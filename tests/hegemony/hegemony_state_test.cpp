@@ -498,7 +498,7 @@ TEST_F(Hegemony, AFarOrBossOrFreeOrWholeCellOrAnEmptyPurseIsRefusedUnsent) {
         EXPECT_EQ(server.requestCount(sent), 0) << enumName(sent);
 }
 
-TEST_F(Hegemony, AnEmptyLineUpIsNotSavedForATeam) {
+TEST_F(Hegemony, AnEmptyLineUpIsNotSavedForATeamNorALivingSideLeft) {
     enterAsWei();
     const int saved = server.requestCount(cs_request_type::hegemony_team_update_ba);
     EXPECT_EQ(refusalOf([](Answer done) {
@@ -506,6 +506,10 @@ TEST_F(Hegemony, AnEmptyLineUpIsNotSavedForATeam) {
               }),
               "InvalidBA");
     EXPECT_EQ(server.requestCount(cs_request_type::hegemony_team_update_ba), saved);
+    EXPECT_EQ(refusalOf([](Answer done) { state().Factions().Item(2)->RejoinFaction(std::move(done)); }),
+              "FactionIsAlive")
+        << "nor a living side left for another";
+    EXPECT_EQ(server.requestCount(cs_request_type::hegemony_rejoin_faction), 0);
 }
 
 TEST_F(Hegemony, ABotTakesThePlayersCellAndTheTeamComesHomeWounded) {
