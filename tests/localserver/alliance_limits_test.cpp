@@ -1161,6 +1161,14 @@ TEST(TableLimits, WhatIsNotThereAndOneInNoAllianceAreRefusedOnTheServer) {
         {"a building that the alliance does not have", presiding(),
          asking(Request::alliance_building_upgrade, cs_uint8{99}), invalid},
         {"a donation of no kind", presiding(), asking(Request::alliance_donate, cs_uint8{99}), invalid},
+        {"a flag that is not", presiding(), asking(Request::alliance_chg_flag_icon, cs_uint8{99}), invalid},
+        {"the head taken over in an alliance that has none",
+         holding(kVice,
+                 [](AllianceEdge& t) {
+                     for (AllianceMembership& member : t.ours().members)
+                         if (member.rank == kPresident) member.rank = kMember;
+                 }),
+         asking(Request::alliance_replace_leader), invalid},
         {"the reward of no activity", presiding(), asking(Request::alliance_active_get_rewarad, cs_uint16{99}),
          invalid},
         {"an activity box that is not", presiding(), asking(Request::alliance_active_box, cs_uint8{99}), invalid},
