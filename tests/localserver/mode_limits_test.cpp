@@ -64,6 +64,7 @@ TEST(TableLimits, TrialsHoldOnTheServerAndARefusalMovesNothing) {
         {"a sweep of a trial closed today", trialsAs({hero1}), sweepTrial(hero1), cs_error::function_not_open},
         {"the day's last attempt fought", trialsAs({}, 1, 80, true), startTrial(money1), cs_error::ok},
         {"a battle past the day's attempts", trialsAs({}, 0, 80, true), startTrial(money1), refused},
+        {"a battle of a trial that is not", trialsAs({}, 1, 80, true), startTrial({.type = 99, .index = 1}), refused},
         {"a result of no battle begun", trialsAs({}), lostResult(Request::battle_result_trial), refused},
     };
     expectEach(cases);
@@ -402,6 +403,8 @@ TEST(TableLimits, TheStoryHoldsOnTheServerAndARefusalMovesNothing) {
         {"a talk done while the guide asks a study", guideAt(4), asking(Request::guide_talk_complete), refused},
         {"a story battle with no hero", chapterOneStars(2),
          asking(Request::story_battle_start, cs_story_battle_start{.index = {1, 1}, .battleArray = {}}), refused},
+        {"sweeps of a story battle that is not", chapterOneStars(2),
+         asking(Request::story_battle_sweepMulti, cs_story_battle_sweep{{99, 1}, 1}), refused},
     };
     expectEach(cases);
 }
@@ -1241,6 +1244,11 @@ TEST(TableLimits, TheDuelsBanAndPickHoldOnTheServerAndARefusalMovesNothing) {
         {"a place emptied that holds none", banAndPick, asking(Request::pvp_bp_unselect, cs_ba_index{0}), refused},
         {"a place past the last", banAndPick, asking(Request::pvp_bp_unselect, cs_ba_index{200}), refused},
         {"a pick with no duel", [](AtTheEdge&) {}, pick(1), refused},
+        {"a public hero that is none of the public ones", banAndPick,
+         asking(Request::pvp_bp_select,
+                cs_pvp_bp_selectedHeros{.heros = {{.index = {0}, .hero_type = 1, .hero = 999999}}}),
+         refused},
+        {"a word in the duel's chat with no duel", [](AtTheEdge&) {}, asking(Request::pvp_chat, cs_uint8{1}), refused},
         {"a pick into a box of his own", atTheThirdTurn, [](AtTheEdge& t) { return pickInto(t.client, {1}, 1); },
          cs_error::ok},
         {"a pick into a box picked before", atTheThirdTurn, [](AtTheEdge& t) { return pickInto(t.client, {1}, 0); },
