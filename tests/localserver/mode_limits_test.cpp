@@ -403,8 +403,8 @@ TEST(TableLimits, TheStoryHoldsOnTheServerAndARefusalMovesNothing) {
         {"a talk done while the guide asks a study", guideAt(4), asking(Request::guide_talk_complete), refused},
         {"a story battle with no hero", chapterOneStars(2),
          asking(Request::story_battle_start, cs_story_battle_start{.index = {1, 1}, .battleArray = {}}), refused},
-        {"sweeps of a story battle that is not", chapterOneStars(2),
-         asking(Request::story_battle_sweepMulti, cs_story_battle_sweep{{99, 1}, 1}), refused},
+        {"a story battle that is not", chapterOneStars(2), [](AtTheEdge& t) { return t.startStoryBattle(99, 1); },
+         refused},
     };
     expectEach(cases);
 }

@@ -91,6 +91,16 @@ const Setter energyUnpriced = [](AtTheEdge& t) {
     g_energy_cost_number_k.erase(idOf(E_g_energy_type::pve), countersToday(t.player).pve_energy_buy_times + 1);
 };
 
+/// Soldiers' gear made of pieces; its recipe is taken out of the table.
+constexpr uint16_t kGearOfPieces = 305;
+const Setter gearWithoutARecipe = [](AtTheEdge& t) {
+    rich(t);
+    for (const g_soldiers_equip_compoundtree* part : g_soldiers_equip_compoundtree_k.rowsOf(kGearOfPieces)) {
+        t.player.state.items.push_back({part->need_id, part->need_count});
+        g_soldiers_equip_compoundtree_k.erase(part->item_id, part->need_id);
+    }
+};
+
 /// So many cards of the first hero held.
 Setter cardsHeld(uint32_t count) {
     return [=](AtTheEdge& t) {
@@ -355,6 +365,8 @@ TEST(TableLimits, MountsRidingAndCompoundsHoldOnTheServerAndARefusalMovesNothing
          asking(Request::magic_jade_compound, cs_compound_jade{415, 1}), refused},
         {"none made of them", jadesHeld(411), asking(Request::magic_jade_compound, cs_compound_jade{411, 0}), refused},
         {"gear made of an item that is no piece", rich, asking(Request::hero_equip_compound, cs_uint16{1}), refused},
+        {"soldiers' gear whose recipe the tables lack", gearWithoutARecipe,
+         asking(Request::compound_soldiers_equip, cs_uint16{kGearOfPieces}), refused},
     };
     expectEach(cases);
 }
