@@ -265,6 +265,11 @@ TEST_F(SiegeStateJourney, TheBidChecksGoInTheirOrderAndOnlyTheSpendableFundsCoun
     siege().ApplyInfo({.mine_bid_l = {1, 3}});
     EXPECT_EQ(siege().BidCitiesNum(), 2);
     EXPECT_EQ(city(1).CanBid(), Can::OK) << "a bid made may be raised at the limit";
+
+    siege().ApplyInfo({.mine_bid_l = {3, 4}});
+    EXPECT_FALSE(city(1).Bidded()) << "a city that a later info no longer lists";
+    EXPECT_EQ(siege().BidCitiesNum(), 2);
+    EXPECT_EQ(city(1).CanBid(), Can::BidCityMax) << "no bid left to raise, and no third city";
 }
 
 TEST_F(SiegeStateJourney, NoThirdCityIsBidForAndNoBidRaisedWithoutFundsToSpend) {

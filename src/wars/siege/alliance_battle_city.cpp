@@ -166,6 +166,12 @@ void AllianceBattleCity::UpdateBid() {
     EventUpdateInfo.raise();
 }
 
+void AllianceBattleCity::ClearBid() {
+    if (!bidded_) return;
+    bidded_ = false;
+    EventUpdateInfo.raise();
+}
+
 void AllianceBattleCity::MemberAdd(const cs_alliance_battle_team_mb& record) {
     auto member = std::make_shared<AllianceBattleMember>(record, &bf_);
     const auto known = std::ranges::find_if(

@@ -79,6 +79,8 @@ public:
 
     void UpdateInfo(const cs_alliance_battle_city& record);
     void UpdateBid();
+    /// A later info that no longer lists the city: its bid is gone, as at a new week's bidding.
+    void ClearBid();
     /// A player already in the list is replaced where he stands, so that a repeated push counts him once.
     void MemberAdd(const cs_alliance_battle_team_mb& record);
     void MemberDelete(uint32_t playerId);

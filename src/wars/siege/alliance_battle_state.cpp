@@ -110,6 +110,9 @@ void AllianceBattleState::ApplyInfo(const cs_alliance_battle_info& record) {
     prepareTimer_ = ServerTimer(record.prepare_timer);
     for (const cs_alliance_battle_city& update : record.city_l)
         if (AllianceBattleCity* found = city(update.city_id)) found->UpdateInfo(update);
+    // The info lists every city that the alliance has bid for, so a city that it no longer lists is bid for no more.
+    for (const auto& [id, city] : allianceBattleCities_)
+        if (std::ranges::find(record.mine_bid_l, id) == record.mine_bid_l.end()) city->ClearBid();
     for (uint8_t id : record.mine_bid_l)
         if (AllianceBattleCity* found = city(id)) found->UpdateBid();
 }
