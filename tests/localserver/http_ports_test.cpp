@@ -148,6 +148,11 @@ size_t residentBytes() {
 
 /// Bodies refused at the limit, read at once on threads of their own, leave the memory where it was.
 TEST(HttpPorts, GivesTheMemoryOfARefusedBodyBack) {
+#if __has_feature(address_sanitizer)
+    // The sanitizer's allocator takes the place of the one whose setting gives the memory back, and keeps what is
+    // freed for a while to catch a late use: the figure would tell of it, not of the listener.
+    GTEST_SKIP() << "the address sanitizer's allocator keeps freed memory";
+#endif
     HttpListener listener = measuring({});
     const std::string chunk = fmt::format("{:x}\r\n{}\r\n", 1 << 20, std::string(1 << 20, 'x'));
     const auto refuse = [&] {
