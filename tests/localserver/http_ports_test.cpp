@@ -1,5 +1,8 @@
 #include <gmock/gmock.h>
 #include <poll.h>
+#if __has_feature(address_sanitizer)
+#include <sanitizer/allocator_interface.h>
+#endif
 
 #include <array>
 #include <fstream>
@@ -141,6 +144,11 @@ TEST(HttpPorts, StopsReadingABodyPastItsLimitWhateverItsFraming) {
 }
 
 size_t residentBytes() {
+#if __has_feature(address_sanitizer)
+    // The sanitizer's allocator keeps what is freed for a while, to catch a late use; what the listener has given
+    // back is told only once that is let go.
+    __sanitizer_purge_allocator();
+#endif
     size_t pages = 0, resident = 0;
     std::ifstream("/proc/self/statm") >> pages >> resident;
     return resident * static_cast<size_t>(::sysconf(_SC_PAGESIZE));
@@ -148,11 +156,6 @@ size_t residentBytes() {
 
 /// Bodies refused at the limit, read at once on threads of their own, leave the memory where it was.
 TEST(HttpPorts, GivesTheMemoryOfARefusedBodyBack) {
-#if __has_feature(address_sanitizer)
-    // The sanitizer's allocator takes the place of the one whose setting gives the memory back, and keeps what is
-    // freed for a while to catch a late use: the figure would tell of it, not of the listener.
-    GTEST_SKIP() << "the address sanitizer's allocator keeps freed memory";
-#endif
     HttpListener listener = measuring({});
     const std::string chunk = fmt::format("{:x}\r\n{}\r\n", 1 << 20, std::string(1 << 20, 'x'));
     const auto refuse = [&] {
