@@ -21,7 +21,9 @@ legions_library(test_main FOLDERS tests/support/runner USES base_support TESTING
 # A test that runs longer than its limit is taken to hang: the runner's watch ends it, naming it
 # (tests/support/runner/hang_watch.h), and ctest kills it a little later, should the watch itself be stuck. The
 # sanitizers' and the coverage builds run several times slower. The journeys that play the game longest have a limit of
-# their own, and ctest counts each of them as several tests, so that fewer run beside them on a busy machine.
+# their own, and ctest counts each of them as several tests, so that fewer run beside them on a busy machine. They also
+# cost more than any other, so that a fresh build, which has no timings yet, starts them first rather than last, where
+# they would stretch the run's end on their own.
 if(LEGIONS_FLAVOUR MATCHES "^(sanitize|coverage)$")
     set(legions_test_seconds 330)
 else()
@@ -43,6 +45,7 @@ set(legions_long_tests
     Every/Controls.EachLeadsSomewhere/UI_Fund)
 list(JOIN legions_long_tests ":" legions_long_tests)
 set(legions_long_test_processors 3)
+set(legions_long_test_cost 1000)
 set(legions_test_grace 30)
 math(EXPR legions_test_timeout "${legions_test_seconds} + ${legions_test_grace}")
 math(EXPR legions_long_test_timeout "${legions_long_test_seconds} + ${legions_test_grace}")
@@ -71,7 +74,7 @@ function(legions_tests name)
         gtest_discover_tests(${name}_tests DISCOVERY_MODE PRE_TEST DISCOVERY_TIMEOUT 120 NO_PRETTY_VALUES
                              TEST_FILTER "${legions_long_tests}"
                              PROPERTIES TIMEOUT ${legions_long_test_timeout} PROCESSORS ${legions_long_test_processors}
-                                        LABELS ${name}_tests)
+                                        COST ${legions_long_test_cost} LABELS ${name}_tests)
         if(NOT arg_NO_CONTENT)
             add_dependencies(${name}_tests content)
         endif()
