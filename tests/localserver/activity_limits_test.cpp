@@ -274,6 +274,33 @@ TEST(TableLimits, AnActivityGivesNothingForARowItsTablesDoNotHold) {
          refused},
         {"a seven days' half price that is not", [](ActivityEdge&) {}, asking<Request::sevenDay_buy_discount>({99}),
          refused},
+        {"a growth gift's day whose row is gone",
+         [](ActivityEdge& t) {
+             t.player.state.growth_gift_state = {.timer = t.player.timer(7 * 86400), .is_get = false};
+             g_growth_gift_item_k.erase(uint8_t{1});
+         },
+         asking<Request::get_growth_gift_reward>(), refused},
+        {"a sign-in where the login bonus has no days",
+         [](ActivityEdge& t) {
+             t.player.state.new_login_bonus.refresh_timer = {};
+             g_new_login_bonus_k.clear();
+         },
+         asking<Request::request_new_login_bonus>(), cs_error::new_login_bonus_no_data},
+        {"a pay chest whose prize groups hold nothing",
+         [](ActivityEdge& t) {
+             running(Type::open_pay_box)(t);
+             g_rewards_groupedRandom_items_k.clear();
+         },
+         asking<Request::buy_open_pay_box>({1}), refused},
+        {"a lucky round's slot that holds nothing, as no deal makes one",
+         [](ActivityEdge& t) {
+             running(Type::lucky_round)(t);
+             const cs_activity& run = *runOf(t.server.world(), Type::lucky_round);
+             t.player.state.activity_lucky_round = {.create_ts = run.start_timer.ts + 1,
+                                                    .next_update_timer = t.player.timer(3600),
+                                                    .reward_list = {{.id = 1}}};
+         },
+         asking<Request::activity_lucky_round_get_reward>(), refused},
     };
     expectEachRow<ActivityEdge>(rows);
 }
@@ -395,6 +422,17 @@ TEST(TableLimits, AWishNamesFourHeroesOfKindsOfTheirOwn) {
          cs_error::COMMON_TIPS_invalid_request},
         {"a wish with a hero's slot left empty", wishing, wishFor([](auto& slots) { slots[3].hero = 0; }),
          cs_error::COMMON_TIPS_invalid_request},
+        {"a wish where a fixed slot names no reward set",
+         [=](ActivityEdge& t) {
+             wishing(t);
+             g_activity_wishing_tree_reward row =
+                 *g_activity_wishing_tree_reward_k.findIf([](const g_activity_wishing_tree_reward& slot) {
+                     return slot.type == idOf(E_g_activity_wishing_tree_reward_type::base_reward);
+                 });
+             row.rewards_id = 0;
+             g_activity_wishing_tree_reward_k.put(row);
+         },
+         wishFor({}), cs_error::COMMON_TIPS_invalid_request},
     };
     expectEachRow<ActivityEdge>(rows);
 }
