@@ -6,6 +6,7 @@
 #include "localserver/world/player.h"
 #include "player/functions/func_util.h"
 #include "support/game/activity_journey.h"
+#include "support/game/told.h"
 #include "tables/rows.h"
 
 namespace legions {
@@ -94,6 +95,24 @@ TEST_F(ActivityMallJourney, TwoForThePriceOfOneAreNotBought) {
     logIn();
     EXPECT_EQ(good(1).canBuy(1), Can::ok);
     EXPECT_EQ(good(1).canBuy(2), Can::not_money);
+}
+
+// What the mall's goods refuse is told in its words, or as the currency lacking, and nothing is sent.
+TEST_F(ActivityMallJourney, APurchaseThatTheGoodRefusesIsToldAndNotSent) {
+    logIn();
+    const auto told = [this](uint32_t count) {
+        std::optional<std::string> shown;
+        // The first good, at 40 diamonds, may be bought three times a day.
+        good(1).Buy(Told{&shown}, count);
+        settle();
+        return shown;
+    };
+    EXPECT_EQ(told(26), "lacking diamond") << "26 at 40 with 1000 held, beyond the day's three too";
+    EXPECT_EQ(told(4), "ui_failTips_activityMall_need_value") << "more than the day has left";
+    localserver::closeActivity(server.world(), E_g_activity_type::activity_mall);
+    settle();
+    EXPECT_EQ(told(1), "ui_failTips_activityMall_not_open") << "a good of a run that has closed";
+    EXPECT_EQ(server.requestCount(cs_request_type::request_activity_mall), 0);
 }
 
 }  // namespace
