@@ -5,6 +5,7 @@
 #include "heroes/heroes_targets.h"
 #include "player/functions/func_util.h"
 #include "support/game/hero_journey.h"
+#include "support/game/locked_function.h"
 #include "ui/dialogs/ui_dlg_mgr.h"
 
 namespace legions {
@@ -300,6 +301,14 @@ TEST_F(AuctionJourney, APutUpThatItsCheckRefusesIsToldAndNotSent) {
         refusalOf({.sell_type = hero.sell_type, .sell_hero = giveHero(kLegend)->hero_guid(), .single_price = 500});
     ASSERT_TRUE(poor.refused());
     EXPECT_EQ(poor.refusal().lackingCurrency(), E_g_res_type::money) << "without the fee";
+
+    setResource(E_g_res_type::money, AuctionState::SaleMoney());
+    lockFunction(E_g_function::auction);
+    reconnect();
+    const Verdict locked =
+        refusalOf({.sell_type = hero.sell_type, .sell_hero = giveHero(kLegend)->hero_guid(), .single_price = 500});
+    ASSERT_TRUE(locked.refused());
+    EXPECT_EQ(locked.refusal().code(), "UnlockAuction") << "while trading is locked";
     EXPECT_EQ(server.requestCount(Request::auction_sell_submit), 0);
 }
 

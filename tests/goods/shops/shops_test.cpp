@@ -87,6 +87,12 @@ TEST_F(ShopJourney, TheBattleStoresGuidedGoodsHaveABuyButtonOfTheirOwnAndTheDial
     EXPECT_EQ(player().feature<Items>().count(kGuided), 1u);
     EXPECT_EQ(diamonds(), 70u);
     EXPECT_TRUE(isShown("UI_ShopItemSale"));
+
+    player().updateResources({.l = {{idOf(E_g_res_type::diamond), 29}}});
+    settle();
+    tap(forceGuide::getName_Shop_GuidedGoods());
+    waitForText("Not enough Diamonds.");
+    EXPECT_EQ(server.requestCount(cs_request_type::shop_buy), 1) << "one short of the price";
 }
 
 TEST_F(ShopJourney, BuysThreeBoxesInTheMall) {
@@ -186,6 +192,15 @@ TEST_F(ShopJourney, BuysFromTheMerchantAndRefreshesHisGoods) {
     settle();
     EXPECT_EQ(diamonds(), 50u);
     EXPECT_EQ(textOf("BtnRefresh/cost"), "30");
+
+    cs_uint8& spent = server.player().state.mystic_shop_times;
+    spent.value = g_vip_k.at(player().vip()).mystic_shop_refresh_times;
+    server.player().push<cs_s_push_type::mystic_shop_times_update>(spent);
+    settle();
+    tap("BtnRefresh");
+    waitForText("No refreshes are left.");
+    EXPECT_EQ(server.requestCount(cs_request_type::refresh_mystic_shop_items), 1) << "none is asked past the day's";
+    EXPECT_EQ(diamonds(), 50u);
 }
 
 TEST_F(ShopJourney, AConfirmTappedTwiceBuysOnce) {
