@@ -58,9 +58,6 @@ TEST_F(EnergyBuyJourney, AskingPastThePoolsRoomOrTheDaysPurchasesOrOfAPoolWithou
     logIn();
     const int allowed = player().feature<EnergyManager>().pveEnergy().BuyTimesLimit();
     ASSERT_GT(allowed, 0);
-    localserver::countersToday(server.player()).pve_energy_buy_times = static_cast<uint8_t>(allowed);
-    reconnect();
-    EnergyManager& pools = player().feature<EnergyManager>();
     const auto refusalOf = [this](const std::function<void(Answer)>& ask) {
         std::optional<std::string> key;
         ask([&](const Verdict& verdict) { key = verdict.done() ? "" : refusalKey(verdict.refusal()); });
@@ -69,9 +66,19 @@ TEST_F(EnergyBuyJourney, AskingPastThePoolsRoomOrTheDaysPurchasesOrOfAPoolWithou
     };
     const auto buying = [&](uint32_t count) {
         return refusalOf([&](Answer done) {
-            pools.pveEnergy().BuyEnergy(count, [done](const Verdict& verdict, const cs_rewards&) { done(verdict); });
+            player().feature<EnergyManager>().pveEnergy().BuyEnergy(
+                count, [done](const Verdict& verdict, const cs_rewards&) { done(verdict); });
         });
     };
+    // A day's purchase within the allowance whose price the table lacks.
+    const g_energy_cost_number firstPrice = g_energy_cost_number_k.at(E_g_energy_type::pve, 1);
+    g_energy_cost_number_k.erase(E_g_energy_type::pve, 1);
+    EXPECT_EQ(buying(1), "ui_failTips_energyPool_notEnoughCnt") << "a purchase without its price";
+    g_energy_cost_number_k.put(firstPrice);
+
+    localserver::countersToday(server.player()).pve_energy_buy_times = static_cast<uint8_t>(allowed);
+    reconnect();
+    EnergyManager& pools = player().feature<EnergyManager>();
     EXPECT_EQ(buying(pools.pveEnergy().CanUseEnergyCnt() + 1), "ui_failTips_energyPool_energyOverflow")
         << "more than the pool has room for";
     EXPECT_EQ(buying(1), "ui_failTips_energyPool_notEnoughCnt") << "past the day's purchases";
