@@ -89,6 +89,15 @@ TEST_F(ItemModel, WhatIsNoBoxNoShardNoGearPieceOrPastTheBagsRoomIsRefusedUnsent)
                   "ui_failTips_common_NotItembox"},
              Case{"compounding a hero of what is no shard", [&](Answer done) { elixirs.compound_hero(done); },
                   "ui_failTips_heroPiece_typeError"},
+             Case{"compounding a hero whom no shards make",
+                  [this](Answer done) {
+                      const ItemState& shards = giveItem(13052, 40);
+                      g_hero_aptitude aptitude = g_hero_aptitude_k.at(g_hero_k.at(13052).aptitude_id);
+                      aptitude.hero_piece_cnt = 0;
+                      g_hero_aptitude_k.put(aptitude);
+                      shards.compound_hero(done);
+                  },
+                  "ui_failTips_heroPiece_notCompound"},
              Case{"compounding gear of what is no piece of it",
                   unrewarded([&](auto done) { elixirs.compoundHeroEquip(done); }),
                   "ui_failTips_common_NotCompoundHeroEquip"},
