@@ -48,6 +48,19 @@ TEST_F(PlayerOperations, ASecondHatTakesThePlaceOfTheFirst) {
     EXPECT_FALSE(wornHat());
 }
 
+TEST_F(PlayerOperations, APieceDearerThanWhatIsHeldIsRefusedUnsent) {
+    const g_player_equipment& hat = g_player_equipment_k.at(1);
+    server.player().state.diamond = hat.cost_res_num - 1;
+    server.player().state.diamond_real = 0;
+    logIn();
+    std::optional<Verdict> told;
+    player().feature<PlayerEquipment>().BuyPlayerEquipment(hat.id, [&](const Verdict& verdict) { told = verdict; });
+    settle();
+    ASSERT_TRUE(told && told->refused());
+    EXPECT_EQ(told->refusal().lackingCurrency(), E_g_res_type{hat.cost_res_type});
+    EXPECT_EQ(server.requestCount(cs_request_type::buy_playerEquipment), 0);
+}
+
 TEST_F(PlayerOperations, PaidRewardsAreClaimedOnce) {
     cs_player_state& account = server.player().state;
     account.pay_rwd_status_first = cs_pay_rwd_status::can_get;
