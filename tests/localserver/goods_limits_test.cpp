@@ -81,9 +81,21 @@ Setter holdingBoxes(uint32_t count) {
     };
 }
 
-Asker openBoxes(uint32_t count) {
+Asker openBoxes(uint32_t count, uint8_t choice = 0) {
     return [=](AtTheEdge& t) {
-        return t.client.ask(Request::itembox_open, codec::encode(cs_itembox{static_cast<uint16_t>(t.hero), 0, count}));
+        return t.client.ask(Request::itembox_open,
+                            codec::encode(cs_itembox{static_cast<uint16_t>(t.hero), choice, count}));
+    };
+}
+
+/// One box of those that let the player choose what it gives, and the number of its choices.
+Setter holdingAChoiceBox(uint8_t& choices) {
+    return [&choices](AtTheEdge& t) {
+        const g_itembox& box =
+            *g_itembox_k.findIf([](const g_itembox& row) { return row.type == E_g_itembox_type::choice; });
+        choices = static_cast<uint8_t>(g_rewards_k.rowsOf(box.value0).size());
+        t.hero = box.item_id;
+        t.player.state.items.push_back({box.item_id, 1});
     };
 }
 
@@ -120,6 +132,7 @@ Asker onTheSale(Request type) {
 
 TEST(TableLimits, ShopsBagsAndTheAuctionHoldOnTheServerAndARefusalMovesNothing) {
     using Status = cs_auction_sell_goods_status;
+    uint8_t choices = 0;
     const Case cases[] = {
         {"one of the shop's goods", shopOpened, buyInTheShop(1), cs_error::ok, changedHoldings},
         {"none of them", shopOpened, buyInTheShop(0), refused},
@@ -136,6 +149,10 @@ TEST(TableLimits, ShopsBagsAndTheAuctionHoldOnTheServerAndARefusalMovesNothing) 
         {"the most boxes opened at once", holdingBoxes(99), openBoxes(99), cs_error::ok, changedHoldings},
         {"one more", holdingBoxes(100), openBoxes(100), refused},
         {"boxes that are not held", holdingBoxes(1), openBoxes(2), cs_error::COMMON_TIPS_not_enough_res},
+        {"a box's last choice", holdingAChoiceBox(choices), [&](AtTheEdge& t) { return openBoxes(1, choices)(t); },
+         cs_error::ok, changedHoldings},
+        {"a choice past it", holdingAChoiceBox(choices),
+         [&](AtTheEdge& t) { return openBoxes(1, static_cast<uint8_t>(choices + 1))(t); }, refused},
         {"the mall's most at once", rich, asking(Request::buy_mall_goods, cs_mall_buy{1, 99}), cs_error::ok},
         {"one more of the mall's", rich, asking(Request::buy_mall_goods, cs_mall_buy{1, 100}), refused},
         {"a hero out of the temporary bag with room for him", heroParked(1), asking(Request::temp_get, cs_ulong{31}),
