@@ -284,6 +284,9 @@ TEST(TableLimits, TheHegemonyWarsSidesWagesAndRepairsHoldOnTheServer) {
         {"a repair past the day's",
          [](HegemonyEdge& t) { pinnedToday(static_cast<uint16_t>(g_hegemony_pin_consume_k.size()))(t); },
          pin(kXuchang, ownCell(kXuchang)), Error::hegemony_pin_error_max},
+        {"the day's first repair where the prices begin at the second",
+         then(pinnedToday(0), [](HegemonyEdge&) { g_hegemony_pin_consume_k.erase(1); }),
+         pin(kXuchang, ownCell(kXuchang)), Error::hegemony_pin_error_max},
         {"a city looked at that is not", none, asking(Request::hegemony_city_enter, cs_uint8{99}), refused},
     };
     expectEachRow<HegemonyEdge>(rows);
@@ -419,6 +422,15 @@ TEST(TableLimits, TheHegemonyWarsTeamsCuresAndCaptivesHoldOnTheServer) {
     };
     const auto captives = [](int32_t lasts) { return [=](HegemonyEdge& t) { t.captivesBothWays(lasts); }; };
     const auto ransom = [](uint64_t guid) { return asking(Request::hegemony_capture_ransom, cs_ulong{guid}); };
+    // The captives, held by a player of a level that no ransom's row prices.
+    const auto unpriced = [](HegemonyEdge& t) {
+        t.captivesBothWays(3600);
+        const uint8_t level = t.player.state.player_info.level;
+        std::vector<uint16_t> covering;
+        for (const g_hegemony_ransom& row : g_hegemony_ransom_k)
+            if (row.player_level_min <= level && level <= row.player_level_max) covering.push_back(row.id);
+        for (const uint16_t id : covering) g_hegemony_ransom_k.erase(id);
+    };
     const auto punish = [](uint64_t guid, uint8_t type) {
         return asking(Request::hegemony_capture_punish, cs_hegemony_punish{guid, type});
     };
@@ -444,7 +456,10 @@ TEST(TableLimits, TheHegemonyWarsTeamsCuresAndCaptivesHoldOnTheServer) {
          Error::hegemony_cure_error_none},
         {"a captive ransomed", captives(3600), ransom(902), cs_error::ok},
         {"a hero ransomed that nobody holds", captives(3600), ransom(903), Error::hegemony_ransom_error_none},
+        {"a captive ransomed at a level that no price is set for", unpriced, ransom(902), refused},
         {"every captive ransomed", captives(3600), asking(Request::hegemony_capture_ransom_ghost), cs_error::ok},
+        {"every captive ransomed at a level that no price is set for", unpriced,
+         asking(Request::hegemony_capture_ransom_ghost), refused},
         {"every captive ransomed when none is held", none, asking(Request::hegemony_capture_ransom_ghost),
          Error::hegemony_ransom_error_none},
         {"every captive ransomed when the last is free already", captives(0),
