@@ -470,6 +470,9 @@ TEST_F(Hegemony, AFarOrBossOrFreeOrWholeCellOrAnEmptyPurseIsRefusedUnsent) {
         return [cell](Answer done) { cell->Pin([done](const Verdict& verdict, const cs_rewards&) { done(verdict); }); };
     };
     look(kXuchang);
+    // The station window reads this check to offer the price in real diamonds before it sends.
+    EXPECT_EQ(freeCell(kXuchang)->CanGarrison(1, E_g_hegemony_garrison::shorttime), Cell::E_CanGarrison::NotEnoughRes)
+        << "a garrison without its price";
     const HegemonyCityCellPtr worn = botCell(kXuchang);
     ASSERT_TRUE(worn);
     EXPECT_EQ(refusalOf(repair(worn)), "NotEnoughRes") << "a repair without its price";
@@ -498,6 +501,97 @@ TEST_F(Hegemony, AFarOrBossOrFreeOrWholeCellOrAnEmptyPurseIsRefusedUnsent) {
         EXPECT_EQ(server.requestCount(sent), 0) << enumName(sent);
 }
 
+/// The boss of a main city that its own side holds stands only once that side holds no other city, and only while the
+/// main cities' bosses are open; Wei holds enough of Chengdu's cells for it throughout.
+TEST_F(Hegemony, AMainCitysBossIsNotAttackedWhileItsSideHoldsAnotherCityOrOutsideItsHours) {
+    constexpr uint8_t kShu = 2, kWu = 3, kChengdu = 2, kJiangling = 6;
+    enterAsWei();
+    World& world = server.world();
+    cityOf(world, kHanzhong).record.faction_id = kWei;
+    tellCity(world, kHanzhong);
+    int placed = 0;
+    for (HegemonyCell& cell : cityOf(world, kChengdu).cells) {
+        if (isBoss(kChengdu, cell.record.cell_id)) continue;
+        const bool ours = placed++ < 3;
+        cell.record.status = idOf(ours ? CellStatus::garrison : CellStatus::none);
+        cell.record.faction_id = ours ? kWei : 0;
+    }
+    tellCity(world, kChengdu);
+    look(kChengdu);
+    const HegemonyCityCellPtr boss = city(kChengdu).Cell(city(kChengdu).Stat().boss_index);
+    unprotect(kChengdu, boss->Index());
+    const auto jianglingHeldBy = [&](uint8_t holder) {
+        cityOf(world, kJiangling).record.faction_id = holder;
+        tellCity(world, kJiangling);
+        settle();
+    };
+    const auto bossTimes = [&](uint32_t openedAgo, uint32_t endsIn) {
+        const uint32_t now = world.now();
+        server.player().push<cs_s_push_type::hegemony_boss_timer_update>(
+            {.open_timer = {.ts = now - openedAgo, .dur = 0}, .end_timer = {.ts = now, .dur = endsIn}});
+        settle();
+    };
+    struct Case {
+        const char* what;
+        std::function<void()> set;
+        Cell::E_CanAttack expected;
+    };
+    const Case cases[] = {
+        {"while Shu holds Jiangling too", [&] { jianglingHeldBy(kShu); }, Cell::E_CanAttack::NotOnlyOne},
+        {"before the bosses open", [&] { jianglingHeldBy(kWu); }, Cell::E_CanAttack::BossNotOpen},
+        {"once they are open", [&] { bossTimes(60, 3600); }, Cell::E_CanAttack::OK},
+        {"once they have closed", [&] { bossTimes(7200, 0); }, Cell::E_CanAttack::BossNotOpen},
+    };
+    for (const Case& c : cases) {
+        c.set();
+        EXPECT_EQ(boss->CanAttack(false), c.expected) << c.what;
+    }
+    EXPECT_EQ(refusalOf([&](Answer done) {
+                  boss->AttackNormalPrepare(
+                      1, [done](const Verdict& verdict, const cs_battle_player_info&) { done(verdict); });
+              }),
+              "BossNotOpen");
+    EXPECT_EQ(server.requestCount(cs_request_type::hegemony_city_attack_normal_prepare), 0);
+}
+
+/// Without money, diamonds or grain, no captive is punished or ransomed, alone or all together, and no team cured; a
+/// cure finished at once is offered in real diamonds by the team's panel, which reads the check.
+TEST_F(Hegemony, AnEmptyPurseNeitherPunishesNorRansomsNorCures) {
+    server.player().state.money = 0;
+    server.player().state.diamond = 0;
+    server.player().state.diamond_real = 0;
+    enterAsWei();
+    Player& bot = *server.world().bots().front();
+    const uint32_t until = server.world().now() + 3600;
+    server.player().push<cs_s_push_type::hegemony_capture_add>(
+        {.guid = 901, .target_player_id = bot.state.player_info, .hero_id = 54001, .ts = until});
+    server.player().push<cs_s_push_type::hegemony_captured_add>(
+        {.guid = 902, .target_player_id = bot.state.player_info, .hero_guid = 7, .ts = until});
+    wound(server.player(), 1, 50);
+    settle();
+    ASSERT_LT(state().Cereal(), team(1).CureNeedCereal());
+    struct Case {
+        const char* what;
+        std::function<void(Answer)> ask;
+        const char* expected;
+    };
+    const Case cases[] = {
+        {"a captive punished",
+         [](Answer done) { state().CaptureHeros().Item(901)->Punish(E_g_hegemony_punish_type::slap, std::move(done)); },
+         "NotEnoughRes"},
+        {"an own captive ransomed", [](Answer done) { state().CapturedHeros().Item(902)->Ransom(std::move(done)); },
+         "NotEnoughRes"},
+        {"every own captive ransomed", [](Answer done) { state().RansomGhost(std::move(done)); }, "NotEnoughRes"},
+        {"a team cured", [](Answer done) { team(1).Cure(std::move(done)); }, "NotEnoughCereal"},
+    };
+    for (const Case& c : cases) EXPECT_EQ(refusalOf(c.ask), c.expected) << c.what;
+    EXPECT_EQ(team(1).CanCureFinish(), Team::E_CanCureFinish::NotEnoughRes);
+    for (const cs_request_type sent :
+         {cs_request_type::hegemony_capture_punish, cs_request_type::hegemony_capture_ransom,
+          cs_request_type::hegemony_capture_ransom_ghost, cs_request_type::hegemony_team_cure})
+        EXPECT_EQ(server.requestCount(sent), 0) << enumName(sent);
+}
+
 TEST_F(Hegemony, AnEmptyLineUpIsNotSavedForATeamNorALivingSideLeft) {
     enterAsWei();
     const int saved = server.requestCount(cs_request_type::hegemony_team_update_ba);
@@ -509,6 +603,12 @@ TEST_F(Hegemony, AnEmptyLineUpIsNotSavedForATeamNorALivingSideLeft) {
     EXPECT_EQ(refusalOf([](Answer done) { state().Factions().Item(2)->RejoinFaction(std::move(done)); }),
               "FactionIsAlive")
         << "nor a living side left for another";
+    server.player().push<cs_s_push_type::hegemony_faction_die_out>({kWei, 3});
+    server.player().push<cs_s_push_type::hegemony_faction_die_out>({2, 3});
+    settle();
+    EXPECT_EQ(refusalOf([](Answer done) { state().Factions().Item(2)->RejoinFaction(std::move(done)); }),
+              "FactionIsDestroyed")
+        << "nor a fallen side for a fallen one";
     EXPECT_EQ(server.requestCount(cs_request_type::hegemony_rejoin_faction), 0);
 }
 
