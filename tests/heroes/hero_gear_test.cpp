@@ -95,6 +95,13 @@ TEST_F(HeroGearJourney, InlayWaitsForStars) {
 
     EXPECT_EQ(sword->IsCanAddStar(), Equip::E_CanAddStar::EquipNotEnough);
     const EquipPtr spare = giveEquip({.id = kSword});
+    const uint32_t money = player().playerMoney();
+    setResource(E_g_res_type::money, sword->NextStarState()->need_res_value - 1);
+    EXPECT_EQ(sword->mayAddStar().refusal().lackingCurrency(), E_g_res_type::money)
+        << "told with the offer to pay otherwise";
+    EXPECT_FALSE(accepted([&](auto done) { sword->RequestAddStar(done, {spare->guid()}); }));
+    EXPECT_EQ(server.requestCount(cs_request_type::hero_equip_add_star), 0);
+    setResource(E_g_res_type::money, money);
     EXPECT_TRUE(accepted([&](auto done) { sword->RequestAddStar(done, {spare->guid()}); }));
     EXPECT_TRUE(accepted([&](auto done) { sword->inlay(Equip::InlayItems()[2], 1, done); }));
     EXPECT_EQ(sword->inlayValue(), 200u);
@@ -178,6 +185,13 @@ TEST_F(HeroGearJourney, TreasuresAreCompoundedWornFedAndRefined) {
 
     const float attack = hero->heroAtk();
     const TreasurePtr chronicle = giveTreasure(3403);
+    const uint32_t money = player().playerMoney();
+    setResource(E_g_res_type::money, 0);
+    EXPECT_EQ(horn->mayLevelup({chronicle->guid()}).refusal().lackingCurrency(), E_g_res_type::money)
+        << "a feeding without its price";
+    EXPECT_FALSE(accepted([&](auto done) { horn->levelup({chronicle->guid()}, done); }));
+    EXPECT_EQ(server.requestCount(cs_request_type::hero_magic_weapon_levelup), 0);
+    setResource(E_g_res_type::money, money);
     EXPECT_TRUE(accepted([&](auto done) { horn->levelup({chronicle->guid()}, done); }));
     EXPECT_EQ(horn->level(), 5);
     EXPECT_FLOAT_EQ(hero->heroAtk(), attack + 20);
@@ -185,9 +199,21 @@ TEST_F(HeroGearJourney, TreasuresAreCompoundedWornFedAndRefined) {
     EXPECT_EQ(horn->canUpgrade({}), Treasure::E_CanUpgrade::NotEnoughItem);
     giveItem(104, 15);
     EXPECT_EQ(horn->canUpgrade({spare->guid()}), Treasure::E_CanUpgrade::CntError);
+    setResource(E_g_res_type::money, 0);
+    EXPECT_EQ(horn->mayUpgrade({}).refusal().lackingCurrency(), E_g_res_type::money) << "a stage without its price";
+    EXPECT_FALSE(accepted([&](auto done) { horn->upgrade({}, done); }));
+    EXPECT_EQ(server.requestCount(cs_request_type::hero_magic_weapon_upgrade), 0);
+    setResource(E_g_res_type::money, money);
     EXPECT_TRUE(accepted([&](auto done) { horn->upgrade({}, done); }));
     EXPECT_TRUE(accepted([&](auto done) { horn->upgrade({spare->guid()}, done); }));
     EXPECT_EQ(hero->property(E_g_battle_prop::damage), 150 + 80) << "its relation and its stage";
+
+    const int upgraded = server.requestCount(cs_request_type::hero_magic_weapon_upgrade);
+    const TreasurePtr topmost = gear().findTreasure(giveGear(cs_hero_magic_weapon{.id = 3401, .level = 1, .stage = 5},
+                                                             account().state.hero_magic_weapon_l, nullptr));
+    EXPECT_EQ(topmost->canUpgrade({}), Treasure::E_CanUpgrade::AlreadyMaxStage) << "past the last stage";
+    EXPECT_FALSE(accepted([&](auto done) { topmost->upgrade({}, done); }));
+    EXPECT_EQ(server.requestCount(cs_request_type::hero_magic_weapon_upgrade), upgraded);
 }
 
 // The guide counts a treasure's level as reachable one player level early, and its stage only once it may be taken.
@@ -256,6 +282,10 @@ TEST_F(HeroGearJourney, JadeHolesOpenInTurnAndTakeEachTypeOnce) {
     EXPECT_TRUE(accepted([&](auto done) { wearing.herokMagicItemGoustUnsnatchJade(done); }));
     EXPECT_EQ(hole(1).IsCanUnsnatchJade(), Hole::CanUnsnatchJade::NotSetJade);
     EXPECT_EQ(items().count(411), 2u);
+    EXPECT_EQ(hole(3).IsCanUnsnatchJade(), Hole::CanUnsnatchJade::HoleLocked);
+    const int unsnatched = server.requestCount(cs_request_type::hero_magic_item_unsnatch_jade);
+    EXPECT_FALSE(accepted([&](auto done) { hole(3).herokMagicItemUnsnatchJade(done); }));
+    EXPECT_EQ(server.requestCount(cs_request_type::hero_magic_item_unsnatch_jade), unsnatched);
 }
 
 }  // namespace

@@ -133,6 +133,14 @@ TEST_F(HeroGrowth, SoldiersAreEquippedTrainedAndExchanged) {
     EXPECT_EQ(soldiers.can_sodiers_levelup({}, 1), Train::not_sum_hero);
     giveItem(108, 1);
     EXPECT_EQ(soldiers.can_sodiers_levelup({}, 1), Train::not_need_equip);
+    const uint32_t money = player().playerMoney();
+    const int trained = server.requestCount(Request::request_levelup_soldiers);
+    setResource(E_g_res_type::money, 0);
+    EXPECT_EQ(soldiers.mayLevelupSoldiers({}, 1).refusal().lackingCurrency(), E_g_res_type::money)
+        << "told with the offer to pay otherwise";
+    EXPECT_FALSE(accepted([&](auto done) { soldiers.request_levelup_soldiers(done, {}, 1); }));
+    EXPECT_EQ(server.requestCount(Request::request_levelup_soldiers), trained);
+    setResource(E_g_res_type::money, money);
 
     for (const uint16_t id : {305, 306, 307, 308}) {
         EXPECT_EQ(soldiers.can_compound_soldiers_equip(id), HeroSoldiers::compound_soldiers_equip::ok);
@@ -183,6 +191,11 @@ TEST_F(HeroGrowth, RecyclingInheritanceAndTheCardBook) {
     // The page tells these two in texts of its own.
     EXPECT_EQ(refusalKey(roster().mayInherit(common, heir).refusal()), "ui_generalrecycel_generalinherit_rarityerror");
     EXPECT_EQ(refusalKey(roster().mayInherit(old, heir).refusal()), "ui_generalrecycel_generalinherit_notenoughtitem");
+    constexpr uint64_t kNotHeld = 987654321;
+    for (const auto& [source, target] : {std::pair{kNotHeld, heir}, std::pair{old, kNotHeld}})
+        EXPECT_EQ(refusalKey(roster().mayInherit(source, target).refusal()), "ui_failTips_heroInherit_NotHaveHero");
+    EXPECT_FALSE(accepted([&](auto done) { roster().HeroInherit(kNotHeld, heir, done); }));
+    EXPECT_EQ(server.requestCount(Request::hero_inherit), 0);
     giveItem(105, 3);
     EXPECT_TRUE(accepted([&](auto done) { roster().HeroInherit(old, heir, done); }));
     EXPECT_EQ(roster().at(heir)->level(), 30);

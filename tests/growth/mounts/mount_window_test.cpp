@@ -166,6 +166,20 @@ TEST_F(MountJourney, AtTheLastRidingLevelALessonIsToldSoAndSendsNothing) {
     EXPECT_EQ(server.requestCount(cs_request_type::riding_levelup), 0);
 }
 
+/// A riding level whose experience is full waits for the player's own level before a lesson may take it further.
+TEST_F(MountJourney, AFullRidingLevelAboveThePlayersOwnIsToldSoAndSendsNothing) {
+    account().riding = {.level = 1, .exp = g_riding_levelup_k.at(1).need_exp};
+    logIn();
+    g_riding_levelup beyond = g_riding_levelup_k.at(1);
+    beyond.need_player_level = player().level() + 1;
+    g_riding_levelup_k.put(beyond);
+    open("UI_mount");
+    tap("UI_mount/MoneyLesson");
+    waitForText("Raise your own level before your riding goes further.");
+    EXPECT_FALSE(showsText("Yes")) << "a question before a lesson that cannot be taken";
+    EXPECT_EQ(server.requestCount(cs_request_type::riding_levelup), 0);
+}
+
 TEST_F(MountJourney, AMountAboveTheRidingLevelCannotBeRidden) {
     logIn();
     open("UI_mount");

@@ -12,6 +12,7 @@
 #include "player/functions/func_util.h"
 #include "player/player_targets.h"
 #include "support/game/hero_journey.h"
+#include "support/game/locked_function.h"
 #include "tables/table_util.h"
 #include "ui/dialogs/ui_dlg_mgr.h"
 #include "ui/text/ui_text.h"
@@ -26,6 +27,8 @@ constexpr uint32_t kLearned = 3003, kOther = 3004, kMonster = 3021;
 // 3011 is another grade of the kind of 3001: both have its template.
 constexpr uint32_t kLowerGrade = 3001, kHigherGrade = 3011;
 constexpr uint16_t kHolderOfLearned = 13052, kHolderOfOther = 13048, kGold = 15001;
+// A green hero has two passive slots a page.
+constexpr uint16_t kGreen = 12055;
 
 std::string cellOf(uint32_t skillId) {
     for (const g_skill_tower& row : g_skill_tower_k) {
@@ -292,11 +295,28 @@ TEST_F(SkillTowerJourney, LearningPassingOnAndRaisingRefuseWhatTheirChecksForbid
          [&](auto done) { skill(kLearned)->RequestLevelUp(Levelup::dust, kNoHero, first, done); },
          SkillError::NotHaveHero},
     });
+    const HeroPtr green = giveHero(kGreen, 30, 4);
+    const uint8_t third = HeroPassiveSkills::displaySlot(0, 3);
+    expectRefused({
+        {"passing on into a slot that his stage keeps locked",
+         [&](auto done) { skill(kLearned)->RequestExport(Export::dust, teacher->hero_guid(), second, 0, done); },
+         SkillError::SlotIsLock},
+        {"passing on into a slot that his rarity lacks",
+         [&](auto done) { skill(kLearned)->RequestExport(Export::dust, green->hero_guid(), third, 0, done); },
+         SkillError::NotHaveSlot},
+    });
     setTowerLevel(kMonster, 1);
     expectRefused({
         {"passing a beast's skill on beside its own kind",
          [&](auto done) { skill(kMonster)->RequestExport(Export::dust, beastly->hero_guid(), second, 0, done); },
          SkillError::CanNotSelectMonsterCard},
+    });
+    lockFunction(E_g_function::skill_tower);
+    reconnect();
+    expectRefused({
+        {"raising a blue skill while the tower's blue floor is locked",
+         [&](auto done) { skill(kLearned)->RequestLevelUp(Levelup::dust, holder->hero_guid(), first, done); },
+         SkillError::NotOpen},
     });
     EXPECT_TRUE(server.requests<cs_request_type::request_skill_tower_import>().empty());
     EXPECT_TRUE(server.requests<cs_request_type::request_skill_tower_export>().empty());
