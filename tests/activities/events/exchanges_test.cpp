@@ -4,6 +4,7 @@
 #include "goods/goods_targets.h"
 #include "player/items/items.h"
 #include "support/game/activity_journey.h"
+#include "support/game/told.h"
 #include "tables/rows.h"
 #include "ui/dialogs/ui_dlg_mgr.h"
 #include "ui/widgets/buttons/ui_clickable.h"
@@ -142,6 +143,14 @@ TEST_F(ExchangesJourney, AnExchangeUsedUpReadsNoneLeftInRedAndOneCountedInAnEarl
 
     tap("exchange_3/getButton");
     waitForText("You have none left in this event.");
+    EXPECT_EQ(server.requestCount(Request::request_exchange_reward), 0);
+
+    localserver::closeActivity(server.world(), Type::exchange_activity);
+    settle();
+    std::optional<std::string> told;
+    goodGifts().ActivityL(Type::exchange_activity).at(1)->get_reward(Told{&told});
+    settle();
+    EXPECT_EQ(told, "ui_failTips_goodGift_not_open") << "nor one that was whole, once the run has closed";
     EXPECT_EQ(server.requestCount(Request::request_exchange_reward), 0);
 }
 

@@ -4,6 +4,7 @@
 #include "localserver/features/activities/activities.h"
 #include "localserver/world/player.h"
 #include "support/game/activity_journey.h"
+#include "support/game/told.h"
 #include "tables/rows.h"
 #include "ui/dialogs/ui_dlg_mgr.h"
 
@@ -153,6 +154,17 @@ INSTANTIATE_TEST_SUITE_P(Cases, LuckyDrawChecks,
                                          CheckCase{"poor", true, 0, 1, false, 20, Error::NotEnoughResource, 30},
                                          CheckCase{"notRunning", false, 0, 0, false, 100, Error::NotStart, 0}),
                          [](const auto& info) { return std::string(info.param.name); });
+
+TEST_F(LuckyDraw, ADrawOfARunPastItsEndIsToldEndedAndNotSent) {
+    runAlone(E_g_activity_type::luckyDraw);
+    logIn();
+    tellOfAnEndedRun(E_g_activity_type::luckyDraw);
+    std::optional<std::string> told;
+    draws().luckyDraw(Told{&told});
+    settle();
+    EXPECT_EQ(told, "ui_failTips_luckyDraw_IsEnd");
+    EXPECT_EQ(server.requestCount(Request::luckyDraw_rwd), 0);
+}
 
 }  // namespace
 }  // namespace legions

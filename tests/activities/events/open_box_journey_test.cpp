@@ -5,6 +5,7 @@
 #include "localserver/world/player.h"
 #include "player/rewards/rwd_util.h"
 #include "support/game/activity_journey.h"
+#include "support/game/told.h"
 #include "tables/rows.h"
 
 namespace legions {
@@ -117,13 +118,21 @@ TEST_F(OpenBoxJourney, FromTheSeventhLuckyRowTheListShowsTheNewestAtItsFoot) {
     EXPECT_NEAR(newest.y, view.y, 0.5f) << "the newest row sits at the view's foot";
 }
 
-TEST_F(OpenBoxJourney, APlayerShortOfThePriceIsToldAndNothingIsSent) {
+TEST_F(OpenBoxJourney, APlayerShortOfThePriceOrAfterTheRunIsToldAndNothingIsSent) {
     held().state.diamond = 0;
     logInAtTheEvents();
     ASSERT_EQ(box().can_open_pay_box(10), Can::NotEnoughResource);
     EXPECT_EQ(box().can_open_pay_box(1), Can::ok) << "the free opening needs no diamonds";
     tap("OpenTen");
     settle();
+    EXPECT_EQ(server.requestCount(Request::buy_open_pay_box), 0);
+
+    localserver::closeActivity(server.world(), E_g_activity_type::open_pay_box);
+    settle();
+    std::optional<std::string> told;
+    box().Buy_Pay_Box(Told{&told}, 1);
+    settle();
+    EXPECT_EQ(told, "ui_failTips_openBox_NotActivityOpen") << "nor the free one once the run has closed";
     EXPECT_EQ(server.requestCount(Request::buy_open_pay_box), 0);
 }
 

@@ -8,6 +8,7 @@
 #include "localserver/features/player/progress.h"
 #include "player/player_targets.h"
 #include "support/game/journey.h"
+#include "support/game/told.h"
 #include "tables/rows.h"
 #include "ui/dialogs/ui_dlg_mgr.h"
 #include "ui/hints/hint_mgr.h"
@@ -115,6 +116,13 @@ TEST_F(SalaryJourney, ABoxWhoseClaimHasRunOutReadsUnclaimedAndAPushForNoBoxIsPas
     EXPECT_FALSE(box.isGet());
     EXPECT_EQ(box.CanGotBoxRwd(), SalaryBoxState::E_CanGotBoxRwd::OK);
     EXPECT_EQ(salary().salaryBoxes().at(2)->CanGotBoxRwd(), SalaryBoxState::E_CanGotBoxRwd::NotEnoughTimes);
+    held().push<cs_s_push_type::salary_box_update>({1, {server.world().now(), 600}, true});
+    settle();
+    std::optional<std::string> told;
+    box.GetBoxRwd(Told{&told});
+    settle();
+    EXPECT_EQ(told, "ui_failTips_salary_Got") << "claimed today, it is not claimed again";
+    EXPECT_EQ(server.requestCount(Request::get_salary_box_reward), 0);
     held().push<cs_s_push_type::salary_box_update>({99, {server.world().now(), 600}, true});
     settle();
     EXPECT_EQ(salary().salaryBoxes().size(), g_salary_box_k.size());

@@ -9,6 +9,7 @@
 #include "heroes/model/hero_state.h"
 #include "localserver/world/player.h"
 #include "support/game/activity_journey.h"
+#include "support/game/told.h"
 #include "tables/rows.h"
 
 namespace legions {
@@ -70,6 +71,11 @@ TEST_F(WishingTree, WhileTheFreeWishIsDueAWishCostsNothingButTenStillCostTheirPr
     EXPECT_EQ(tree().getResNum(), 0u);
     EXPECT_EQ(tree().IsCanWishing(), Can::HeroNotEnough) << "past the price, to the heroes";
     EXPECT_EQ(tree().IsCanContinuityWishing(), Can::ResNotEnough);
+    std::optional<std::string> told;
+    tree().continuityWishing(Told{&told});
+    settle();
+    EXPECT_EQ(told, "lacking " + enumName(static_cast<E_g_res_type>(tree().ResType())));
+    EXPECT_EQ(server.requestCount(cs_request_type::activity_wishing_tree_continuity_wishing), 0);
 }
 
 TEST_F(WishingTree, AShortPriceIsToldBeforeAnEndedRun) {
@@ -89,6 +95,27 @@ TEST_F(WishingTree, AHeroTwiceIsRefusedAndThreeHeroesAreNotEnough) {
     EXPECT_EQ(tree().IsCanAddHero(4, heroes[0]), CanAdd::HeroRepeat);
     EXPECT_EQ(tree().IsCanAddHero(1, heroes[0]), CanAdd::OK) << "back into its own slot";
     EXPECT_EQ(tree().IsCanAddHero(4, heroes[3]), CanAdd::OK);
+
+    // Put in all the same, past the picker's check, the wish tells it and sends nothing.
+    tree().AddHero(4, heroes[0]);
+    std::optional<std::string> told;
+    tree().Wishing(Told{&told});
+    settle();
+    EXPECT_EQ(told, "ui_herowish_wishErrorMessage_HeroRepeat");
+    EXPECT_EQ(server.requestCount(cs_request_type::activity_wishing_tree_wishing), 0);
+}
+
+TEST_F(WishingTree, AWishOnceTheRunHasClosedIsToldAndNotSent) {
+    logIn();
+    fillHeroSlots(distinctHeroes(4));
+    ASSERT_EQ(tree().IsCanWishing(), Can::OK);
+    localserver::closeActivity(server.world(), E_g_activity_type::wishing_tree);
+    settle();
+    std::optional<std::string> told;
+    tree().Wishing(Told{&told});
+    settle();
+    EXPECT_EQ(told, "ui_herowish_wishErrorMessage_ActivityNotVaild");
+    EXPECT_EQ(server.requestCount(cs_request_type::activity_wishing_tree_wishing), 0);
 }
 
 // The weight of a hero slot follows the hero in it, whatever it held before.

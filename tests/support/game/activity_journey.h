@@ -21,6 +21,17 @@ protected:
         localserver::openActivity(world, type, {.seconds = seconds});
     }
 
+    /// Tells the client of the run of `type` as one that has ended a minute ago: what a client whose clock has passed
+    /// the end holds until the close is heard.
+    void tellOfAnEndedRun(E_g_activity_type type) {
+        localserver::Player& held = this->server.player();
+        held.push<cs_s_push_type::activity_new>({.type = idOf(type),
+                                                 .start_timer = {held.now() - 3600, 0},
+                                                 .end_timer = {held.now() - 3600, 3540},
+                                                 .set_id = 1});
+        this->settle();
+    }
+
     /// Logs in and opens the events' window from the town's button.
     void logInAtTheEvents() {
         this->logIn();
