@@ -99,6 +99,15 @@ TEST_P(GiftBagJourney, ARefusalIsToldAndACancelledOrLostPurchaseLowersTheWaiting
     tapWithTheAnswerLost("UI_BuyTips/money", buyRequest());
 }
 
+// A run whose end has passed before its close is heard offers no bag: the tap tells so and sends nothing.
+TEST_P(GiftBagJourney, ABagOfARunPastItsEndIsToldNotOnSaleAndNotOffered) {
+    tellOfAnEndedRun(GetParam());
+    tap("bag_1/PayButton");
+    waitForText("The gift bags are not on sale now.");
+    EXPECT_FALSE(isShown("UI_BuyTips"));
+    EXPECT_EQ(server.requestCount(buyRequest()), 0);
+}
+
 INSTANTIATE_TEST_SUITE_P(Kinds, GiftBagJourney, testing::Values(Type::micropayments, Type::new_micropayments),
                          [](const auto& info) { return std::string(enumName(info.param)); });
 

@@ -1,12 +1,16 @@
 // The pay activities' states at the edges of their runs and clocks, as the login snapshot leaves them.
 #include "activities/pay_activities/accumulate_pay.h"
+#include "activities/pay_activities/hero_gifts.h"
 #include "activities/pay_activities/new_micropayments.h"
 #include "activities/pay_activities/once_pay_diamond.h"
 #include "activities/pay_activities/pay_return_money.h"
+#include "activities/pay_activities/purchase_limitation.h"
 #include "activities/pay_activities/today_first_pay.h"
 #include "core/session/session_hooks.h"
 #include "localserver/features/activities/activities.h"
+#include "platform/sdk/for_sdk.h"
 #include "support/game/journey.h"
+#include "support/game/told.h"
 #include "tables/rows.h"
 
 namespace legions {
@@ -162,6 +166,52 @@ TEST_F(PayActivityStates, NewGiftBagsClosedAtTheLoginOpenWithNoPurchases) {
     settle();
     EXPECT_EQ(bags.NewMicropaymentsActivityStateItemL().size(), 4u);
     EXPECT_EQ(bags.purchasesOf(1), nullptr);
+}
+
+// An offer that a window holds may sell out or end while it is shown: a tap then tells so and sends nothing.
+TEST_F(PayActivityStates, AnOfferThatSellsOutOrEndsWhileShownIsToldSoAndNotSent) {
+    const g_hero_rmb_gift& heroGift =
+        *g_hero_rmb_gift_k.findIf([](const g_hero_rmb_gift& row) { return row.pay_channel == ForSDK::PayChannel; });
+    const uint32_t now = server.world().now();
+    held().state.hero_rmb_gift_list = {{heroGift.hero_id, 0, {now, 600}}};
+    run(Type::purchase_limitation);
+    run(Type::activity_once_pay_diamond);
+    held().state.once_pay_diamond.iteml = {{.pay_id = 1, .set_id = 1, .times = 0, .can_get_times = 1}};
+    logIn();
+    const auto gift = player().feature<HeroRMBGifts>().buyable(heroGift.hero_id);
+    const auto timedGifts = player().feature<ActivityPurchaseLimitation>().RewardList_();
+    const auto packages = player().feature<ActivityOncePayDiamondState>().ItemL();
+    ASSERT_TRUE(gift);
+    ASSERT_FALSE(timedGifts.empty());
+    ASSERT_FALSE(packages.empty());
+    ASSERT_EQ(packages.front()->canGet(), ActivityOncePayDiamondItem::canGetRewards::ok);
+
+    std::optional<std::string> told;
+    const auto tell = [&](const std::function<void(Told)>& tap) {
+        told.reset();
+        tap(Told{&told});
+        settle();
+        return told;
+    };
+    held().push<cs_s_push_type::update_hero_rmb_gift>({heroGift.hero_id, heroGift.limit_number, {now, 600}});
+    settle();
+    EXPECT_EQ(tell([&](Told done) { gift->RequestBuy(done); }), "ui_failTips_payActivities_soldOut");
+    held().push<cs_s_push_type::update_hero_rmb_gift>({heroGift.hero_id, 0, {now - 600, 300}});
+    settle();
+    EXPECT_EQ(tell([&](Told done) { gift->RequestBuy(done); }), "ui_failTips_payActivities_ended");
+
+    localserver::closeActivity(server.world(), Type::purchase_limitation);
+    localserver::closeActivity(server.world(), Type::activity_once_pay_diamond);
+    settle();
+    EXPECT_EQ(tell([&](Told done) { timedGifts.begin()->second->RequestBuy(false, done); }),
+              "ui_failTips_payActivities_ended");
+    EXPECT_EQ(tell([&](Told done) { packages.front()->GetRewards(done); }),
+              "ui_failTips_payActivities_activity_is_timeout");
+
+    for (const cs_request_type sent :
+         {cs_request_type::buy_hero_rmb_gift, cs_request_type::activity_purchase_limitation_buy,
+          cs_request_type::request_get_activity_once_pay_diamond_reward})
+        EXPECT_EQ(server.requestCount(sent), 0) << enumName(sent);
 }
 
 }  // namespace
