@@ -2,6 +2,7 @@
 #include "localserver/features/activities/activities.h"
 #include "support/game/purchase_journey.h"
 #include "support/game/switched_off.h"
+#include "support/game/told.h"
 #include "ui/dialogs/ui_dlg_mgr.h"
 
 namespace legions {
@@ -81,6 +82,26 @@ TEST_F(WeekCardJourney, TheTownsTopButtonOpensTheCardsWhileTheyAreOnSale) {
     closeWindow();
     tapText("Week Cards");
     waitFor("UI_WeekCard");
+}
+
+// A card's reward before it is bought, and a card once the run has closed, are told not open and not sent.
+TEST_F(WeekCardJourney, ACardNotBoughtOrOfAClosedRunIsToldNotOpenAndNotSent) {
+    std::optional<std::string> told;
+    card(kGold)->BuyDrawCoin(Told{&told});
+    settle();
+    EXPECT_EQ(told, "ui_failTips_common_Not_open") << "the reward of a card not bought";
+
+    std::shared_ptr<ActivityWeekItem> gold;
+    for (const auto& item : cards().ItemL())
+        if (item->CardId() == kGold) gold = item;
+    localserver::closeActivity(server.world(), E_g_activity_type::activity_week_card);
+    settle();
+    told.reset();
+    gold->Request_buy_reward(Told{&told});
+    settle();
+    EXPECT_EQ(told, "ui_failTips_common_Not_open") << "a card of a run that has closed";
+    EXPECT_EQ(server.requestCount(cs_request_type::get_week_card_reward), 0);
+    EXPECT_EQ(server.requestCount(cs_request_type::buy_week_card), 0);
 }
 
 TEST_F(WeekCardJourney, ACancelledPaymentLowersTheWaitingScreenAndBuysNothing) {
