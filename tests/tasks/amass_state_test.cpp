@@ -75,6 +75,11 @@ TEST_F(Amass, TheSeasonAndTheWeekFollowTheClock) {
     EXPECT_FALSE(state().season(8)->EndTimer().remain() > 0) << "a season is over at its end";
     EXPECT_EQ(state().season(8)->CanBuyAdvance(false), Season::E_CanBuyAdvance::SeasonError)
         << "the pass is sold for the running season only";
+    server.player().push<cs_s_push_type::amass_info_update>({.season_id = 8, .bought_advance = true});
+    settle();
+    EXPECT_EQ(claim([](auto done) { state().season(8)->BuyAdvanceBox(done); }), "SeasonError")
+        << "and so is its box, the pass of an ended season bought";
+    EXPECT_EQ(server.requestCount(cs_request_type::amass_buy_advance_box), 0);
     EXPECT_EQ(season().Weeks().size(), 4u);
     EXPECT_EQ(season().Levels().size(), 30u);
     EXPECT_FALSE(season().Weeks().at(1)->StartTimer().remain() > 0);

@@ -5,6 +5,7 @@
 #include "localserver/features/tasks/routine.h"
 #include "modes/story/story_state.h"
 #include "support/game/journey.h"
+#include "support/game/told.h"
 #include "tables/rows.h"
 #include "tables/table_util.h"
 
@@ -134,6 +135,12 @@ TEST_F(Routine, ALockedFunctionGatesItsTasks) {
     EXPECT_EQ(task(Type::battle_story_battle_normal).GetFunctionType(), E_g_function::worldMap);
     EXPECT_FALSE(task(Type::buy_energy_pve_time).GetFunctionType().has_value());
     EXPECT_TRUE(task(Type::buy_energy_pve_time).canGetRoutineRwd());
+
+    std::optional<std::string> told;
+    task(Type::battle_story_battle_normal).getRoutineRwd(Told{&told});
+    step(4);
+    EXPECT_EQ(told, "ui_failTips_routine_notOpen") << "a task done behind a locked function";
+    EXPECT_EQ(server.requestCount(cs_request_type::get_routine_rwd), 0);
 }
 
 TEST_F(Routine, SharingThatIsOffLightsNothingButMayStillBeClaimed) {
