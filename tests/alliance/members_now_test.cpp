@@ -1,4 +1,8 @@
-// The alliance's own pages tell a member as he is now: renamed or grown stronger while the veteran reads them.
+// The alliance's own pages tell a member, and one who asks to join, as he is now: renamed or grown stronger while
+// the veteran reads them.
+#include "alliance/state/alliance_home.h"
+#include "alliance/state/alliance_request.h"
+#include "alliance/state/alliance_state.h"
 #include "localserver/features/alliance/alliance.h"
 #include "localserver/features/battle/line_ups.h"
 #include "support/game/journey.h"
@@ -82,6 +86,31 @@ TEST_F(MembersNow, TheMembersTheirMenuAndTheWordOfHisLeavingNameHimAsHeIsNow) {
     ASSERT_EQ(member.ask(Request::alliance_leave), cs_error::ok);
     waitUntilGone("UI_AllianceMemberMenu");
     waitForText("Bramble is no longer in the alliance.");
+}
+
+/// One who has asked to join, and renames while an officer reads the requests, stands there renamed, in his place.
+TEST_F(MembersNow, TheOpenListOfRequestsNamesAnAskerAsHeIsNow) {
+    localserver::ServerAlliance& own = *localserver::allianceOf(server.player());
+    own.info.join_state = cs_to_join::need_request;
+    own.requests.clear();
+    BareClient asker{server, "veteran3"};
+    asker.logIn();
+    ASSERT_EQ(localserver::allianceOf(server.player("veteran3")), nullptr);
+    ASSERT_EQ(asker.ask(Request::alliance_join, codec::encode(cs_uint32{own.info.guid})), cs_error::ok);
+    ASSERT_EQ(own.requests.size(), 1u);
+    const std::string before = own.requests.front().player_id.name;
+
+    logIn();
+    openTheAlliance();
+    tapText("Members");
+    waitFor("UI_AllianceMembers");
+    tapText("Requests");
+    waitFor("UI_AllianceRequestList");
+    waitForText(before);
+    ASSERT_EQ(asker.ask(Request::change_name, codec::encode(cs_change_name{"Hazel"})), cs_error::ok);
+    waitForText("Hazel");
+    EXPECT_FALSE(showsText(before));
+    EXPECT_EQ(allianceOf(player())->requests().size(), 1u) << "the same request, told again";
 }
 
 }  // namespace

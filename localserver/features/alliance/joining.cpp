@@ -7,6 +7,7 @@
 #include "localserver/feature.h"
 #include "localserver/features/alliance/alliance.h"
 #include "localserver/features/heroes/possessions.h"
+#include "localserver/features/player/identity.h"
 #include "localserver/world/bots.h"
 #include "tables/rows.h"
 
@@ -120,6 +121,19 @@ void withdrawRequests(World& world, const Player& player) {
         }
     }
 }
+
+/// A player who asked to join renamed, rose a level or grew stronger: the officers' lists show his requests anew, in
+/// their places.
+void retellRequests(World& world, Player& player) {
+    for (const auto& alliance : alliancesOf(world).list) {
+        for (cs_alliance_req& request : alliance->requests) {
+            if (request.player_id.id != player.id()) continue;
+            request.player_id = player.state.player_info;
+            pushToMembers<Push::alliance_req_new>(world, *alliance, request);
+        }
+    }
+}
+const CardRetelling requests(retellRequests);
 
 void requireRoom(const ServerAlliance& alliance) {
     require(alliance.members.size() < alliance.info.member_max, cs_error::alliance_member_limit);

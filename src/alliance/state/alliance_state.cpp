@@ -122,7 +122,13 @@ void AllianceState::memberUpdate(const cs_alliance_mb& record) {
 
 void AllianceState::requestNew(const cs_alliance_req& record) {
     auto request = std::make_shared<AllianceRequest>(ps_, *this, record);
-    requests_.push_back(request);
+    // A request told again carries its asker as he is now (renamed, risen, stronger) and keeps its place.
+    const auto told = std::ranges::find_if(requests_, [&](const Request& r) { return r->guid() == record.guid; });
+    if (told != requests_.end()) {
+        *told = request;
+    } else {
+        requests_.push_back(request);
+    }
     eventRequestNew.raise(request);
 }
 
