@@ -158,9 +158,9 @@ void GameService::handlePush(Player& player, const Message& push) {
     if (type == cs_c_push_type::ping) {
         if (!interventions_.ignoresPings) player.push<cs_s_push_type::pong>();
     } else if (const MessageHandler* handler = handlerIn(Features::all().clientPushes, type)) {
+        // A push that no feature takes is dropped without a line, as a request that none serves is refused without
+        // one: a client may send it as often as it likes, and the log would be its to fill.
         (*handler)(player, push.record);
-    } else {
-        logWarning("local server: no feature takes the push {}", enumName(type));
     }
 }
 

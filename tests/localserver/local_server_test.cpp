@@ -56,6 +56,21 @@ TEST(LocalServer, RefusesWhatNoFeatureServesWithoutALine) {
     EXPECT_FALSE(log.contains("serves")) << "one who asks for nothing writes nothing";
 }
 
+/// A push of a code that no feature takes, past the schema's last or far past it, is dropped as often as it comes and
+/// writes nothing; the client is served on as before.
+TEST(LocalServer, DropsAPushThatNoFeatureTakesWithoutALine) {
+    TestServer server;
+    BareClient client(server);
+    client.logIn();
+    const RecordedLog log;
+    const auto past = static_cast<uint16_t>(enumValues<cs_c_push_type>().back()) + 1;
+    for (const int code : {static_cast<int>(past), 60'000, 65'535}) {
+        for (int time = 0; time < 3; ++time) client.send(clientPushMessage(static_cast<cs_c_push_type>(code), {}));
+    }
+    EXPECT_FALSE(log.contains("push")) << "one who pushes nothing writes nothing";
+    EXPECT_EQ(client.ask(cs_request_type::room_players), cs_error::ok);
+}
+
 /// A step outside any request that refuses, as a `require` at start or in a timed action does when the content lacks
 /// what it needs, is logged with the refusal's code: as an unknown exception the log would say nothing of the cause.
 TEST(LocalServer, LogsARefusalOutsideARequestByItsCode) {
