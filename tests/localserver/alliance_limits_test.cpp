@@ -545,6 +545,9 @@ TEST(TableLimits, TheBossTeamsHoldOnTheServer) {
     };
     const auto setToday =
         presiding([](AllianceEdge& t) { bossOpenTimeOf(t.ours()).update_timer = t.player.timer(60); });
+    const auto beginBattle = [](AllianceEdge& t) {
+        return t.client.ask(Request::alliance_boss_battle_start, codec::encode(t.lineUp()));
+    };
 
     const Row rows[] = {
         {"a team made with the day's last battle left", battlesLeft(1), create, cs_error::ok},
@@ -639,6 +642,21 @@ TEST(TableLimits, TheBossTeamsHoldOnTheServer) {
          cs_error::alliance_boss_team_not_exist},
         {"ready told by one in no team", open(), asking(Request::alliance_boss_team_ready, cs_uint8{1}),
          cs_error::alliance_boss_team_not_exist},
+        {"a team joined that is not there", open(), asking(Request::alliance_boss_team_join, cs_uint32{9999}),
+         cs_error::alliance_boss_team_not_exist},
+        {"a team left by one in none", open(), asking(Request::alliance_boss_team_escape),
+         cs_error::alliance_boss_team_not_exist},
+        {"a battle begun by one in no team", open(), beginBattle, cs_error::alliance_boss_team_not_exist},
+        {"a battle begun by one in no alliance", [](AllianceEdge&) {}, beginBattle, cs_error::alliance_not_in},
+        {"a result told after his time ran out", open([beginBattle, memberOfABotsTeam](AllianceEdge& t) {
+             memberOfABotsTeam(3, TeamStatus::battle)(t);
+             beginBattle(t);
+             memberOf(bossesOf(t.ours()).teams.front(), t.player.id())->battle_status =
+                 cs_alliance_boss_team_member_battle_status::timeout;
+         }),
+         asking(Request::alliance_boss_battle_result,
+                cs_battle_result{.type = cs_battle_result_type::off_win, .star = 3}),
+         invalid},
     };
     expectEachRow<AllianceEdge>(rows);
 }
@@ -892,6 +910,17 @@ uint32_t mazeBoss(AllianceEdge& t, bool cleared) {
     return boss;
 }
 
+/// The first pathway of his maze that stands, within reach or out of it.
+uint32_t standingPoint(AllianceEdge& t, bool reachable) {
+    const ServerMaze& maze = mazeOf(t.server.world(), t.ours());
+    const g_alliance_maze_map* cell = g_alliance_maze_map_k.findIf([&](const g_alliance_maze_map& row) {
+        return row.id == maze.mapId && row.point_type == idOf(E_g_alliance_maze_pint_type::pathways) &&
+               mazePointOf(maze, row.index) == row.index && mazePointReachable(maze, row.index) == reachable &&
+               !mazePointCleared(maze, row.index);
+    });
+    return cell ? cell->index : 0;
+}
+
 /// A past round of the maze in which the veteran scored so much, opening the box `opened` (0 for none), another
 /// member having opened `taken`.
 Setting pastRound(uint32_t score, uint32_t opened = 0, uint32_t taken = 0, bool hisOwn = true) {
@@ -962,6 +991,11 @@ TEST(TableLimits, TheMazesRewardsAndTheBossLootHoldOnTheServer) {
                             codec::encode(cs_uint16{static_cast<uint16_t>(mazeBoss(t, false))}));
     };
     const auto bossCleared = presiding([](AllianceEdge& t) { mazeBoss(t, true); });
+    const auto pathwayCleared = presiding([](AllianceEdge& t) {
+        ServerMaze& maze = mazeOf(t.server.world(), t.ours());
+        t.point = standingPoint(t, true);
+        maze.progress[t.point] = mazePointMax(maze, t.point);
+    });
     const auto bossClaimed = presiding([](AllianceEdge& t) {
         const uint32_t boss = mazeBoss(t, true);
         ServerMaze& maze = mazeOf(t.server.world(), t.ours());
@@ -1003,6 +1037,12 @@ TEST(TableLimits, TheMazesRewardsAndTheBossLootHoldOnTheServer) {
          cs_error::COMMON_TIPS_not_enough_res},
         {"the reward of a boss that has fallen", bossCleared, claimBoss, cs_error::ok},
         {"the reward of one that stands", presiding(), claimBoss, cs_error::alliance_maze_battle_invalid},
+        {"the reward of a pathway that has fallen", pathwayCleared,
+         [](AllianceEdge& t) {
+             return t.client.ask(Request::request_get_maze_boss_rewards,
+                                 codec::encode(cs_uint16{static_cast<uint16_t>(t.point)}));
+         },
+         cs_error::alliance_maze_battle_invalid},
         {"a boss's reward claimed again in the round", bossClaimed, claimBoss,
          cs_error::alliance_maze_tongguan_reward_already_get},
         {"a round's box at the score it needs", pastRound(boxScore()), openBox(1), cs_error::ok},
@@ -1030,17 +1070,6 @@ TEST(TableLimits, TheMazesRewardsAndTheBossLootHoldOnTheServer) {
 
 // The maze's battles.
 
-/// The first pathway of his maze that stands, within reach or out of it.
-uint32_t standingPoint(AllianceEdge& t, bool reachable) {
-    const ServerMaze& maze = mazeOf(t.server.world(), t.ours());
-    const g_alliance_maze_map* cell = g_alliance_maze_map_k.findIf([&](const g_alliance_maze_map& row) {
-        return row.id == maze.mapId && row.point_type == idOf(E_g_alliance_maze_pint_type::pathways) &&
-               mazePointOf(maze, row.index) == row.index && mazePointReachable(maze, row.index) == reachable &&
-               !mazePointCleared(maze, row.index);
-    });
-    return cell ? cell->index : 0;
-}
-
 /// With the day's entries to spend, the row's point chosen by `choose`, then set by `then`.
 Setting mazePoint(std::function<uint32_t(AllianceEdge&)> choose, Setting then = {}) {
     return presiding([choose, then](AllianceEdge& t) {
@@ -1051,10 +1080,12 @@ Setting mazePoint(std::function<uint32_t(AllianceEdge&)> choose, Setting then = 
     });
 }
 
-Ask fightOnThePoint() {
-    return [](AllianceEdge& t) {
-        return t.client.ask(Request::request_get_maze_start_battle,
-                            codec::encode(cs_alliance_maze_battle_start{.index = t.point, .nd = 1, .ba = t.lineUp()}));
+/// A battle on the row's point, at that difficulty.
+Ask fightOnThePoint(uint8_t difficulty = 1) {
+    return [difficulty](AllianceEdge& t) {
+        return t.client.ask(
+            Request::request_get_maze_start_battle,
+            codec::encode(cs_alliance_maze_battle_start{.index = t.point, .nd = difficulty, .ba = t.lineUp()}));
     };
 }
 
@@ -1080,6 +1111,7 @@ TEST(TableLimits, TheMazesBattlesHoldOnTheServer) {
                        maze.progress[t.point] = mazePointMax(maze, t.point);
                    }),
          fightOnThePoint(), invalid},
+        {"a point fought at a difficulty that it lacks", mazePoint(reachable), fightOnThePoint(99), invalid},
         {"a point fought again once the minute is out", mazePoint(reachable, foughtAgo(60)), fightOnThePoint(),
          cs_error::ok},
         {"a point fought again a second before", mazePoint(reachable, foughtAgo(59)), fightOnThePoint(), invalid},
@@ -1158,6 +1190,9 @@ TEST(TableLimits, WhatIsNotThereAndOneInNoAllianceAreRefusedOnTheServer) {
         {"a task of no kind", presiding(), asking(Request::alliance_task_receive, cs_uint8{99}), invalid},
         {"the teams of no boss", presiding(bossesOpen), asking(Request::alliance_boss_team_list, cs_uint8{99}),
          invalid},
+        {"a team for no boss", presiding(bossesOpen), asking(Request::alliance_boss_team_create, cs_uint8{99}),
+         invalid},
+        {"a red packet of no kind", presiding(), asking(Request::alliance_red_packet_send, cs_uint8{99}), invalid},
         {"a building that the alliance does not have", presiding(),
          asking(Request::alliance_building_upgrade, cs_uint8{99}), invalid},
         {"a donation of no kind", presiding(), asking(Request::alliance_donate, cs_uint8{99}), invalid},

@@ -2,6 +2,7 @@
 
 #include "localserver/features/alliance/alliance.h"
 #include "support/server/bare_client.h"
+#include "tables/table_util.h"
 
 namespace legions::localserver {
 namespace {
@@ -11,7 +12,8 @@ using Request = cs_request_type;
 /// Names that a hand-made client may send for an alliance, and the code each is refused with. Spaces stand within a
 /// name; a name of nothing else, or one that holds a character that draws as nothing or a filler that draws as a space
 /// and is none ("Ro" U+3164 "wan" reads as another's "Rowan"), is refused; so is one that begins with a combining mark
-/// or holds no letter or digit, since its marks land on the text before it, or it reads as a part of that text.
+/// or holds no letter or digit, since its marks land on the text before it, or it reads as a part of that text. A name
+/// is at most `alliance_create_name_limit` units long, 14 in the sample, a character past the first 127 counting two.
 const std::vector<std::pair<std::string, cs_error>> kRefusedNames = {
     {"", cs_error::alliance_name_null},
     {"   ", cs_error::alliance_name_null},
@@ -44,6 +46,8 @@ const std::vector<std::pair<std::string, cs_error>> kRefusedNames = {
     {"\u2605 \u2605", cs_error::alliance_name_special_char},
     {"Pine \U0001D159", cs_error::alliance_name_special_char},
     {"Pine \xF0\x9F\x98\x80", cs_error::alliance_name_special_char},
+    {"Fifteen letters", cs_error::alliance_name_overlength},
+    {"\u7EA2\u65D7\u7EA2\u65D7\u7EA2\u65D7\u7EA2\u65D7", cs_error::alliance_name_overlength},
 };
 
 /// Founded first, and names that read as them: they are one name in the form in which names are kept.
@@ -133,6 +137,12 @@ TEST(AllianceNames, ARenameIsRefusedByTheSameRuleAndKeepsTheSeal) {
         EXPECT_EQ(allianceNameOf(server, "veteran"), before) << name;
         EXPECT_EQ(server.player().state.items, items) << name;
     }
+    // The longest name that the rule allows, renamed to with the seal.
+    server.player().state.items.push_back(
+        {static_cast<uint16_t>(TableUtil::GetGlobalVarInt(E_g_global_var::change_alliance_name_card_item_id)), 1});
+    const std::string longest = "\u7EA2\u65D7\u7EA2\u65D7\u7EA2\u65D7\u7EA2";
+    EXPECT_EQ(veteran.ask(Request::alliacne_chg_name, codec::encode(cs_string{longest})), cs_error::ok);
+    EXPECT_EQ(allianceNameOf(server, "veteran"), longest);
 }
 
 }  // namespace
