@@ -1,5 +1,6 @@
 #include "alliance/activities/auction/alliance_boss_auction_state.h"
 #include "alliance/activities/auction/windows/auction_open_data.h"
+#include "alliance/told.h"
 #include "core/text/string_util.h"
 #include "heroes/model/hero_state.h"
 #include "localserver/features/alliance/alliance.h"
@@ -283,6 +284,46 @@ TEST_F(BossLootJourney, TheChecksOfABuy) {
     EXPECT_EQ(AllianceBossAuctionState::nextWorldHour(20), 20) << "an opening of this hour is the next";
     EXPECT_EQ(AllianceBossAuctionState::nextWorldHour(21), 12) << "after the last, tomorrow's first";
     EXPECT_EQ(auction().canGet(Type::world), AllianceBossAuctionState::E_CanGet::NotOpenWorld);
+}
+
+TEST_F(BossLootJourney, ALotClosedOrOfAnAllianceInDebtIsRefusedAndNothingIsSent) {
+    at(9);
+    logIn();
+    const uint32_t now = player().curServerTS();
+    const cs_alliance_boss_auction_goods open{.id = 1, .fix_price = 1, .bid_price = 1, .timer = {now, 3600}};
+    cs_alliance_boss_auction_goods over = open;
+    over.timer = {now - 7200, 3600};
+    struct Case {
+        const char* what;
+        cs_alliance_boss_auction_goods record;
+        Type type;
+        E_CanBuy expected;
+    };
+    const auto check = [this](std::initializer_list<Case> cases) {
+        for (const Case& c : cases) {
+            const AllianceBossAuctionGoods lot(player(), c.record, c.type);
+            EXPECT_EQ(lot.canBuy(BuyType::fix, 0), c.expected) << c.what;
+            if (c.expected == E_CanBuy::OK) continue;
+            std::optional<std::string> answer;
+            lot.buy(BuyType::fix, 0,
+                    [&](const Verdict& verdict, const cs_alliance_boss_auction_buy_resp&) { answer = told(verdict); });
+            EXPECT_EQ(answer, "ui_failTips_invalid_xxx") << c.what << ": answered at once";
+            settle();
+        }
+    };
+    check({{"the alliance's, open", open, Type::alliance, E_CanBuy::OK},
+           {"the alliance's, its time out", over, Type::alliance, E_CanBuy::AlreadyTimeout},
+           {"the world's out of its hours", open, Type::world, E_CanBuy::NotOpenWorld}});
+
+    alliance().info.funds = -1;
+    localserver::pushAllianceInfo(server.world(), alliance());
+    settle();
+    check({{"the alliance's in debt", open, Type::alliance, E_CanBuy::NotEnoughFunds}});
+    std::optional<std::string> fetched;
+    auction().get(Type::alliance, 1, [&](const Verdict& verdict) { fetched = told(verdict); });
+    EXPECT_EQ(fetched, "ui_alliance_tips_notEnoughFunds") << "the page of an alliance in debt";
+    EXPECT_EQ(server.requestCount(cs_request_type::alliance_boss_auction_buy), 0);
+    EXPECT_EQ(server.requestCount(cs_request_type::alliance_boss_auction_goods), 0);
 }
 
 }  // namespace
