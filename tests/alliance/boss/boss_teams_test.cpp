@@ -228,7 +228,7 @@ TEST_F(BossTeamJourney, TheCaptainKicksAMemberAndDissolvesTheTeam) {
     EXPECT_EQ(localserver::bossTeamOf(serverBosses(), bot), nullptr);
 }
 
-TEST_F(BossTeamJourney, OneInNoTeamOrBeforeTheBossSideOrItsReadinessStartsNothing) {
+TEST_F(BossTeamJourney, WhatATeamOrAFightLacksStartsNothingAndSendsNothing) {
     logInDuringTheOpening();
     struct Case {
         const char* what;
@@ -268,6 +268,25 @@ TEST_F(BossTeamJourney, OneInNoTeamOrBeforeTheBossSideOrItsReadinessStartsNothin
         {"the team's start", [](Answer done) { boss().teamBattleStart(std::move(done)); },
          cs_request_type::alliance_boss_team_start, "NotReady"},
         {"his fight", fightWith, cs_request_type::alliance_boss_battle_start, "NoRemotePlayerInfo"},
+    });
+
+    // Filled to five, with the boss side come: nobody is left to call, and no heroes are no line-up.
+    cs_alliance_boss_team& served = *localserver::bossTeamOf(serverBosses(), player().playerId());
+    for (const localserver::AllianceMembership& member : serverAlliance().members)
+        if (served.members.size() < AllianceBossTeam::maxMembers && !localserver::memberOf(served, member.playerId))
+            served.members.push_back({.player_id = member.playerId});
+    localserver::pushBossTeam(server.world(), served);
+    server.player().push<cs_s_push_type::alliance_boss_remote_info_update>({.name = "Boss"});
+    settle();
+    cases({
+        {"a call to arms", [](Answer done) { boss().teamConvene(std::move(done)); },
+         cs_request_type::alliance_boss_team_convene, "AlreadyMax"},
+        {"his fight without heroes",
+         [](Answer done) {
+             boss().battleStart({.type = cs_ba_type::offensive},
+                                [done](const Verdict& verdict, const cs_battle_field_info&) { done(verdict); });
+         },
+         cs_request_type::alliance_boss_battle_start, "InvalidBattleArray"},
     });
 }
 
