@@ -18,9 +18,14 @@ ShopItemCanBuy AllianceMemberShop::canBuyItem() const {
     return ShopItemCanBuy::Ok;
 }
 
+Verdict AllianceMemberShop::mayBuy() const {
+    const ShopItemCanBuy check = canBuyItem();
+    if (check == ShopItemCanBuy::NotEnoughResources) return Refusal::lacking(need_res_type());
+    return Verdict::of(check, ShopItemCanBuy::Ok, economyWords);
+}
+
 void AllianceMemberShop::BuyItem(Answer answered) const {
-    requestIf<cs_request_type::alliance_shop_buy>(Verdict::of(canBuyItem(), ShopItemCanBuy::Ok, economyWords),
-                                                  {state_.guid}, std::move(answered));
+    requestIf<cs_request_type::alliance_shop_buy>(mayBuy(), {state_.guid}, std::move(answered));
 }
 
 void AllianceMemberShop::Update(const cs_alliance_member_shop& record) {

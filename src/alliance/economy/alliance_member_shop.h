@@ -25,7 +25,9 @@ public:
     cs_rewards csRewards() const;
 
     ShopItemCanBuy canBuyItem() const;
-    /// Refused, sends nothing and never calls back: test `canBuyItem` first.
+    /// `canBuyItem` as the player is told it: a lacking currency with the store's tip for it.
+    Verdict mayBuy() const;
+    /// A refused check answers at once and sends nothing.
     void BuyItem(Answer answered) const;
 
     void Update(const cs_alliance_member_shop& record);

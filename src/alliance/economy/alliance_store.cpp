@@ -1,7 +1,6 @@
 // The player's own alliance shop, as the store window's page of the function store_alliance.
 #include "alliance/economy/alliance_member_data.h"
 #include "alliance/economy/economy_routes.h"
-#include "alliance/economy/economy_words.h"
 #include "goods/shops/store.h"
 #include "player/state/player_feature.h"
 
@@ -20,11 +19,7 @@ public:
                 shop_->need_res_num()};
     }
 
-    Verdict mayBuy(uint32_t) const override {
-        const ShopItemCanBuy check = shop_->canBuyItem();
-        if (check == ShopItemCanBuy::NotEnoughResources) return Refusal::lacking(shop_->need_res_type());
-        return Verdict::of(check, ShopItemCanBuy::Ok, economyWords);
-    }
+    Verdict mayBuy(uint32_t) const override { return shop_->mayBuy(); }
 
     void purchase(uint32_t, Answer answered) const override { shop_->BuyItem(std::move(answered)); }
 

@@ -44,6 +44,17 @@ TEST_F(AllianceShopJourney, TheShopSellsForTokensAndRefusesARefreshWhenNoneIsLef
     EXPECT_EQ(server.requestCount(cs_request_type::alliance_shop_refresh), 0);
 }
 
+TEST_F(AllianceShopJourney, TokensShortOfAGoodsAreToldAndNothingIsSent) {
+    server.player().state.alliance_coin = 0;
+    logIn();
+    openShop();
+    tap(*findAll("BtnBuy").at(0));
+    tap(forceGuide::getName_ShopItemSale_Buy());
+    waitForText("Not enough Alliance Tokens.");
+    EXPECT_FALSE(data().shops().front()->is_buy());
+    EXPECT_EQ(server.requestCount(cs_request_type::alliance_shop_buy), 0);
+}
+
 TEST_F(AllianceShopJourney, InDebtTheShopDoesNotOpen) {
     localserver::allianceOf(server.player())->info.funds = -1;
     logIn();
