@@ -229,6 +229,18 @@ TEST_F(OperationsJourney, EachPaidRefreshOfTheDayCostsMoreAndNoneIsAskedForPastT
     data().RefreshShop([&](const Verdict& verdict) { refused = told(verdict); });
     EXPECT_EQ(refused, "ui_failTips_shopRefresh_NotEnoughAllianceFunds") << "answered at once";
     setFunds(100);
+    // Neither the refresh's item nor diamonds, of either kind, to pay for it.
+    veteran().state.diamond = 0;
+    veteran().state.diamond_real = 0;
+    veteran().push<Push::update_resource>({.l = {{static_cast<uint8_t>(E_g_res_type::diamond), 0},
+                                                 {static_cast<uint8_t>(E_g_res_type::diamond_real), 0}}});
+    std::erase_if(veteran().state.items, [](const cs_item& item) { return item.id == StoreUtil::RefShopItemNeed(); });
+    veteran().push<Push::update_item>({StoreUtil::RefShopItemNeed(), 0});
+    settle();
+    EXPECT_EQ(data().canRefreshShop(), ShopRefreshError::NotEnoughResource);
+    data().RefreshShop([&](const Verdict& verdict) { refused = told(verdict); });
+    EXPECT_EQ(refused, "ui_failTips_shopRefresh_NotEnoughResource") << "answered at once";
+    EXPECT_EQ(server.requestCount(Req::alliance_shop_refresh), 1);
     localserver::countersToday(veteran()).alliance_shop_ref_times = data().MaxRefTimes();
     localserver::pushCounters(veteran());
     settle();
