@@ -62,6 +62,21 @@ protected:
         moveSeasonTo("fight");
         waitFor("UI_GABFighting");
     }
+
+    /// The same, by the state's requests from the field's opening on, without the windows.
+    GlobalAllianceBattleCity& joinIronPassByRequests() {
+        ours().info.is_registered_battle = true;
+        moveSeasonTo("ready");
+        logIn();
+        battle().RequestEnter({});
+        settle();
+        battle().RequestEnterBattleField({});
+        settle();
+        battle().BattleField()->RequestJoinCity(1, {});
+        settle();
+        moveSeasonTo("fight");
+        return *battle().BattleField()->city(1);
+    }
 };
 
 TEST_F(CrossServerJourney, ALeaderRegistersTheAllianceAndEntersItsFieldWhenTheFieldsOpen) {
@@ -211,18 +226,8 @@ TEST_F(CrossServerJourney, EachFunctionOfTheBattleLeadsToItsWindow) {
 }
 
 TEST_F(CrossServerJourney, TheCityFightsRoundByRoundUntilOneSideHasNobodyLeft) {
-    ours().info.is_registered_battle = true;
-    moveSeasonTo("ready");
-    logIn();
-    battle().RequestEnter({});
-    settle();
-    battle().RequestEnterBattleField({});
-    settle();
+    GlobalAllianceBattleCity& iron = joinIronPassByRequests();
     GlobalAllianceBattleField& field = *battle().BattleField();
-    field.RequestJoinCity(1, {});
-    settle();
-    moveSeasonTo("fight");
-    GlobalAllianceBattleCity& iron = *field.city(1);
     EXPECT_EQ(iron.Status(), cs_gab_city_status::ready);
     EXPECT_EQ(iron.Round(), 1);
     const size_t room = g_global_alliance_battle_city_k.at(1).people_limit;
@@ -295,19 +300,8 @@ TEST_F(CrossServerJourney, TheCheersOfACircleAreCountedInItAlone) {
 /// The question of paying for a cheer in real diamonds is one of the circle's cheering: once the fights begin it is
 /// gone, unanswered.
 TEST_F(CrossServerJourney, TheQuestionOfPayingForACheerGoesWhenTheCheeringEnds) {
-    ours().info.is_registered_battle = true;
     server.player().state.diamond = 0;
-    moveSeasonTo("ready");
-    logIn();
-    battle().RequestEnter({});
-    settle();
-    battle().RequestEnterBattleField({});
-    settle();
-    GlobalAllianceBattleField& field = *battle().BattleField();
-    field.RequestJoinCity(1, {});
-    settle();
-    moveSeasonTo("fight");
-    GlobalAllianceBattleCity& iron = *field.city(1);
+    GlobalAllianceBattleCity& iron = joinIronPassByRequests();
     open("UI_GABFighting", CrossServerCityData(iron));
     waitForText("Circle 1");
     tap("UI_GABFighting/PairCell(Clone)#0/TeammateCell/BtnCheer");
@@ -526,17 +520,7 @@ TEST_F(CrossServerJourney, AFightsEndIsOnItsCardsAtOnceAndTheWinnerGoesOnWithWha
 /// How many wins a fighter may have is the tables' rule, on the server and in the window alike.
 TEST_F(CrossServerJourney, AFighterStandsDownAfterTheWinsThatTheTablesAllow) {
     g_global_var_k.put({.id = idOf(E_g_global_var::alliance_battle_win_times_max), .val_int = 1});
-    ours().info.is_registered_battle = true;
-    moveSeasonTo("ready");
-    logIn();
-    battle().RequestEnter({});
-    settle();
-    battle().RequestEnterBattleField({});
-    settle();
-    battle().BattleField()->RequestJoinCity(1, {});
-    settle();
-    moveSeasonTo("fight");
-    GlobalAllianceBattleCity& iron = *battle().BattleField()->city(1);
+    GlobalAllianceBattleCity& iron = joinIronPassByRequests();
     while (iron.Round() == 1 && iron.Status() != cs_gab_city_status::end) {
         server.world().advance(1);
         settle();
