@@ -212,6 +212,22 @@ Setter inATournament(bool begun) {
     };
 }
 
+/// Every other entrant puts a hero of his own alone into his line-up of the tournament and dismisses him; that line-up
+/// lets a hero go, and is left with none. The entrants are the maker and the numbered ones, as they came.
+const Setter othersWithoutTheirTournamentsLineUp = [](AtTheEdge& t) {
+    const g_hero& row = *g_hero_k.findIf([](const g_hero& hero) { return hero.type == E_g_hero_type::normal; });
+    for (size_t index = 0; index < t.others.size(); ++index) {
+        Player& other = t.server.player(index == 0 ? "maker" : "entrant" + std::to_string(index));
+        const uint64_t hero = addHero(other, row.id).guid;
+        BareClient& client = *t.others[index];
+        EXPECT_EQ(client.ask(Request::change_battleArray, codec::encode(cs_ba{cs_ba_type::competition, {hero}})),
+                  cs_error::ok);
+        EXPECT_EQ(client.ask(Request::hero_disintegrate,
+                             codec::encode(cs_hero_disintegrate{{hero}, false, cs_hero_disintegrate_type::recruit})),
+                  cs_error::ok);
+    }
+};
+
 /// The veteran fights so many battles of his tournament, and wins so many of them, with the energy of them.
 Setter fought(uint32_t battles, uint32_t won) {
     return [=](AtTheEdge& t) {
@@ -305,6 +321,13 @@ TEST(TableLimits, TournamentsHoldOnTheServerAndARefusalMovesNothing) {
          Error::competition_is_over},
         {"a match with the energy of one", playing, asking(Request::competition_match), cs_error::ok},
         {"a match without it", noEnergy, asking(Request::competition_match), Error::competition_energy_not_enough},
+        {"a match of entrants whose line-up of the tournament has lost its heroes",
+         both(both(tournamentWithPlacesLeft(1), othersWithoutTheirTournamentsLineUp),
+              [](AtTheEdge& t) {
+                  EXPECT_EQ(registerForIt(t), cs_error::ok);
+                  t.server.world().advance(g_competition_k.at(1).register_dur + 1);
+              }),
+         asking(Request::competition_match), cs_error::ok},
         {"a battle of its match", matched, battleOf(false), cs_error::ok},
         {"a battle of its match with a hero in two places", matched, battleOf(true), refused},
         {"a battle of no match", playing,

@@ -335,10 +335,14 @@ cs_rewards achievement(Player& player) {
     return grantRewardSet(player, row.achievement_reward);
 }
 
-/// The competition line-up, or the attack's where none is saved.
+/// The competition line-up, or the attack's where none is saved or where the saved one has lost all its heroes: that
+/// line-up lets a hero go, and an entrant without a defence would leave whoever draws him without a battle.
 cs_ba defenceOf(const Player& player) {
+    const auto holdsAHero = [](const cs_ba& ba) {
+        return std::ranges::any_of(ba.heros, [](uint64_t guid) { return guid != 0; });
+    };
     for (const cs_ba& ba : player.state.bas)
-        if (ba.type == cs_ba_type::competition) return ba;
+        if (ba.type == cs_ba_type::competition && holdsAHero(ba)) return ba;
     for (const cs_ba& ba : player.state.bas)
         if (ba.type == cs_ba_type::offensive) return {cs_ba_type::competition, ba.heros};
     return {cs_ba_type::competition, {}};
