@@ -10,6 +10,7 @@
 #include "support/server/bare_client.h"
 #include "support/server/holdings.h"
 #include "tables/rows.h"
+#include "tables/table_util.h"
 
 namespace legions::localserver {
 namespace {
@@ -278,6 +279,10 @@ TEST_F(Growth, AHeroWhoLeavesDuringAnExpeditionsBattleIsNotKeptByItsResult) {
     const g_hero& another = *g_hero_k.findIf(
         [&](const g_hero& row) { return row.type == E_g_hero_type::normal && row.unique_id != unique; });
     const uint64_t leaving = food[0], staying = addHero(player, another.id).guid;
+    // Both at the level that the expedition takes a hero at.
+    for (const uint64_t hero : {leaving, staying})
+        heroOf(player, hero).level = static_cast<uint8_t>(std::max<int>(
+            heroOf(player, hero).level, TableUtil::GetGlobalVarInt(E_g_global_var::expedition_hero_put_level)));
     player.state.expedition.battle_index = {idOf(E_g_expedition_battle_type::easy), 1};
     player.state.expedition.get_index = 0;
     player.state.expedition.heros.clear();

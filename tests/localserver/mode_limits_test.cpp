@@ -141,6 +141,12 @@ TEST(TableLimits, TheExpeditionHoldsOnTheServerAndARefusalMovesNothing) {
     const Setter wornHero = [](AtTheEdge& t) {
         t.player.state.expedition.heros = {{.hero_guid = firstInLine(t), .fp_remain_hp = 1}};
     };
+    const auto firstAtLevel = [](int belowTheLeast) -> Setter {
+        return [=](AtTheEdge& t) {
+            const int least = TableUtil::GetGlobalVarInt(E_g_global_var::expedition_hero_put_level);
+            heroOf(t.player, firstInLine(t)).level = static_cast<uint8_t>(least - belowTheLeast);
+        };
+    };
     const auto reset = [](Kind kind) { return asking(Request::expedition_reset, cs_uint8{idOf(kind)}); };
     const Case cases[] = {
         {"the final box after the last battle and its box", expeditionAt(Kind::easy, 0), takeFinalBox, cs_error::ok,
@@ -157,6 +163,10 @@ TEST(TableLimits, TheExpeditionHoldsOnTheServerAndARefusalMovesNothing) {
         {"a battle with a hero who has some health left", both(expeditionAt(Kind::easy, 3), wornHero),
          fightTheExpedition, cs_error::ok},
         {"a battle with a hero who has fallen", both(expeditionAt(Kind::easy, 3), fallenHero), fightTheExpedition,
+         refused},
+        {"a battle with a hero at the expedition's level", both(expeditionAt(Kind::easy, 3), firstAtLevel(0)),
+         fightTheExpedition, cs_error::ok},
+        {"a battle with a hero below it", both(expeditionAt(Kind::easy, 3), firstAtLevel(1)), fightTheExpedition,
          refused},
         {"a result of no battle begun", expeditionAt(Kind::easy, 3), lostResult(Request::expedition_battle_result),
          refused},

@@ -116,11 +116,19 @@ cs_expedition_player_hero* keptOf(Player& player, uint64_t guid) {
     return kept == heros.end() ? nullptr : &*kept;
 }
 
+/// A hero below the expedition's level stays out of it, as the formation keeps him out.
+void requireLevelOfEach(Player& player, const cs_ba& lineUp) {
+    const uint32_t least = globalOf(Var::expedition_hero_put_level);
+    for (const uint64_t guid : lineUp.heros)
+        if (guid != 0) require(heroOf(player, guid).level >= least);
+}
+
 cs_battle_field_info startBattle(Player& player, const cs_ba& lineUp) {
     requireFunction(player, E_g_function::expedition);
     const cs_expedition& run = player.state.expedition;
     require(run.battle_index.index != 0 && run.get_index == 0);
     requireLineUp(player, lineUp);
+    requireLevelOfEach(player, lineUp);
     cs_battle_player_info army = armyOf(player, lineUp);
     for (cs_battle_legion_info& legion : army.legions) {
         const size_t place = legion.line + 5 * legion.line_row;

@@ -128,6 +128,20 @@ TEST_F(Expedition, ChecksOfTheStartInTheirOrder) {
     EXPECT_EQ(expedition().canGetRwd(true), ExpeditionState::E_CanGetRwd::OK);
 }
 
+TEST_F(Expedition, AHeroBelowTheExpeditionsLevelIsToldAndNothingIsSent) {
+    const cs_ba& saved = *std::ranges::find(server.player().state.bas, cs_ba_type::offensive, &cs_ba::type);
+    const uint64_t first = *std::ranges::find_if(saved.heros, [](uint64_t guid) { return guid != 0; });
+    std::ranges::find(server.player().state.heros, first, &cs_hero::guid)->level =
+        static_cast<uint8_t>(g_global_var_k.at(E_g_global_var::expedition_hero_put_level).val_int - 1);
+    logIn();
+    std::optional<std::string> code;
+    expedition().start(
+        lineUp(), [&](const Verdict& verdict, const auto&) { code = verdict.done() ? "" : verdict.refusal().code(); });
+    settle();
+    EXPECT_EQ(code, "NotEnoughHeroLevel");
+    EXPECT_EQ(server.requestCount(cs_request_type::expedition_battle_start), 0);
+}
+
 TEST_F(Expedition, AResetWaitsForItsTimerAndTheHardChainForTheEasyOne) {
     server.player().state.expedition.reset_timer = {.ts = TestServer::kStartTime, .dur = 3600};
     logIn();
