@@ -460,6 +460,29 @@ Setter offerMadeAgo(uint32_t seconds, bool valid = true) {
     };
 }
 
+/// The veteran holds no diamonds and so many real ones.
+Setter realDiamondsOnly(uint32_t real) {
+    return [=](AtTheEdge& t) {
+        t.player.state.diamond = 0;
+        t.player.state.diamond_real = real;
+    };
+}
+
+/// The price was taken in real diamonds, of the ten thousand that `realDiamondsOnly` gave.
+void paidInRealDiamonds(AtTheEdge& t, const Holdings&) {
+    EXPECT_LT(t.player.state.diamond_real, 10000u);
+}
+
+/// The day's sweeps of the climb used up and none bought, with no pass to pay for one.
+const Setter sweepsUsedUp = [](AtTheEdge& t) {
+    t.player.state.climb_num = 3;
+    cs_daily_appointed& today = countersToday(t.player);
+    today.buy_climb_sweep_times = 0;
+    today.climb_sweep_times = static_cast<uint8_t>(TableUtil::GetGlobalVarInt(E_g_global_var::climb_daily_sweep_times));
+    const auto pass = static_cast<uint16_t>(TableUtil::GetGlobalVarInt(E_g_global_var::climb_sweep_need_item_id));
+    std::erase_if(t.player.state.items, [pass](const cs_item& item) { return item.id == pass; });
+};
+
 Asker buyOffer(uint8_t number) {
     return asking(Request::buy_climb_recommend_equip, cs_uint8{number});
 }
@@ -508,6 +531,10 @@ TEST(TableLimits, TheClimbAndTheWorldBossHoldOnTheServerAndARefusalMovesNothing)
         {"a climb event held", eventHeld(77), asking(Request::climb_get_event_rwd, cs_ulong{77}), cs_error::ok,
          changedHoldings},
         {"an event claimed already", eventHeld(77), asking(Request::climb_get_event_rwd, cs_ulong{78}), refused},
+        {"a sweep bought in real diamonds where diamonds fall short", both(sweepsUsedUp, realDiamondsOnly(10000)),
+         asking(Request::climb_buy_sweep_times), cs_error::ok, paidInRealDiamonds},
+        {"a sweep bought with too few of either", both(sweepsUsedUp, realDiamondsOnly(0)),
+         asking(Request::climb_buy_sweep_times), cs_error::COMMON_TIPS_not_enough_res},
 
         {"the world boss while it fights", bossOpen, hitBoss(1), cs_error::ok},
         {"the world boss while it does not", [](AtTheEdge&) {}, hitBoss(1), cs_error::worldBoss_finished},
@@ -702,6 +729,12 @@ Setter protectedFor(uint32_t hours) {
     };
 }
 
+/// The veteran holds none of the long protection's item, which would pay for it.
+const Setter withoutTheProtectionsItem = [](AtTheEdge& t) {
+    const uint32_t item = g_rob_anti_k.at(E_g_rob_anti::longTime).item_id;
+    std::erase_if(t.player.state.items, [item](const cs_item& held) { return held.id == item; });
+};
+
 /// A party out on the first queue, ended or not, of one record of that result, remedied or not.
 Setter partyOut(bool ended, uint8_t result, bool remedied = false) {
     return [=](AtTheEdge& t) {
@@ -793,6 +826,9 @@ TEST(TableLimits, RobbingExploringAndRegainsHoldOnTheServerAndARefusalMovesNothi
         {"a sweep of none", holdingPieces(false, {}), robFromTheComputer(false, 1, 0), refused},
         {"protection up to its most hours", protectedFor(4), protect, cs_error::ok},
         {"protection past them", protectedFor(5), protect, refused},
+        {"protection paid in real diamonds where diamonds fall short",
+         both(both(protectedFor(0), realDiamondsOnly(10000)), withoutTheProtectionsItem), protect, cs_error::ok,
+         paidInRealDiamonds},
 
         {"a party recalled on its way", partyOut(false, won), asking(Request::request_explore_return, cs_uint8{queue}),
          cs_error::ok},

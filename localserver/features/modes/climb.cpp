@@ -8,6 +8,7 @@
 #include "base/math/random.h"
 #include "localserver/features/activities/task_counts.h"
 #include "localserver/features/battle/line_ups.h"
+#include "localserver/features/heroes/possessions.h"
 #include "localserver/features/modes/regain.h"
 #include "localserver/features/player/functions.h"
 #include "localserver/features/player/progress.h"
@@ -164,7 +165,9 @@ void buySweep(Player& player) {
     } else {
         const uint32_t price = globalOf(Var::climb_sweep_need_res_num_base) +
                                globalOf(Var::climb_sweep_need_res_num_delta) * today.buy_climb_sweep_times;
-        spend(player, {Goods::resource(E_g_res_type(globalOf(Var::climb_sweep_need_res_type)), price)});
+        // Real diamonds stand in for diamonds that the player lacks, as the client lets them.
+        const auto type = E_g_res_type(globalOf(Var::climb_sweep_need_res_type));
+        spend(player, {type == E_g_res_type::diamond ? diamonds(player, price) : Goods::resource(type, price)});
     }
     countersToday(player).buy_climb_sweep_times += 1;
     pushCounters(player);

@@ -5,6 +5,7 @@
 
 #include "base/containers/sort.h"
 #include "base/math/random.h"
+#include "localserver/features/heroes/possessions.h"
 #include "localserver/features/player/functions.h"
 #include "localserver/features/player/progress.h"
 #include "localserver/world/goods.h"
@@ -163,7 +164,10 @@ void protect(Player& player, const cs_rob_anti& order) {
     if (held(player, row->item_id) != 0) {
         spend(player, {Goods::item(row->item_id, 1)});
     } else {
-        spend(player, {Goods::resource(E_g_res_type(row->price_type), row->price_value)});
+        // Real diamonds stand in for diamonds that the player lacks, as the client lets them.
+        const auto type = E_g_res_type(row->price_type);
+        spend(player, {type == E_g_res_type::diamond ? diamonds(player, row->price_value)
+                                                     : Goods::resource(type, row->price_value)});
     }
     player.state.rob.ts_antiEnd = from + row->time * 3600u;
     player.push<Push::rob_update>(player.state.rob);

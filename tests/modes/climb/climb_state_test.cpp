@@ -175,6 +175,7 @@ TEST_F(Climb, ASweepTakesEveryFloorPassedAndTheDaysSweepsRunOut) {
 }
 
 TEST_F(Climb, BoughtSweepsCostAPassOrMoreDiamondsEachTimeUpToTheVipAllowance) {
+    server.player().state.diamond_real = 0;
     logInAt(3);
     localserver::countersToday(server.player()).climb_sweep_times = climb().sweepTimes();
     localserver::pushCounters(server.player());
@@ -204,6 +205,18 @@ TEST_F(Climb, BoughtSweepsCostAPassOrMoreDiamondsEachTimeUpToTheVipAllowance) {
     const int asked = server.requestCount(cs_request_type::climb_buy_sweep_times);
     EXPECT_EQ(buy(), false) << "diamonds never stand in past the day's allowance";
     EXPECT_EQ(server.requestCount(cs_request_type::climb_buy_sweep_times), asked) << "the client refuses it itself";
+}
+
+TEST_F(Climb, RealDiamondsStandInForTooFewDiamonds) {
+    server.player().state.diamond_real = 1000;
+    logInAt(3);
+    localserver::countersToday(server.player()).climb_sweep_times = climb().sweepTimes();
+    localserver::pushCounters(server.player());
+    settle();
+    const uint32_t price = climb().buySweepPrice();
+    EXPECT_EQ(buy(), true);
+    EXPECT_EQ(player().getResourceValue(E_g_res_type::diamond_real), 1000 - price);
+    EXPECT_EQ(climb().sweepTimes(), 1);
 }
 
 TEST_F(Climb, APassPaysForASweepWhateverTheResources) {
