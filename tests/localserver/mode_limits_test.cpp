@@ -1302,6 +1302,16 @@ Asker banPlaces(std::vector<uint8_t> places) {
     };
 }
 
+/// And each side's ban and last turn ended: the battle begins.
+const Setter atTheBattle = [](AtTheEdge& t) {
+    atTheBan(t);
+    BareClient& rival = *t.others.back();
+    EXPECT_EQ(banPlaces({0})(t), cs_error::ok);
+    EXPECT_EQ(endTurn(rival), cs_error::ok);
+    EXPECT_EQ(endTurn(rival), cs_error::ok);
+    EXPECT_EQ(endTurn(t.client), cs_error::ok);
+};
+
 TEST(TableLimits, TheDuelsBanAndPickHoldOnTheServerAndARefusalMovesNothing) {
     const Setter picked = both(banAndPick, [](AtTheEdge& t) { EXPECT_EQ(pick(1)(t), cs_error::ok); });
     const Case cases[] = {
@@ -1342,6 +1352,7 @@ TEST(TableLimits, TheDuelsBanAndPickHoldOnTheServerAndARefusalMovesNothing) {
          both(atTheBan, [](AtTheEdge& t) { EXPECT_EQ(banPlaces({0})(t), cs_error::ok); }),
          [](AtTheEdge& t) { return endTurn(t.client); }, refused},
         {"a turn ended in a state that is past", atTheBan, asking(Request::pvp_bp_skip, cs_pvp_bp_skip{200}), refused},
+        {"a pick after the last turn", atTheBattle, [](AtTheEdge& t) { return pickInto(t.client, {5}, 5); }, refused},
     };
     expectEach(cases);
 }
