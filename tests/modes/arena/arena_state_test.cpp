@@ -216,7 +216,20 @@ TEST_F(ArenaStateTest, TheChecksOfAChallengeComeBeforeAnyRequestAndTheServersRef
     const Verdict checked = start(cs_ba{});
     EXPECT_EQ(codeOf(checked), "invalidBattleArray");
     EXPECT_FALSE(checked.refusal().error());
+    const auto pushVigour = [&](const cs_time_value& vigour) {
+        server.player().state.pvp_energy = vigour;
+        server.player().push<cs_s_push_type::update_pvp_energy>(vigour);
+        settle();
+    };
+    const cs_time_value full = server.player().state.pvp_energy;
+    cs_time_value short_ = full;
+    short_.audit_ts = server.world().now();
+    short_.audit_val = static_cast<float>(ArenaState::needEnergy() - 1);
+    short_.inc_speed = 0;
+    pushVigour(short_);
+    EXPECT_EQ(codeOf(start(offence())), "notEnoughTimes") << "a vigour short of a challenge";
     EXPECT_EQ(server.requestCount(cs_request_type::arena_battle_start), 0);
+    pushVigour(full);
 
     for (const cs_error error : {cs_error::arena_rank_not_engout, cs_error::arena_rival_not_attack,
                                  cs_error::arena_rank_changed, cs_error::COMMON_TIPS_invalid_request}) {

@@ -4,6 +4,7 @@
 #include "localserver/world/world.h"
 #include "protocol/messages/snapshot.h"
 #include "support/game/journey.h"
+#include "support/game/locked_function.h"
 
 namespace legions {
 namespace {
@@ -97,6 +98,17 @@ TEST_F(BracketStateTest, TooFewStakesAreTold) {
     std::optional<bool> answered;
     contender(2, 0).bet([&](const Verdict& verdict) { answered = verdict.done(); });
     EXPECT_EQ(answered, std::optional<bool>(false));
+    EXPECT_TRUE(server.requests<cs_request_type::rich_man_pk_bet>().empty());
+}
+
+TEST_F(BracketStateTest, ABetWhileTheBracketIsLockedIsToldAndNotSent) {
+    startManager();
+    lockFunction(E_g_function::overlord);
+    logInAt("round 2 bets", {clashOf(2, 1, 20, 21)});
+    std::optional<std::string> told;
+    contender(2, 0).bet([&](const Verdict& verdict) { told = verdict.done() ? "done" : verdict.refusal().code(); });
+    settle();
+    EXPECT_EQ(told, "FunctionIsNotOpen") << "within the hours and with the stakes at hand";
     EXPECT_TRUE(server.requests<cs_request_type::rich_man_pk_bet>().empty());
 }
 

@@ -74,6 +74,18 @@ protected:
         return bought;
     }
 
+    /// The refusal of a purchase of a sweep, which sent nothing.
+    std::optional<Refusal> refusedPurchase() {
+        const int asked = server.requestCount(cs_request_type::climb_buy_sweep_times);
+        std::optional<Refusal> refusal;
+        climb().buyClimbSweepTimes([&](const Verdict& verdict) {
+            if (verdict.refused()) refusal = verdict.refusal();
+        });
+        settle();
+        EXPECT_EQ(server.requestCount(cs_request_type::climb_buy_sweep_times), asked) << "the client refuses it itself";
+        return refusal;
+    }
+
     void giveDiamonds(uint32_t diamonds) {
         localserver::grant(server.player(), {localserver::Goods::resource(E_g_res_type::diamond, diamonds)});
         settle();
@@ -181,7 +193,9 @@ TEST_F(Climb, BoughtSweepsCostAPassOrMoreDiamondsEachTimeUpToTheVipAllowance) {
     localserver::pushCounters(server.player());
     settle();
     EXPECT_EQ(climb().canBuyClimbSweepTimes(), Buy::NotEnoughResource);
-    EXPECT_EQ(buy(), false) << "refused at once, without asking";
+    const std::optional<Refusal> poor = refusedPurchase();
+    ASSERT_TRUE(poor.has_value());
+    EXPECT_EQ(poor->lackingCurrency(), climb().buySweepResType()) << "told with the offer to find more";
 
     giveDiamonds(1000);
     const uint8_t allowance = climb().buyAllSweepTimes();
@@ -196,6 +210,9 @@ TEST_F(Climb, BoughtSweepsCostAPassOrMoreDiamondsEachTimeUpToTheVipAllowance) {
         EXPECT_EQ(climb().sweepTimes(), 1);
         if (bought + 1 < allowance) {
             EXPECT_EQ(climb().canBuyClimbSweepTimes(), Buy::EnoughSweepTimes);
+            const std::optional<Refusal> unneeded = refusedPurchase();
+            ASSERT_TRUE(unneeded.has_value()) << "a sweep is left to use first";
+            EXPECT_EQ(unneeded->code(), "EnoughSweepTimes");
         }
         ASSERT_TRUE(sweep().has_value());
     }

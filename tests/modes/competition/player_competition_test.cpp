@@ -85,6 +85,24 @@ TEST_F(PlayerCompetitionTest, TheCoolDownComesBeforeThePrice) {
     EXPECT_EQ(competitions().CanRegister(1), cs_error::competition_register_cd);
 }
 
+TEST_F(PlayerCompetitionTest, APriceOrTicketNotHeldIsToldAsLackingAndSendsNothing) {
+    const g_competition& row = g_competition_k.at(1);
+    server.player().state.money = 0;
+    server.player().state.diamond = 0;
+    server.player().state.diamond_real = 0;
+    logIn();
+    std::vector<std::optional<E_g_res_type>> lacking;
+    const auto note = [&](const Verdict& verdict) {
+        lacking.push_back(verdict.refused() ? verdict.refusal().lackingCurrency() : std::nullopt);
+    };
+    competitions().CreateCompetition(row.id, note);
+    competitions().RegisterCompetition(kGuid, row.id, note);
+    settle();
+    EXPECT_THAT(lacking, testing::ElementsAre(static_cast<E_g_res_type>(row.create_cost_type), E_g_res_type::diamond));
+    EXPECT_EQ(server.requestCount(cs_request_type::competition_create), 0);
+    EXPECT_EQ(server.requestCount(cs_request_type::competition_register), 0);
+}
+
 TEST_F(PlayerCompetitionTest, TheAchievementWantsBothCountsAndIsTakenOnce) {
     const g_competition& row = g_competition_k.at(1);
     logIn();

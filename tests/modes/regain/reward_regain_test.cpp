@@ -87,6 +87,19 @@ TEST_F(Regain, TheClimbIsRegainedOnceAGameDayAndAgainTheNext) {
     EXPECT_EQ(regainClimb(Way::perfect), true);
 }
 
+TEST_F(Regain, AClimbRegainedWithoutItsPriceIsToldAsLackingAndSendsNothing) {
+    state().climb_num = 2;
+    state().money = 0;
+    logIn();
+    std::optional<Verdict> told;
+    regain().climb().requestFindResource([&](const Verdict& verdict, const cs_rewards&) { told = verdict; },
+                                         Way::common);
+    settle();
+    ASSERT_TRUE(told.has_value() && told->refused());
+    EXPECT_EQ(told->refusal().lackingCurrency(), E_g_res_type::money);
+    EXPECT_TRUE(server.requests<cs_request_type::request_find_resource_pata>().empty());
+}
+
 TEST_F(Regain, EnergyMissedByANewRoleOrOneMadeInThePreviousDay) {
     state().create_role_ts = kToday + 60;
     logIn();

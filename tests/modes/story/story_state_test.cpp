@@ -107,9 +107,18 @@ TEST_F(Story, StarsOpenBoxesAndCountTowardsProgress) {
     EXPECT_EQ(boxes[1]->boxState(), RewardBoxState::Close);
     EXPECT_EQ(story().battleStaCnt(), 5);
     EXPECT_EQ(story().StoryBattlePassedStage(false), 0);
+    std::vector<std::string> told;
+    const auto note = [&](const Verdict& verdict) {
+        told.push_back(verdict.done() ? "done" : refusalKey(verdict.refusal()));
+    };
+    boxes[1]->getStageBonus(note);
 
     for (uint8_t index = 2; index <= 5; ++index) win(1, index);
     EXPECT_EQ(boxes[1]->boxState(), RewardBoxState::AlreadyRwd);
+    boxes[1]->getStageBonus(note);
+    settle();
+    EXPECT_THAT(told, testing::ElementsAre("ui_failTips_storyBox_notEarned", "ui_failTips_storyBox_claimed"));
+    EXPECT_EQ(server.requestCount(cs_request_type::story_stage_bonus_rwd), 0);
     EXPECT_EQ(story().StoryBattlePassedStage(false), 1);
     EXPECT_EQ(story().getMinStageNoPass(false), 2);
     EXPECT_EQ(story().getMinStageNoPass(true), 1);
