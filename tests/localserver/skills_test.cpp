@@ -335,6 +335,19 @@ TEST_F(SkillTower, LearnsRaisesAndTeachesOnlyWhatTheHeroesAndItsLevelsAllow) {
         {"teaching", 2, none, [](SkillTower& t) { return t.teach(); }, cs_error::ok},
         {"teaching what is not learned", 0, none, [](SkillTower& t) { return t.teach(); }, refused},
         {"teaching into a locked slot", 2, none, [](SkillTower& t) { return t.teach(2); }, refused},
+        {"teaching into an open slot that the hero's rarity lacks", 2, [](SkillTower& t) { t.hero(t.taker).stage = 2; },
+         [](SkillTower& t) {
+             const g_hero_rarity kept = g_hero_rarity_k.at(g_hero_k.at(t.hero(t.taker).id).init_rarity);
+             g_hero_rarity onePlace = kept;
+             onePlace.passively_skill_cnt = 1;
+             g_hero_rarity_k.put(onePlace);
+             const cs_error answer = t.teach(2);
+             g_hero_rarity_k.put(kept);
+             return answer;
+         },
+         refused},
+        {"teaching into the second slot once it is open", 2, [](SkillTower& t) { t.hero(t.taker).stage = 2; },
+         [](SkillTower& t) { return t.teach(2); }, cs_error::ok},
         {"teaching beside the same skill", 2,
          [](SkillTower& t) {
              cs_hero& taker = t.hero(t.taker);

@@ -275,9 +275,10 @@ cs_bool raiseInTower(Player& player, const cs_skill_tower_levelup& order) {
     return learnFrom(player, skill, order.use_hero_guid);
 }
 
-/// An ordinary hero takes a skill of the tower where its page has room, over the skill itself at a lower level only.
+/// An ordinary hero takes a skill of the tower in a slot that its rarity has and its page has room in, over the skill
+/// itself at a lower level only.
 void requireTeaching(const cs_hero& hero, uint8_t slot, const cs_skill_tower& skill) {
-    require(g_hero_k.at(hero.id).type == E_g_hero_type::normal);
+    require(g_hero_k.at(hero.id).type == E_g_hero_type::normal && hasSlot(hero, slot));
     requireRoomFor(hero, slot, skill.skill_id, [&](const cs_hero_passively_skill& held) {
         return held.skill_id != skill.skill_id || held.skill_level <= skill.level;
     });
