@@ -570,6 +570,34 @@ Asker challengeAt(int moved, bool self = false, bool aHeroTwice = false) {
     };
 }
 
+/// The last rank of the top of the ladder, and the last rank from which the list of rivals reaches the top.
+uint32_t ladderTop() {
+    return static_cast<uint32_t>(TableUtil::GetGlobalVarInt(E_g_global_var::arena_rivals_top_num));
+}
+uint32_t reachOfTheList() {
+    return ladderTop() + static_cast<uint32_t>(TableUtil::GetGlobalVarInt(E_g_global_var::arena_rivals_count));
+}
+
+/// The veteran at the rank so far past the list's reach.
+Setter rankedPastTheReach(uint32_t past) {
+    return [=](AtTheEdge& t) { t.player.state.arena_rank.rank = reachOfTheList() + past; };
+}
+
+/// A challenge of the bot at the rank that `rank` tells, or a look at him.
+Asker challengeRank(uint32_t (*rank)(), Request type = Request::arena_battle_start) {
+    return [=](AtTheEdge& t) {
+        const uint32_t at = rank();
+        const auto bots = t.server.world().bots();
+        const auto held =
+            std::ranges::find_if(bots, [at](const Player* bot) { return bot->state.arena_rank.rank == at; });
+        EXPECT_NE(held, bots.end());
+        const uint32_t id = (*held)->id();
+        if (type == Request::arena_query_rival) return t.client.ask(type, codec::encode(cs_uint32_double{id, at}));
+        return t.client.ask(type,
+                            codec::encode(cs_arena_battle_start{.rival = id, .rank = at, .battleArray = t.lineUp()}));
+    };
+}
+
 /// A defence that the veteran lost, or won, to the bot above him, avenged or not; its guid in `hero`.
 Setter defenceLost(bool lost, bool avenged = false) {
     return [=](AtTheEdge& t) {
@@ -596,8 +624,18 @@ TEST(TableLimits, TheArenaHoldsOnTheServerAndARefusalMovesNothing) {
         t.setEnergy(E_g_energy_type::pvp,
                     static_cast<float>(TableUtil::GetGlobalVarInt(E_g_global_var::arena_need_energy_num) - 1));
     };
+    const cs_error unreached = cs_error::arena_rank_not_engout;
+    const auto first = [] { return 1u; };
+    const auto belowTheTop = [] { return ladderTop() + 1; };
     const Case cases[] = {
         {"a challenge of the rank above", none, challengeAt(0), cs_error::ok},
+        {"a challenge of the first from the last rank that reaches the top", rankedPastTheReach(0),
+         challengeRank(first), cs_error::ok},
+        {"a challenge of the top's last from a rank below", rankedPastTheReach(1), challengeRank(ladderTop), unreached},
+        {"a challenge of the rank below the top from there", rankedPastTheReach(1), challengeRank(belowTheTop),
+         cs_error::ok},
+        {"a look at the first from there", rankedPastTheReach(1), challengeRank(first, Request::arena_query_rival),
+         unreached},
         {"a challenge with a hero in two places", none, challengeAt(0, false, true), refused},
         {"a challenge of a rank that has moved", none, challengeAt(1), cs_error::arena_rank_changed},
         {"a challenge of himself at his rank", none, challengeAt(0, true), refused},

@@ -131,11 +131,19 @@ cs_arena_rank_list rivalsOf(Player& player) {
     return list;
 }
 
-/// The rival still holds the rank that the player saw.
+/// The top of the ladder is for those whose own rank is within the reach of the list of rivals, as the client keeps it.
+bool reaches(const Player& player, uint32_t rank) {
+    const auto top = static_cast<uint32_t>(globalOf(Var::arena_rivals_top_num));
+    const auto around = static_cast<uint32_t>(globalOf(Var::arena_rivals_count));
+    return rank > top || player.state.arena_rank.rank <= top + around;
+}
+
+/// The rival still holds the rank that the player saw, and the player's rank reaches it.
 Player& rivalAt(Player& player, uint32_t rivalId, uint32_t rank) {
     const std::vector<uint32_t>& ids = ladderOf(player.world());
     require(rank >= 1 && rank <= ids.size() && ids[rank - 1] == rivalId, cs_error::arena_rank_changed);
     require(rivalId != player.id());
+    require(reaches(player, rank), cs_error::arena_rank_not_engout);
     return playerAt(player.world(), rank);
 }
 
