@@ -10,6 +10,7 @@
 #include "social/chat/ui_group_chat.h"
 #include "support/base/recorded_log.h"
 #include "support/game/journey.h"
+#include "support/game/locked_function.h"
 #include "support/server/bare_client.h"
 #include "tables/rows.h"
 #include "tables/table_util.h"
@@ -140,7 +141,7 @@ TEST_F(AllianceMembershipJourney, FoundingChecksTheNameFirstThenThePriceAndMakes
     EXPECT_EQ(founding("Again"), "ui_alliance_creat_failTip_allreadyJoin");
 }
 
-TEST_F(AllianceMembershipJourney, TooFewDiamondsRefuseFoundingUnlessIngotsMakeThemUp) {
+TEST_F(AllianceMembershipJourney, TooFewDiamondsUnlessIngotsMakeThemUpOrALockedFunctionRefuseFounding) {
     server.player("ann").state.diamond = 10;
     logIn("ann");
     EXPECT_EQ(home().can_create_alliance(), CanCreate::notEnoughResource);
@@ -149,6 +150,14 @@ TEST_F(AllianceMembershipJourney, TooFewDiamondsRefuseFoundingUnlessIngotsMakeTh
     server.player("ann").state.diamond_real = 600;
     logIn("ann");
     EXPECT_EQ(home().can_create_alliance(), CanCreate::none);
+
+    lockFunction(E_g_function::alliance);
+    logIn("ann");
+    EXPECT_EQ(home().can_create_alliance(), CanCreate::allianceNotUnlock);
+    EXPECT_EQ(told(answerOf<Verdict>([](auto done) { home().createAlliance("Ann's Own", "", done); })),
+              "ui_alliance_creat_failTip_allianceNotUnlock")
+        << "before the alliances open to him";
+    EXPECT_EQ(server.requestCount(Request::alliance_create), 0);
 }
 
 TEST_F(AllianceMembershipJourney, AnInvitationIsAcceptedOnceAndTheWaitAfterLeavingKeepsHimOut) {

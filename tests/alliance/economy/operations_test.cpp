@@ -2,6 +2,7 @@
 #include "alliance/economy/alliance_tasks.h"
 #include "alliance/economy/economy_journey.h"
 #include "alliance/told.h"
+#include "support/base/expected_error.h"
 
 namespace legions {
 namespace {
@@ -171,6 +172,13 @@ TEST_F(OperationsJourney, BuildingsRiseByTheirOrderAndTheTopOneSaysSo) {
     EXPECT_EQ(hall->CanUpgrade(), client_error::notEnoughBuildingLvl) << "every open building must catch up";
     EXPECT_EQ(barracks->CanUpgrade(), client_error::none);
 
+    {
+        // Told at a level below the table's first, it has no row to rise from.
+        const ExpectedError missing("g_alliance_building_level not find");
+        server.player().push<Push::alliance_building_update>({static_cast<uint8_t>(Building::junying), 0});
+        settle();
+        EXPECT_EQ(barracks->CanUpgrade(), client_error::clientError);
+    }
     server.player().push<Push::alliance_building_update>({static_cast<uint8_t>(Building::junying), 5});
     settle();
     EXPECT_TRUE(barracks->isTop());

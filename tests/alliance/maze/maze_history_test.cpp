@@ -106,12 +106,17 @@ TEST_F(MazeHistoryJourney, AClearRewardTakenInTheBoxsRoundClosesItsBoxes) {
     EXPECT_EQ(box(8, 1).can_get_reward(), Can::already_get) << "the end of round 8 is";
 }
 
-TEST_F(MazeHistoryJourney, ARoundWithoutATierOfItsOwnIsHeldToTheUnclearedOne) {
+TEST_F(MazeHistoryJourney, ARoundWithoutATierOfItsOwnIsHeldToTheUnclearedOneAndAMapOfNoneIsUnscored) {
     const uint32_t outOfEveryBand = 10'000'000;
     ASSERT_EQ(rewardHistory::get_maze_map_reward(1, outOfEveryBand), nullptr);
-    send({record(me(), 8, 90, 0, {}, outOfEveryBand), record(5, 8, 1, 0, {}, outOfEveryBand)});
+    const uint8_t tierless = 99;
+    ASSERT_EQ(rewardHistory::get_maze_map_reward(tierless, 0), nullptr);
+    cs_maze_history elsewhere = record(me(), 7, 90);
+    elsewhere.map_id = tierless;
+    send({record(me(), 8, 90, 0, {}, outOfEveryBand), record(5, 8, 1, 0, {}, outOfEveryBand), elsewhere});
     EXPECT_EQ(maze()->get_rewardHistory(8)->rew(), nullptr);
     EXPECT_EQ(box(8, 1).can_get_reward(), Can::ok);
+    EXPECT_EQ(box(7, 1).can_get_reward(), Can::not_score) << "a map that the table gives no tier";
 }
 
 }  // namespace
