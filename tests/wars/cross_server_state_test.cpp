@@ -88,6 +88,18 @@ TEST_F(CrossServerStateTest, TheSeasonsRecordsGiveTheStatusAndTheChecksFollowIt)
     EXPECT_EQ(changes, 4) << "the season's end is no change of status";
 }
 
+TEST_F(CrossServerStateTest, OneInNoAllianceRegistersNoneAndSendsNothing) {
+    logIn("ann");
+    server.player("ann").push<Push::GAB_init>(cs_gab{.season_id = 1, .status = cs_gab_status::register_});
+    settle();
+    EXPECT_EQ(battle().CanRegister(), Battle::ECanRegister::NoAlliance);
+    std::optional<std::string> told;
+    battle().RequestRegister(
+        [&](const Verdict& verdict) { told = verdict.done() ? "done" : refusalKey(verdict.refusal()); });
+    EXPECT_EQ(told, "ui_failTips_common_NoAlliance");
+    EXPECT_EQ(server.requestCount(cs_request_type::register_gab), 0);
+}
+
 TEST_F(CrossServerStateTest, FieldPushesBeforeTheFieldArePassedOverAndAfterItMoveItsCitiesAndPlayers) {
     logIn();
     server.player().push<Push::GAB_field_new_round>(cs_gab_field_round{.city_id = 1});

@@ -307,7 +307,7 @@ TEST_F(SiegeStateJourney, TheCitiesHeldAndBidForStayWithinTheCountOfTheAlliances
     EXPECT_EQ(city(1).CanBid(), Can::OK) << "a bid made may still be raised";
 }
 
-TEST_F(SiegeStateJourney, AnAllianceShortOfLevelOrMembersOrAMemberMayNotBid) {
+TEST_F(SiegeStateJourney, AnAllianceShortOfLevelOrMembersOrAMemberOrOneInNoneMayNotBid) {
     using Can = AllianceBattleCity::E_CanBid;
     const auto setInt = [](E_g_global_var id, int value) { g_global_var_k.put({.id = idOf(id), .val_int = value}); };
     AllianceState& alliance = *player().feature<AllianceHome>().allianceState();
@@ -323,6 +323,13 @@ TEST_F(SiegeStateJourney, AnAllianceShortOfLevelOrMembersOrAMemberMayNotBid) {
     server.player().push<Push::alliance_mb_update>(demoted);
     settle();
     EXPECT_EQ(city(1).CanBid(), Can::NotPresident);
+
+    logIn("ann");
+    EXPECT_EQ(city(1).CanBid(), Can::NotPresident) << "one in no alliance";
+    std::optional<std::string> told;
+    city(1).Bid(1, [&](const Verdict& verdict) { told = verdict.done() ? "done" : refusalKey(verdict.refusal()); });
+    EXPECT_EQ(told, "UI_AllianceWar_ErrorMessage_NotPresident");
+    EXPECT_EQ(server.requestCount(cs_request_type::alliance_battle_bid), 0);
 }
 
 TEST_F(SiegeStateJourney, ACheerNeedsItsPriceAFightingMemberAndCheersLeftToGiveAndTake) {
