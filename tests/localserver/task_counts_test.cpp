@@ -40,8 +40,10 @@ void passTrial(Player& player, E_g_trial_type type, uint8_t difficulty) {
 /// A lost battle against the first rival of the list.
 void fightInTheArena(BareClient& client, const Player& player) {
     const cs_arena_rank_list rivals = client.ask<cs_request_type::arena_rivals_refresh>();
-    ASSERT_FALSE(rivals.rank_list.empty());
-    const cs_arena_rank& rival = rivals.rank_list.front();
+    // The rank above the player's: the top of the ladder is out of a new player's reach.
+    const auto above = std::ranges::find(rivals.rank_list, player.state.arena_rank.rank - 1, &cs_arena_rank::rank);
+    ASSERT_NE(above, rivals.rank_list.end());
+    const cs_arena_rank& rival = *above;
     client.ask<cs_request_type::arena_battle_start>(
         {.rival = rival.player_id.id, .rank = rival.rank, .battleArray = offensiveLineUp(player)});
     client.ask<cs_request_type::arena_battle_result>({.type = cs_battle_result_type::def_win});
