@@ -1043,6 +1043,7 @@ TEST(TableLimits, TheDuelsHoldOnTheServerAndARefusalMovesNothing) {
         {"a match while one is sought",
          both(fullPool, [](AtTheEdge& t) { EXPECT_EQ(t.client.ask(Request::pvp_match), cs_error::ok); }),
          asking(Request::pvp_match), cs_error::pvp_isPlaying},
+        {"a duel given up that is not on", fullPool, asking(Request::pvp_give_up), refused},
         {"a hero of too low a rarity into the pool", poolOf(1), poolEdit(true, false), cs_error::hero_not_meet_rarity},
         {"a hero out of the pool that is in it", poolOf(1), poolEdit(false, true), cs_error::ok},
         {"one out of it that is not", poolOf(1), poolEdit(false, false), cs_error::hero_not_in_hero_pool},
