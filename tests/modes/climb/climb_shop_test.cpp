@@ -57,7 +57,11 @@ TEST_F(ClimbShop, APurchaseTakesItsPriceCountsTowardTheLimitAndTheLimitReturnsWi
     logInWith(80);
     EXPECT_EQ(good(kLimited).canBuyItem(4), CanBuy::NotEnoughTimes);
     EXPECT_EQ(good(kLimited).canBuyItem(3), CanBuy::NotEnoughResources) << "3 at 30 need 90";
-    EXPECT_EQ(buy(kLimited, 3), false) << "refused at once";
+    std::optional<Verdict> short_;
+    good(kLimited).BuyItem(3, [&](const Verdict& verdict) { short_ = verdict; });
+    settle();
+    ASSERT_TRUE(short_.has_value() && short_->refused()) << "refused at once";
+    EXPECT_EQ(short_->refusal().lackingCurrency(), E_g_res_type::climb_coin) << "told with the offer to find more";
     EXPECT_TRUE(server.requests<cs_request_type::climb_shop_buy_item>().empty());
 
     int updates = 0;

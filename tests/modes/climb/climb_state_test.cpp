@@ -219,9 +219,9 @@ TEST_F(Climb, BoughtSweepsCostAPassOrMoreDiamondsEachTimeUpToTheVipAllowance) {
     EXPECT_EQ(prices.at(1) - prices.at(0), 10u);
     EXPECT_EQ(climb().buySweepTimes(), 0);
     EXPECT_EQ(climb().canBuyClimbSweepTimes(), Buy::NotEnoughBuyTimes);
-    const int asked = server.requestCount(cs_request_type::climb_buy_sweep_times);
-    EXPECT_EQ(buy(), false) << "diamonds never stand in past the day's allowance";
-    EXPECT_EQ(server.requestCount(cs_request_type::climb_buy_sweep_times), asked) << "the client refuses it itself";
+    const std::optional<Refusal> spent = refusedPurchase();
+    ASSERT_TRUE(spent.has_value()) << "diamonds never stand in past the day's allowance";
+    EXPECT_EQ(spent->code(), "notEnoughTimes");
 }
 
 TEST_F(Climb, RealDiamondsStandInForTooFewDiamonds) {

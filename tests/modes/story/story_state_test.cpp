@@ -187,8 +187,12 @@ TEST_F(Story, AFightWithoutALineUpOrWithoutEnergyIsNotSent) {
     const StoryBattleState& first = story().battle(1, 1);
     first.start(cs_ba{cs_ba_type::offensive, std::vector<uint64_t>(15)}, 0, note);
     first.start(BattleArrays::current().BAOffensive(), 0, note);
+    // An elite battle fought as often as a day allows is told so, before the energy.
+    const g_story_battle& elite = g_story_battle_k.at(1, 6);
+    pushRecord(1, 6, 3, elite.daily_times, 60);
+    story().battle(1, 6).start(BattleArrays::current().BAOffensive(), 0, note);
     settle();
-    EXPECT_THAT(told, testing::ElementsAre("invalidBattleArray", "notEnoughEnergy"));
+    EXPECT_THAT(told, testing::ElementsAre("invalidBattleArray", "notEnoughEnergy", "notEnoughTimes"));
     EXPECT_EQ(server.requestCount(cs_request_type::story_battle_start), 0);
 }
 
