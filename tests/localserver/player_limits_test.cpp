@@ -91,6 +91,14 @@ const Setter energyUnpriced = [](AtTheEdge& t) {
     g_energy_cost_number_k.erase(idOf(E_g_energy_type::pve), countersToday(t.player).pve_energy_buy_times + 1);
 };
 
+/// The pool's own row is taken out of the table, its flasks held.
+const Setter poolUnlisted = [](AtTheEdge& t) {
+    rich(t);
+    t.setEnergy(E_g_energy_type::pve, 0);
+    t.player.state.items.push_back({g_energy_type_k.at(E_g_energy_type::pve).item_id, 1});
+    g_energy_type_k.erase(E_g_energy_type::pve);
+};
+
 /// Soldiers' gear made of pieces; its recipe is taken out of the table.
 constexpr uint16_t kGearOfPieces = 305;
 const Setter gearWithoutARecipe = [](AtTheEdge& t) {
@@ -265,6 +273,10 @@ TEST(TableLimits, ThePlayersClaimsAndRecruitingHoldOnTheServerAndARefusalMovesNo
         {"energy of a pool that is none", rich, asking(Request::buy_energy, cs_buy_energy{99, 1}), refused},
         {"energy of a purchase that its price table lacks", energyUnpriced,
          asking(Request::buy_energy, cs_buy_energy{idOf(E_g_energy_type::pve), 1}), refused},
+        {"energy of a pool that the table lacks", poolUnlisted,
+         asking(Request::buy_energy, cs_buy_energy{idOf(E_g_energy_type::pve), 1}), refused},
+        {"its flasks used", poolUnlisted,
+         asking(Request::item_use_energy, cs_buy_energy{idOf(E_g_energy_type::pve), 1}), refused},
         {"a privilege paid in vouchers, which it takes none of",
          [](AtTheEdge& t) { t.player.state.unlimited_privileges = {}; },
          asking(Request::pay_request, cs_pay_request{cs_pay_type::unlimited_privileges, 1, true}), refused},

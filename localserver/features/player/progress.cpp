@@ -67,11 +67,12 @@ void fillPools(Player& player) {
 }
 
 /// A pool takes no more than its table's most, purchases and items alike: what would pass it is refused whole.
-void requireRoomInPool(const Player& player, Pool pool, uint32_t count) {
+/// Gives the pool's row.
+const g_energy_type& requireRoomInPool(const Player& player, Pool pool, uint32_t count) {
     const g_energy_type& row = requireRow(g_energy_type_k.find(pool));
-    if (row.max_real_num == 0) return;
     const auto held = static_cast<int64_t>(energyOf(player, pool));
-    require(held + timesCount(row.value, count) <= row.max_real_num);
+    require(row.max_real_num == 0 || held + timesCount(row.value, count) <= row.max_real_num);
+    return row;
 }
 
 /// One purchase or more of a pool that is bought, each at the price of its place in the day's purchases.
@@ -81,14 +82,14 @@ cs_rewards buyEnergy(Player& player, const cs_buy_energy& order) {
     uint8_t& bought = countersToday(player).*kind.bought;
     const g_vip* vip = g_vip_k.find(player.state.player_info.vip);
     require(vip != nullptr && bought + uint64_t{order.count} <= vip->*kind.allowed);
-    requireRoomInPool(player, Pool{order.type}, order.count);
+    const g_energy_type& row = requireRoomInPool(player, Pool{order.type}, order.count);
     Goods price = Goods::resource(E_g_res_type::diamond, 0);
     for (uint32_t i = 1; i <= order.count; ++i) {
-        const g_energy_cost_number* row = g_energy_cost_number_k.find(order.type, bought + i);
-        require(row != nullptr);
-        price = Goods::resource(E_g_res_type{row->res_type}, addedCount(price.count, row->sum));
+        const g_energy_cost_number* cost = g_energy_cost_number_k.find(order.type, bought + i);
+        require(cost != nullptr);
+        price = Goods::resource(E_g_res_type{cost->res_type}, addedCount(price.count, cost->sum));
     }
-    const uint32_t gain = timesCount(requireRow(g_energy_type_k.find(order.type)).value, order.count);
+    const uint32_t gain = timesCount(row.value, order.count);
     const bool fallsBack = price.id == idOf(E_g_res_type::diamond) && player.state.diamond < price.count;
     spend(player, {fallsBack ? Goods::resource(E_g_res_type::diamond_real, price.count) : price});
     bought += order.count;
@@ -100,8 +101,7 @@ cs_rewards buyEnergy(Player& player, const cs_buy_energy& order) {
 
 void useEnergyItem(Player& player, const cs_buy_energy& order) {
     require(kPools.contains(Pool{order.type}) && kPools.at(Pool{order.type}).takesItems && order.count > 0);
-    requireRoomInPool(player, Pool{order.type}, order.count);
-    const g_energy_type& row = requireRow(g_energy_type_k.find(order.type));
+    const g_energy_type& row = requireRoomInPool(player, Pool{order.type}, order.count);
     const uint32_t gain = timesCount(row.value, order.count);
     spend(player, {Goods::item(row.item_id, order.count)});
     changeEnergy(player, Pool{order.type}, gain);
