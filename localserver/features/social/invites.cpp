@@ -53,15 +53,19 @@ cs_invite_info info(Player& player) {
     return answer;
 }
 
+/// The player whose code it is; none for a code that is nobody's.
+Player* ownerOf(World& world, const std::string& code) {
+    const auto& owners = world.data<Codes>().owners;
+    const auto owner = owners.find(code);
+    return owner == owners.end() ? nullptr : world.findPlayerById(owner->second);
+}
+
 cs_rewards enterCode(Player& player, const cs_invite_code& code) {
     require(player.state.player_info.level < codeLevel(), cs_error::invite_level_too_high);
     require(player.state.invited_code.code.empty(), cs_error::invite_invited);
-    const auto& owners = player.world().data<Codes>().owners;
-    const auto owner = owners.find(code.code);
-    require(owner != owners.end(), cs_error::invite_code_error);
-    require(owner->second != player.id(), cs_error::invite_not);
-    Player* inviter = player.world().findPlayerById(owner->second);
+    Player* inviter = ownerOf(player.world(), code.code);
     require(inviter != nullptr, cs_error::invite_code_error);
+    require(inviter != &player, cs_error::invite_not);
     inviter->data<Invitations>().invited.push_back(player.id());
     player.state.invited_code = code;
     return grantRewardSet(player, TableUtil::GetGlobalVarInt(E_g_global_var::invited_rewards_id));
