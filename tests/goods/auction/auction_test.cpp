@@ -117,7 +117,7 @@ TEST_F(AuctionJourney, TooFewDiamondsSendNothing) {
     visit(1);
     choose("SaleContainer/ItemName");
     choose("buy");
-    EXPECT_TRUE(UIDlgMgr::isOpenMessageBox());
+    waitForText("Not enough Ingots. Go to the store?");
     EXPECT_EQ(server.requestCount(Request::auction_sell_pay), 0);
 }
 

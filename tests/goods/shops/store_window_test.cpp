@@ -1,3 +1,4 @@
+#include "core/refusals/refusal.h"
 #include "engine/graphics/sprite.h"
 #include "engine/ui/canvas/image.h"
 #include "goods/goods_targets.h"
@@ -57,6 +58,21 @@ TEST_F(StoreWindow, TheClimbShopsThreeButtonsEachShowTheirColourAloneAndBuyFromI
     tapText("Orange");
     waitForText("Dragon Sword");
     EXPECT_FALSE(showsText("Tiger Sword"));
+}
+
+// The dialog stays shut, and the words are the store's own, not those of the good's purchase.
+TEST_F(StoreWindow, AClimbGoodOfAFloorNotReachedIsToldInTheStoresWords) {
+    server.player().state.climb_coin = 500;
+    server.player().state.climb_num = 0;
+    logIn();
+    open(E_g_function::store_equip);
+    std::vector<std::string> told;
+    const auto hearing = refusalWordsFound.fill([&](const std::string& key) { told.push_back(key); });
+    // The second of the blue goods asks for the first floor.
+    tap(*findAll("BtnBuy").at(1));
+    waitForText("Climb higher in the tower to buy this.");
+    EXPECT_THAT(told, testing::ElementsAre("ui_store_climb_message_needRank"));
+    EXPECT_FALSE(isShown("UI_ShopItemSale"));
 }
 
 TEST_F(StoreWindow, TheClimbDialogOffersWhatTheCoinsAndTheLimitAllow) {
