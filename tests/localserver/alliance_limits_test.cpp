@@ -4,6 +4,8 @@
 
 #include <gmock/gmock.h>
 
+#include <array>
+#include <cstdlib>
 #include <memory>
 
 #include "localserver/features/alliance/alliance.h"
@@ -392,6 +394,13 @@ TEST(TableLimits, JoiningAnAllianceHoldsOnTheServer) {
          cs_error::alliance_already_join},
         {"joining any before the wait is out", sequence({open(1), waitingFor(1)}), asking(Request::alliance_join_all),
          cs_error::alliance_cannot_join},
+        {"joining any before the wait is out, where none would take him",
+         sequence({waitingFor(1),
+                   [](AllianceEdge& t) {
+                       for (const auto& alliance : alliancesOf(t.server.world()).list)
+                           alliance->info.join_state = cs_to_join::cannot_join;
+                   }}),
+         asking(Request::alliance_join_all), cs_error::alliance_cannot_join},
         {"a request accepted with room for him", asked(), accept, cs_error::ok},
         {"a request of one who has joined another meanwhile", asked(askerJoinedElsewhere), accept,
          cs_error::alliance_already_join},
@@ -1060,6 +1069,12 @@ TEST(TableLimits, TheMazesRewardsAndTheBossLootHoldOnTheServer) {
          cs_error::alliance_maze_battle_invalid},
         {"the world's lots in its hours", worldAuctionAt(0), worldLots, cs_error::ok, false},
         {"the world's lots out of them", worldAuctionAt(1), worldLots, cs_error::function_not_open},
+        {"a lot bought outright that is not there", lootUp(),
+         asking(Request::alliance_boss_auction_buy,
+                cs_alliance_boss_auction_buy{.id = 987654321,
+                                             .type = cs_alliance_boss_auction_type::alliance,
+                                             .buy_type = cs_alliance_boss_auction_buy_type::fix}),
+         cs_error::alliance_boss_auction_goods_not_exist},
         {"a bid above the highest", lootUp(), bidAbove(1), cs_error::ok},
         {"a bid of the highest", lootUp(), bidAbove(0), invalid},
         {"a bid above his own", bidOnHisOwn, bidAbove(1), invalid},
@@ -1100,6 +1115,39 @@ TEST(TableLimits, TheMazesBattlesHoldOnTheServer) {
     const TestServer tables;
     const cs_error invalid = cs_error::alliance_maze_battle_invalid;
     const auto reachable = [](AllianceEdge& t) { return standingPoint(t, true); };
+    /// Every pathway fallen but the bosses', which all stand within reach: the first boss's cell `cell`, counted
+    /// from its first.
+    const auto bossInReach = [](uint32_t cell) {
+        return [cell](AllianceEdge& t) {
+            ServerMaze& maze = mazeOf(t.server.world(), t.ours());
+            for (const g_alliance_maze_map& row : g_alliance_maze_map_k)
+                if (row.id == maze.mapId && row.point_type == idOf(E_g_alliance_maze_pint_type::pathways) &&
+                    mazeBossAt(maze, mazePointOf(maze, row.index)) == nullptr)
+                    maze.progress[row.index] = mazePointMax(maze, row.index);
+            const g_alliance_maze_boss_id& boss = *mazeBossAt(maze, mazeBoss(t, false));
+            return std::array{boss.index1, boss.index2, boss.index3, boss.index4}.at(cell);
+        };
+    };
+    /// An obstacle beside a fallen pathway, which a table of other rules gives a fight as a pathway has.
+    const auto obstacleInReach = [](AllianceEdge& t) {
+        ServerMaze& maze = mazeOf(t.server.world(), t.ours());
+        std::vector<g_alliance_maze_map> rows;
+        for (const g_alliance_maze_map& row : g_alliance_maze_map_k) rows.push_back(row);
+        const auto obstacle = std::ranges::find_if(rows, [&](const g_alliance_maze_map& row) {
+            return row.id == maze.mapId && row.point_type == idOf(E_g_alliance_maze_pint_type::obstacles);
+        });
+        const auto pathway = std::ranges::find_if(rows, [&](const g_alliance_maze_map& row) {
+            return row.id == maze.mapId && row.point_type == idOf(E_g_alliance_maze_pint_type::pathways) &&
+                   std::abs(int64_t{row.point_x} - obstacle->point_x) +
+                           std::abs(int64_t{row.point_y} - obstacle->point_y) ==
+                       1;
+        });
+        obstacle->features = pathway->features;
+        maze.progress[pathway->index] = mazePointMax(maze, pathway->index);
+        const uint32_t index = obstacle->index;
+        g_alliance_maze_map_k.load(codec::encode(TableFile<g_alliance_maze_map>{std::move(rows)}));
+        return index;
+    };
     const Row rows[] = {
         {"a point within reach fought", mazePoint(reachable), fightOnThePoint(), cs_error::ok},
         {"a point out of reach", mazePoint([](AllianceEdge& t) { return standingPoint(t, false); }), fightOnThePoint(),
@@ -1125,14 +1173,10 @@ TEST(TableLimits, TheMazesBattlesHoldOnTheServer) {
          asking(Request::request_get_maze_start_battle_result,
                 cs_battle_result{.type = cs_battle_result_type::off_win}),
          invalid},
-        {"a boss's first cell beside the fallen points fought as a pathway", mazePoint([](AllianceEdge& t) {
-             ServerMaze& maze = mazeOf(t.server.world(), t.ours());
-             for (const g_alliance_maze_map& cell : g_alliance_maze_map_k)
-                 if (cell.id == maze.mapId && cell.point_type == idOf(E_g_alliance_maze_pint_type::pathways))
-                     maze.progress[cell.index] = mazePointMax(maze, cell.index);
-             return mazeBoss(t, false);
-         }),
-         fightOnThePoint(), invalid},
+        {"a boss within reach fought by its first cell", mazePoint(bossInReach(0)), fightOnThePoint(), cs_error::ok},
+        {"a boss within reach named by another of its cells", mazePoint(bossInReach(1)), fightOnThePoint(), invalid},
+        {"an obstacle within reach that the table gives a fight", mazePoint(obstacleInReach), fightOnThePoint(),
+         invalid},
         {"a point fought once the round is over",
          mazePoint(reachable,
                    [](AllianceEdge& t) { mazeOf(t.server.world(), t.ours()).endTimer = {t.player.now() - 100, 100}; }),
@@ -1161,6 +1205,15 @@ TEST(TableLimits, WhatIsNotThereAndOneInNoAllianceAreRefusedOnTheServer) {
         std::erase_if(alliancesOf(t.server.world()).list,
                       [&](const auto& alliance) { return alliance.get() == &there; });
     };
+    /// A rich alliance of high buildings, begun before the table's last kind of building came.
+    const auto buildingsBeforeTheLast = presiding([](AllianceEdge& t) {
+        std::vector<cs_alliance_building>& buildings = economyOf(t.ours()).buildings;
+        for (cs_alliance_building& building : buildings)
+            building.level = building.building_id == idOf(E_g_alliance_building_type::juyitang) ? 5 : 4;
+        t.point = buildings.back().building_id;
+        buildings.pop_back();
+        t.ours().info.funds = 1000000;
+    });
     const Row rows[] = {
         {"the list's first page", none, asking(Request::alliance_list, cs_alliance_list_fliter{.page = 1}),
          cs_error::ok, false},
@@ -1195,6 +1248,12 @@ TEST(TableLimits, WhatIsNotThereAndOneInNoAllianceAreRefusedOnTheServer) {
         {"a red packet of no kind", presiding(), asking(Request::alliance_red_packet_send, cs_uint8{99}), invalid},
         {"a building that the alliance does not have", presiding(),
          asking(Request::alliance_building_upgrade, cs_uint8{99}), invalid},
+        {"a building that the table has gained since the alliance's began", buildingsBeforeTheLast,
+         [](AllianceEdge& t) {
+             return t.client.ask(Request::alliance_building_upgrade,
+                                 codec::encode(cs_uint8{static_cast<uint8_t>(t.point)}));
+         },
+         invalid},
         {"a donation of no kind", presiding(), asking(Request::alliance_donate, cs_uint8{99}), invalid},
         {"a flag that is not", presiding(), asking(Request::alliance_chg_flag_icon, cs_uint8{99}), invalid},
         {"the head taken over in an alliance that has none",
