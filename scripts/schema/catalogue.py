@@ -62,9 +62,16 @@ def _field_info(schema, field):
             f"std::int64_t{{{row.none}}}" if row and row.none is not None else "std::nullopt",
             f'"{field.reward_by}"' if field.reward_by else '""',
             _range(field.range),
-            f'FieldBound{{"{field.bound.table}", "{field.bound.column}", "{field.bound.by}"}}' if field.bound else "std::nullopt",
+            _row_column(field.bound),
+            _row_column(row and row.first_key),
         ]
     return f"        {{{', '.join(parts)}}},"
+
+
+def _row_column(given):
+    if not given:
+        return "std::nullopt"
+    return f'RowColumn{{"{given.table or ""}", "{given.column or ""}", "{given.by}"}}'
 
 
 def _range(span):

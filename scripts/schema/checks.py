@@ -22,10 +22,13 @@ def check_schema(schema):
         _require(name in schema.load_order, place, f"{name} is not in the load order")
         record = schema.record(name)
         key = record.field_named(record.key[0]) if len(record.key) == 1 else None
-        enum = key and schema.enum(key.values or key.type)
-        _require(enum, place, f"{name} is not keyed by an enumeration alone")
+        _require(key and key.type not in ("string", "bytes", "bool", "f32"), place, f"{name} has no single key of numbers")
+        enum = schema.enum(key.values or key.type)
         for member in members:
-            _require(member in enum.members, place, f"{member} is no member of {enum.name}")
+            if enum:
+                _require(member in enum.members, place, f"{member} is no member of {enum.name}")
+            else:
+                _require(member.isdigit(), place, f"{member} is no key of {name}, which is keyed by numbers")
 
 
 def _require(condition, place, message):
@@ -83,7 +86,7 @@ def _check_row_rules(schema, record, field):
     _require(field.rule != "fraction" or field.type == "f32", field.place, "only an f32 is a fraction")
     integral = field.type not in ("f32",)
     if field.names_row:
-        _check_names_row(schema, field)
+        _check_names_row(schema, record, field)
     if field.reward_by:
         kind = record.field_named(field.reward_by)
         _require(kind and kind.values in KINDS_OF_ROW, field.place,
@@ -105,6 +108,8 @@ def _check_range(schema, record, field):
         _require(bottom <= span.least and span.most <= top, field.place, f"{span.least}..{span.most} does not fit a {field.type}")
     if span.kind_field:
         kind = record.field_named(span.kind_field)
+        if kind and kind.type == "string" and not kind.is_list:
+            return  # a kind that is a text, as the script that a skill runs
         enum = kind and schema.enum(kind.values or kind.type)
         _require(enum, field.place, f"{span.kind_field} is no field of the row's kind")
         for name in span.kinds:
@@ -122,7 +127,7 @@ def _check_bound(schema, record, field):
     _require(record.field_named(bound.by), field.place, f"the row has no field {bound.by}")
 
 
-def _check_names_row(schema, field):
+def _check_names_row(schema, record, field):
     names = field.names_row
     target = schema.record(names.table)
     _require(target and target.is_row and target.key, field.place, f"{names.table} is no table with a key")
@@ -131,10 +136,25 @@ def _check_names_row(schema, field):
         column = target.field_named(names.column)
         is_number = column and not column.is_list and column.type in PRIMITIVES and column.type not in ("string", "bytes", "bool", "f32")
         _require(is_number or (column and schema.enum(column.type)), field.place, f"{names.table} has no integer column {names.column}")
+    if names.first_key:
+        _check_first_key(schema, record, field)
     if names.none is not None and field.type in PRIMITIVES:
         bits = int(field.type[1:])
         top = (1 << bits) - 1 if field.type.startswith("u") else (1 << (bits - 1)) - 1
         _require(names.none <= top, field.place, f"{names.none} does not fit a {field.type}")
+
+
+def _check_first_key(schema, record, field):
+    names, first = field.names_row, field.names_row.first_key
+    target = schema.record(names.table)
+    _require(len(target.key) == 2 and not names.column, field.place,
+             f"{names.table} is no table of two keys whose second the value is")
+    _require(record.field_named(first.by), field.place, f"the row has no field {first.by}")
+    if first.table:
+        holder = schema.record(first.table)
+        _require(holder and holder.is_row and len(holder.key) == 1 and first.table in schema.load_order, field.place,
+                 f"{first.table} is no loaded table of one key")
+        _require(holder.field_named(first.column), field.place, f"{first.table} has no column {first.column}")
 
 
 def _check_key(record):

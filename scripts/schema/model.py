@@ -68,6 +68,9 @@ class RowName(NamedTuple):
     table: str
     column: Optional[str]  # the column of that table whose value the field names; None for its first key
     none: Optional[int]  # the value that names no row and stands for none, such as 0
+    # Where the value is the second key of a row of two keys: the field of the row that holds the first (its "by"),
+    # or the column of the row of another table that the field names (a hero's skill, for a level of that skill)
+    first_key: Optional["Bound"] = None
 
 
 @dataclass
@@ -134,7 +137,7 @@ class Schema:
         self.pushes = []
         self.load_order = {}  # table name -> where it is listed
         self.needs_rows = {}  # the same, for a table that the game cannot run without
-        self.needs_members = {}  # table name -> (where, the members of its key's enumeration that the game reads)
+        self.needs_members = {}  # table name -> (where, the keys that the game reads: members of its key's enumeration, or numbers)
 
     def declare(self, declaration):
         if declaration.name in self.types:

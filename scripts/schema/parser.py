@@ -54,19 +54,21 @@ def _blocks(path):
 def _read_field(line):
     pattern = (
         r"(\w+) (?:list<(\w+)>|(\w+))(?: max (\d+))?(?: inline (\d+))?(?: of (\w+))?"
-        r"(?: (fraction|nonzero|time))?(?: in (-?\d+)\.\.(-?\d+)(?: if (\w+) is ([\w|]+))?)?"
+        r"(?: (fraction|nonzero|time))?(?: in (-?\d+)\.\.(-?\d+)(?: if (\w+) is ([\w.|]+))?)?"
         r"(?: at most (\w+)\.(\w+) of (\w+))?"
-        r"(?: row (\w+)(?:\.(\w+))?(?: or (\d+))?)?(?: (?:reward )?by (\w+))?"
+        r"(?: row (\w+)(?:\.(\w+))?(?: with (?:(\w+)\.(\w+) of )?(\w+))?(?: or (\d+))?)?(?: (?:reward )?by (\w+))?"
     )
     expected = (
         "NAME TYPE [max N] [inline N] [of ENUM] [fraction|nonzero|time] [in LEAST..MOST [if FIELD is KIND|KIND]] "
-        "[at most TABLE.COLUMN of FIELD] [row TABLE[.COLUMN] [or NONE]] [[reward] by FIELD]"
+        "[at most TABLE.COLUMN of FIELD] [row TABLE[.COLUMN] [with [TABLE.COLUMN of] FIELD] [or NONE]] [[reward] by FIELD]"
     )
     found = line.match(pattern, expected).groups()
     name, entry, plain, maximum, inline_count, values, rule, least, most, if_field, if_kinds = found[:11]
-    bound_table, bound_column, bound_by, row, row_column, row_none, reward_by = found[11:]
+    bound_table, bound_column, bound_by, row, row_column, with_table, with_column, with_field = found[11:19]
+    row_none, reward_by = found[19:]
     maximum, inline_count = maximum and int(maximum), inline_count and int(inline_count)
-    names = RowName(row, row_column, row_none and int(row_none)) if row else None
+    first_key = Bound(with_table, with_column, with_field) if with_field else None
+    names = RowName(row, row_column, row_none and int(row_none), first_key) if row else None
     kinds = if_kinds.split("|") if if_kinds else []
     span = Range(int(least), int(most), if_field, kinds) if least is not None else None
     bound = Bound(bound_table, bound_column, bound_by) if bound_table else None

@@ -8,8 +8,8 @@ namespace legions {
 std::span<const RecordInfo* const> tablesRecords();
 std::span<const NamedEnumInfo> tablesEnums();
 
-/// A table keyed by an enumeration, and the members whose rows the game reads by name (`needs_members` in
-/// load_order.schema), joined by spaces.
+/// A table, and the keys of the rows that the game reads by a constant (`needs_members` in load_order.schema), joined
+/// by spaces: members of the enumeration that keys it, or numbers.
 struct NeededMembers {
     std::string_view table;
     std::string_view members;

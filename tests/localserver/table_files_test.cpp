@@ -76,7 +76,9 @@ TEST(TableFiles, AServerDoesNotStartOnACombineThatNeedsNothing) {
 /// auction, a shop of a hundred million goods grew it by gigabytes, as did a reward of a hundred million pieces of
 /// gear, a boss in cell 200 of a city of 16 aborted it, a combine of no reward took the treasures and gave nothing, a
 /// meal at 25:00 never opened, and a maze's fight of no battle, an alliance without the rank of its president or
-/// without its sign-in failed each handler that read them. The server does not start on any, and says where it is.
+/// without its sign-in failed each handler that read them; so did a line-up's skill of a level that it lacks, a hero of
+/// no soldiers, a talent of no stat, a bracket without its first round, and a mount without its stages. The server does
+/// not start on any, and says where it is.
 TEST(TableFiles, AServerDoesNotStartOnAValueThatTheCodeCannotTake) {
     const auto var = [](E_g_global_var variable) { return RowToSpoil{"id", static_cast<std::int64_t>(variable)}; };
     const RowToSpoil gear{"reward_type", static_cast<std::int64_t>(E_g_reward_type::hero_equip)};
@@ -115,7 +117,21 @@ TEST(TableFiles, AServerDoesNotStartOnAValueThatTheCodeCannotTake) {
          255,
          {},
          "column level: level 0 is missing among the rows of type 1 and rarity 2"},
-        {"g_hero_skill_level", "level", 255, {}, "column level: level 1 is missing among the rows of id "},
+        {"g_hero_skill_level", "level", 255, {"id", 3001}, "column level: level 1 is missing among the rows of id "},
+        {"g_battle_legions",
+         "hero_actively_skill_level",
+         255,
+         {},
+         "column hero_actively_skill_level: 255 names no row of g_hero_skill_level with the actively_skill "},
+        {"g_hero", "soldiers_type1", 0, {}, "column soldiers_type1: 0 names no row of g_soldiers_type"},
+        {"g_hero_skill", "c1", -1, {"id", 3001}, "column c1: -1 is outside 0..32, for its script talent.lua"},
+        {"g_rich_man_pk_circle", "id", 0, {}, "row 1, column id: 1 names no row of g_rich_man_pk_circle"},
+        {"g_res_type",
+         "id",
+         200,
+         {"id", static_cast<std::int64_t>(E_g_res_type::voucher)},
+         "row voucher, column id: voucher names no row of g_res_type"},
+        {"g_mount", "id", 0, {}, "row 0, column id: g_mount_upgrade has no stage 0 among the rows of id 0"},
         {"g_vip", "level", 250, {}, "column level: level 0 is missing"},
         {"g_global_var", "val_int", 0, var(E_g_global_var::alliance_creat_need_resType),
          "variable alliance_creat_need_resType, column val_int: 0 names no row of g_res_type"},

@@ -66,7 +66,8 @@ void seedSpares(Player& player) {
     }
     player.state.cards.assign(std::begin(kBookCards), std::end(kBookCards));
     player.state.riding.level = 6;
-    player.state.mounts = {{.id = 1, .is_ride = 1}};
+    // The content's first mount, whatever its id: the game cannot run without mounts.
+    player.state.mounts = {{.id = g_mount_k.front().id, .is_ride = 1}};
     if (!player.state.skill_tower.list.empty()) player.state.skill_tower.list.front().level = 2;
 }
 

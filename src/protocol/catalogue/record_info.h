@@ -27,12 +27,13 @@ struct FieldRange {
     std::string_view kinds = {};
 };
 
-/// A number that is at most the column of the row that another field of its row names: an index within what it
-/// indexes, as a boss's cell within its city type's cells.
-struct FieldBound {
+/// A value that a field of the row gives: the column of the row of another table that the field names, or, with no
+/// table, the field itself. A boss's cell is at most the cells of its city's type; a skill's level names a row of
+/// levels with the skill of the hero that the row names.
+struct RowColumn {
     std::string_view table;
     std::string_view column;
-    /// The field of the row whose value is the first key of the bounding row.
+    /// The field of the row whose value is the first key of that other row, or the value itself.
     std::string_view by;
 };
 
@@ -57,7 +58,10 @@ struct FieldInfo {
     /// template, a box type that of what it holds, a combine type that of what it takes and makes; empty when none.
     std::string_view kindField = {};
     std::optional<FieldRange> range = {};
-    std::optional<FieldBound> bound = {};
+    /// An index: at most what this gives.
+    std::optional<RowColumn> bound = {};
+    /// With namesRowOf, a table of two keys: what gives the first key of the row, whose second the value is.
+    std::optional<RowColumn> namesRowWith = {};
 };
 
 struct NamedEnumInfo {

@@ -180,14 +180,28 @@ struct Series {
     /// Up to two columns; an empty one groups nothing.
     std::array<std::string_view, 2> groupedBy;
     std::int64_t first;
+    /// A table each of whose rows needs its group, named by columns of the same names: a piece of gear the levels of
+    /// its type and rarity, a mount its stages. Empty where no row needs one.
+    std::string_view neededBy = {};
+    /// With neededBy: the table whose rows name, by the needing row's key in the column reachedBy, the values that it
+    /// reaches beyond the first: the levels that a piece of gear can be raised to. Empty where it needs the first
+    /// alone.
+    std::string_view reachedIn = {};
+    std::string_view reachedBy = {};
 };
 
 constexpr Series series[] = {
-    {"g_hero_equip_levelup", "level", {"type", "rarity"}, 0},
+    {"g_hero_equip_levelup",
+     "level",
+     {"type", "rarity"},
+     0,
+     "g_hero_equip",
+     "g_hero_equip_levelup_condition",
+     "equip_id"},
     {"g_hero_level", "level", {}, 1},
     {"g_hero_skill_level", "level", {"id"}, 1},
     {"g_profession_promotion", "level", {"prof"}, 1},
-    {"g_mount_upgrade", "stage", {"id"}, 0},
+    {"g_mount_upgrade", "stage", {"id"}, 0, "g_mount"},
     {"g_vip", "level", {}, 0},
 };
 
@@ -272,12 +286,15 @@ const KindOfRow& kindOfRow(const EnumInfo* kinds, std::string_view column) {
 
 bool hasRules(const FieldInfo& field) {
     return field.rule != FieldRule::Any || !field.namesRowOf.empty() || !field.kindField.empty() || field.range ||
-           field.bound;
+           field.bound || field.namesRowWith;
 }
 
-/// The name of the row's kind by which a range is chosen.
+/// The name of the row's kind by which a range is chosen: a member of its enumeration, or a text, as the script that
+/// a skill runs.
 std::string kindName(const RecordInfo& table, const FieldRange& range, const Json& row) {
-    return table.find(range.kindField)->values->nameOf(row.at(range.kindField).get<std::int64_t>());
+    const Json& kind = row.at(range.kindField);
+    if (kind.is_string()) return kind.get<std::string>();
+    return table.find(range.kindField)->values->nameOf(kind.get<std::int64_t>());
 }
 
 /// Whether a range holds for the row: for every row, or for the kinds that it names.
@@ -341,15 +358,15 @@ public:
         return fmt::format("{} names no row of {}", valInt, rule.table);
     }
 
-    /// A table keyed by an enumeration lacks a row that the game reads by its member's name. A table of no rows is the
-    /// loader's to refuse, as one that the game needs.
+    /// A table lacks a row that the game reads by a constant: a member's name of the enumeration that keys it, or a
+    /// number. A table of no rows is the loader's to refuse, as one that the game needs.
     void checkNeededMembers(const NeededMembers& needed) {
         const RecordInfo& table = *tableNamed(needed.table);
         if (rowsOf(table).empty()) return;
         const std::string_view key = table.key[0];
-        const EnumInfo& members = *table.find(key)->values;
+        const EnumInfo* members = table.find(key)->values;
         for (const std::string& member : split(needed.members, ' ')) {
-            const auto value = members.valueOf(member).value();
+            const auto value = members ? members->valueOf(member).value() : std::stoll(member);
             if (namesRow(needed.table, {}, value)) continue;
             findings_.push_back({table.name, member, key,
                                  fmt::format("{} names no row of {}, where the game reads one", member, table.name)});
@@ -378,6 +395,41 @@ public:
                 break;
             }
         }
+        if (!wanted.neededBy.empty()) checkNeedsOfSeries(wanted, groups);
+    }
+
+    /// A row that needs a group of the series whose values do not reach what it needs, told at that row: a piece of
+    /// gear of a rarity whose levels are gone.
+    template <typename Groups>
+    void checkNeedsOfSeries(const Series& wanted, const Groups& groups) {
+        const RecordInfo& needing = *tableNamed(wanted.neededBy);
+        const std::vector<Json>& rows = rowsOf(needing);
+        const auto groupOf = [&](const Json& row, std::size_t which) {
+            return wanted.groupedBy[which].empty() ? 0 : row.at(wanted.groupedBy[which]).get<std::int64_t>();
+        };
+        for (std::size_t position = 0; position < rows.size(); ++position) {
+            const Json& row = rows[position];
+            const std::pair group{groupOf(row, 0), groupOf(row, 1)};
+            const auto held = groups.find(group);
+            for (const std::int64_t value : neededValues(wanted, row.at(needing.key[0]))) {
+                if (held != groups.end() && held->second.contains(value)) continue;
+                const std::string_view column = wanted.groupedBy[1].empty() ? wanted.groupedBy[0] : wanted.groupedBy[1];
+                findings_.push_back({needing.name, keyOf(needing, row, position), column,
+                                     fmt::format("{} has no {} {}{}, which it needs", wanted.table, wanted.column,
+                                                 value, amongTheRowsOf(wanted, group))});
+                break;
+            }
+        }
+    }
+
+    /// The values that a needing row needs, in order: the first, and those that it reaches.
+    std::set<std::int64_t> neededValues(const Series& wanted, const Json& key) {
+        std::set<std::int64_t> values{wanted.first};
+        if (wanted.reachedIn.empty()) return values;
+        for (const Json& reach : rowsOf(*tableNamed(wanted.reachedIn))) {
+            if (reach.at(wanted.reachedBy) == key) values.insert(reach.at(wanted.column).get<std::int64_t>());
+        }
+        return values;
     }
 
     static std::string amongTheRowsOf(const Series& wanted, std::pair<std::int64_t, std::int64_t> group) {
@@ -412,6 +464,10 @@ private:
         }
         if (field.namesRowOf.empty() && field.kindField.empty()) return std::nullopt;
         const auto id = value.get<std::int64_t>();
+        if (field.namesRowWith) {
+            if (id == field.namesRowNone) return std::nullopt;
+            return problemOfSecondKey(table, field, id, row);
+        }
         if (!field.namesRowOf.empty() && id != field.namesRowNone &&
             !namesRow(field.namesRowOf, field.namesRowBy, id)) {
             const std::string_view by = field.namesRowBy.empty() ? "" : ".";
@@ -426,16 +482,42 @@ private:
     }
 
     /// An index past what it indexes: the cell of a city's boss past its city type's cells.
-    ValueProblem problemOfBound(const FieldBound& bound, std::int64_t value, const Json& row) {
-        const RecordInfo& bounding = *tableNamed(bound.table);
+    ValueProblem problemOfBound(const RowColumn& bound, std::int64_t value, const Json& row) {
         const Json& key = row.at(bound.by);
-        for (const Json& other : rowsOf(bounding)) {
-            if (other.at(bounding.key[0]) != key) continue;
-            const auto most = other.at(bound.column).get<std::int64_t>();
-            if (value <= most) return std::nullopt;
-            return fmt::format("{} is past the {} {} of {} {}", value, bound.column, most, bound.table, key.dump());
+        const Json* bounding = rowNamed(*tableNamed(bound.table), key);
+        if (!bounding) return std::nullopt;  // a row that is not there is the rule of the naming column to tell
+        const auto most = bounding->at(bound.column).get<std::int64_t>();
+        if (value <= most) return std::nullopt;
+        return fmt::format("{} is past the {} {} of {} {}", value, bound.column, most, bound.table, key.dump());
+    }
+
+    /// A second key whose row is not there: a level of a skill that the skill lacks. A first key that stands for none
+    /// needs no row, and one that names no row is the naming column's rule to tell.
+    ValueProblem problemOfSecondKey(const RecordInfo& table, const FieldInfo& field, std::int64_t second,
+                                    const Json& row) {
+        const RowColumn& with = *field.namesRowWith;
+        const Json* first = &row.at(with.by);
+        const FieldInfo* giving = table.find(with.by);
+        std::string of;
+        if (!with.table.empty()) {
+            const RecordInfo& holder = *tableNamed(with.table);
+            of = fmt::format(" of {} {}", with.table, first->dump());
+            first = rowNamed(holder, *first);
+            if (!first) return std::nullopt;
+            first = &first->at(with.column);
+            giving = holder.find(with.column);
         }
-        return std::nullopt;  // a row that is not there is the rule of the naming column to tell
+        const auto key = first->get<std::int64_t>();
+        if (key == giving->namesRowNone || namesRowByBothKeys(field.namesRowOf, key, second)) return std::nullopt;
+        return fmt::format("{} names no row of {} with the {} {}{}", second, field.namesRowOf,
+                           with.table.empty() ? with.by : with.column, key, of);
+    }
+
+    /// The row of a table of one key that holds the key, or null.
+    const Json* rowNamed(const RecordInfo& table, const Json& key) {
+        const std::vector<Json>& rows = rowsOf(table);
+        const auto found = std::ranges::find_if(rows, [&](const Json& each) { return each.at(table.key[0]) == key; });
+        return found == rows.end() ? nullptr : &*found;
     }
 
     std::optional<std::string> problemOfKind(const KindOfRow& kind, std::string_view secondKey, std::int32_t type,

@@ -51,10 +51,10 @@ protected:
 
 TEST_F(Pack, ReadsNamedFieldsColumnsDefaultsAndContinuations) {
     write("tables/b/more.rows",
-          "[g_hero]\nid=1 aptitude_id=1 faction=1 prof=1 init_rarity=1\n[g_hero_aptitude]\nid=1\n"
-          "[g_faction] id\n1\n2\n[g_profession] id\n1\n[g_hero_rarity] rarity\n1\n");
+          "[g_hero]\nid=1 aptitude_id=1 faction=1 prof=1 init_rarity=1 soldiers_type1=1\n[g_hero_aptitude]\nid=1\n"
+          "[g_faction] id\n1\n2\n[g_profession] id\n1\n[g_hero_rarity] rarity\n1\n[g_soldiers_type] type\n1\n");
     write("tables/a/heroes.rows", R"(# Two heroes.
-[g_hero] id icon hp faction=2 hp=50 aptitude_id=1 prof=1 init_rarity=1
+[g_hero] id icon hp faction=2 hp=50 aptitude_id=1 prof=1 init_rarity=1 soldiers_type1=1
 7 spear_maiden 900 type=exp   # a remark
     atk_interval=1.5 model="two \"words\" # kept"
 3 - - faction=1 atk=res_type.diamond
@@ -73,12 +73,20 @@ chat_char_limit -60
                        .prof = 1,
                        .type = 2,
                        .hp = 900,
-                       .atk_interval = 1.5f};
+                       .atk_interval = 1.5f,
+                       .soldiers_type1 = 1};
     EXPECT_THAT(
         std::vector(g_hero_k.begin(), g_hero_k.end()),
         ElementsAre(seven,
-                    g_hero{.id = 3, .faction = 1, .init_rarity = 1, .aptitude_id = 1, .prof = 1, .hp = 50, .atk = 2},
-                    g_hero{.id = 1, .faction = 1, .init_rarity = 1, .aptitude_id = 1, .prof = 1}));
+                    g_hero{.id = 3,
+                           .faction = 1,
+                           .init_rarity = 1,
+                           .aptitude_id = 1,
+                           .prof = 1,
+                           .hp = 50,
+                           .atk = 2,
+                           .soldiers_type1 = 1},
+                    g_hero{.id = 1, .faction = 1, .init_rarity = 1, .aptitude_id = 1, .prof = 1, .soldiers_type1 = 1}));
     EXPECT_EQ(TableUtil::GetGlobalVarInt(E_g_global_var::chat_char_limit), -60);
     EXPECT_EQ(g_global_var_k.at(14).code_name, "chat_char_limit");
     EXPECT_TRUE(DataTableLoader::loadRecords<g_mail_type>(context.output / "resources").empty());
@@ -153,7 +161,8 @@ TEST_F(Pack, ARepeatedKeyNamesBothPlacesAndEveryMistakeIsReported) {
 // A row that packs is still refused when its values make no sense: a mall row of no price would be sold for nothing.
 TEST_F(Pack, ARowThatMakesNoSenseIsNamedWithTableRowAndColumn) {
     write("tables/items.rows",
-          "[g_item_type] id\nhero_upgrade\n[g_item] id type=hero_upgrade\n101\n[g_res_type] id\ndiamond\n"
+          "[g_item_type] id\nhero_upgrade\n[g_item] id type=hero_upgrade\n101\n"
+          "[g_res_type] id\ndiamond\ndiamond_real\nvoucher\nalliance_coin\nalliance_funds\n"
           "[g_rewards] id index reward_type reward_id reward_num\n7 1 item 101 1\n");
     const std::string mall =
         "[g_mall] id reward_type=item template_id=101 num=1 need_res_type=diamond "
@@ -415,7 +424,8 @@ TEST_F(Pack, AValueThatTheCodeCannotTakeIsRefusedAtPackingAndAtLoading) {
           "mystic_shop_goods_cnt 0\n[g_hegemony_city_type] id cell_cnt\n2 16\n"
           "[g_hegemony_city] id type boss_index\n1 2 16\n2 2 0\n[g_faction] id\nwei\n[g_hero_rarity] rarity\nwhite\n"
           "[g_hero_aptitude] id\n1\n[g_profession] id\ninfantry\n"
-          "[g_hero] id aptitude_id=1 faction=wei prof=infantry init_rarity=white\n7\n[g_res_type] id\nmoney\n"
+          "[g_hero] id aptitude_id=1 faction=wei prof=infantry init_rarity=white soldiers_type1=1\n7\n"
+          "[g_soldiers_type] type\n1\n[g_res_type] id\nmoney\ndiamond_real\nvoucher\nalliance_coin\nalliance_funds\n"
           "[g_rewards] id index reward_type reward_id reward_num\n8 1 hero 7 1000\n8 2 resource res_type.money "
           "100000000\n");
     packAndLoad();
@@ -424,36 +434,97 @@ TEST_F(Pack, AValueThatTheCodeCannotTakeIsRefusedAtPackingAndAtLoading) {
     EXPECT_EQ(g_rewards_k.at(8, 2).reward_num, 100000000u);
 }
 
-// The game reads some rows of a table keyed by an enumeration by their member's name: a member's rank, the alliance's
-// sign-in. Content without one is refused, naming the table and the member.
+// The game reads some rows by a constant: a member's rank and the alliance's sign-in by their member's name, the rounds
+// of the weekly bracket by their numbers. Content without one is refused, naming the table and the row.
 TEST_F(Pack, ATableLackingARowThatTheGameReadsByNameIsRefused) {
-    write("tables/bad.rows", "[g_alliance_rank] id\npresident\nmember\n[g_alliance_active] id\ndonate\n");
+    const std::string bracket = "[g_rich_man_pk_circle] id week1=1 week2=1 bet_item_id=101\n";
+    write("tables/bad.rows", "[g_alliance_rank] id\npresident\nmember\n[g_alliance_active] id\ndonate\n" + bracket +
+                                 "1\n2\n4\n[g_item_type] id\nhero_upgrade\n[g_item] id type=hero_upgrade\n101\n");
     EXPECT_THAT(errorOfPacking(),
                 AllOf(HasSubstr("g_alliance_rank, row vice_president, column id: vice_president names no row of "
                                 "g_alliance_rank, where the game reads one"),
                       HasSubstr("g_alliance_active, row sign, column id: sign names no row of g_alliance_active"),
-                      Not(HasSubstr("row president"))));
+                      HasSubstr("g_rich_man_pk_circle, row 3, column id: 3 names no row of g_rich_man_pk_circle"),
+                      Not(HasSubstr("row president")), Not(HasSubstr("row 4"))));
 
     write("tables/bad.rows",
           "[g_alliance_rank] id\npresident\nvice_president\nmember\n[g_alliance_active] id rewards_id\nsign 7\n"
           "[g_item_type] id\nhero_upgrade\n[g_item] id type=hero_upgrade\n101\n"
-          "[g_rewards] id index reward_type reward_id reward_num\n7 1 item 101 1\n");
+          "[g_rewards] id index reward_type reward_id reward_num\n7 1 item 101 1\n" +
+              bracket + "1..4\n");
     packAndLoad();
     EXPECT_EQ(g_alliance_rank_k.size(), 3u);
+    EXPECT_EQ(g_rich_man_pk_circle_k.size(), 4u);
+}
+
+// A level names its row with what another column gives: a line-up's active skill is its hero's, a passive one its own
+// column's. A piece of gear needs the levels of its type and rarity up to the last that it can be raised to, and a
+// talent raises a stat of the battle. Each of these packed and failed its reader: a battle that the server could not
+// build, a line-up's power that could not be summed, a skill that named no stat.
+TEST_F(Pack, ALevelOrAStatThatItsRowsOtherColumnsLeadToIsThere) {
+    write("tables/named.rows",
+          "[g_faction] id\nwei\n[g_hero_rarity] rarity\nwhite\n[g_hero_aptitude] id\n1\n[g_profession] id\ninfantry\n"
+          "[g_soldiers_type] type\n1\n[g_npc_quality] id\n1\n[g_hero_skill_rarity] rarity\ngreen\n"
+          "[g_hero_skill_select_target_type] id\nzero\n[g_hero_skill] id rarity=green script\n1001 -\n3001 talent.lua\n"
+          "[g_hero_skill_level] id level\n1001 1\n1001 2\n3001 1\n"
+          "[g_hero] id aptitude_id=1 faction=wei prof=infantry init_rarity=white soldiers_type1=1 "
+          "actively_skill=1001\n7\n"
+          "[g_item_type] id\nhero_upgrade\n[g_item] id type=hero_upgrade\n101\n[g_res_type] id\nmoney\n"
+          "diamond_real\nvoucher\nalliance_coin\nalliance_funds\n[g_battle_prop] id\natk\n"
+          "[g_hero_equip_type] id prop_type=atk\nweapon\n"
+          "[g_hero_equip] id type=weapon rarity=5 prop_type=atk intensify_prop0_type=atk inlay_prop0_type=atk "
+          "inlay_prop1_type=atk\n    piece_item_id=101 piece_item_cnt=1 piece_disintegrate_res_type=money\n2501\n"
+          "[g_hero_equip_levelup_condition] equip_id level\n2501 0..2\n");
+    const std::string lineUp =
+        "[g_battle_legions] id index hero_id quality_id=1 hero_actively_skill_id=4294967295 "
+        "hero_passively_skill0_id=4294967295\n"
+        "    hero_passively_skill1_id=4294967295 hero_passively_skill2_id=4294967295 "
+        "hero_passively_skill3_id=4294967295\n1 1 7 ";
+    const std::string levels = "[g_hero_equip_levelup] id type=weapon rarity level\n";
+    const std::string gear = levels + "1 5 0\n2 5 1\n3 5 2\n";
+    const std::pair<std::string, const char*> cases[] = {
+        {lineUp + "hero_actively_skill_level=3\n" + gear,
+         "g_battle_legions, row 1.1, column hero_actively_skill_level: 3 names no row of g_hero_skill_level with the "
+         "actively_skill 1001 of g_hero 7"},
+        {lineUp + "hero_passively_skill0_id=3001 hero_passively_skill0_level=2\n" + gear,
+         "column hero_passively_skill0_level: 2 names no row of g_hero_skill_level with the hero_passively_skill0_id "
+         "3001"},
+        {levels + "1 2 0\n2 2 1\n3 2 2\n",
+         "g_hero_equip, row 2501, column rarity: g_hero_equip_levelup has no level 0 among the rows of type 1 and "
+         "rarity 5, which it needs"},
+        {levels + "1 5 0\n2 5 1\n", "g_hero_equip_levelup has no level 2 among the rows of type 1 and rarity 5"},
+        {gear + "[g_hero_skill] id rarity=green script c1\n3002 talent.lua 40\n",
+         "g_hero_skill, row 3002, column c1: 40 is outside 0..32, for its script talent.lua"},
+    };
+    for (const auto& [rows, message] : cases) {
+        write("tables/bad.rows", rows);
+        // A piece of gear is told at its own row, where the levels that it needs are missing.
+        EXPECT_THAT(errorOfPacking(), AllOf(HasSubstr(".rows:"), HasSubstr(": error: "), HasSubstr(message))) << rows;
+    }
+
+    // No level is no skill; a skill's own level, the gear's every level and a stat, or a figure for another script.
+    write("tables/bad.rows", lineUp + "hero_actively_skill_level=0\n1 2 7 hero_actively_skill_level=2 " +
+                                 "hero_passively_skill0_id=3001 hero_passively_skill0_level=1\n" + gear +
+                                 "[g_hero_skill] id rarity=green script c1\n3002 talent.lua 32\n3003 - 40\n");
+    packAndLoad();
+    EXPECT_EQ(g_battle_legions_k.at(1, 2).hero_actively_skill_level, 2);
+    EXPECT_EQ(g_hero_skill_k.at(3003).c1, 40.0f);
 }
 
 // A column of a numbered name names its rows as any other, as do a function, a faction and a hegemony side; a
 // combine's type says which table its columns name.
 TEST_F(Pack, ANumberedColumnAndOneThatItsRowsKindLeadsToNameRowsThatAreThere) {
     write("tables/named.rows",
-          "[g_item_type] id\nhero_upgrade\n[g_item] id type=hero_upgrade\n101\n102\n[g_res_type] id\nmoney\n"
+          "[g_item_type] id\nhero_upgrade\n[g_item] id type=hero_upgrade\n101\n102\n"
+          "[g_res_type] id\nmoney\ndiamond_real\nvoucher\nalliance_coin\nalliance_funds\n"
           "[g_soldiers_equip] item_id compound_need_res_type=money\n101\n[g_soldiers_type] type\n1\n"
           "[g_faction] id\nwei\n[g_hero_rarity] rarity\nwhite\n[g_hero_aptitude] id\n1\n"
-          "[g_hero] id aptitude_id=1 faction=wei prof=infantry init_rarity=white\n7\n"
+          "[g_hero] id aptitude_id=1 faction=wei prof=infantry init_rarity=white soldiers_type1=1\n7\n"
           "[g_hero_magic_weapon_type] id\natk\n[g_hero_magic_weapon] id type=atk\n3303\n"
           "[g_hero_skill_rarity] rarity\ngreen\n[g_hero_skill_select_target_type] id\nzero\n"
           "[g_hero_skill] id rarity=green\n3003\n[g_battle_global_buff] id\n41\n[g_medicbox] id index\n1 4\n"
-          "[g_profession] id\ninfantry\narcher\n[g_npc_quality] id\n1\n[g_battle_type] id duration\nstudy 60\n"
+          "[g_profession] id\ninfantry\narcher\n[g_npc_quality] id\n1\n[g_battle_type] id duration\nstudy "
+          "60\nfirst_battle 60\n"
           "[g_rewards] id index reward_type reward_id reward_num\n7 1 item 101 1\n");
     const std::string lineUp =
         "[g_battle_legions] id index hero_id quality_id=1 hero_actively_skill_id=4294967295 "
@@ -514,17 +585,20 @@ TEST_F(Pack, ANumberedColumnAndOneThatItsRowsKindLeadsToNameRowsThatAreThere) {
 // readers look most of them up without a fallback.
 TEST_F(Pack, AValueThatItsRowsKindLeadsToNamesARowThatIsThere) {
     write("tables/named.rows",
-          "[g_item_type] id\nhero_upgrade\n[g_item] id type=hero_upgrade\n101\n[g_res_type] id\ndiamond\n"
+          "[g_item_type] id\nhero_upgrade\n[g_item] id type=hero_upgrade\n101\n"
+          "[g_res_type] id\ndiamond\ndiamond_real\nvoucher\nalliance_coin\nalliance_funds\n"
           "[g_rewards] id index reward_type reward_id reward_num\n7 1 item 101 1\n"
           "[g_faction] id\nwei\n[g_hero_rarity] rarity\nwhite\n[g_hero_aptitude] id\n1\n[g_profession] id\ninfantry\n"
-          "[g_hero] id aptitude_id=1 faction=wei prof=infantry init_rarity=white\n7\n"
+          "[g_hero] id aptitude_id=1 faction=wei prof=infantry init_rarity=white soldiers_type1=1\n7\n"
+          "[g_soldiers_type] type\n1\n"
           "[g_hero_magic_weapon_type] id\natk\n[g_hero_magic_weapon] id type=atk\n3303\n[g_battle_prop] id\natk\n"
           "[g_amass_season] id advance_box_rewards_id=7 advance_box_need_res_value=1 "
           "advance_box_need_res_type=diamond\n1\n"
           "[g_amass_aim_type] id\ncompound_magic_weapon\nstory_win_faction\nstory_win_appoint\ndraw\n"
           "[g_hero_skill_rarity] rarity\ngreen\n[g_hero_skill_select_target_type] id\nzero\n"
           "[g_story_stage] id\n1\n[g_alliance_building_type] id\njuyitang\n[g_function] id\nmall\n"
-          "[g_trace_target] id\n1\n[g_battle_type] id duration\nstory_battle 60\n[g_battle] id type=story_battle\n1\n"
+          "[g_trace_target] id\n1\n[g_battle_type] id duration\nstory_battle 60\nfirst_battle 60\n[g_battle] id "
+          "type=story_battle\n1\n"
           "[g_story_battle] stage_id index battle_id\n1 1 1\n[g_npc] id\n1\n[g_talk] id index\n1101 1\n"
           "[g_guide_type] id\nbattle\nnpc\nstudy\n[g_hero_nature_type] id\nforce\n");
     const std::string aim = "[g_amass_aim] id season_id need_times=1 rewards_id=7 type need_value0 need_value2\n";
@@ -617,6 +691,7 @@ TEST_F(Pack, AFunctionsRowsStandInTheFolderThatSwitchesIt) {
 
     write("tables/town/buttons.rows", "");
     write("tables/player/functions.rows", "");
+    write("tables/battle/functions.rows", "[g_function] id\nbattle_array\n[g_function_unlock] id\nbattle_array\n");
     packAndLoad();
     EXPECT_EQ(g_function_k.at(E_g_function::alliance).disable, 1);
     EXPECT_TRUE(g_function_unlock_k.contains(E_g_function::alliance));
