@@ -1,5 +1,5 @@
 # Compiler flags of the flavours, the compiler cache and the precompiled headers.
-set(LEGIONS_FLAVOUR dev CACHE STRING "dev, sanitize, release, profile or coverage")
+set(LEGIONS_FLAVOUR dev CACHE STRING "dev, sanitize, integers, release, profile or coverage")
 set(CMAKE_EXPORT_COMPILE_COMMANDS ON)
 set(CMAKE_RUNTIME_OUTPUT_DIRECTORY ${CMAKE_BINARY_DIR}/bin)
 set(CMAKE_CXX_COMPILER_LAUNCHER ${CMAKE_SOURCE_DIR}/scripts/compile.sh ${CMAKE_SOURCE_DIR})
@@ -23,6 +23,19 @@ endif()
 if(LEGIONS_FLAVOUR STREQUAL "sanitize")
     list(APPEND LEGIONS_FLAGS -fsanitize=address,undefined -fno-sanitize-recover=all -fno-omit-frame-pointer)
     add_link_options(-fsanitize=address,undefined)
+endif()
+# The integers flavour checks what no crash shows: a signed overflow, a division by zero, an integer narrowed or
+# changing its sign where it is converted without a cast, a float too large for the integer it is cast to, an index past
+# an array. A report goes on after it is told, so that one run tells them all; the content sweep serves its copies in
+# it (`make content-sweep PRESET=integers`), where every report in the server's log is a finding. Code of the system's
+# libraries is not checked.
+if(LEGIONS_FLAVOUR STREQUAL "integers")
+    set(integer_checks
+        signed-integer-overflow,integer-divide-by-zero,implicit-conversion,float-cast-overflow,bounds)
+    list(APPEND LEGIONS_FLAGS -fsanitize=${integer_checks} -fsanitize-recover=all
+         -fsanitize-ignorelist=${CMAKE_SOURCE_DIR}/cmake/integer_checks_ignored.txt)
+    set(LEGIONS_FLAGS_plain -O1)
+    add_link_options(-fsanitize=${integer_checks})
 endif()
 # The coverage flavour counts which lines and branches the test programs reach; `make coverage` reports them.
 if(LEGIONS_FLAVOUR STREQUAL "coverage")

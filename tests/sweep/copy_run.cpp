@@ -68,6 +68,12 @@ pid_t spawnChild(const std::filesystem::path& program, const std::filesystem::pa
     return pid;
 }
 
+/// Whether a line of the server's log tells an error: the server's own, or a report of the integer and bounds checks
+/// that a server of the integers flavour makes and goes on after.
+bool isErrorLine(std::string_view line) {
+    return line.starts_with("error: ") || line.find(": runtime error: ") != std::string_view::npos;
+}
+
 /// The lines of the server's log that are errors, and the first of them.
 std::pair<int, std::string> errorLinesOf(const std::string& log) {
     int count = 0;
@@ -76,7 +82,7 @@ std::pair<int, std::string> errorLinesOf(const std::string& log) {
     while (start < log.size()) {
         const std::size_t end = std::min(log.find('\n', start), log.size());
         const std::string_view line(log.data() + start, end - start);
-        if (line.starts_with("error: ")) {
+        if (isErrorLine(line)) {
             if (count++ == 0) first = line;
         }
         start = end + 1;
