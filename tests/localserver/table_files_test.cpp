@@ -77,8 +77,8 @@ TEST(TableFiles, AServerDoesNotStartOnACombineThatNeedsNothing) {
 /// gear, a boss in cell 200 of a city of 16 aborted it, a combine of no reward took the treasures and gave nothing, a
 /// meal at 25:00 never opened, and a maze's fight of no battle, an alliance without the rank of its president or
 /// without its sign-in failed each handler that read them; so did a line-up's skill of a level that it lacks, a hero of
-/// no soldiers, a talent of no stat, a bracket without its first round, and a mount without its stages. The server does
-/// not start on any, and says where it is.
+/// no soldiers, a talent of no stat, a bracket without its first round, a mount without its stages, and a ceiling of
+/// cultivation below 0 aborted the server. The server does not start on any, and says where it is.
 TEST(TableFiles, AServerDoesNotStartOnAValueThatTheCodeCannotTake) {
     const auto var = [](E_g_global_var variable) { return RowToSpoil{"id", static_cast<std::int64_t>(variable)}; };
     const RowToSpoil gear{"reward_type", static_cast<std::int64_t>(E_g_reward_type::hero_equip)};
@@ -132,6 +132,12 @@ TEST(TableFiles, AServerDoesNotStartOnAValueThatTheCodeCannotTake) {
          {"id", static_cast<std::int64_t>(E_g_res_type::voucher)},
          "row voucher, column id: voucher names no row of g_res_type"},
         {"g_mount", "id", 0, {}, "row 0, column id: g_mount_upgrade has no stage 0 among the rows of id 0"},
+        {"g_hero_equip_cultivate_ceiling", "critical", -1, {}, "column critical: -1 is outside 0..524288"},
+        {"g_alliance_active", "once_rwd_active", 100000000, {}, "column once_rwd_active: 100000000 is outside 0..1000"},
+        {"g_global_var", "val_int", -1, var(E_g_global_var::invited_rewards_id),
+         "variable invited_rewards_id, column val_int: -1 names no row of g_rewards"},
+        {"g_rewards_groupedRandom", "prob", -1, {}, "column prob: -1 is outside 0..1000000"},
+        {"g_rewards_groupedRandom_items_weight", "weight", -1, {}, "column weight: -1 is outside 0..1000000"},
         {"g_vip", "level", 250, {}, "column level: level 0 is missing"},
         {"g_global_var", "val_int", 0, var(E_g_global_var::alliance_creat_need_resType),
          "variable alliance_creat_need_resType, column val_int: 0 names no row of g_res_type"},

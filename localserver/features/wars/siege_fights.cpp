@@ -36,17 +36,6 @@ Random& randomOf(World& world) {
     return world.data<SiegeFights>().random;
 }
 
-int64_t hpOf(const Member& member) {
-    int64_t hp = 0;
-    for (const cs_battle_legion_info& legion : member.battle_info.legions)
-        hp += std::max<int64_t>(0, legion.fp_currentHeroHP);
-    return hp;
-}
-
-bool stillFights(const Member& member) {
-    return hpOf(member) > 0 && member.win_times < globalCount(Var::alliance_battle_win_times_max);
-}
-
 bool anyFights(const std::vector<Member>& side) {
     return std::ranges::any_of(side, stillFights);
 }
@@ -186,6 +175,13 @@ void startCircle(World& world, uint8_t cityId) {
 }
 
 }  // namespace
+
+bool stillFights(const Member& member) {
+    // A legion that stands is enough: the hit points are not summed, which at the fixed point's ceiling would overflow.
+    const auto stands = [](const cs_battle_legion_info& legion) { return legion.fp_currentHeroHP > 0; };
+    return std::ranges::any_of(member.battle_info.legions, stands) &&
+           member.win_times < globalCount(Var::alliance_battle_win_times_max);
+}
 
 void fightForCity(World& world, uint8_t cityId) {
     SiegeWar& war = siegeWarOf(world);

@@ -60,6 +60,9 @@ void leaveSiege(World& world, Player& player);
 /// After a player, the bots of his alliance go to the city one by one.
 void sendBotsAfter(World& world, const Player& player, uint8_t cityId);
 
+/// Whether a member fights on: a legion of his still stands, and he has not won as often as one may.
+bool stillFights(const cs_alliance_battle_team_mb& member);
+
 /// Sends the city's joined members to fight, circle after circle, until one side has nobody left.
 void fightForCity(World& world, uint8_t cityId);
 

@@ -154,6 +154,7 @@ constexpr GlobalVarRule rules[] = {
     names(Var::ava_battle_id, "g_battle"),
     names(Var::competition_battle_id, "g_battle"),
     names(Var::pvp_battle_id, "g_battle"),
+    names(Var::invited_rewards_id, "g_rewards"),
     names(Var::skill_tower_common_card_id, "g_hero"),
     names(Var::skill_tower_qinglong_card_id, "g_hero"),
     names(Var::skill_tower_baihu_card_id, "g_hero"),

@@ -2,6 +2,7 @@
 
 #include <fmt/format.h>
 
+#include <cmath>
 #include <vector>
 
 #include "base/text/strings.h"
@@ -38,7 +39,8 @@ bool isClockTime(std::string_view text) {
 
 ValueProblem problemOfRange(double value, std::int64_t least, std::int64_t most) {
     if (value >= static_cast<double>(least) && value <= static_cast<double>(most)) return std::nullopt;
-    const bool whole = value == static_cast<double>(static_cast<std::int64_t>(value));
+    // Only a value within what 64 bits hold is cast to them: a float's largest would be no number there.
+    const bool whole = std::abs(value) < 0x1p63 && value == std::trunc(value);
     const std::string shown = whole ? std::to_string(static_cast<std::int64_t>(value)) : fmt::format("{}", value);
     return fmt::format("{} is outside {}..{}", shown, least, most);
 }
