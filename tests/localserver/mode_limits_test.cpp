@@ -1392,6 +1392,15 @@ TEST(TableLimits, TheDuelsBanAndPickHoldOnTheServerAndARefusalMovesNothing) {
          [](AtTheEdge& t) { return endTurn(t.client); }, refused},
         {"a turn ended in a state that is past", atTheBan, asking(Request::pvp_bp_skip, cs_pvp_bp_skip{200}), refused},
         {"a pick after the last turn", atTheBattle, [](AtTheEdge& t) { return pickInto(t.client, {5}, 5); }, refused},
+        {"a ban after the last turn", atTheBattle, banPlaces({1}), refused},
+        {"the last turn ended again, in the state that followed it", atTheBattle,
+         [](AtTheEdge& t) {
+             uint8_t state = 0;
+             for (const auto& turn : t.client.heard<Push::pvp_bp_pick>())
+                 state = std::max(state, turn.roomStateMachine);
+             return t.client.ask(Request::pvp_bp_skip, codec::encode(cs_pvp_bp_skip{static_cast<uint8_t>(state + 1)}));
+         },
+         refused},
     };
     expectEach(cases);
 }
