@@ -167,7 +167,12 @@ TEST(TableLimits, AnActivityGivesNothingForARowItsTablesDoNotHold) {
          asking<Request::buy_micropayments_reward>({.type = 99}), refused},
         {"a newer gift bag that is not", running(Type::new_micropayments),
          asking<Request::buy_new_micropayments_reward>({.type = 99}), refused},
-        {"a hero's gift that is not", [](ActivityEdge&) {}, asking<Request::buy_hero_rmb_gift>({999}), refused},
+        {"a hero's gift that is not, one on offer",
+         [](ActivityEdge& t) {
+             // With an offer to look through, the gift's row is read: without its check, a row of none.
+             t.player.state.hero_rmb_gift_list = {{g_hero_rmb_gift_k.at(1).hero_id, 0, t.player.timer(3600)}};
+         },
+         asking<Request::buy_hero_rmb_gift>({999}), refused},
         {"the box of a new role that names no row",
          [](ActivityEdge& t) {
              t.player.state.create_role_bonus = {.bonus_id = 99, .timer = {t.player.now() - 10, 0}};
