@@ -102,14 +102,21 @@ TEST_F(TierActivityStates, DiamondsSpentOpenAConsumeTierThatIsClaimedOnce) {
 
 TEST_F(TierActivityStates, AnEndedConsumeRunAnswersAtOnceEvenForAClaimedTier) {
     run(Type::consume);
+    run(Type::consumeDaily);
     held().state.activity_consume = {500, runStart + 1, {{1, runStart + 1}}};
     logIn();
+    const auto daily = player().feature<ActivityConsumeDailyState>().rewards();
+    ASSERT_FALSE(daily.empty());
+    spendDiamonds(daily.front()->needValue());
+    ASSERT_TRUE(daily.front()->CanGet());
     server.world().advanceTo(runEnd() + 1);
     settle();
     const auto& consume = player().feature<ActivityConsumeState>();
     ASSERT_FALSE(consume.IsStart());
     EXPECT_EQ(claimed([&](auto done) { consume.RewardsOfRun().at(1)->GetReward(done); }), "activity_already_end");
     EXPECT_EQ(server.requestCount(cs_request_type::consume_activity_get_reward), 0);
+    EXPECT_EQ(claimed([&](auto done) { daily.front()->GetRewards(done); }), "NotOpen") << "nor a day's tier reached";
+    EXPECT_EQ(server.requestCount(cs_request_type::activity_consumeDaily_get_rewards), 0);
 }
 
 TEST_F(TierActivityStates, TheDaysAmountAndClaimsLapseWithTheirCountdowns) {
