@@ -134,9 +134,11 @@ TEST_F(SevenDayJourney, AnOfferShortOfItsCurrencyIsToldShortAndSendsNothing) {
     choose("panel_1/label_" + std::to_string(idOf(E_g_sevenDay_activity_label::half)));
     tap("m_HalfPrice/m_Button");
     settle();
+    EXPECT_TRUE(showsText("Not enough Diamonds")) << "short of the diamonds it costs, not of the ingots held";
     EXPECT_FALSE(UIDlgMgr::isWaiting());
     EXPECT_EQ(days().findDay(1)->discountBuyTimes(), 0);
     EXPECT_EQ(textOf("m_HalfPrice/m_ButtonText"), "Buy");
+    EXPECT_EQ(server.requestCount(cs_request_type::sevenDay_buy_discount), 0);
 }
 
 TEST_F(SevenDayJourney, TheFinalRewardShowsTheHeroesOfTheLastLoginsBoxAndACardLeadsToItsHero) {
