@@ -207,10 +207,14 @@ TEST_F(PayActivityStates, AnOfferThatSellsOutOrEndsWhileShownIsToldSoAndNotSent)
               "ui_failTips_payActivities_ended");
     EXPECT_EQ(tell([&](Told done) { packages.front()->GetRewards(done); }),
               "ui_failTips_payActivities_activity_is_timeout");
+    EXPECT_EQ(tell([&](Told done) { player().feature<ActivityOncePayDiamondState>().GetOneKeyRewards(done); }),
+              "ui_failTips_payActivities_activity_is_timeout")
+        << "nor every package at once";
 
     for (const cs_request_type sent :
          {cs_request_type::buy_hero_rmb_gift, cs_request_type::activity_purchase_limitation_buy,
-          cs_request_type::request_get_activity_once_pay_diamond_reward})
+          cs_request_type::request_get_activity_once_pay_diamond_reward,
+          cs_request_type::request_one_key_activity_once_pay_diamond_reward})
         EXPECT_EQ(server.requestCount(sent), 0) << enumName(sent);
 }
 

@@ -128,6 +128,11 @@ TEST_F(WeekCardJourney, ACardOfAnEarlierRunThatHasEndedCanBeBoughtAgain) {
     record.end_timer = {.ts = held.now() - 10 * 86400, .dur = 7 * 86400};
     held.push<cs_s_push_type::update_week_card>(record);
     settle();
+    std::optional<std::string> told;
+    card(kSilver)->BuyDrawCoin(Told{&told});
+    settle();
+    EXPECT_EQ(told, "ui_failTips_common_Not_is_timeout") << "a card that has run out pays no more";
+    EXPECT_EQ(server.requestCount(cs_request_type::get_week_card_reward), 0);
     localserver::renewActivity(server.world(), E_g_activity_type::activity_week_card);
     settle();
     closeWindow();
