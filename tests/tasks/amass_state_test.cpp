@@ -130,6 +130,12 @@ TEST_F(Amass, TheChecksOfAimsWeeksAndLevelsInTheirOrder) {
     EXPECT_EQ(season().CanBuyAdvanceBox(), Season::E_CanBuyAdvanceBox::AdvanceBefore);
     EXPECT_EQ(season().CanBuyAdvance(true), Season::E_CanBuyAdvance::OK);
     EXPECT_EQ(season().AdvanceData()->currency, 1999u);
+
+    server.player().push<cs_s_push_type::amass_info_update>({.season_id = kSeason, .level = 2});
+    settle();
+    EXPECT_EQ(claim([](auto done) { level(30).GetLevelRewards(false, done); }), "NotEnoughLevel")
+        << "a level above the season's";
+    EXPECT_EQ(server.requestCount(cs_request_type::amass_get_level_rewards), 0);
 }
 
 // Each refused by its own check, in the pass's words, before anything is sent.

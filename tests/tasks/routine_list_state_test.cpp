@@ -115,6 +115,7 @@ TEST_F(Routine, AFinishedTaskIsClaimedAndItsPointsOpenTheBoxes) {
     EXPECT_TRUE(task(Type::battle_story_battle_normal).isGet());
     EXPECT_EQ(routines().curIntegral(), 30u);
     EXPECT_FALSE(claim(Type::battle_story_battle_normal)) << "claimed once";
+    EXPECT_EQ(server.requestCount(cs_request_type::get_routine_rwd), 1) << "and not sent again";
     EXPECT_TRUE(routines().CanGetRwd()) << "box 1 needs 20";
 
     integralUpdates = 0;
@@ -122,6 +123,7 @@ TEST_F(Routine, AFinishedTaskIsClaimedAndItsPointsOpenTheBoxes) {
     EXPECT_TRUE(box(1).isGet());
     EXPECT_EQ(integralUpdates, 0) << "a box is no task";
     EXPECT_FALSE(claimBox(1));
+    EXPECT_EQ(server.requestCount(cs_request_type::get_routine_box_rwd), 1) << "a box claimed is not sent again";
     EXPECT_FALSE(claimBox(2)) << "box 2 needs 50";
     EXPECT_FALSE(routines().CanGetRwd());
 }
