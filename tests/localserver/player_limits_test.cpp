@@ -84,6 +84,16 @@ const Setter withoutTheDoubleReward = [](AtTheEdge&) {
     ASSERT_NE(row, nullptr);
     g_unlimited_privileges_k.erase(row->id);
 };
+/// The seal's offer is moved to an id that is not its kind, or taken out of the table.
+Setter sealOffer(bool kept) {
+    return [=](AtTheEdge&) {
+        g_unlimited_privileges offer =
+            *g_unlimited_privileges_k.findIf([](const g_unlimited_privileges& row) { return row.type == 1; });
+        g_unlimited_privileges_k.erase(offer.id);
+        offer.id = 7;
+        if (kept) g_unlimited_privileges_k.put(offer);
+    };
+}
 /// The pool's next purchase of energy, which the VIP level allows, has no price.
 const Setter energyUnpriced = [](AtTheEdge& t) {
     rich(t);
@@ -239,6 +249,10 @@ TEST(TableLimits, ThePlayersClaimsAndRecruitingHoldOnTheServerAndARefusalMovesNo
         {"the double reward with one of them", privileges(true, false), claimPrivilege(3), refused},
         {"the double reward that the offers' table lacks", both(privileges(true, true), withoutTheDoubleReward),
          claimPrivilege(3), refused},
+        {"the seal's reward of an offer whose id is not its kind", both(privileges(true, false), sealOffer(true)),
+         claimPrivilege(1), cs_error::ok, changedHoldings},
+        {"it when the offers' table lacks the seal", both(privileges(true, false), sealOffer(false)), claimPrivilege(1),
+         refused},
         {"the month card's reward of the day", cards(true, false), asking(Request::pay_card_daily_rwd, cs_uint8{1}),
          cs_error::ok, changedHoldings},
         {"it taken again today", cards(true, true), asking(Request::pay_card_daily_rwd, cs_uint8{1}), refused},
@@ -277,6 +291,10 @@ TEST(TableLimits, ThePlayersClaimsAndRecruitingHoldOnTheServerAndARefusalMovesNo
          asking(Request::buy_energy, cs_buy_energy{idOf(E_g_energy_type::pve), 1}), refused},
         {"its flasks used", poolUnlisted,
          asking(Request::item_use_energy, cs_buy_energy{idOf(E_g_energy_type::pve), 1}), refused},
+        {"a privilege that is not", privileges(false, false),
+         asking(Request::pay_request, cs_pay_request{cs_pay_type::unlimited_privileges, 99}), refused},
+        {"the double reward, which is not sold", privileges(true, false),
+         asking(Request::pay_request, cs_pay_request{cs_pay_type::unlimited_privileges, 3}), refused},
         {"a privilege paid in vouchers, which it takes none of",
          [](AtTheEdge& t) { t.player.state.unlimited_privileges = {}; },
          asking(Request::pay_request, cs_pay_request{cs_pay_type::unlimited_privileges, 1, true}), refused},

@@ -75,20 +75,26 @@ uint8_t& claimedToday(Player& player, uint8_t type) {
     return type == 1 ? today.is_already_super_gm : today.is_already_unlimited_privileges;
 }
 
+/// The offer of a kind of privilege: the rows are keyed by their own ids, which need not be their kinds.
+const g_unlimited_privileges& offerOfType(uint8_t type) {
+    return requireRow(
+        g_unlimited_privileges_k.findIf([type](const g_unlimited_privileges& row) { return row.type == type; }));
+}
+
 cs_rewards claimPrivilege(Player& player, const cs_uint8& type) {
     cs_unlimited_privileges& held = player.state.unlimited_privileges;
     if (type.value != kDoubleReward) {
         require(type.value == 1 ? held.is_superGm : type.value == 2 && held.is_unlimited_privileges);
+        const g_unlimited_privileges& offer = offerOfType(type.value);
         require(!std::exchange(claimedToday(player, type.value), 1));
         pushCounters(player);
-        return grantRewardSet(player, requireRow(g_unlimited_privileges_k.find(type.value)).daily_reward_id);
+        return grantRewardSet(player, offer.daily_reward_id);
     }
-    require(held.is_superGm && held.is_unlimited_privileges && !std::exchange(held.is_already_double_rewards, true));
+    require(held.is_superGm && held.is_unlimited_privileges);
+    const g_unlimited_privileges& both = offerOfType(kDoubleReward);
+    require(!std::exchange(held.is_already_double_rewards, true));
     player.push<Push::unlimited_privileges>(held);
-    const g_unlimited_privileges* both =
-        g_unlimited_privileges_k.findIf([](const g_unlimited_privileges& row) { return row.type == kDoubleReward; });
-    require(both != nullptr);
-    return grantRewardSet(player, both->reward_id);
+    return grantRewardSet(player, both.reward_id);
 }
 
 /// A privilege is held for good once bought; the treasury only after the seal.
