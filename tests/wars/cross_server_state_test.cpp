@@ -1,4 +1,5 @@
 #include "alliance/state/alliance_home.h"
+#include "alliance/state/alliance_member.h"
 #include "localserver/features/alliance/alliance.h"
 #include "support/game/journey.h"
 #include "tables/rows.h"
@@ -86,6 +87,29 @@ TEST_F(CrossServerStateTest, TheSeasonsRecordsGiveTheStatusAndTheChecksFollowIt)
     settle();
     EXPECT_EQ(battle().Status(), cs_gab_status::end);
     EXPECT_EQ(changes, 4) << "the season's end is no change of status";
+}
+
+TEST_F(CrossServerStateTest, TheEntrysRefusalsAreToldInTheirOwnWordsAndSendNothing) {
+    logIn();
+    const auto key = [](const Verdict& verdict) { return verdict.done() ? "done" : refusalKey(verdict.refusal()); };
+    server.player().push<Push::GAB_init>(cs_gab{.season_id = 1, .status = cs_gab_status::ready});
+    settle();
+    EXPECT_EQ(key(battle().mayEnterBattleField()), "ui_failTips_common_gab_noRegistered")
+        << "an alliance not registered";
+
+    tell(cs_gab_status::register_);
+    server.player().push<Push::alliance_register_global_battle_update>(cs_bool{.b = true});
+    settle();
+    EXPECT_EQ(key(battle().mayRegister()), "ui_failTips_common_gab_alreadyRegistered") << "the president, registered";
+    cs_alliance_mb demoted = allianceOf(player())->mine()->cs();
+    demoted.rank = static_cast<uint8_t>(E_g_alliance_rank::member);
+    server.player().push<Push::alliance_mb_update>(demoted);
+    settle();
+    EXPECT_EQ(key(battle().mayRegister()), "ui_failTips_common_gab_noAuthority") << "a plain member, registered";
+    std::optional<std::string> told;
+    battle().RequestRegister([&](const Verdict& verdict) { told = key(verdict); });
+    EXPECT_EQ(told, "ui_failTips_common_gab_noAuthority");
+    EXPECT_EQ(server.requestCount(cs_request_type::register_gab), 0);
 }
 
 TEST_F(CrossServerStateTest, OneInNoAllianceRegistersNoneAndSendsNothing) {
