@@ -498,6 +498,8 @@ TEST(TableLimits, TheCrossServerBattleHoldsOnTheServer) {
          onTheField([](WarEdge& t) { EXPECT_EQ(t.client.ask(Request::quit_gab_field), cs_error::ok); }), joinCity(1),
          refused},
         {"no city joined", onTheField({}), joinCity(0), refused},
+        {"no city joined by one in a city", onTheField([=](WarEdge& t) { EXPECT_EQ(joinCity(1)(t), cs_error::ok); }),
+         joinCity(0), refused},
         {"a city that is not", onTheField({}), joinCity(99), refused},
         {"a second city", onTheField([=](WarEdge& t) { EXPECT_EQ(joinCity(1)(t), cs_error::ok); }), joinCity(2),
          refused},
