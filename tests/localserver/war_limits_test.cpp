@@ -314,6 +314,15 @@ std::function<cs_error(WarEdge&)> battleOfAPart(bool aHeroTwice) {
     };
 }
 
+/// A campaign or a field of the first campaign numbered 0, as tables of other rules may number one, though 0 is how a
+/// part tells that it is in none.
+void numberedZero(WarEdge& t, const std::function<void(cs_jueZhan&)>& renumber) {
+    std::map<uint8_t, cs_jueZhan>& campaigns = decisiveWarOf(t.server.world()).campaigns;
+    cs_jueZhan campaign = campaigns.at(1);
+    renumber(campaign);
+    campaigns[campaign.id] = campaign;
+}
+
 TEST(TableLimits, TheDecisiveWarHoldsOnTheServer) {
     const cs_error refused = cs_error::COMMON_TIPS_invalid_request;
     const Row rows[] = {
@@ -323,6 +332,12 @@ TEST(TableLimits, TheDecisiveWarHoldsOnTheServer) {
         {"a camp that is not", decisiveWar(false), joinCamp(1, 3), refused},
         {"a campaign that is not", decisiveWar(false), joinCamp(9, 1), refused},
         {"a field looked at from no camp", decisiveWar(false),
+         askingOf<WarEdge>(Request::jueZhan_battlefield_info, cs_uint8{1}), refused},
+        {"a field looked at from no camp where a campaign is numbered 0",
+         [](WarEdge& t) {
+             decisiveWar(false)(t);
+             numberedZero(t, [](cs_jueZhan& campaign) { campaign.id = 0; });
+         },
          askingOf<WarEdge>(Request::jueZhan_battlefield_info, cs_uint8{1}), refused},
         {"a provoke", decisiveWar(), askingOf<WarEdge>(Request::jueZhan_provoke), cs_error::ok},
         {"a provoke while provoking", withPart([](WarEdge&, cs_jueZhan_player_info& part) { part.is_provoked = true; }),
@@ -349,6 +364,12 @@ TEST(TableLimits, TheDecisiveWarHoldsOnTheServer) {
          takePart(1), refused},
         {"a retreat from the field", onTheFirstField, askingOf<WarEdge>(Request::jueZhan_retreat), cs_error::ok},
         {"a retreat from no field", decisiveWar(), askingOf<WarEdge>(Request::jueZhan_retreat), refused},
+        {"a retreat from no field where a field is numbered 0",
+         [](WarEdge& t) {
+             decisiveWar()(t);
+             numberedZero(t, [](cs_jueZhan& campaign) { campaign.battlefields.front().id = 0; });
+         },
+         askingOf<WarEdge>(Request::jueZhan_retreat), refused},
         {"medals that do not wait", decisiveWar(), askingOf<WarEdge>(Request::jueZhan_battle_reward_get), refused},
         {"medals asked while the part goes on", onTheFirstField, askingOf<WarEdge>(Request::jueZhan_battle_reward_get),
          refused},
