@@ -30,26 +30,26 @@ RETURNED = re.compile(r"\breturn\s+(?:\w+::)*(\w+)::(\w+)\s*;")
 KIND_EXPANSION = 1
 
 
-def sources(folder):
-    for path in sorted((ROOT / folder).rglob("*")):
+def sources(folder, root=ROOT):
+    for path in sorted((root / folder).rglob("*")):
         if path.suffix in (".h", ".cpp"):
-            yield path.relative_to(ROOT).as_posix(), path.read_text(encoding="utf-8").splitlines()
+            yield path.relative_to(root).as_posix(), path.read_text(encoding="utf-8").splitlines()
 
 
-def check_enums():
+def check_enums(root=ROOT):
     """Each enum that is told as a check's result, with its allowed values."""
     allowed = {}
-    for _, lines in sources(CLIENT):
+    for _, lines in sources(CLIENT, root):
         text = COMMENT.sub(" ", "\n".join(lines))
         for match in TOLD.finditer(text):
             allowed.setdefault(match.group(1), set()).add(match.group(2))
     return allowed
 
 
-def refusal_places():
-    """(side, file, line, column) of every refusal, with its source line."""
+def refusal_places(root=ROOT):
+    """(side, form, file, line, column, source line) of every refusal in the sources under `root`."""
     places = []
-    for path, lines in sources(SERVER):
+    for path, lines in sources(SERVER, root):
         names = ["cs_error"] + ALIAS.findall("\n".join(lines))
         returned = re.compile(r"\breturn\s+(?:" + "|".join(names) + r")::(\w+)\s*;")
         for number, line in enumerate(lines, 1):
@@ -61,8 +61,8 @@ def refusal_places():
             for match in returned.finditer(code):
                 if match.group(1) != "ok":
                     places.append(("server", "return", path, number, match.start() + 1, line.strip()))
-    enums = check_enums()
-    for path, lines in sources(CLIENT):
+    enums = check_enums(root)
+    for path, lines in sources(CLIENT, root):
         if path.startswith("src/core/refusals/"):
             continue
         for number, line in enumerate(lines, 1):

@@ -1,0 +1,517 @@
+#!/usr/bin/env python3
+"""Finds the refusals whose removal no test notices.
+
+Usage: mutants.py [--jobs N] [--out FOLDER] [--sides server,client] [--most N] [--site PATH:LINE]... PROGRAM...
+
+The refusals are those that coverage_refusals.py lists (the server's `require`, `refuse` and returned codes in
+localserver/features; the client's returns of a refusal in src/), and the server's `requireRow`, `requireFits` and
+`requireList` calls. A copy of the checkout under build/mutants/tree has each of them rewritten (scripts/mutant_site.h)
+so that it tells when it refuses, and lets everything through when LEGIONS_MUTANT names its place. The copy is built
+with the dev preset, so that all but the rewritten files come from the compiler's cache.
+
+Then every test of the programs runs once, each in its own process, telling which refusals refused in it. A refusal
+that refused in no test is unreached. Each other one is switched off in turn and its tests run again, the quickest
+first, until one fails: a refusal with which all of them pass is a survivor. A `requireRow` is only told: without it a
+missing row would be dereferenced, which every test that reaches it notices.
+
+The lists go to OUT/<area>.md as the run goes, a line at the top of each telling how far it is; what each test and
+each mutant did is kept under build/mutants/state, so that a run of the same sources that was stopped goes on.
+"""
+import argparse
+import concurrent.futures
+import datetime
+import json
+import os
+import re
+import signal
+import subprocess
+import sys
+import threading
+import time
+from dataclasses import dataclass
+from pathlib import Path
+
+sys.path.insert(0, str(Path(__file__).resolve().parent))
+import coverage_refusals  # noqa: E402
+
+ROOT = Path(__file__).resolve().parent.parent
+WORK = ROOT / "build" / "mutants"
+TREE = WORK / "tree"
+HEADER = Path(__file__).resolve().parent / "mutant_site.h"
+# Read by the copy's CMakeLists.txt with the other parts.
+TRAPS = "cmake/parts/mutant_traps.cmake"
+# The server's calls that check what a request names, beside `require`.
+HELPER = re.compile(r"\b(requireRow|requireFits\s*<[^<>;]*>|requireList)\s*\(")
+AREAS = [
+    ("acts", ["localserver/features/activities/", "localserver/features/tier_activities/",
+              "localserver/features/tasks/", "src/activities/", "src/tasks/"]),
+    ("ally", ["localserver/features/alliance/", "localserver/features/wars/", "src/alliance/", "src/wars/"]),
+    ("heroheg", ["localserver/features/heroes/", "localserver/features/hegemony/", "localserver/features/recruit/",
+                 "src/heroes/", "src/hegemony/", "src/growth/", "src/recruit/"]),
+    ("modes2", ["localserver/features/modes/", "localserver/features/battle/", "localserver/features/battle_editor/",
+                "src/modes/", "src/battle/", "src/battle_editor/"]),
+]
+OTHER_AREA = "goods2"
+SIDES = ("server", "client")
+
+
+@dataclass(frozen=True)
+class Site:
+    side: str
+    form: str
+    path: str
+    line: int
+    column: int
+    text: str
+
+    @property
+    def name(self):
+        return f"{self.path}:{self.line}"
+
+
+def area_of(path):
+    for area, folders in AREAS:
+        if any(path.startswith(folder) for folder in folders):
+            return area
+    return OTHER_AREA
+
+
+def find_sites(root):
+    """Every refusal of the sources under `root`, in the order of their files and lines."""
+    sites = [Site(*place) for place in coverage_refusals.refusal_places(root)]
+    for path, lines in coverage_refusals.sources(coverage_refusals.SERVER, root):
+        for number, line in enumerate(lines, 1):
+            code = coverage_refusals.COMMENT.sub("", line)
+            for match in HELPER.finditer(code):
+                form = re.match(r"require(\w+)", match.group(1)).group(1).lower()
+                sites.append(Site("server", form, path, number, match.start() + 1, line.strip()))
+    return sorted(sites, key=lambda site: (SIDES.index(site.side), site.path, site.line, site.column))
+
+
+# Rewriting. Positions are offsets in the file's text; comments and literals are stepped over whole.
+
+def literal_end(text, index):
+    """The offset past a comment or literal that starts at `index`, or None where none does."""
+    if text.startswith("//", index):
+        end = text.find("\n", index)
+        return len(text) if end < 0 else end
+    if text.startswith("/*", index):
+        end = text.find("*/", index + 2)
+        return len(text) if end < 0 else end + 2
+    raw = re.compile(r'R"([^()\\\s]{0,16})\(').match(text, index)
+    if raw and (index == 0 or not (text[index - 1].isalnum() or text[index - 1] == "_") or
+                re.search(r"(?:\b|_)(?:u8|u|U|L)$", text[:index])):
+        end = text.find(")" + raw.group(1) + '"', raw.end())
+        return len(text) if end < 0 else end + len(raw.group(1)) + 2
+    quote = text[index]
+    if quote == "'" and index > 0 and text[index - 1].isalnum() and index + 1 < len(text) and text[index + 1].isalnum():
+        return None  # a digit separator, as in 100'000
+    if quote not in "\"'":
+        return None
+    position = index + 1
+    while position < len(text) and text[position] != quote:
+        position += 2 if text[position] == "\\" else 1
+    return position + 1
+
+
+def scan(text, start, stops):
+    """The offset of the first of `stops` at the depth of `start`, or of the bracket that closes that depth."""
+    depth = 0
+    position = start
+    while position < len(text):
+        skipped = literal_end(text, position)
+        if skipped is not None:
+            position = skipped
+            continue
+        character = text[position]
+        if character in "([{":
+            depth += 1
+        elif character in ")]}":
+            if depth == 0:
+                return position
+            depth -= 1
+        elif depth == 0 and character in stops:
+            return position
+        position += 1
+    raise ValueError("no end")
+
+
+def call_open(text, start):
+    """The offset of the parenthesis that opens the call whose name starts at `start`."""
+    return text.index("(", start)
+
+
+def wrap_first_argument(text, start, before):
+    opening = call_open(text, start)
+    end = scan(text, opening + 1, ",")
+    return text[:opening + 1] + before + text[opening + 1:end] + ")" + text[end:]
+
+
+def guard_statement(text, start, name):
+    """`return ...;` or `refuse(...);` made to happen only while the refusal is on."""
+    end = scan(text, start, ";")
+    if text[end] != ";":
+        raise ValueError("not a statement")
+    return f'{text[:start]}{{ if (::legions_mutant::refuses("{name}")) {text[start:end + 1]} }}{text[end + 1:]}'
+
+
+def statement_starts(text, start):
+    before = text[:start].rstrip()
+    return not before or before[-1] in ";{}):" or re.search(r"\b(?:else|do)$", before) is not None
+
+
+def rewrite_site(text, start, site):
+    name = site.name
+    if site.form == "require":
+        return wrap_first_argument(text, start, f'::legions_mutant::allows("{name}", ')
+    if site.form == "row":
+        return wrap_first_argument(text, start, f'::legions_mutant::row("{name}", ')
+    if site.form == "fits":
+        narrow = re.match(r"requireFits\s*<([^<>;]*)>", text[start:]).group(1)
+        return wrap_first_argument(text, start, f'::legions_mutant::fits<{narrow}>("{name}", ')
+    if site.form == "list":
+        opening = call_open(text, start)
+        return f'{text[:start]}LEGIONS_MUTANT_LIST("{name}", {text[opening + 1:]}'
+    if site.form == "refuse" and not statement_starts(text, start):
+        raise ValueError("a refusal inside an expression")
+    return guard_statement(text, start, name)
+
+
+def line_offsets(text):
+    offsets = [0]
+    for index, character in enumerate(text):
+        if character == "\n":
+            offsets.append(index + 1)
+    return offsets
+
+
+def rewrite(text, sites):
+    """The text with each site rewritten, and the sites that could not be, with the reason."""
+    offsets = line_offsets(text)
+    refused = []
+    for site in sorted(sites, key=lambda site: (site.line, site.column), reverse=True):
+        start = offsets[site.line - 1] + site.column - 1
+        try:
+            text = rewrite_site(text, start, site)
+        except ValueError as error:
+            refused.append((site, str(error)))
+    include = '#include "mutant_site.h"\n'
+    once = re.search(r"^#pragma once\n", text, re.MULTILINE)
+    at = once.end() if once else 0
+    return text[:at] + include + text[at:], refused
+
+
+def write_if_changed(path, data):
+    if path.exists() and path.read_bytes() == data:
+        return
+    path.parent.mkdir(parents=True, exist_ok=True)
+    path.write_bytes(data)
+
+
+def make_tree(root, tree, sites):
+    """The copy of the checkout's files with the sites rewritten; a file is written only where it changed."""
+    files = subprocess.run(["git", "-C", str(root), "ls-files", "-z"], check=True, capture_output=True,
+                           text=True).stdout.split("\0")
+    by_file = {}
+    for site in sites:
+        by_file.setdefault(site.path, []).append(site)
+    refused = []
+    kept = set()
+    for name in filter(None, files):
+        source = root / name
+        if not source.is_file():
+            continue
+        kept.add(name)
+        if name in by_file:
+            text, left = rewrite(source.read_text(encoding="utf-8"), by_file[name])
+            refused += left
+            write_if_changed(tree / name, text.encode("utf-8"))
+        else:
+            write_if_changed(tree / name, source.read_bytes())
+        os.chmod(tree / name, source.stat().st_mode)
+    write_if_changed(tree / "mutant_site.h", HEADER.read_bytes())
+    rewritten = sorted(name for name in by_file if name.endswith(".cpp"))
+    write_if_changed(tree / TRAPS, (
+        "# A refusal let through may leave a function without the value it returns: that traps, as a test would see.\n"
+        f"set_source_files_properties({' '.join(rewritten)}\n"
+        '    PROPERTIES COMPILE_OPTIONS "-fsanitize=return;-fsanitize-trap=return")\n').encode("utf-8"))
+    kept.update(["mutant_site.h", TRAPS])
+    for path in tree.rglob("*"):
+        relative = path.relative_to(tree).as_posix()
+        if path.is_file() and not relative.startswith("build/") and relative not in kept:
+            path.unlink()
+    return refused
+
+
+# Running the tests.
+
+@dataclass
+class Test:
+    name: str
+    command: list
+    folder: str
+    timeout: float
+
+
+def list_tests(build, programs):
+    labels = "^(" + "|".join(programs) + ")$"
+    shown = subprocess.run(["ctest", "--test-dir", str(build), "--show-only=json-v1", "-L", labels], check=True,
+                           capture_output=True, text=True).stdout
+    tests = []
+    for entry in json.loads(shown)["tests"]:
+        properties = {item["name"]: item["value"] for item in entry.get("properties", [])}
+        tests.append(Test(entry["name"], entry["command"], properties.get("WORKING_DIRECTORY", str(build)),
+                          float(properties.get("TIMEOUT", 300))))
+    return tests
+
+
+def run_test(test, environment, timeout):
+    """("passed" | "failed" | "crashed" | "timed out", seconds)."""
+    started = time.monotonic()
+    process = subprocess.Popen(test.command, cwd=test.folder, env={**os.environ, **environment},
+                               stdout=subprocess.DEVNULL, stderr=subprocess.DEVNULL, start_new_session=True)
+    try:
+        code = process.wait(timeout=timeout)
+    except subprocess.TimeoutExpired:
+        os.killpg(process.pid, signal.SIGKILL)
+        process.wait()
+        return "timed out", time.monotonic() - started
+    finally:
+        try:
+            os.killpg(process.pid, signal.SIGKILL)
+        except ProcessLookupError:
+            pass
+    seconds = time.monotonic() - started
+    if code == 0:
+        return "passed", seconds
+    return ("crashed" if code < 0 else "failed"), seconds
+
+
+class State:
+    """What each test and mutant of one version of the sources did, kept as it comes."""
+
+    def __init__(self, folder):
+        self.folder = folder
+        folder.mkdir(parents=True, exist_ok=True)
+        self.lock = threading.Lock()
+        self.tests = self.load("tests.json")
+        self.mutants = self.load("mutants.json")
+
+    def load(self, name):
+        path = self.folder / name
+        return json.loads(path.read_text()) if path.exists() else {}
+
+    def save(self):
+        with self.lock:
+            for name, held in (("tests.json", self.tests), ("mutants.json", self.mutants)):
+                path = self.folder / name
+                path.with_suffix(".tmp").write_text(json.dumps(held, indent=0, sort_keys=True))
+                path.with_suffix(".tmp").replace(path)
+
+
+def record(tests, state, jobs, say):
+    logs = state.folder / "logs"
+    logs.mkdir(exist_ok=True)
+    waiting = [test for test in tests if test.name not in state.tests]
+
+    def one(numbered):
+        number, test = numbered
+        log = logs / f"{number}.log"
+        log.unlink(missing_ok=True)
+        result, seconds = run_test(test, {"LEGIONS_MUTANT_LOG": str(log)}, test.timeout)
+        sites = sorted(set(log.read_text().split())) if log.exists() else []
+        with state.lock:
+            state.tests[test.name] = {"result": result, "seconds": round(seconds, 2), "sites": sites}
+        return test
+
+    with concurrent.futures.ThreadPoolExecutor(jobs) as pool:
+        for done, _ in enumerate(pool.map(one, enumerate(waiting)), 1):
+            if done % 200 == 0 or done == len(waiting):
+                state.save()
+                say(f"recorded {done} of {len(waiting)} tests")
+
+
+def reaching(state):
+    """For each site, the tests that passed and in which it refused, quickest first."""
+    tests = {}
+    for name, held in state.tests.items():
+        if held["result"] == "passed":
+            for site in held["sites"]:
+                tests.setdefault(site, []).append(name)
+    for names in tests.values():
+        names.sort(key=lambda name: (state.tests[name]["seconds"], name))
+    return tests
+
+
+def mutant_timeout(held, test):
+    return min(test.timeout, max(30.0, held["seconds"] * 5 + 10))
+
+
+def run_mutant(name, tests, state, by_name, most):
+    started = time.monotonic()
+    run = 0
+    for test_name in tests[:most]:
+        test = by_name[test_name]
+        result, _ = run_test(test, {"LEGIONS_MUTANT": name}, mutant_timeout(state.tests[test_name], test))
+        run += 1
+        if result != "passed":
+            return {"outcome": "killed", "by": test_name, "how": result, "run": run,
+                    "seconds": round(time.monotonic() - started, 2)}
+    return {"outcome": "survivor", "run": run, "of": len(tests), "seconds": round(time.monotonic() - started, 2)}
+
+
+# The lists.
+
+def verdicts(sites, state):
+    """For each site: "unreached", "survivor", "killed", "told" (a row, reached), "failing" or "waiting"."""
+    reached = reaching(state)
+    refused_anywhere = {site for held in state.tests.values() for site in held["sites"]}
+    result = {}
+    for site in sites:
+        if site.name not in refused_anywhere:
+            result[site] = "unreached"
+        elif site.form == "row":
+            result[site] = "told"
+        elif site.name not in reached:
+            result[site] = "failing"
+        elif site.name in state.mutants:
+            result[site] = state.mutants[site.name]["outcome"]
+        else:
+            result[site] = "waiting"
+    return result
+
+
+def progress_line(sites, verdict, commit, started, sides):
+    parts = []
+    for side in SIDES:
+        mine = [site for site in sites if site.side == side]
+        names = {site.name for site in mine if verdict[site] not in ("unreached", "told", "failing")}
+        done = {site.name for site in mine if verdict[site] in ("survivor", "killed")}
+        if side not in sides:
+            parts.append(f"{side}: not in this run")
+        elif not state_recorded(verdict):
+            parts.append(f"{side}: tests being recorded")
+        else:
+            parts.append(f"{side}: {len(done)} of {len(names)} mutants run")
+    stamp = datetime.datetime.now().strftime("%H:%M")
+    return f"Run on {commit}, started {started}, written {stamp}: " + "; ".join(parts) + "."
+
+
+def state_recorded(verdict):
+    return any(value != "unreached" for value in verdict.values())
+
+
+def site_row(site, verdict, reached, state):
+    tests = reached.get(site.name, [])
+    shown = ", ".join(tests[:3]) + (f" (of {len(tests)})" if len(tests) > 3 else "")
+    row = f"- `{site.name}`: `{site.text}`"
+    if verdict == "survivor":
+        held = state.mutants[site.name]
+        row += f" — reached by {shown}" + (f"; the quickest {held['run']} run" if held["run"] < held["of"] else "")
+    return row + f" — {verdict}"
+
+
+def write_lists(out, sites, state, commit, started, sides):
+    verdict = verdicts(sites, state)
+    reached = reaching(state)
+    head = progress_line(sites, verdict, commit, started, sides)
+    out.mkdir(parents=True, exist_ok=True)
+    for area in [area for area, _ in AREAS] + [OTHER_AREA]:
+        lines = [head, "", "A survivor refused in the tests named, and with it switched off every one of them still "
+                 "passes; unreached, it refused in no test.", ""]
+        for side in SIDES:
+            mine = [site for site in sites if site.side == side and area_of(site.path) == area]
+            for kind in ("survivor", "unreached"):
+                rows = [site_row(site, kind, reached, state) for site in mine if verdict[site] == kind]
+                lines += [f"## {side}: {len(rows)} {'survivors' if kind == 'survivor' else kind}", ""] + rows + [""]
+        (out / f"{area}.md").write_text("\n".join(lines))
+
+
+def summary(sites, state):
+    verdict = verdicts(sites, state)
+    lines = []
+    for side in SIDES:
+        mine = [site for site in sites if site.side == side]
+        counts = {}
+        for site in mine:
+            counts[verdict[site]] = counts.get(verdict[site], 0) + 1
+        told = ", ".join(f"{count} {kind}" for kind, count in sorted(counts.items()))
+        lines.append(f"{side}: {len(mine)} sites: {told}")
+    runs = [held["seconds"] for held in state.mutants.values()]
+    if runs:
+        lines.append(f"{len(runs)} mutants, {sum(runs) / len(runs):.1f} s each on average")
+    return "\n".join(lines)
+
+
+def commit_of(root):
+    head = subprocess.run(["git", "-C", str(root), "rev-parse", "--short=8", "HEAD"], check=True,
+                          capture_output=True, text=True).stdout.strip()
+    dirty = subprocess.run(["git", "-C", str(root), "status", "--porcelain", "--untracked-files=no"], check=True,
+                           capture_output=True, text=True).stdout.strip()
+    return head + ("+changes" if dirty else "")
+
+
+def main():
+    parser = argparse.ArgumentParser(description=__doc__.splitlines()[0])
+    parser.add_argument("programs", nargs="+")
+    parser.add_argument("--jobs", type=int, default=3)
+    parser.add_argument("--out", type=Path, default=WORK / "lists")
+    parser.add_argument("--sides", default="server,client")
+    parser.add_argument("--most", type=int, default=60, help="the most tests that a mutant runs")
+    parser.add_argument("--site", action="append", default=[], help="run only these mutants")
+    parser.add_argument("--build-only", action="store_true", help="build the copy, to run a test by hand")
+    arguments = parser.parse_args()
+    sides = arguments.sides.split(",")
+    started = datetime.datetime.now().strftime("%H:%M")
+    commit = commit_of(ROOT)
+
+    def say(text):
+        print(f"{datetime.datetime.now():%H:%M:%S} {text}", flush=True)
+
+    sites = find_sites(ROOT)
+    for site, reason in make_tree(ROOT, TREE, sites):
+        say(f"left as written ({reason}): {site.name}: {site.text}")
+    build = TREE / "build" / "dev"
+    if not (build / "build.ninja").exists():
+        subprocess.run(["cmake", "--preset", "dev", "--log-level=WARNING"], cwd=TREE, check=True)
+    subprocess.run(["ninja", "-C", str(build), "-j", str(arguments.jobs), "--quiet", *arguments.programs], check=True)
+    if arguments.build_only:
+        return
+
+    state = State(WORK / "state" / commit)
+    tests = list_tests(build, arguments.programs)
+    by_name = {test.name: test for test in tests}
+    say(f"{len(sites)} refusals, {len(tests)} tests")
+    write_lists(arguments.out, sites, state, commit, started, sides)
+    record(tests, state, arguments.jobs, say)
+    write_lists(arguments.out, sites, state, commit, started, sides)
+
+    reached = reaching(state)
+    chosen = set(arguments.site)
+    waiting = []
+    for side in sides:
+        for site in sites:
+            if (site.side == side and site.form != "row" and site.name in reached and
+                    site.name not in state.mutants and site.name not in waiting and
+                    (not chosen or site.name in chosen)):
+                waiting.append(site.name)
+    say(f"{len(waiting)} mutants to run")
+    last_written = time.monotonic()
+    with concurrent.futures.ThreadPoolExecutor(arguments.jobs) as pool:
+        running = {pool.submit(run_mutant, name, reached[name], state, by_name, arguments.most): name
+                   for name in waiting}
+        for done, future in enumerate(concurrent.futures.as_completed(running), 1):
+            with state.lock:
+                state.mutants[running[future]] = future.result()
+            if time.monotonic() - last_written > 60 or done == len(waiting):
+                state.save()
+                write_lists(arguments.out, sites, state, commit, started, sides)
+                say(f"{done} of {len(waiting)} mutants run")
+                last_written = time.monotonic()
+    state.save()
+    write_lists(arguments.out, sites, state, commit, started, sides)
+    print(summary(sites, state))
+
+
+if __name__ == "__main__":
+    main()
