@@ -208,6 +208,25 @@ def write_if_changed(path, data):
     path.write_bytes(data)
 
 
+def traps(tree, by_file, files):
+    """The options of the files that hold a refusal, or include a header that does.
+
+    Where a refusal is let through, what it kept out follows: a null row dereferenced, a division by 0. The optimiser
+    takes such a path for one that never runs and drops it, refusal and all, so that the mutant would pass for one
+    that no test notices; these files keep the optimisation level of their target but skip the optimiser's passes.
+    A refusal at the end of a function that returns a value leaves it without one: that traps.
+    """
+    headers = {Path(name).name for name in by_file if name.endswith(".h")}
+    including = re.compile(r'^\s*#\s*include\s*"(?:[^"]*/)?(' + "|".join(map(re.escape, headers)) + ')"', re.MULTILINE)
+    chosen = {name for name in by_file if name.endswith(".cpp")}
+    for name in files:
+        if headers and name.endswith(".cpp") and including.search((tree / name).read_text(encoding="utf-8")):
+            chosen.add(name)
+    options = "-Xclang;-disable-llvm-passes;-fno-delete-null-pointer-checks;-fsanitize=return;-fsanitize-trap=return"
+    return (f"# Written by scripts/mutants.py.\nset_source_files_properties({' '.join(sorted(chosen))}\n"
+            f'    PROPERTIES COMPILE_OPTIONS "{options}")\n')
+
+
 def make_tree(root, tree, sites):
     """The copy of the checkout's files with the sites rewritten; a file is written only where it changed."""
     files = subprocess.run(["git", "-C", str(root), "ls-files", "-z"], check=True, capture_output=True,
@@ -230,11 +249,7 @@ def make_tree(root, tree, sites):
             write_if_changed(tree / name, source.read_bytes())
         os.chmod(tree / name, source.stat().st_mode)
     write_if_changed(tree / "mutant_site.h", HEADER.read_bytes())
-    rewritten = sorted(name for name in by_file if name.endswith(".cpp"))
-    write_if_changed(tree / TRAPS, (
-        "# A refusal let through may leave a function without the value it returns: that traps, as a test would see.\n"
-        f"set_source_files_properties({' '.join(rewritten)}\n"
-        '    PROPERTIES COMPILE_OPTIONS "-fsanitize=return;-fsanitize-trap=return")\n').encode("utf-8"))
+    write_if_changed(tree / TRAPS, traps(tree, by_file, kept).encode("utf-8"))
     kept.update(["mutant_site.h", TRAPS])
     for path in tree.rglob("*"):
         relative = path.relative_to(tree).as_posix()
@@ -381,7 +396,7 @@ def verdicts(sites, state):
     return result
 
 
-def progress_line(sites, verdict, commit, started, sides):
+def progress_line(sites, verdict, commit, started, sides, recorded):
     parts = []
     for side in SIDES:
         mine = [site for site in sites if site.side == side]
@@ -389,16 +404,12 @@ def progress_line(sites, verdict, commit, started, sides):
         done = {site.name for site in mine if verdict[site] in ("survivor", "killed")}
         if side not in sides:
             parts.append(f"{side}: not in this run")
-        elif not state_recorded(verdict):
-            parts.append(f"{side}: tests being recorded")
+        elif not recorded:
+            parts.append(f"{side}: the tests are being recorded")
         else:
             parts.append(f"{side}: {len(done)} of {len(names)} mutants run")
     stamp = datetime.datetime.now().strftime("%H:%M")
     return f"Run on {commit}, started {started}, written {stamp}: " + "; ".join(parts) + "."
-
-
-def state_recorded(verdict):
-    return any(value != "unreached" for value in verdict.values())
 
 
 def site_row(site, verdict, reached, state):
@@ -411,44 +422,55 @@ def site_row(site, verdict, reached, state):
     return row + f" — {verdict}"
 
 
-def write_lists(out, sites, state, commit, started, sides):
+def write_lists(out, sites, state, commit, started, sides, recorded=True):
     verdict = verdicts(sites, state)
     reached = reaching(state)
-    head = progress_line(sites, verdict, commit, started, sides)
+    head = progress_line(sites, verdict, commit, started, sides, recorded)
     out.mkdir(parents=True, exist_ok=True)
     for area in [area for area, _ in AREAS] + [OTHER_AREA]:
         lines = [head, "", "A survivor refused in the tests named, and with it switched off every one of them still "
                  "passes; unreached, it refused in no test.", ""]
-        for side in SIDES:
+        for side in SIDES if recorded else ():
             mine = [site for site in sites if site.side == side and area_of(site.path) == area]
+            lines += [f"{side}: {counted(mine, verdict)}", ""]
             for kind in ("survivor", "unreached"):
                 rows = [site_row(site, kind, reached, state) for site in mine if verdict[site] == kind]
                 lines += [f"## {side}: {len(rows)} {'survivors' if kind == 'survivor' else kind}", ""] + rows + [""]
         (out / f"{area}.md").write_text("\n".join(lines))
 
 
+def counted(sites, verdict):
+    counts = {}
+    for site in sites:
+        counts[verdict[site]] = counts.get(verdict[site], 0) + 1
+    return f"{len(sites)} refusals: " + ", ".join(f"{count} {kind}" for kind, count in sorted(counts.items()))
+
+
 def summary(sites, state):
     verdict = verdicts(sites, state)
     lines = []
     for side in SIDES:
-        mine = [site for site in sites if site.side == side]
-        counts = {}
-        for site in mine:
-            counts[verdict[site]] = counts.get(verdict[site], 0) + 1
-        told = ", ".join(f"{count} {kind}" for kind, count in sorted(counts.items()))
-        lines.append(f"{side}: {len(mine)} sites: {told}")
+        lines.append(f"{side}: {counted([site for site in sites if site.side == side], verdict)}")
     runs = [held["seconds"] for held in state.mutants.values()]
     if runs:
         lines.append(f"{len(runs)} mutants, {sum(runs) / len(runs):.1f} s each on average")
     return "\n".join(lines)
 
 
+def git(root, *arguments):
+    return subprocess.run(["git", "-C", str(root), *arguments], capture_output=True, text=True).stdout.strip()
+
+
 def commit_of(root):
-    head = subprocess.run(["git", "-C", str(root), "rev-parse", "--short=8", "HEAD"], check=True,
-                          capture_output=True, text=True).stdout.strip()
-    dirty = subprocess.run(["git", "-C", str(root), "status", "--porcelain", "--untracked-files=no"], check=True,
-                           capture_output=True, text=True).stdout.strip()
-    return head + ("+changes" if dirty else "")
+    """The commit of the sources, with the changes not committed yet."""
+    dirty = git(root, "status", "--porcelain", "--untracked-files=no")
+    return git(root, "rev-parse", "--short=8", "HEAD") + ("+changes" if dirty else "")
+
+
+def described(root, commit):
+    """The commit, and where it leaves main when it is not on it."""
+    base = git(root, "merge-base", "HEAD", "main")[:8]
+    return commit if not base or commit.startswith(base) else f"{commit} (from main at {base})"
 
 
 def main():
@@ -464,6 +486,7 @@ def main():
     sides = arguments.sides.split(",")
     started = datetime.datetime.now().strftime("%H:%M")
     commit = commit_of(ROOT)
+    shown = described(ROOT, commit)
 
     def say(text):
         print(f"{datetime.datetime.now():%H:%M:%S} {text}", flush=True)
@@ -482,9 +505,9 @@ def main():
     tests = list_tests(build, arguments.programs)
     by_name = {test.name: test for test in tests}
     say(f"{len(sites)} refusals, {len(tests)} tests")
-    write_lists(arguments.out, sites, state, commit, started, sides)
+    write_lists(arguments.out, sites, state, shown, started, sides, recorded=False)
     record(tests, state, arguments.jobs, say)
-    write_lists(arguments.out, sites, state, commit, started, sides)
+    write_lists(arguments.out, sites, state, shown, started, sides)
 
     reached = reaching(state)
     chosen = set(arguments.site)
@@ -505,11 +528,11 @@ def main():
                 state.mutants[running[future]] = future.result()
             if time.monotonic() - last_written > 60 or done == len(waiting):
                 state.save()
-                write_lists(arguments.out, sites, state, commit, started, sides)
+                write_lists(arguments.out, sites, state, shown, started, sides)
                 say(f"{done} of {len(waiting)} mutants run")
                 last_written = time.monotonic()
     state.save()
-    write_lists(arguments.out, sites, state, commit, started, sides)
+    write_lists(arguments.out, sites, state, shown, started, sides)
     print(summary(sites, state))
 
 
