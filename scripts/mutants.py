@@ -208,13 +208,30 @@ def write_if_changed(path, data):
     path.write_bytes(data)
 
 
+def optimised_folders(tree):
+    """The folders of the libraries that are optimised in the dev build too."""
+    folders = []
+    for call in re.finditer(r"legions_(library|feature)\(([^)]*)\)", (tree / "CMakeLists.txt").read_text()):
+        words = call.group(2).split()
+        if "OPTIMISED" not in words:
+            continue
+        if "FOLDERS" not in words:
+            folders.append(f"src/{words[0]}/")
+            continue
+        for word in words[words.index("FOLDERS") + 1:]:
+            if word.isupper():
+                break
+            folders.append(word.rstrip("/") + "/")
+    return folders
+
+
 def traps(tree, by_file, files):
     """The options of the files that hold a refusal, or include a header that does.
 
     Where a refusal is let through, what it kept out follows: a null row dereferenced, a division by 0. The optimiser
     takes such a path for one that never runs and drops it, refusal and all, so that the mutant would pass for one
-    that no test notices; these files keep the optimisation level of their target but skip the optimiser's passes.
-    A refusal at the end of a function that returns a value leaves it without one: that traps.
+    that no test notices; the optimised files keep their level, which their precompiled header holds them to, but skip
+    the optimiser's passes. A refusal at the end of a function that returns a value leaves it without one: that traps.
     """
     headers = {Path(name).name for name in by_file if name.endswith(".h")}
     including = re.compile(r'^\s*#\s*include\s*"(?:[^"]*/)?(' + "|".join(map(re.escape, headers)) + ')"', re.MULTILINE)
@@ -222,9 +239,14 @@ def traps(tree, by_file, files):
     for name in files:
         if headers and name.endswith(".cpp") and including.search((tree / name).read_text(encoding="utf-8")):
             chosen.add(name)
-    options = "-Xclang;-disable-llvm-passes;-fno-delete-null-pointer-checks;-fsanitize=return;-fsanitize-trap=return"
-    return (f"# Written by scripts/mutants.py.\nset_source_files_properties({' '.join(sorted(chosen))}\n"
-            f'    PROPERTIES COMPILE_OPTIONS "{options}")\n')
+    optimised = optimised_folders(tree)
+    plain = "-fno-delete-null-pointer-checks;-fsanitize=return;-fsanitize-trap=return"
+    lines = ["# Written by scripts/mutants.py."]
+    for options, names in ((f"-Xclang;-disable-llvm-passes;{plain}", [n for n in chosen if n.startswith(tuple(optimised))]),
+                           (plain, [n for n in chosen if not n.startswith(tuple(optimised))])):
+        if names:
+            lines.append(f'set_source_files_properties({" ".join(sorted(names))}\n    PROPERTIES COMPILE_OPTIONS "{options}")')
+    return "\n".join(lines) + "\n"
 
 
 def make_tree(root, tree, sites):
