@@ -378,6 +378,12 @@ TEST(TableLimits, TheHegemonyWarsCellsAndAttacksHoldOnTheServer) {
              warOf(t.server.world()).bossEnd.dur = 60;
          },
          prepareAttack(2, bossOfChengdu), refused},
+        {"one on a boss that has fallen",
+         [](HegemonyEdge& t) {
+             bossCellAgainst(6, 1)(t);
+             freeCell(t.server.world(), 2, bossOfChengdu(t));
+         },
+         prepareAttack(2, bossOfChengdu), Error::hegemony_city_cell_none},
         {"one while its side holds another city",
          [](HegemonyEdge& t) {
              bossCellAgainst(6, 1)(t);
