@@ -138,6 +138,11 @@ TEST_F(Equipment, RisesInlaysAndTakesStarsOnlyWornAndWithinTheLevelsAndMeansOfTh
     const auto inlayLevel = [](Equipment& t) { return t.inlayLevel(); };
     const auto addStar = [](Equipment& t) { return t.addStar(t.spare); };
     const auto withAStar = [](Equipment&, cs_hero_equip& equip) { equip.star_value = 1; };
+    const auto aboveThePlayerShortOfMoney = [](Equipment& t, cs_hero_equip& equip) {
+        equip.level = 1;
+        t.player.state.player_info.level = 39;
+        t.player.state.money = 99;
+    };
     const Case cases[] = {
         {"rising", none, levelUp, cs_error::ok},
         {"rising in the bag", [](Equipment& t, cs_hero_equip&) { t.takeOff(); }, levelUp, refused},
@@ -149,6 +154,9 @@ TEST_F(Equipment, RisesInlaysAndTakesStarsOnlyWornAndWithinTheLevelsAndMeansOfTh
          },
          levelUp, refused},
         {"rising short of money", [](Equipment& t, cs_hero_equip&) { t.player.state.money = 99; }, levelUp, short_},
+        // The level bars the piece first: no money would raise it.
+        {"rising above the player's level short of money", aboveThePlayerShortOfMoney, levelUp, refused},
+        {"rising all above the player's level short of money", aboveThePlayerShortOfMoney, levelUpAll, refused},
         {"rising by no level", none,
          [](Equipment& t) {
              return t.client.ask(cs_request_type::hero_equip_levelup, codec::encode(cs_hero_equip_levelup{t.guid, 0}));
