@@ -93,6 +93,10 @@ public:
         });
         other = addHero(player, row.id).guid;
     }
+    /// A fresh card of that type.
+    void holdACardOf(E_g_hero_type type) {
+        other = addHero(player, g_hero_k.findIf([&](const g_hero& row) { return row.type == type; })->id).guid;
+    }
     /// Inheriting opens to players from level 40; the player of that level.
     void inheritingFrom40(uint8_t playerLevel) {
         g_function_unlock row = g_function_unlock_k.at(E_g_function::recycle_hero_inherit);
@@ -148,6 +152,8 @@ TEST_F(Growth, UsesUpOnlyFreeHeroesAndRefusesAHeroAtItsLimitsOrShortOfItsMeans) 
          },
          trainOnOne, refused},
         {"training short of money", [](Growth& t, cs_hero&) { t.player.state.money = 0; }, trainOnOne, short_},
+        {"training on a card that raises stages", [](Growth& t, cs_hero&) { t.holdACardOf(E_g_hero_type::upgrade); },
+         [](Growth& t) { return t.train({t.other}); }, refused},
         {"breaking through", none, breakOnOne, cs_error::ok},
         {"breaking through on one hero twice", none, [](Growth& t) { return t.breakThrough({t.food[0], t.food[0]}); },
          refused},
@@ -156,6 +162,15 @@ TEST_F(Growth, UsesUpOnlyFreeHeroesAndRefusesAHeroAtItsLimitsOrShortOfItsMeans) 
          refused},
         {"breaking through without the item", [](Growth& t, cs_hero&) { t.player.state.items.clear(); }, breakOnOne,
          short_},
+        // The stage is not reached, so the item is not spent yet; it is asked for all the same.
+        {"breaking through short of the stage's experience without the item",
+         [](Growth& t, cs_hero&) {
+             t.player.state.items.clear();
+             t.holdAHeroOf(E_g_hero_rarity::blue);
+         },
+         [](Growth& t) { return t.breakThrough({t.other}); }, short_},
+        {"breaking through on a card of experience", [](Growth& t, cs_hero&) { t.holdACardOf(E_g_hero_type::exp); },
+         [](Growth& t) { return t.breakThrough({t.other}); }, refused},
         {"breaking through on a hero of the line-up", [](Growth& t, cs_hero&) { t.placeInALineUp(t.food[0]); },
          breakOnOne, refused},
         {"breaking through on a hero where no experience is taken", [](Growth&, cs_hero& hero) { hero.stage = 1; },

@@ -334,6 +334,21 @@ TEST_F(SkillTower, LearnsRaisesAndTeachesOnlyWhatTheHeroesAndItsLevelsAllow) {
          [](SkillTower& t) { return t.learn(); }, refused},
         {"teaching", 2, none, [](SkillTower& t) { return t.teach(); }, cs_error::ok},
         {"teaching what is not learned", 0, none, [](SkillTower& t) { return t.teach(); }, refused},
+        {"teaching what is not learned where the tables price it", 0, none,
+         [](SkillTower& t) {
+             const g_hero_skill& skill = g_hero_skill_k.at(kTowerSkill);
+             g_skill_tower_export_k.put({.id = kTowerSkill,
+                                         .rarity = skill.rarity,
+                                         .level = 0,
+                                         .consume_dust_number = 10,
+                                         .consume_diamond_number = 10,
+                                         .classify = skill.skill_classify});
+             const cs_error answer = t.teach();
+             g_skill_tower_export_k.erase(kTowerSkill);
+             return answer;
+         },
+         refused},
+        {"learning from a position that is not", 0, holdsIt, [](SkillTower& t) { return t.learn(0); }, refused},
         {"teaching into a locked slot", 2, none, [](SkillTower& t) { return t.teach(2); }, refused},
         {"teaching into an open slot that the hero's rarity lacks", 2, [](SkillTower& t) { t.hero(t.taker).stage = 2; },
          [](SkillTower& t) {
@@ -524,6 +539,13 @@ TEST_F(PassiveSkills, AreTakenAndRaisedOnlyInOpenSlotsFromUnprotectedHeroesThatH
              return t.replace(2);
          },
          refused},
+        {"taking from itself onto another page", none,
+         [](PassiveSkills& t) {
+             t.taker = t.giver;
+             return t.replace(passiveSlotsOfPage(1).front());
+         },
+         refused},
+        {"raising in a slot that is not", heldAtLevel(1), [](PassiveSkills& t) { return t.raise(0); }, refused},
         {"raising", heldAtLevel(1), raise, cs_error::ok},
         {"raising on a protected hero",
          [&](PassiveSkills& t) {

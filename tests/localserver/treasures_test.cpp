@@ -162,6 +162,8 @@ TEST_F(Treasures, RiseRefineAndTakeJadesOnlyWithinTheLevelsStagesOrderAndMeansOf
         {"refining above the player's level", [](Treasures& t) { t.player.state.player_info.level = 29; },
          refineOnTheSpare, refused},
         {"refining on a worn treasure", spareWorn, refineOnTheSpare, refused},
+        {"refining a treasure in the bag on itself", [](Treasures& t) { heroOf(t.player, t.wearer).weapon_l.clear(); },
+         [](Treasures& t) { return t.refine({t.guid}); }, refused},
         {"wearing a treasure in its slot", none, [](Treasures& t) { return t.wearTheSpare(t.slotOfItsType()); },
          cs_error::ok},
         {"wearing a treasure in the other slot", none,

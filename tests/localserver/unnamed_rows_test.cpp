@@ -79,6 +79,8 @@ TEST(UnnamedRows, AreRefusedWithNothingChangedAndNoErrorInTheLog) {
         {"a riding lesson of no kind", rich, asking(Request::riding_levelup, cs_riding_levelup{kNoRow}), refused},
         {"the compound of no jade", rich, asking(Request::magic_jade_compound, cs_compound_jade{1, 1}), refused},
         {"a hero made of pieces of no hero", rich, asking(Request::hero_compound, cs_uint16{kNoWideRow}), refused},
+        {"a treasure made of pieces of no treasure", rich,
+         asking(Request::hero_magic_weapon_compound, cs_hero_magic_weapon_compound{kNoWideRow, 1}), refused},
         {"soldiers' gear made of no piece", rich, asking(Request::compound_soldiers_equip, cs_uint16{kNoWideRow}),
          refused},
         {"the missed attempts of no trial", rich, asking(Request::find_resource_trial, cs_uint32_double{kNoRow, 1}),
