@@ -188,7 +188,6 @@ cs_rewards recycle(Player& player, const cs_hero_disintegrate& order) {
     uint32_t price = 0;
     for (const uint64_t guid : order.hero_guid_list) {
         const cs_hero& hero = heroOf(player, guid);
-        require(isSpendable(player, hero));
         const g_hero& row = rowOf(hero);
         const bool retained =
             order.is_retain_piece && row.init_rarity > idOf(E_g_hero_rarity::blue) && g_item_k.contains(row.id);

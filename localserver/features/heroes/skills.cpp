@@ -246,7 +246,6 @@ E_g_function towerFunctionOf(const g_hero_skill& skill) {
 
 /// The skill that the hero holds at a position of the tower's windows.
 uint32_t skillAt(cs_hero& hero, uint8_t position) {
-    require(position >= 1 && position <= kPassiveSlots);
     return slotOf(hero, passiveSlotAt(position)).skill_id;
 }
 
