@@ -305,6 +305,7 @@ TEST(TableLimits, ThePlayersClaimsAndRecruitingHoldOnTheServerAndARefusalMovesNo
          claimChest(E_g_card_set_rewards_type::diamondReal), refused},
         {"the activity pool's chest while it does not run", notRunning(Activity::card_set),
          claimChest(E_g_card_set_rewards_type::activity), refused},
+        {"a chest of a kind that is not", rich, claimChest(E_g_card_set_rewards_type{9}), refused},
         {"a pool that is not", rich, asking(Request::draw_card, cs_draw{99, false, false}), refused},
         {"the activity pool while it does not run", notRunning(Activity::card_set, rich),
          drawFrom(E_g_card_set::activity), refused},
