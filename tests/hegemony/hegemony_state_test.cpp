@@ -404,8 +404,15 @@ TEST_F(Hegemony, ACellOfTheOwnSideOrAHeldOneOrAFallenTeamOrAnEmptyPoolIsRefusedU
     look(kHanzhong);
     const HegemonyCityCellPtr enemyHeld = botCell(kHanzhong);
     ASSERT_TRUE(enemyHeld);
+    const auto attackWithNoTeam = [](const HegemonyCityCellPtr& cell) {
+        return [cell](Answer done) {
+            cell->AttackNormalPrepare(0,
+                                      [done](const Verdict& verdict, const cs_battle_player_info&) { done(verdict); });
+        };
+    };
     expectRefused({
         {"occupying the enemy's held cell", occupy(enemyHeld), "NotNone"},
+        {"attacking the enemy's held cell with no team chosen", attackWithNoTeam(enemyHeld), "noteam"},
     });
 
     cellOf(server.world(), kHanzhong, enemyHeld->Index()).record.status = idOf(CellStatus::battle);
