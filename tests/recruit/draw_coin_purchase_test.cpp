@@ -66,6 +66,7 @@ TEST_F(DrawCoinPurchase, OffersOneToThePlayerWhoCannotPayAndTellsHimSo) {
     settle();
     EXPECT_TRUE(isShown("UI_EnergyBuy")) << "refused here, and left open";
     EXPECT_TRUE(server.requests<Req::buy_draw_coin>().empty());
+    waitForText("Not enough Ingots. Go to the store?");
 }
 
 // Goods of the mall other than the pool's summons are bought as the mall's, and what one gives is shown times the

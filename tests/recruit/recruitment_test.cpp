@@ -210,6 +210,9 @@ TEST_F(Recruitment, TheRecruitShopRefreshesWithinItsDailyLimitAndSellsEachGoodOn
     EXPECT_EQ(first->canBuy(), ShopItemCanBuy::AlreadyBought);
     EXPECT_FALSE(succeeds([&](auto done) { first->buy(done); }));
     EXPECT_EQ(player().feature<HeroRoster>().heroStates().Count(), heroes + 1);
+    EXPECT_EQ(refusalKey(first->mayBuy(1).refusal()), "ui_failTips_recruitShop_AlreadyBought")
+        << "told as sold, not as a lack of coins";
+    EXPECT_EQ(server.requestCount(cs_request_type::recruit_shop_goods_buy), 1);
 }
 
 TEST_F(Recruitment, CardsAreTakenOutAsHeroesAndNoMoreThanAreStored) {
