@@ -186,6 +186,11 @@ TEST(TableLimits, HoldOnTheServerAndARefusalMovesNothing) {
         {"two expansions where one is left", barracksLeft(1), expand(2), refused},
         {"an expansion of full barracks", barracksLeft(0), expand(1), refused},
         {"an expansion by none", barracksLeft(3), expand(0), refused},
+        {"an expansion of a bag of no kind", barracksLeft(3),
+         [](AtTheEdge& t) {
+             return t.client.ask(Request::add_knapsack_capacity, codec::encode(cs_uint8_double{99, 1}));
+         },
+         refused},
         {"a mount at its riding level", ridingShortBy(0), ride, cs_error::ok},
         {"a mount above the riding level", ridingShortBy(1), ride, refused},
         {"a hero put up for sale", heroReady([](AtTheEdge&, cs_hero&) {}), sell, cs_error::ok},
@@ -214,6 +219,21 @@ TEST(TableLimits, HoldOnTheServerAndARefusalMovesNothing) {
          heroReady([](AtTheEdge& t, cs_hero& hero) { hero.auction_freeze_ts = t.player.now() - 1; }), sell, noSale},
         {"a sale into the last place of the VIP level", placesFilled(1), sell, cs_error::ok},
         {"a sale with every place taken", placesFilled(0), sell, noSale},
+        {"a sale of a card that is no hero of the ranks",
+         [](AtTheEdge& t) {
+             t.hero = addHero(t.player,
+                              g_hero_k.findIf([](const g_hero& row) { return row.type == E_g_hero_type::exp; })->id)
+                          .guid;
+         },
+         sell, noSale},
+        {"a hero put up as items, which the auction does not sell", heroReady([](AtTheEdge&, cs_hero&) {}),
+         [](AtTheEdge& t) {
+             return t.client.ask(
+                 Request::auction_sell_submit,
+                 codec::encode(cs_auction_submit{
+                     .sell_type = cs_auction_sell_type::item, .sell_hero = t.hero, .single_price = 500}));
+         },
+         refused},
     };
     expectEach(cases);
 }
