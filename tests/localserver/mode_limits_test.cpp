@@ -322,6 +322,8 @@ TEST(TableLimits, TournamentsHoldOnTheServerAndARefusalMovesNothing) {
          cs_error::ok, changedHoldings},
         {"it a win short", both(playing, foughtForTheAchievement(0, 1)), achievement,
          Error::competition_achievement_unfinished},
+        {"it a battle short", both(playing, foughtForTheAchievement(1, 0)), achievement,
+         Error::competition_achievement_unfinished},
         {"it taken again",
          both(both(playing, foughtForTheAchievement(0, 0)),
               [](AtTheEdge& t) { EXPECT_EQ(t.client.ask(Request::competition_get_achievement), cs_error::ok); }),
@@ -344,6 +346,8 @@ TEST(TableLimits, TournamentsHoldOnTheServerAndARefusalMovesNothing) {
          [](AtTheEdge& t) { return t.client.ask(Request::competition_battle_start, codec::encode(t.lineUp())); },
          Error::competition_status_error},
         {"a result of no battle", playing, lostResult(Request::competition_battle_result),
+         Error::competition_status_error},
+        {"a result of a match whose battle has not begun", matched, lostResult(Request::competition_battle_result),
          Error::competition_status_error},
         {"a surprise box that no fight has brought", playing, asking(Request::competition_get_surprise_box), refused},
     };
@@ -559,11 +563,12 @@ cs_arena_rank rivalAbove(AtTheEdge& t) {
     return *std::ranges::find(rivals.rank_list, mine - 1, &cs_arena_rank::rank);
 }
 
-Asker challengeAt(int moved, bool self = false, bool aHeroTwice = false) {
+/// A challenge of the rival above, at his rank moved so far or at the rank `at` where it is given.
+Asker challengeAt(int moved, bool self = false, bool aHeroTwice = false, std::optional<uint32_t> at = std::nullopt) {
     return [=](AtTheEdge& t) {
         const cs_arena_rank rival = rivalAbove(t);
         const uint32_t id = self ? t.player.id() : rival.player_id.id;
-        const uint32_t rank = self ? t.player.state.arena_rank.rank : rival.rank + moved;
+        const uint32_t rank = at ? *at : self ? t.player.state.arena_rank.rank : rival.rank + moved;
         const cs_ba lineUp = aHeroTwice ? t.lineUpWithAHeroTwice() : t.lineUp();
         return t.client.ask(Request::arena_battle_start,
                             codec::encode(cs_arena_battle_start{.rival = id, .rank = rank, .battleArray = lineUp}));
@@ -638,6 +643,12 @@ TEST(TableLimits, TheArenaHoldsOnTheServerAndARefusalMovesNothing) {
          unreached},
         {"a challenge with a hero in two places", none, challengeAt(0, false, true), refused},
         {"a challenge of a rank that has moved", none, challengeAt(1), cs_error::arena_rank_changed},
+        {"a challenge of rank 0", none, challengeAt(0, false, false, 0), cs_error::arena_rank_changed},
+        {"a challenge of the rank past the ladder's last", none,
+         [](AtTheEdge& t) {
+             return challengeAt(0, false, false, static_cast<uint32_t>(t.server.world().players().size() + 1))(t);
+         },
+         cs_error::arena_rank_changed},
         {"a challenge of himself at his rank", none, challengeAt(0, true), refused},
         {"a challenge without the energy of one", noEnergy, challengeAt(0), refused},
         {"a challenge of one off the ladder", unranked, asking(Request::arena_battle_start, cs_arena_battle_start{}),
@@ -647,6 +658,8 @@ TEST(TableLimits, TheArenaHoldsOnTheServerAndARefusalMovesNothing) {
         {"the revenge of a lost defence", defenceLost(true), avenge, cs_error::ok},
         {"the revenge with a hero in two places", defenceLost(true), avengeWithAHeroTwice, refused},
         {"the revenge of a won defence", defenceLost(false), avenge, cs_error::arena_rival_not_attack},
+        {"the revenge of a defence that is not", [](AtTheEdge& t) { t.hero = 4242; }, avenge,
+         cs_error::arena_rival_not_attack},
         {"a defence avenged again", defenceLost(true, true), avenge, cs_error::arena_rival_not_attack},
         {"an arena result of no battle begun", none, lostResult(Request::arena_battle_result), refused},
         {"a replay shared that is not kept", none,
@@ -809,13 +822,16 @@ Asker sendOut(uint8_t queue) {
 }
 
 const Setter noPartyOut = [](AtTheEdge& t) { t.player.state.explore.queue_list.clear(); };
-/// The first hero out on the first queue, every other queue free.
-const Setter firstHeroOut = [](AtTheEdge& t) {
-    cs_queue out{.end_timer = {static_cast<uint32_t>(t.player.now()), 3600},
-                 .queue_type = idOf(E_g_explore_queue_type::queue_01)};
-    out.hero01_guid = t.player.state.heros.at(0).guid;
-    t.player.state.explore.queue_list = {out};
-};
+/// The first hero out on the first queue, in that place of its party, every other queue free.
+Setter firstHeroOut(int place = 1) {
+    return [=](AtTheEdge& t) {
+        cs_queue out{.end_timer = {static_cast<uint32_t>(t.player.now()), 3600},
+                     .queue_type = idOf(E_g_explore_queue_type::queue_01)};
+        uint64_t* places[] = {&out.hero01_guid, &out.hero02_guid, &out.hero03_guid, &out.hero04_guid, &out.hero05_guid};
+        *places[place - 1] = t.player.state.heros.at(0).guid;
+        t.player.state.explore.queue_list = {out};
+    };
+}
 
 TEST(TableLimits, RobbingExploringAndRegainsHoldOnTheServerAndARefusalMovesNothing) {
     using Result = E_g_explore_result_type;
@@ -919,8 +935,17 @@ TEST(TableLimits, RobbingExploringAndRegainsHoldOnTheServerAndARefusalMovesNothi
                                                   .hero02_guid = heroes.at(1).guid}));
          },
          refused},
-        {"a party of a hero who is out with another", firstHeroOut, sendOut(idOf(E_g_explore_queue_type::queue_02)),
+        {"a party of a hero who is out with another", firstHeroOut(), sendOut(idOf(E_g_explore_queue_type::queue_02)),
          refused},
+        {"a party of a hero who is out as another's second", firstHeroOut(2),
+         sendOut(idOf(E_g_explore_queue_type::queue_02)), refused},
+        {"a party of a hero who is out as another's third", firstHeroOut(3),
+         sendOut(idOf(E_g_explore_queue_type::queue_02)), refused},
+        {"a party of a hero who is out as another's fourth", firstHeroOut(4),
+         sendOut(idOf(E_g_explore_queue_type::queue_02)), refused},
+        {"a party of a hero who is out as another's last", firstHeroOut(5),
+         sendOut(idOf(E_g_explore_queue_type::queue_02)), refused},
+        {"a party sent out on a queue that is not", noPartyOut, sendOut(99), refused},
 
         {"the day's last worship", both(worshipsLeft, worshipsMade(1)), worship(), cs_error::ok},
         {"a worship past the day's", worshipsMade(0), worship(), refused},
@@ -1261,7 +1286,12 @@ TEST(TableLimits, TownDuelsHoldOnTheServerAndARefusalMovesNothing) {
          cs_error::challenge_invalid},
         {"a challenge of a player offline", [](AtTheEdge& t) { t.hero = t.server.world().bots().front()->id(); },
          challengeTheRival, cs_error::target_player_offline},
+        {"a challenge of a player who is not", [](AtTheEdge& t) { t.hero = 999999; }, challengeTheRival,
+         cs_error::challenge_invalid},
         {"a challenge answered", challenged, answerTheRival(true), cs_error::ok},
+        {"an answer that names another than the challenger",
+         both(challenged, [](AtTheEdge& t) { t.hero = t.server.world().bots().front()->id(); }), answerTheRival(true),
+         cs_error::challenge_invalid},
         {"an answer to no challenge", rivalOnline, answerTheRival(true), cs_error::challenge_invalid},
         {"a challenge answered twice",
          both(challenged, [](AtTheEdge& t) { EXPECT_EQ(answerTheRival(false)(t), cs_error::ok); }),
@@ -1365,6 +1395,15 @@ TEST(TableLimits, TheDuelsBanAndPickHoldOnTheServerAndARefusalMovesNothing) {
         {"a place emptied that holds none", banAndPick, asking(Request::pvp_bp_unselect, cs_ba_index{0}), refused},
         {"a place past the last", banAndPick, asking(Request::pvp_bp_unselect, cs_ba_index{200}), refused},
         {"a pick with no duel", [](AtTheEdge&) {}, pick(1), refused},
+        {"a pick before the rival is ready",
+         [](AtTheEdge& t) {
+             BareClient& rival = t.other("veteran2");
+             EXPECT_EQ(t.client.ask(Request::pvp_match), cs_error::ok);
+             EXPECT_EQ(rival.ask(Request::pvp_match), cs_error::ok);
+             t.client.push<cs_c_push_type::pvp_bp_ready>();
+         },
+         pick(1), refused},
+        {"a match sought again while the duel is on", banAndPick, asking(Request::pvp_match), cs_error::pvp_isPlaying},
         {"a public hero that is none of the public ones", banAndPick,
          asking(Request::pvp_bp_select,
                 cs_pvp_bp_selectedHeros{.heros = {{.index = {0}, .hero_type = 1, .hero = 999999}}}),
@@ -1381,6 +1420,16 @@ TEST(TableLimits, TheDuelsBanAndPickHoldOnTheServerAndARefusalMovesNothing) {
          asking(Request::pvp_bp_exchange, cs_pvp_bp_exchange{{1}, {2}}), cs_error::ok},
         {"a box swapped that holds a pick of before", atTheThirdTurn,
          asking(Request::pvp_bp_exchange, cs_pvp_bp_exchange{{0}, {1}}), refused},
+        {"a box swapped with itself",
+         both(atTheThirdTurn, [](AtTheEdge& t) { EXPECT_EQ(pickInto(t.client, {1}, 1), cs_error::ok); }),
+         asking(Request::pvp_bp_exchange, cs_pvp_bp_exchange{{1}, {1}}), refused},
+        {"a box swapped onto one that holds a pick of before",
+         both(atTheThirdTurn, [](AtTheEdge& t) { EXPECT_EQ(pickInto(t.client, {1}, 1), cs_error::ok); }),
+         asking(Request::pvp_bp_exchange, cs_pvp_bp_exchange{{1}, {0}}), refused},
+        {"a place emptied that holds a pick of before", atTheThirdTurn,
+         asking(Request::pvp_bp_unselect, cs_ba_index{0}), refused},
+        {"a pick in the ban's turn, by the side whose picks come next", atTheBan,
+         [](AtTheEdge& t) { return pickInto(*t.others.back(), {5}, 5); }, refused},
         {"a ban in a turn of picks, of a box that the rival has filled", atTheThirdTurn, banPlaces({0}), refused},
         {"a ban of one of the rival's", atTheBan, banPlaces({0}), cs_error::ok},
         {"a ban of two where one is banned", atTheBan, banPlaces({0, 1}), refused},
