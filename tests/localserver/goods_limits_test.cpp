@@ -164,6 +164,16 @@ TEST(TableLimits, ShopsBagsAndTheAuctionHoldOnTheServerAndARefusalMovesNothing) 
         {"a code that is none", [](AtTheEdge&) {}, asking(Request::exchange, cs_string{"NOTHING"}),
          cs_error::exchange_not_exist},
         {"none of a good of the mall", rich, asking(Request::buy_mall_goods, cs_mall_buy{1, 0}), refused},
+        {"a good of the mall taken off sale",
+         both(rich,
+              [](AtTheEdge&) {
+                  g_mall row = g_mall_k.at(1);
+                  row.can_buy = 0;
+                  g_mall_k.put(row);
+              }),
+         asking(Request::buy_mall_goods, cs_mall_buy{1, 1}), refused},
+        {"a good that the merchant does not sell", merchantCameAgo(10),
+         asking(Request::buy_mystic_shop_items, cs_ulong{987654321}), refused},
         {"a hero put up for nothing", [](AtTheEdge& t) { t.hero = t.spareHero().guid; },
          [](AtTheEdge& t) {
              return t.client.ask(Request::auction_sell_submit,
