@@ -354,6 +354,19 @@ TEST(TableLimits, TournamentsHoldOnTheServerAndARefusalMovesNothing) {
     expectEach(cases);
 }
 
+/// The battle that opens the second chapter's hard ones won, and the first chapter's last hard one won or not.
+Setter lastHardOfChapterOneWon(bool won) {
+    return [=](AtTheEdge& t) {
+        auto& records = t.player.state.story_battls;
+        std::erase_if(records, [](const cs_story_battle& record) {
+            return record.battle_index == cs_story_battle_index{2, 6} ||
+                   record.battle_index == cs_story_battle_index{1, 10};
+        });
+        records.push_back({.battle_index = {2, 6}, .star = 3});
+        if (won) records.push_back({.battle_index = {1, 10}, .star = 3});
+    };
+}
+
 /// The veteran's stars in the first chapter's normal battles: three in the first and so many in the second; its boxes
 /// unclaimed, with the energy of many battles.
 Setter chapterOneStars(uint8_t second) {
@@ -442,6 +455,11 @@ TEST(TableLimits, TheStoryHoldsOnTheServerAndARefusalMovesNothing) {
          asking(Request::story_battle_start, cs_story_battle_start{.index = {1, 1}, .battleArray = {}}), refused},
         {"a story battle that is not", chapterOneStars(2), [](AtTheEdge& t) { return t.startStoryBattle(99, 1); },
          refused},
+        {"sweeps of a normal battle, which has no daily limit", chapterOneStars(2),
+         asking(Request::story_battle_sweepMulti, cs_story_battle_sweep{{1, 1}, 2}), cs_error::ok},
+        {"a chapter's first hard battle once the last hard one before is won", lastHardOfChapterOneWon(true),
+         [](AtTheEdge& t) { return t.startStoryBattle(2, 10); }, cs_error::ok},
+        {"it before", lastHardOfChapterOneWon(false), [](AtTheEdge& t) { return t.startStoryBattle(2, 10); }, refused},
     };
     expectEach(cases);
 }
@@ -543,6 +561,7 @@ TEST(TableLimits, TheClimbAndTheWorldBossHoldOnTheServerAndARefusalMovesNothing)
         {"the world boss while it fights", bossOpen, hitBoss(1), cs_error::ok},
         {"the world boss while it does not", [](AtTheEdge&) {}, hitBoss(1), cs_error::worldBoss_finished},
         {"a boss still locked", bossOpen, hitBoss(2), refused},
+        {"a boss that is not", bossOpen, hitBoss(99), refused},
         {"a boss within the cooldown", cooling, hitBoss(1), refused},
         {"a boss when the cooldown is over", cooled, hitBoss(1), cs_error::ok},
         {"a sweep of the first boss", bossOpen, asking(Request::worldBoss_battle_sweep, cs_uint8{1}), cs_error::ok,
@@ -878,6 +897,13 @@ TEST(TableLimits, RobbingExploringAndRegainsHoldOnTheServerAndARefusalMovesNothi
          cs_error::rob_target_invalid},
         {"protection of no kind", protectedFor(0), asking(Request::rob_anti, cs_rob_anti{99}), refused},
         {"a sweep of none", holdingPieces(false, {}), robFromTheComputer(false, 1, 0), refused},
+        {"sweeps of a player", holdingPieces(false, {}),
+         [](AtTheEdge& t) {
+             const cs_rob_targetIndex target{.player_id = t.server.world().bots().front()->id(),
+                                             .piece = {pieceOfRarity(false).weapon_id, 1}};
+             return t.client.ask(Request::rob_battle_sweep, codec::encode(cs_rob_sweep{target, 1}));
+         },
+         refused},
         {"protection up to its most hours", protectedFor(4), protect, cs_error::ok},
         {"protection past them", protectedFor(5), protect, refused},
         {"protection paid in real diamonds where diamonds fall short",
@@ -951,6 +977,8 @@ TEST(TableLimits, RobbingExploringAndRegainsHoldOnTheServerAndARefusalMovesNothi
         {"a worship past the day's", worshipsMade(0), worship(), refused},
         {"a player worshipped twice in a day", worshippedToday, worship(), refused},
         {"himself worshipped", worshipsLeft, worship(true), cs_error::rank_worship_not_exist},
+        {"a player worshipped who is not", worshipsLeft, asking(Request::rank_worship, cs_rank_worship{0, 999999}),
+         cs_error::rank_worship_not_exist},
         {"a board's page before the first", worshipsLeft,
          asking(Request::show_rank_request, cs_rank_req{idOf(E_g_ranks_type::level), 0}), refused},
         {"a board of a kind that ranks no players", worshipsLeft,
