@@ -145,6 +145,7 @@ TEST(TableLimits, HoldOnTheServerAndARefusalMovesNothing) {
         {"a voucher task of routine points reached", voucherTask(routine, routinePoints(0)), claim(routine),
          cs_error::ok},
         {"one short of them", voucherTask(routine, routinePoints(1)), claim(routine), refused},
+        {"a voucher task that he has not", voucherTask(routine, routinePoints(0)), claim(routine + 999), refused},
         {"reached in a day that is over",
          voucherTask(routine,
                      [](AtTheEdge& t, cs_voucher_task& task) {
