@@ -264,6 +264,8 @@ TEST(TableLimits, ThePlayersClaimsAndRecruitingHoldOnTheServerAndARefusalMovesNo
          refused},
         {"a package of diamonds that is not", rich,
          asking(Request::pay_request, cs_pay_request{.type = cs_pay_type::diamond, .id = 99}), refused},
+        {"a card that is not", rich, asking(Request::pay_request, cs_pay_request{.type = cs_pay_type::card, .id = 99}),
+         refused},
         {"an order of a kind that nothing is sold as", rich,
          asking(Request::pay_request, cs_pay_request{.type = cs_pay_type::medicbox, .id = 1}), refused},
         {"a package for the vouchers held", vouchers(0, 0), packageForVouchers, cs_error::ok},
