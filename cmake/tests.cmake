@@ -42,7 +42,9 @@ set(legions_long_tests
     Every/Controls.EachLeadsSomewhere/UIS_Town
     Every/Controls.EachLeadsSomewhere/UI_Overlord
     Every/Controls.EachLeadsSomewhere/UI_SevenDayActivities
-    Every/Controls.EachLeadsSomewhere/UI_Fund)
+    Every/Controls.EachLeadsSomewhere/UI_Fund
+    # The client's round of the content sweep, which shows dozens of windows in one test.
+    ContentCopy.*)
 list(JOIN legions_long_tests ":" legions_long_tests)
 set(legions_long_test_processors 3)
 set(legions_long_test_cost 1000)

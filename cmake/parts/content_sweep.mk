@@ -12,3 +12,15 @@ content-sweep: $(BUILD)/build.ninja
 	@ninja -C $(BUILD) -j $(LOOP_JOBS) --quiet content_sweep
 	@$(BIN)/content_sweep --seed $(SWEEP_SEED) --slice $(SWEEP_SLICE) -j $(SWEEP_JOBS) \
 		--open tests/sweep/open_findings.txt --report $(BUILD)/content_sweep.txt
+
+# The same plants shown to the real client: for each copy that packs, the veteran logs in against a server on the
+# copy, and the windows of the gallery that look up the planted table are shown in turn in that one client. Which
+# windows those are, and what they log on the content as it is, a round over every window on the unplanted content
+# records first. Plants of tables that the client never looks up are counted and skipped. The findings that wait
+# are in tests/sweep/open_client_findings.txt; the figures and the copies that did not run clean go to
+# $(BUILD)/client_sweep.txt.
+.PHONY: client-sweep
+client-sweep: $(BUILD)/build.ninja
+	@ninja -C $(BUILD) -j $(LOOP_JOBS) --quiet content_sweep game_tests
+	@$(BIN)/content_sweep --client $(BIN)/game_tests --seed $(SWEEP_SEED) --slice $(SWEEP_SLICE) -j $(SWEEP_JOBS) \
+		--work $(BUILD)/client_sweep --open tests/sweep/open_client_findings.txt --report $(BUILD)/client_sweep.txt

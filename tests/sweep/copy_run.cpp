@@ -15,6 +15,7 @@
 #include "base/failure.h"
 #include "base/log.h"
 #include "base/system/files.h"
+#include "base/text/strings.h"
 #include "sweep/request_round.h"
 #include "tables/files/data_table_loader.h"
 
@@ -33,38 +34,42 @@ std::filesystem::path logOf(const std::filesystem::path& copy) {
     return copy / "server.log";
 }
 
-std::filesystem::path answersOf(const std::filesystem::path& copy) {
-    return copy / "answers.txt";
-}
-
 int openPidfd(pid_t pid) {
     const int descriptor = static_cast<int>(::syscall(SYS_pidfd_open, pid, 0));
     if (descriptor < 0) fail("cannot watch the process {}: {}", pid, std::strerror(errno));
     return descriptor;
 }
 
-pid_t spawnChild(const std::filesystem::path& program, const std::filesystem::path& copy,
-                 const ServerSetting& setting) {
+/// The words with which a test program's watch ends a test that it takes to hang.
+constexpr std::string_view kTakenToHang = "is taken to hang";
+
+std::vector<std::string> environmentOf(const CopyCommand& command) {
+    std::vector<std::string> environment(command.environment);
+    for (char** variable = environ; *variable; ++variable) environment.emplace_back(*variable);
+    return environment;
+}
+
+std::vector<char*> pointersTo(std::vector<std::string>& texts) {
+    std::vector<char*> pointers;
+    for (std::string& text : texts) pointers.push_back(text.data());
+    pointers.push_back(nullptr);
+    return pointers;
+}
+
+pid_t spawnChild(CopyCommand command, const std::filesystem::path& copy) {
     posix_spawn_file_actions_t files;
     posix_spawn_file_actions_init(&files);
     posix_spawn_file_actions_addopen(&files, STDIN_FILENO, "/dev/null", O_RDONLY, 0);
     posix_spawn_file_actions_addopen(&files, STDOUT_FILENO, answersOf(copy).c_str(), O_WRONLY | O_CREAT | O_TRUNC,
                                      0644);
     posix_spawn_file_actions_addopen(&files, STDERR_FILENO, logOf(copy).c_str(), O_WRONLY | O_CREAT | O_TRUNC, 0644);
-    std::vector<std::string> command{program.string(),
-                                     "--serve",
-                                     copy.string(),
-                                     "--memory-bytes",
-                                     std::to_string(setting.bounds.memoryBytes),
-                                     "--samples",
-                                     setting.samples.string()};
-    std::vector<char*> arguments;
-    for (std::string& argument : command) arguments.push_back(argument.data());
-    arguments.push_back(nullptr);
+    std::vector<std::string> environment = environmentOf(command);
+    std::vector<char*> arguments = pointersTo(command.arguments);
+    std::vector<char*> variables = pointersTo(environment);
     pid_t pid = 0;
-    const int error = posix_spawn(&pid, arguments[0], &files, nullptr, arguments.data(), environ);
+    const int error = posix_spawn(&pid, arguments[0], &files, nullptr, arguments.data(), variables.data());
     posix_spawn_file_actions_destroy(&files);
-    if (error != 0) fail("cannot start {}: {}", program.string(), std::strerror(error));
+    if (error != 0) fail("cannot start {}: {}", command.arguments[0], std::strerror(error));
     return pid;
 }
 
@@ -72,22 +77,6 @@ pid_t spawnChild(const std::filesystem::path& program, const std::filesystem::pa
 /// that a server of the integers flavour makes and goes on after.
 bool isErrorLine(std::string_view line) {
     return line.starts_with("error: ") || line.find(": runtime error: ") != std::string_view::npos;
-}
-
-/// The lines of the server's log that are errors, and the first of them.
-std::pair<int, std::string> errorLinesOf(const std::string& log) {
-    int count = 0;
-    std::string first;
-    std::size_t start = 0;
-    while (start < log.size()) {
-        const std::size_t end = std::min(log.find('\n', start), log.size());
-        const std::string_view line(log.data() + start, end - start);
-        if (isErrorLine(line)) {
-            if (count++ == 0) first = line;
-        }
-        start = end + 1;
-    }
-    return {count, first};
 }
 
 [[noreturn]] void outOfMemory() {
@@ -104,6 +93,25 @@ nlohmann::ordered_json jsonOf(const std::filesystem::path& file) {
 }
 
 }  // namespace
+
+std::filesystem::path answersOf(const std::filesystem::path& copy) {
+    return copy / "answers.txt";
+}
+
+std::vector<std::string> errorLinesOf(const std::string& log) {
+    std::vector<std::string> lines;
+    for (const std::string& line : split(log, '\n')) {
+        if (isErrorLine(line)) lines.push_back(line);
+    }
+    return lines;
+}
+
+CopyCommand serverCommand(const std::filesystem::path& program, const std::filesystem::path& copy,
+                          const ServerSetting& setting) {
+    return {.arguments = {program.string(), "--serve", copy.string(), "--memory-bytes",
+                          std::to_string(setting.bounds.memoryBytes), "--samples", setting.samples.string()},
+            .errorsOf = [](const std::filesystem::path&, const std::string& log) { return errorLinesOf(log); }};
+}
 
 std::filesystem::path chosenTriesOf(const std::filesystem::path& copy) {
     return copy / "tries.json";
@@ -126,12 +134,13 @@ bool isFinding(Outcome outcome) {
     return outcome != Outcome::Ran && outcome != Outcome::RefusedAtLoading;
 }
 
-CopyRun::CopyRun(const std::filesystem::path& program, const std::filesystem::path& copy, const ServerSetting& setting)
-    : copy_(copy),
-      bounds_(setting.bounds),
-      pid_(spawnChild(program, copy, setting)),
+CopyRun::CopyRun(CopyCommand command, const std::filesystem::path& copy, Bounds bounds)
+    : command_(std::move(command)),
+      copy_(copy),
+      bounds_(bounds),
+      pid_(spawnChild(command_, copy)),
       pidfd_(openPidfd(pid_)),
-      deadline_(std::chrono::steady_clock::now() + setting.bounds.patience) {}
+      deadline_(std::chrono::steady_clock::now() + bounds.patience) {}
 
 CopyRun::~CopyRun() {
     if (pid_ != 0) {
@@ -146,27 +155,34 @@ RunReport CopyRun::finish() {
     rusage usage{};
     bool hung = false;
     if (::wait4(pid_, &status, WNOHANG, &usage) == 0) {
-        hung = true;
-        ::kill(pid_, SIGKILL);
+        // Before its deadline it is ending: its descriptor is readable once its first thread has ended, and the
+        // others may take a moment longer.
+        hung = std::chrono::steady_clock::now() >= deadline_;
+        if (hung) ::kill(pid_, SIGKILL);
         ::wait4(pid_, &status, 0, &usage);
     }
     pid_ = 0;
-    RunReport report = readOutcome(status);
+    const std::string log = readFile(logOf(copy_)).value_or("");
+    RunReport report = readOutcome(status, log);
     if (hung)
         report = {.outcome = Outcome::Hang, .detail = fmt::format("no end within {} s", bounds_.patience.count())};
     report.peakBytes = static_cast<std::size_t>(usage.ru_maxrss) * kKibibyte;
-    report.log = readFile(logOf(copy_)).value_or("");
-    const auto [count, first] = errorLinesOf(report.log);
-    report.errorLines = count;
-    if (report.outcome == Outcome::Ran && count > 0) {
+    report.log = log;
+    const std::vector<std::string> errors = command_.errorsOf(copy_, log);
+    report.errorLines = static_cast<int>(errors.size());
+    if (report.outcome == Outcome::Ran && !errors.empty()) {
         report.outcome = Outcome::ErrorLines;
-        report.detail = first;
+        report.detail = errors.front();
     }
     return report;
 }
 
-RunReport CopyRun::readOutcome(int status) const {
-    const std::string firstError = errorLinesOf(readFile(logOf(copy_)).value_or("")).second;
+RunReport CopyRun::readOutcome(int status, const std::string& log) const {
+    const std::vector<std::string> errors = errorLinesOf(log);
+    const std::string firstError = errors.empty() ? "" : errors.front();
+    for (const std::string& line : split(log, '\n')) {
+        if (line.find(kTakenToHang) != std::string::npos) return {.outcome = Outcome::Hang, .detail = line};
+    }
     if (WIFSIGNALED(status))
         return {.outcome = Outcome::Crash, .detail = fmt::format("{}; {}", sigabbrev_np(WTERMSIG(status)), firstError)};
     switch (WEXITSTATUS(status)) {

@@ -4,7 +4,9 @@
 
 #include <chrono>
 #include <filesystem>
+#include <functional>
 #include <string>
+#include <vector>
 
 namespace legions::sweep {
 
@@ -47,10 +49,27 @@ struct RunReport {
     std::string log;
 };
 
-/// A server started on a copy of the content in a process of its own, its log and answers in the copy's folder.
+/// A program that plays the game on a copy of the content, and how to read what it logged.
+struct CopyCommand {
+    std::vector<std::string> arguments;
+    /// Set beside this program's own environment.
+    std::vector<std::string> environment;
+    /// The errors that the child's run on the copy found, from its log and what it left in the copy's folder; the
+    /// first of them is the finding's detail.
+    std::function<std::vector<std::string>(const std::filesystem::path& copy, const std::string& log)> errorsOf;
+};
+
+/// The server's run on a copy: this program again, with `--serve`.
+CopyCommand serverCommand(const std::filesystem::path& program, const std::filesystem::path& copy,
+                          const ServerSetting& setting);
+
+/// The lines of a log that are errors.
+std::vector<std::string> errorLinesOf(const std::string& log);
+
+/// A child started on a copy of the content in a process of its own, its log and answers in the copy's folder.
 class CopyRun {
 public:
-    CopyRun(const std::filesystem::path& program, const std::filesystem::path& copy, const ServerSetting& setting);
+    CopyRun(CopyCommand command, const std::filesystem::path& copy, Bounds bounds);
     ~CopyRun();
     CopyRun(const CopyRun&) = delete;
     CopyRun& operator=(const CopyRun&) = delete;
@@ -62,14 +81,17 @@ public:
     RunReport finish();
 
 private:
-    RunReport readOutcome(int status) const;
+    RunReport readOutcome(int status, const std::string& log) const;
 
+    CopyCommand command_;
     std::filesystem::path copy_;
     Bounds bounds_;
     pid_t pid_ = 0;
     int pidfd_ = -1;
     std::chrono::steady_clock::time_point deadline_;
 };
+
+std::filesystem::path answersOf(const std::filesystem::path& copy);
 
 /// The child's side: loads the copy, asks the round and writes its figures to standard output. Exits with the status
 /// that `CopyRun` reads.

@@ -8,12 +8,15 @@
 #include <algorithm>
 #include <deque>
 #include <iostream>
+#include <optional>
 #include <set>
+#include <tuple>
 
 #include "base/failure.h"
 #include "base/log.h"
 #include "base/system/files.h"
 #include "base/text/strings.h"
+#include "sweep/client_round.h"
 #include "sweep/copy_run.h"
 #include "sweep/plants.h"
 
@@ -33,6 +36,17 @@ struct Options {
     /// The findings that are known and wait for their mend, each with the reason.
     std::filesystem::path open;
     ServerSetting server;
+    /// Given its game test program, the sweep shows the copies to the client instead of serving them to a bare one.
+    ClientSetting client;
+
+    bool toTheClient() const { return !client.gameTests.empty(); }
+};
+
+/// What the client's part takes from its round on the content as it is.
+struct ClientPart {
+    ClientSetting setting;
+    std::vector<std::string> gallery;
+    WindowsOfTables windows;
 };
 
 /// The copies' servers are this program again, started to serve one copy.
@@ -90,6 +104,13 @@ public:
         if (open_.contains(plant.name())) noLongerOpen(plant, "it is refused at packing");
     }
 
+    /// A plant of a table that neither the client's login nor any of its windows looks up.
+    void notRead(const Plant& plant) {
+        ++planted_;
+        ++notRead_;
+        if (open_.contains(plant.name())) noLongerOpen(plant, "the client does not read it");
+    }
+
     void ran(const Plant& plant, const RunReport& report) {
         ++planted_;
         ++outcomes_[report.outcome];
@@ -117,6 +138,7 @@ public:
     std::string figures() const {
         std::string text = fmt::format("{} copies planted, {} packed, {} refused at packing", planted_,
                                        planted_ - refusedAtPacking_, refusedAtPacking_);
+        if (notRead_ > 0) text += fmt::format(", {} not read by the client", notRead_);
         for (const auto& [outcome, count] : outcomes_) text += fmt::format(", {} {}", count, nameOf(outcome));
         text += fmt::format("; {} new findings, {} known and open, {} listed as open but found no more", findings_,
                             knownOpen_, noLongerOpen_);
@@ -139,6 +161,7 @@ private:
     std::set<std::string> open_;
     int planted_ = 0;
     int refusedAtPacking_ = 0;
+    int notRead_ = 0;
     int findings_ = 0;
     int knownOpen_ = 0;
     int noLongerOpen_ = 0;
@@ -150,7 +173,9 @@ private:
 /// Runs the copies, `jobs` servers at a time, each in a folder that the next server takes once it has ended.
 class Sweep {
 public:
-    Sweep(const Options& options, const PackedTables& packed) : options_(options), packed_(packed) {}
+    /// Shown to the client where its part is given, else served to a bare client.
+    Sweep(const Options& options, const PackedTables& packed, const ClientPart* client)
+        : options_(options), packed_(packed), client_(client) {}
 
     void run(const std::vector<Plant>& plants, Tally& tally) {
         std::size_t next = 0;
@@ -177,9 +202,19 @@ private:
     void start(const Plant& plant, Tally& tally) {
         const Packing packing = pack(packed_, plant);
         if (!packing.refusal.empty()) return tally.refusedAtPacking(plant, packing.refusal);
+        if (client_ && !client_->windows.reads(plant)) return tally.notRead(plant);
         CopyFolder* folder = freeFolder();
         folder->plant(*plant.table, packing);
-        running_.push_back({&plant, folder, std::make_unique<CopyRun>(thisProgram(), folder->path(), options_.server)});
+        running_.push_back({&plant, folder, runOn(plant, folder->path())});
+    }
+
+    std::unique_ptr<CopyRun> runOn(const Plant& plant, const std::filesystem::path& copy) const {
+        if (!client_)
+            return std::make_unique<CopyRun>(serverCommand(thisProgram(), copy, options_.server), copy,
+                                             options_.server.bounds);
+        const auto windows = client_->windows.windowsOf(plant, client_->gallery);
+        return std::make_unique<CopyRun>(clientCommand(client_->setting, copy, windows), copy,
+                                         boundsOf(client_->setting, windows.size()));
     }
 
     CopyFolder* freeFolder() {
@@ -213,21 +248,32 @@ private:
 
     const Options& options_;
     const PackedTables& packed_;
+    const ClientPart* client_;
     std::deque<Running> running_;
     std::vector<std::unique_ptr<CopyFolder>> folders_;
 };
 
-/// The content as it is must run clean, or no finding would say anything of a planted value.
-void checkTheUnplanted(Options& options) {
-    const auto copy = options.work / "unplanted";
+/// A folder of the content as it is.
+std::filesystem::path unplantedCopy(const Options& options, const std::string& name) {
+    const auto copy = options.work / name;
     std::filesystem::remove_all(copy);
-    std::filesystem::create_directories(copy);
+    linkTheRestOfTheResources(options.resources, copy);
     std::filesystem::create_directory_symlink(std::filesystem::absolute(options.resources / "tables"), copy / "tables");
-    CopyRun run(thisProgram(), copy, options.server);
+    return copy;
+}
+
+RunReport awaitTheEnd(CopyRun& run) {
     pollfd watched{run.descriptor(), POLLIN, 0};
     const auto wait = std::chrono::ceil<std::chrono::milliseconds>(run.deadline() - std::chrono::steady_clock::now());
-    ::poll(&watched, 1, static_cast<int>(wait.count()));
-    const RunReport report = run.finish();
+    ::poll(&watched, 1, static_cast<int>(std::max<std::int64_t>(wait.count(), 0)));
+    return run.finish();
+}
+
+/// The content as it is must run clean, or no finding would say anything of a planted value.
+void checkTheUnplanted(Options& options) {
+    const auto copy = unplantedCopy(options, "unplanted");
+    CopyRun run(serverCommand(thisProgram(), copy, options.server), copy, options.server.bounds);
+    const RunReport report = awaitTheEnd(run);
     if (report.outcome != Outcome::Ran)
         fail("the content as it is does not run clean: {}: {}", nameOf(report.outcome), report.detail);
     std::cout << "the content as it is: " << report.detail.substr(0, report.detail.find('\n'))
@@ -235,6 +281,58 @@ void checkTheUnplanted(Options& options) {
     options.server.chosenTries = options.work / "tries.json";
     std::filesystem::rename(chosenTriesOf(copy), options.server.chosenTries);
     std::filesystem::remove_all(copy);
+}
+
+/// The client shows every window of the gallery on the content as it is, in parts of a few dozen, `jobs` at a time,
+/// and records which tables each looks up, and what each logs or throws: that is no finding of a plant. A window that
+/// crashes or hangs this round even so is left out of the sweep, since it could tell nothing of a plant; its part is
+/// shown again without it.
+ClientPart recordTheClient(const Options& options) {
+    constexpr std::size_t kWindowsAPart = 40;
+    ClientPart part{.setting = options.client, .gallery = galleryWindows(options.client.gameTests)};
+    auto known = std::make_shared<std::set<std::string>>();
+    std::deque<std::vector<std::string>> parts;
+    for (std::size_t first = 0; first < part.gallery.size(); first += kWindowsAPart) {
+        const auto begin = part.gallery.begin() + static_cast<std::ptrdiff_t>(first);
+        parts.emplace_back(begin,
+                           begin + static_cast<std::ptrdiff_t>(std::min(kWindowsAPart, part.gallery.size() - first)));
+    }
+    std::set<std::string> leftOut;
+    while (!parts.empty()) {
+        std::vector<std::tuple<std::filesystem::path, std::vector<std::string>, std::unique_ptr<CopyRun>>> runs;
+        for (int job = 0; job < options.jobs && !parts.empty(); ++job) {
+            const auto copy = unplantedCopy(options, fmt::format("unplanted_{}", job));
+            auto command = clientCommand(part.setting, copy, parts.front(), true);
+            const Bounds bounds = boundsOf(part.setting, parts.front().size());
+            runs.emplace_back(copy, std::move(parts.front()),
+                              std::make_unique<CopyRun>(std::move(command), copy, bounds));
+            parts.pop_front();
+        }
+        for (auto& [copy, windows, run] : runs) {
+            const RunReport report = awaitTheEnd(*run);
+            if (report.outcome == Outcome::Ran || report.outcome == Outcome::ErrorLines) {
+                part.windows.add(readFile(readsOf(copy)).value_or(""));
+                for (const std::string& fault : faultsIn(copy)) known->insert(fault);
+                continue;
+            }
+            const std::string window = lastShownIn(copy);
+            std::cout << fmt::format("left out {}: {} on the content as it is: {}\n", window, nameOf(report.outcome),
+                                     report.detail);
+            if (!leftOut.insert(window).second || std::ranges::find(windows, window) == windows.end())
+                fail("the client does not run clean on the content as it is: {}: {}\n{}", nameOf(report.outcome),
+                     report.detail, report.log);
+            std::erase(windows, window);
+            parts.push_back(std::move(windows));
+        }
+    }
+    std::erase_if(part.gallery, [&](const std::string& window) { return leftOut.contains(window); });
+    std::cout << fmt::format(
+        "the client on the content as it is: {} windows, {} left out, {} tables looked up, {} "
+        "faults known\n",
+        part.gallery.size(), leftOut.size(), part.windows.tablesRead(), known->size());
+    for (const std::string& fault : *known) std::cout << "  known: " << fault.substr(0, 200) << '\n';
+    part.setting.known = std::move(known);
+    return part;
 }
 
 int sweep(Options options) {
@@ -246,12 +344,17 @@ int sweep(Options options) {
     }
     std::filesystem::create_directories(options.work);
     writeFile(options.server.samples, sampleNumbers(packed).dump());
-    checkTheUnplanted(options);
+    std::optional<ClientPart> client;
+    if (options.toTheClient()) {
+        client = recordTheClient(options);
+    } else {
+        checkTheUnplanted(options);
+    }
     std::cout << fmt::format("{} plants, {} at a time\n", plants.size(), options.jobs) << std::flush;
 
     const bool whole = options.only.empty() && options.slice == 0;
     Tally tally(!options.only.empty(), openFindingsIn(options.open), whole);
-    Sweep(options, packed).run(plants, tally);
+    Sweep(options, packed, client ? &*client : nullptr).run(plants, tally);
     std::cout << tally.figures();
     if (!options.report.empty()) writeFile(options.report, tally.figures() + tally.lines());
     return tally.failures() == 0 ? 0 : 1;
@@ -286,6 +389,14 @@ int main(int argc, char** argv) {
     app.add_option("--jobs,-j", options.jobs, "Servers at a time")->check(CLI::PositiveNumber);
     app.add_option("--patience", patience, "Seconds of real time within which a server's round must end");
     app.add_option("--memory-mib", memoryMib, "The bound of a server's address space");
+    long clientPatience = 60;
+    std::size_t clientMemoryMib = 4096;
+    app.add_option("--client", options.client.gameTests,
+                   "The game's test program: each copy is shown to the real client, logged in against a server on the "
+                   "same copy, which shows the windows of the gallery that read the planted table");
+    app.add_option("--client-patience", clientPatience,
+                   "Seconds of real time within which a client's login must end, and two more for each window");
+    app.add_option("--client-memory-mib", clientMemoryMib, "The bound of a client's address space");
     app.add_option("--serve", serve, "Serves one copy, as the sweep's child")->group("");
     app.add_option("--memory-bytes", memoryBytes, "The child's bound")->group("");
     app.add_option("--samples", options.server.samples, "The child's sample numbers")->group("");
@@ -298,6 +409,8 @@ int main(int argc, char** argv) {
             sweep::serveCopy(serve, options.server);
         }
         options.server.bounds = {.patience = std::chrono::seconds(patience), .memoryBytes = memoryMib << 20};
+        options.client.bounds = {.patience = std::chrono::seconds(clientPatience),
+                                 .memoryBytes = clientMemoryMib << 20};
         options.server.samples = options.work / "samples.json";
         return sweep::sweep(options);
     } catch (const std::exception& failure) {

@@ -74,11 +74,13 @@ std::optional<std::string_view> numericColumnOfVariable(const nlohmann::ordered_
     return row.value("val_float", 0.0) != 0.0 ? "val_float" : "val_int";
 }
 
-/// A variable by the name that the code reads it by.
-std::string variableName(const RecordInfo& table, const nlohmann::ordered_json& row) {
+std::string variableName(const RecordInfo& table, std::int64_t value) {
     const FieldInfo* id = table.find("id");
-    const std::int64_t value = row.value("id", std::int64_t{0});
     return id->values ? id->values->nameOf(value) : std::to_string(value);
+}
+
+std::string variableName(const RecordInfo& table, const nlohmann::ordered_json& row) {
+    return variableName(table, row.value("id", std::int64_t{0}));
 }
 
 void plantVariables(const RecordInfo& table, const std::vector<nlohmann::ordered_json>& rows,
@@ -115,6 +117,22 @@ void setValue(nlohmann::ordered_json& row, const Plant& plant) {
 }
 
 }  // namespace
+
+void linkTheRestOfTheResources(const std::filesystem::path& resourceDirectory, const std::filesystem::path& copy) {
+    std::filesystem::create_directories(copy);
+    for (const auto& entry : std::filesystem::directory_iterator(resourceDirectory)) {
+        if (entry.path().filename() != "tables")
+            std::filesystem::create_directory_symlink(std::filesystem::absolute(entry.path()),
+                                                      copy / entry.path().filename());
+    }
+}
+
+std::string variableNamed(std::int64_t id) {
+    for (const RecordInfo* table : tablesRecords()) {
+        if (table->name == "g_global_var") return variableName(*table, id);
+    }
+    fail("there is no table of the global variables");
+}
 
 std::string Plant::name() const {
     const std::string where = rowKey.empty() ? std::string(table->name) : fmt::format("{}.{}", table->name, rowKey);
@@ -202,6 +220,7 @@ Packing pack(const PackedTables& packed, const Plant& plant) {
 CopyFolder::CopyFolder(const PackedTables& packed, std::filesystem::path folder)
     : packed_(packed), folder_(std::move(folder)) {
     std::filesystem::remove_all(folder_);
+    linkTheRestOfTheResources(packed.folder().parent_path(), folder_);
     std::filesystem::create_directories(folder_ / "tables");
     for (const auto& entry : std::filesystem::directory_iterator(packed.folder()))
         std::filesystem::create_symlink(std::filesystem::absolute(entry.path()),

@@ -26,6 +26,9 @@ struct Plant {
     std::string name() const;
 };
 
+/// A global variable by the name that the code reads it by, as a plant names its row.
+std::string variableNamed(std::int64_t id);
+
 /// The packed rows of every table that start-up loads, as JSON, each file as it was packed.
 class PackedTables {
 public:
@@ -62,6 +65,9 @@ struct Packing {
 /// Plants the value and packs its table as `legions-content pack` would: a value must fit its column, a key may come
 /// once, and every table must keep the rules of its columns.
 Packing pack(const PackedTables& packed, const Plant& plant);
+
+/// Links every entry of the resource directory but its tables into the copy, as the client reads its scripts there too.
+void linkTheRestOfTheResources(const std::filesystem::path& resourceDirectory, const std::filesystem::path& copy);
 
 /// A resource directory whose tables are links to the packed ones, but for the one planted at a time. It is made once
 /// and used by one server after another, since making and removing hundreds of links takes longer than a round.

@@ -11,6 +11,7 @@
 #include "tables/files/data_table_loader.h"
 #include "tables/files/table_file.h"
 #include "tables/index/table_loading.h"
+#include "tables/index/table_reads.h"
 #include "tables/rows.h"
 #include "tables/table_util.h"
 #include "tables/texts/built_in_texts.h"
@@ -349,6 +350,32 @@ TEST_F(Tables, AGlobalVariableHasNoDefault) {
     EXPECT_EQ(TableUtil::GetGlobalVarInt(limit), -1);
     EXPECT_EQ(TableUtil::GetGlobalVarFloat(limit), 2.5f);
     EXPECT_EQ(TableUtil::GetGlobalVarString(limit), "three");
+}
+
+/// What a watch of the tables' reads was told: the table, and the key where a row was looked up by one.
+std::vector<std::string>& toldReads() {
+    static std::vector<std::string> told;
+    return told;
+}
+
+void tellRead(const TableBase& table, const RowKey* key) {
+    toldReads().push_back(key ? fmt::format("{} {}", table.name(), key->number) : std::string(table.name()));
+}
+
+// The content sweep chooses the windows that it shows a planted table to by what they looked up.
+TEST_F(Tables, AWatchIsToldOfEveryLookUpByKeyOrPositionWhileItIsSet) {
+    g_hero_level_k.load(fileOf<g_hero_level>({{1, 10}, {2, 20}}));
+    g_global_var_k.put({.id = idOf(E_g_global_var::chat_char_limit), .val_int = 30});
+    toldReads().clear();
+    watchTableReads(&tellRead);
+    g_hero_level_k.find(2);
+    EXPECT_THROW(g_hero_level_k.at(7), std::out_of_range);
+    g_hero_level_k.back();
+    TableUtil::GetGlobalVarInt(E_g_global_var::chat_char_limit);
+    watchTableReads(nullptr);
+    g_hero_level_k.find(1);
+    EXPECT_THAT(toldReads(), ElementsAre("g_hero_level 2", "g_hero_level 7", "g_hero_level",
+                                         fmt::format("g_global_var {}", idOf(E_g_global_var::chat_char_limit))));
 }
 
 TEST_F(Tables, OnlyChineseTextsHaveTheirMarkersExpanded) {

@@ -7,6 +7,7 @@
 #include "base/log.h"
 #include "protocol/catalogue/record_info.h"
 #include "tables/files/data_table_loader.h"
+#include "tables/index/table_reads.h"
 
 namespace legions {
 namespace {
@@ -25,6 +26,8 @@ std::uint32_t firstPart(RowKey key) {
 std::uint32_t secondPart(RowKey key) {
     return static_cast<std::uint32_t>(key.number);
 }
+
+TableReadWatch readWatch = nullptr;
 
 }  // namespace
 
@@ -72,11 +75,13 @@ void TableBase::clear() {
 }
 
 const void* TableBase::rowAt(std::size_t position) const {
+    if (readWatch) readWatch(*this, nullptr);
     if (position >= size()) throw std::out_of_range(fmt::format("{} has only {} rows", name(), size()));
     return order_[position];
 }
 
 const void* TableBase::findRow(RowKey key) const {
+    if (readWatch) readWatch(*this, &key);
     const auto found = storage_->byKey.find(key);
     return found == storage_->byKey.end() ? nullptr : found->second;
 }
@@ -125,6 +130,10 @@ std::string TableBase::keyText(RowKey key) const {
     if (!info.key[1].empty()) return fmt::format("({}, {})", firstPart(key), secondPart(key));
     if (info.find(info.key[0])->kind == FieldKind::String) return std::string(key.text);
     return std::to_string(static_cast<std::int64_t>(key.number));
+}
+
+void watchTableReads(TableReadWatch watch) {
+    readWatch = watch;
 }
 
 }  // namespace legions

@@ -7,6 +7,7 @@
 #include <chrono>
 
 #include "localserver/world/calendar.h"
+#include "support/server/served_tables.h"
 
 namespace legions {
 
@@ -25,10 +26,25 @@ bool isClosed(const TcpSocket& client) {
     return !client.isOpen() || ::poll(&watched, 1, 0) > 0;
 }
 
+std::filesystem::path& defaultTables() {
+    static std::filesystem::path directory;
+    return directory;
+}
+
 }  // namespace
 
+const std::filesystem::path& tablesServedByDefault() {
+    return defaultTables();
+}
+
+void serveTablesByDefault(std::filesystem::path resourceDirectory) {
+    defaultTables() = std::move(resourceDirectory);
+}
+
 TestServer::TestServer(const std::filesystem::path& resourceDirectory)
-    : LocalServer({.ports = {0, 0, 0, 0, 0, 0}, .startTime = kStartTime, .resourceDirectory = resourceDirectory}) {
+    : LocalServer({.ports = {0, 0, 0, 0, 0, 0},
+                   .startTime = kStartTime,
+                   .resourceDirectory = resourceDirectory.empty() ? tablesServedByDefault() : resourceDirectory}) {
     with([&](World&) { interventions_.recording = true; });
 }
 

@@ -1,0 +1,273 @@
+// The client's part of the content sweep (tests/sweep/): the veteran logs in against a server on a copy of the content
+// whose tables the client reads too, and the windows of the gallery are shown in turn in that one client, each as its
+// entry shows it. The sweep starts this program once for each planted copy, with the windows that read the planted
+// table, and reads a crash, a hang or memory past its bound from how the program ended, and from the report what each
+// window logged or threw. Run on the content as it is with LEGIONS_COPY_READS, it records which tables each window
+// looks up, from which the sweep chooses the windows of a plant.
+//
+// The test exists only when LEGIONS_COPY names the copy's resource directory. LEGIONS_COPY_WINDOWS names a file of
+// windows, one a line; LEGIONS_COPY_REPORT the file of what became of them; LEGIONS_COPY_MEMORY_MIB bounds the address
+// space.
+#include <gtest/gtest-spi.h>
+#include <sys/resource.h>
+#include <unistd.h>
+
+#include <cstdio>
+#include <cstdlib>
+#include <map>
+#include <mutex>
+#include <new>
+#include <set>
+
+#include "base/log.h"
+#include "base/system/files.h"
+#include "base/text/strings.h"
+#include "core/config/client_build.h"
+#include "core/game_mgr.h"
+#include "support/game/gallery.h"
+#include "support/server/served_tables.h"
+#include "tables/files/data_table_loader.h"
+#include "tables/index/table_reads.h"
+
+namespace legions {
+namespace {
+
+/// The statuses that the sweep reads, as its server's child ends with them.
+constexpr int kRefusedAtLoading = 3;
+constexpr int kOutOfMemory = 5;
+
+/// What is read before any window: the login, and the town that it comes to.
+constexpr std::string_view kLogin = "<login>";
+
+std::string setting(const char* variable) {
+    const char* value = std::getenv(variable);
+    return value ? value : "";
+}
+
+[[noreturn]] void outOfMemory() {
+    static constexpr char message[] = "error: the client's memory has passed the sweep's bound\n";
+    [[maybe_unused]] const auto written = ::write(STDERR_FILENO, message, sizeof message - 1);
+    ::_exit(kOutOfMemory);
+}
+
+void boundTheMemory() {
+    const std::string mib = setting("LEGIONS_COPY_MEMORY_MIB");
+    if (mib.empty()) return;
+    const rlim_t bytes = static_cast<rlim_t>(parseInteger(mib).value()) << 20;
+    const rlimit bound{bytes, bytes};
+    if (::setrlimit(RLIMIT_AS, &bound) != 0) fail("cannot bound the memory");
+    std::set_new_handler(outOfMemory);
+}
+
+/// The tables, and the rows of the global variables, that were looked up while each window was shown: "WINDOW TABLE"
+/// or "WINDOW g_global_var ID" a line. A window shown in a client of its own logs in first, and what every login reads
+/// is not counted as its own.
+class ReadRecord {
+public:
+    ReadRecord() {
+        recording_ = this;
+        watchTableReads(&ReadRecord::note);
+    }
+    ~ReadRecord() {
+        watchTableReads(nullptr);
+        recording_ = nullptr;
+    }
+    ReadRecord(const ReadRecord&) = delete;
+    ReadRecord& operator=(const ReadRecord&) = delete;
+
+    void showing(std::string_view window, bool afterItsOwnLogin = false) {
+        const std::lock_guard lock(mutex_);
+        window_ = window;
+        if (afterItsOwnLogin) ownLogins_.insert(window_);
+    }
+
+    void writeTo(const std::filesystem::path& file) {
+        const std::lock_guard lock(mutex_);
+        const std::set<std::string>& login = reads_[std::string(kLogin)];
+        std::string text;
+        for (const auto& [window, reads] : reads_) {
+            for (const std::string& read : reads) {
+                if (!ownLogins_.contains(window) || !login.contains(read)) text += fmt::format("{} {}\n", window, read);
+            }
+        }
+        writeFile(file, text);
+    }
+
+private:
+    static void note(const TableBase& table, const RowKey* key) {
+        ReadRecord& record = *recording_;
+        const std::lock_guard lock(record.mutex_);
+        const bool variable = table.name() == "g_global_var" && key;
+        record.reads_[record.window_].insert(variable ? fmt::format("{} {}", table.name(), key->number)
+                                                      : std::string(table.name()));
+    }
+
+    static inline ReadRecord* recording_ = nullptr;
+    std::mutex mutex_;
+    std::string window_{kLogin};
+    std::map<std::string, std::set<std::string>> reads_;
+    std::set<std::string> ownLogins_;
+};
+
+/// One client in which windows are shown again and again.
+class Visitor final : public Gallery {
+public:
+    Visitor() { revisits = true; }
+    void TestBody() override {}
+    using Gallery::visit;
+};
+
+/// What the windows of one copy logged and threw, a line each, as the sweep reads them; each line is written as it
+/// comes, so that a crash leaves the window that was being shown. Errors may come from any thread.
+class CopyReport {
+public:
+    explicit CopyReport(const std::filesystem::path& file) : file_(std::fopen(file.c_str(), "w")) {
+        if (!file_) fail("cannot write {}", file.string());
+    }
+    ~CopyReport() { std::fclose(file_); }
+    CopyReport(const CopyReport&) = delete;
+    CopyReport& operator=(const CopyReport&) = delete;
+
+    void showing(std::string_view window) {
+        const std::lock_guard lock(mutex_);
+        window_ = window;
+        write(fmt::format("showing {}", window_));
+    }
+    void logged(std::string_view error) { add("error", error); }
+    void threw(std::string_view what) { add("exception", what); }
+    void visited() { add("visited", ""); }
+    /// The visit failed in a client that had shown other windows, and is made again in a client of its own.
+    void retried(std::string_view what) { add("retried", what); }
+    /// The client stopped at its loading with the box that tells what it found.
+    [[noreturn]] void refusedAtLoading(std::string_view shown) {
+        {
+            const std::lock_guard lock(mutex_);
+            write(fmt::format("refused at loading: {}", firstLine(shown)));
+        }
+        ::_exit(kRefusedAtLoading);
+    }
+
+private:
+    static std::string_view firstLine(std::string_view text) { return text.substr(0, text.find('\n')); }
+    void add(std::string_view kind, std::string_view text) {
+        const std::lock_guard lock(mutex_);
+        write(text.empty() ? fmt::format("{} {}", kind, window_)
+                           : fmt::format("{} {}: {}", kind, window_, firstLine(text)));
+    }
+    void write(const std::string& line) {
+        std::fputs((line + '\n').c_str(), file_);
+        std::fflush(file_);
+    }
+
+    std::mutex mutex_;
+    std::FILE* file_;
+    std::string window_{kLogin};
+};
+
+std::vector<std::string> windowsToShow() {
+    std::vector<std::string> windows;
+    const std::string file = setting("LEGIONS_COPY_WINDOWS");
+    for (const std::string& line : split(readFile(file).value_or(""), '\n')) {
+        if (!line.empty()) windows.push_back(line);
+    }
+    return windows;
+}
+
+class ContentCopy : public testing::Test {
+public:
+    void TestBody() override {
+        boundTheMemory();
+        const std::filesystem::path copy = setting("LEGIONS_COPY");
+        serveTablesByDefault(copy);
+        const auto directory = ClientBuild::updatedResourceDirectory.fill([copy] { return copy; });
+        std::optional<ReadRecord> reads;
+        if (!setting("LEGIONS_COPY_READS").empty()) reads.emplace();
+        CopyReport report(setting("LEGIONS_COPY_REPORT"));
+        const LogSink errors([&](LogLevel level, std::string_view text) {
+            if (level == LogLevel::Error) report.logged(text);
+        });
+        const auto shown =
+            GameMgrHooks::showTableProblem.fill([&](const std::string& text) { report.refusedAtLoading(text); });
+        // What the gallery's own checks find of the looks of a window is no part of the sweep, nor is an error, which
+        // the report holds: the test fails only when the program does.
+        testing::TestPartResultArray failures;
+        const testing::ScopedFakeTestPartResultReporter quiet(
+            testing::ScopedFakeTestPartResultReporter::INTERCEPT_ALL_THREADS, &failures);
+        // The login comes first, also when no window reads what the copy changed.
+        std::unique_ptr<Visitor> client = loggedIn(report, reads);
+        for (const std::string& window : windowsToShow()) {
+            // A login that fails on this copy fails again for every window.
+            if (!client) break;
+            if (showsAgain(*client, window, report, reads)) continue;
+            // Many a window's visit seeds the player before it logs in, and needs a client of its own.
+            client = inAClientOfItsOwn(window, report, reads);
+        }
+        client.reset();
+        if (reads) reads->writeTo(setting("LEGIONS_COPY_READS"));
+    }
+
+private:
+    /// Shows the window in the client that has shown others; false when it cannot, or the visit fails there.
+    static bool showsAgain(Visitor& client, const std::string& window, CopyReport& report,
+                           std::optional<ReadRecord>& reads) {
+        client.leaveTheBattle();
+        if (!client.canShowAgain()) return false;
+        report.showing(window);
+        if (reads) reads->showing(window);
+        try {
+            client.visit(window, Gallery::kDesign);
+            report.visited();
+        } catch (const std::exception& what) {
+            report.retried(what.what());
+            return false;
+        }
+        if (reads) reads->showing(kLogin);
+        return true;
+    }
+
+    /// Shows the window in a new client, as the gallery's own visit does; the client, or none when its visit failed.
+    static std::unique_ptr<Visitor> inAClientOfItsOwn(const std::string& window, CopyReport& report,
+                                                      std::optional<ReadRecord>& reads) {
+        report.showing(window);
+        if (reads) reads->showing(window, true);
+        std::unique_ptr<Visitor> client;
+        try {
+            client = std::make_unique<Visitor>();
+            client->visit(window, Gallery::kDesign);
+            report.visited();
+        } catch (const TableFileError& refusal) {
+            report.refusedAtLoading(refusal.what());
+        } catch (const std::exception& what) {
+            report.threw(what.what());
+            client.reset();
+        }
+        if (reads) reads->showing(kLogin);
+        return client ? std::move(client) : loggedIn(report, reads);
+    }
+
+    /// A new client, logged in; what its login reads and logs is the login's.
+    static std::unique_ptr<Visitor> loggedIn(CopyReport& report, std::optional<ReadRecord>& reads) {
+        report.showing(kLogin);
+        if (reads) reads->showing(kLogin);
+        try {
+            auto client = std::make_unique<Visitor>();
+            client->logIn();
+            return client;
+        } catch (const TableFileError& refusal) {
+            report.refusedAtLoading(refusal.what());
+        } catch (const std::exception& what) {
+            report.threw(what.what());
+        }
+        return nullptr;
+    }
+};
+
+[[maybe_unused]] const bool registered = [] {
+    if (setting("LEGIONS_COPY").empty()) return false;
+    testing::RegisterTest("ContentCopy", "ShowsItsWindows", nullptr, nullptr, __FILE__, __LINE__,
+                          []() -> testing::Test* { return new ContentCopy; });
+    return true;
+}();
+
+}  // namespace
+}  // namespace legions
