@@ -8,10 +8,12 @@
 // The test exists only when LEGIONS_COPY names the copy's resource directory. LEGIONS_COPY_WINDOWS names a file of
 // windows, one a line; LEGIONS_COPY_REPORT the file of what became of them; LEGIONS_COPY_MEMORY_MIB bounds the address
 // space.
+#include <execinfo.h>
 #include <gtest/gtest-spi.h>
 #include <sys/resource.h>
 #include <unistd.h>
 
+#include <csignal>
 #include <cstdio>
 #include <cstdlib>
 #include <map>
@@ -48,6 +50,19 @@ std::string setting(const char* variable) {
     static constexpr char message[] = "error: the client's memory has passed the sweep's bound\n";
     [[maybe_unused]] const auto written = ::write(STDERR_FILENO, message, sizeof message - 1);
     ::_exit(kOutOfMemory);
+}
+
+/// Writes where the program was when a signal ended it, for `addr2line`, and ends it by that signal as before.
+void tellWhereItEnded(int signal) {
+    constexpr int kDepth = 64;
+    void* frames[kDepth];
+    ::backtrace_symbols_fd(frames, ::backtrace(frames, kDepth), STDERR_FILENO);
+    std::signal(signal, SIG_DFL);
+    std::raise(signal);
+}
+
+void tellWhereACrashEnds() {
+    for (const int signal : {SIGSEGV, SIGFPE, SIGBUS, SIGILL, SIGABRT}) std::signal(signal, tellWhereItEnded);
 }
 
 void boundTheMemory() {
@@ -177,6 +192,7 @@ class ContentCopy : public testing::Test {
 public:
     void TestBody() override {
         boundTheMemory();
+        tellWhereACrashEnds();
         const std::filesystem::path copy = setting("LEGIONS_COPY");
         serveTablesByDefault(copy);
         const auto directory = ClientBuild::updatedResourceDirectory.fill([copy] { return copy; });

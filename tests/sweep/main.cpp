@@ -32,7 +32,7 @@ struct Options {
     int jobs = 3;
     bool list = false;
     /// Takes only the plants whose names hold this, and tells the whole log of each copy that did not run clean.
-    std::string only;
+    std::vector<std::string> only;
     /// The findings that are known and wait for their mend, each with the reason.
     std::filesystem::path open;
     ServerSetting server;
@@ -62,8 +62,12 @@ std::uint64_t drawOf(std::uint64_t seed, const std::string& name) {
 }
 
 std::vector<Plant> sliceOf(std::vector<Plant> plants, const Options& options) {
-    if (!options.only.empty())
-        std::erase_if(plants, [&](const Plant& plant) { return plant.name().find(options.only) == std::string::npos; });
+    if (!options.only.empty()) {
+        std::erase_if(plants, [&](const Plant& plant) {
+            return std::ranges::none_of(
+                options.only, [&](const std::string& text) { return plant.name().find(text) != std::string::npos; });
+        });
+    }
     if (options.slice == 0 || options.slice >= plants.size()) return plants;
     std::vector<std::pair<std::uint64_t, std::size_t>> draws;
     for (std::size_t n = 0; n < plants.size(); ++n) draws.emplace_back(drawOf(options.seed, plants[n].name()), n);
@@ -382,7 +386,8 @@ int main(int argc, char** argv) {
     app.add_flag("--list", options.list, "Lists the plants of the slice and ends");
     app.add_option(
         "--only", options.only,
-        "Takes only the plants whose names hold this text, and tells the log of each that did not run clean");
+        "Takes only the plants whose names hold this text, or any of these, and tells the log of each that did "
+        "not run clean");
     app.add_option("--open", options.open,
                    "The findings that wait for their mend, one a line: the plant's name, \" | \" and why; a listed one "
                    "fails the sweep no more, and a whole sweep fails on one that is found no more");
