@@ -3,6 +3,7 @@
 #include "localserver/features/activities/activities.h"
 #include "player/state/player_state.h"
 #include "support/game/activity_journey.h"
+#include "support/game/told.h"
 #include "tables/rows.h"
 #include "ui/text/ui_text.h"
 
@@ -28,6 +29,21 @@ protected:
 };
 
 TEST_P(FirstPayJourney, TodaysRewardWaitsForTheDaysPaymentAndTheDaysCountTowardTheTiers) {
+    const bool newer = GetParam() == Type::new_today_first_pay;
+    const TodayFirstPay& pay = newer ? static_cast<const TodayFirstPay&>(player().feature<ActivityNewTodayFirstPay>())
+                                     : player().feature<ActivityTodayFirstPay>();
+    const cs_request_type claimRequest = newer ? cs_request_type::activity_new_today_first_pay_get_rewards
+                                               : cs_request_type::activity_today_first_pay_get_rewards;
+    const auto tierClaimed = [&](uint16_t days) {
+        std::optional<std::string> told;
+        const auto tier =
+            std::ranges::find_if(pay.RewardsList(), [&](const auto& entry) { return entry.second->NeedDay() == days; });
+        tier->second->RequestGetReward(Told{&told});
+        settle();
+        return told;
+    };
+    EXPECT_EQ(tierClaimed(1), "ui_failTips_payActivities_activity_today_first_pay_enough") << "before the day is paid";
+    EXPECT_EQ(server.requestCount(claimRequest), 0);
     EXPECT_FALSE(isShown("HintIcon"));
     tap("GetTodayButton");
     waitForText("Top up today to claim today's reward.");
@@ -43,7 +59,6 @@ TEST_P(FirstPayJourney, TodaysRewardWaitsForTheDaysPaymentAndTheDaysCountTowardT
     EXPECT_FALSE(isShown("HintIcon"));
     tap("GetTodayButton");
     waitForText("You have claimed today's reward already.");
-    const bool newer = GetParam() == Type::new_today_first_pay;
     EXPECT_EQ(textOf("tier_2/Desc"), newer ? "Top-up days needed: 2" : "Top-up days needed: 3")
         << "the days that the tier needs, not those paid";
     EXPECT_EQ(textOf("tier_1/PayNumber"), "1/1");
@@ -60,6 +75,9 @@ TEST_P(FirstPayJourney, TodaysRewardWaitsForTheDaysPaymentAndTheDaysCountTowardT
     tap("tier_1/Btn");
     dismissLoot();
     EXPECT_EQ(textOf("tier_1/BtnDesc"), "Claimed");
+    const int sent = server.requestCount(claimRequest);
+    EXPECT_EQ(tierClaimed(1), "ui_failTips_payActivities_activity_today_first_pay_already_get") << "a tier claimed";
+    EXPECT_EQ(server.requestCount(claimRequest), sent);
 }
 
 TEST_P(FirstPayJourney, ADayPaidButNotClaimedGoesDarkAtMidnight) {

@@ -2,6 +2,7 @@
 #include "localserver/features/activities/activities.h"
 #include "player/state/player_state.h"
 #include "support/game/activity_journey.h"
+#include "support/game/told.h"
 #include "tables/rows.h"
 
 namespace legions {
@@ -55,6 +56,24 @@ TEST_F(OncePayJourney, ATopUpLargeEnoughOnItsDayEarnsTheDayAndTheBox) {
     tap("RightArrow");
     settle();
     EXPECT_EQ(textOf("TitleTips"), "Days of a large enough single top-up needed: 3");
+
+    // What the page would not offer, asked of the rewards themselves, is told and not sent.
+    const auto& days = player().feature<ActivityOncePay>().CommonRewardList();
+    const auto day = [&](uint8_t index) { return *std::ranges::find(days, index, &ActivityOncePayReward::Index); };
+    const int sent = server.requestCount(cs_request_type::activity_once_pay_get_rewards);
+    std::optional<std::string> told;
+    const auto claim = [&](const ActivityOncePayReward& reward) {
+        told.reset();
+        reward.requestGetReward(Told{&told});
+        settle();
+        return told;
+    };
+    EXPECT_EQ(claim(*day(1)), "ui_failTips_payActivities_login_activite_already_get") << "a day claimed";
+    EXPECT_EQ(claim(*day(2)), "ui_failTips_payActivities_activity_once_pay_enough") << "a day not earned";
+    localserver::closeActivity(server.world(), Type::once_pay);
+    settle();
+    EXPECT_EQ(claim(*day(1)), "ui_failTips_payActivities_activity_already_end") << "a day of a run that has closed";
+    EXPECT_EQ(server.requestCount(cs_request_type::activity_once_pay_get_rewards), sent);
 }
 
 }  // namespace

@@ -1,7 +1,9 @@
+#include "activities/pay_activities/accumulate_pay.h"
 #include "localserver/features/activities/activities.h"
 #include "player/state/player_state.h"
 #include "support/game/activity_journey.h"
 #include "support/game/switched_off.h"
+#include "support/game/told.h"
 #include "tables/rows.h"
 
 namespace legions {
@@ -43,6 +45,10 @@ TEST_F(TotalPayJourney, APaymentSwitchesOnTheFirstTierWhichIsClaimedOnce) {
     EXPECT_FALSE(isShown("tab_total_pay/Redot")) << "nothing else to claim, while the window stays open";
 
     tapSwitchedOff(*this, "tier_1/Btn");
+    std::optional<std::string> told;
+    player().feature<ActivityAccumulatePay>().CurrentRewards().front()->GetReward(Told{&told});
+    settle();
+    EXPECT_EQ(told, "ui_failTips_payActivities_activity_already_get") << "asked of the tier itself";
     EXPECT_EQ(server.requestCount(cs_request_type::activity_accumulate_pay_get_rewards), 1);
 }
 
