@@ -4,6 +4,7 @@
 #include "activities/hub/hub_records.h"
 #include "player/player_targets.h"
 #include "support/game/purchase_journey.h"
+#include "support/game/told.h"
 #include "tables/rows.h"
 #include "ui/dialogs/ui_dlg_mgr.h"
 #include "ui/hints/hint_mgr.h"
@@ -182,6 +183,21 @@ TEST_F(LevelBattlePassJourney, TheTownsButtonClaimsTheGiftOfItsLastDayWithoutAsk
     EXPECT_EQ(player().diamond(), diamonds + 700);
     EXPECT_FALSE(isShown(forceGuide::getName_MainButton_Button(E_g_function::growthgift)))
         << "the button goes once the gift is taken";
+}
+
+TEST_F(LevelBattlePassJourney, APassWithNoPriceOfThisChannelIsRefusedWithoutARequest) {
+    startManager();
+    std::vector<g_level_battle_pass> rows(g_level_battle_pass_k.begin(), g_level_battle_pass_k.end());
+    for (g_level_battle_pass& row : rows) {
+        row.pay_channel = "another store";
+        g_level_battle_pass_k.put(row);
+    }
+    logIn();
+    std::optional<std::string> told;
+    pass().Buy(Told{&told});
+    settle();
+    EXPECT_EQ(told, "ui_failTips_common_invalid_request");
+    EXPECT_EQ(server.requestCount(Request::buy_level_battle_pass), 0);
 }
 
 TEST_F(LevelBattlePassJourney, AGiftTakenAlreadyIsRefusedWithoutARequest) {

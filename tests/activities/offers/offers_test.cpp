@@ -10,6 +10,7 @@
 #include "player/pay/pay_records.h"
 #include "player/player_targets.h"
 #include "support/game/journey.h"
+#include "support/game/told.h"
 #include "tables/rows.h"
 #include "town/main_screen/top_buttons.h"
 #include "ui/dialogs/ui_dlg_mgr.h"
@@ -320,6 +321,11 @@ TEST_F(FollowUpJourney, AStepOfTheChainBeyondTheLastOffersNothing) {
     logIn();
     EXPECT_EQ(flashSale().record(), nullptr);
     EXPECT_FALSE(showsText("Flash Sale"));
+    std::optional<std::string> told;
+    flashSale().requestBuy(Told{&told});
+    settle();
+    EXPECT_EQ(told, "ui_failTips_common_activity_already_end") << "asked all the same, it is told and not sent";
+    EXPECT_EQ(server.requestCount(cs_request_type::pay_request), 0);
     server.player().push<cs_s_push_type::update_cheap_pay>({2});
     settle();
     ASSERT_NE(flashSale().record(), nullptr);
