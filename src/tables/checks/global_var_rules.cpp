@@ -131,7 +131,7 @@ constexpr GlobalVarRule rules[] = {
     twoBytes(Var::new_turnplate_system_id),
     twoBytes(Var::send_barrage_need_item_id),
     twoBytes(Var::shop_refresh_need_item_id),
-    twoBytes(Var::skill_replace_stone_item_id),
+    names(Var::skill_replace_stone_item_id, "g_item"),
     // Ids of the rows that their readers look up: the resource that a price is paid in, the battle of a mode, the cards
     // of the skill tower, and the goods of the mall that a draw's coins buy, where the mall has any.
     names(Var::alliance_creat_need_resType, "g_res_type"),
