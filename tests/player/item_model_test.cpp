@@ -110,6 +110,15 @@ TEST_F(ItemModel, WhatIsNoBoxNoShardNoGearPieceOrPastTheBagsRoomIsRefusedUnsent)
                       player().feature<Knapsacks>().at(E_g_knapsack_expansion::hero)->RequestAddCapacity(1, done);
                   },
                   "ui_failTips_common_NotEnoughRes"},
+             Case{"buying places of a bag at its most",
+                  [this](Answer done) {
+                      const auto bag = player().feature<Knapsacks>().at(E_g_knapsack_expansion::equip);
+                      account().push<cs_s_push_type::knapsack_add_capacity>(
+                          {idOf(bag->Type()), 50, bag->MaxCapacity()});
+                      deliver();
+                      bag->RequestAddCapacity(1, done);
+                  },
+                  "ui_failTips_knapsackexpansion_alreadyfull"},
              Case{"buying more places than one request holds",
                   [](Answer done) {
                       player().feature<Knapsacks>().at(E_g_knapsack_expansion::hero)->RequestAddCapacity(256, done);
