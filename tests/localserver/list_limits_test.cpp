@@ -359,6 +359,24 @@ Setter givenTwo(Fodder kind) {
     };
 }
 
+/// The two given, the last of them worn by the veteran's first hero.
+Setter givenTwoTheLastWorn(Fodder kind) {
+    return [kind](AtTheEdge& t) {
+        givenTwo(kind)(t);
+        cs_hero& wearer = t.player.state.heros.front();
+        if (kind == Fodder::gear) wear(t.player, wearer, t.player.state.hero_equip_l.back());
+        if (kind == Fodder::treasures) wear(t.player, wearer, t.player.state.hero_magic_weapon_l.back());
+    };
+}
+
+/// Recycles the first of the two pieces of gear given and one that the veteran does not hold.
+Asker recycleOneNotHeld() {
+    return [](AtTheEdge& t) {
+        const std::vector<uint64_t> pieces{t.player.state.hero_equip_l.back().guid, 987654321};
+        return t.client.ask(Request::hero_equip_disintegrate, codec::encode(cs_hero_equip_disintegrate{pieces}));
+    };
+}
+
 /// Recycles the two given, or the last of them twice.
 Asker recycle(Fodder kind, bool theLastTwice) {
     return [=](AtTheEdge& t) {
@@ -427,6 +445,11 @@ TEST(TableLimits, TheListsOfResultsAndOfOtherRequestsHoldOnTheServerAndARefusalM
         {"one piece recycled twice", givenTwo(Fodder::gear), recycle(Fodder::gear, true), refused},
         {"two treasures recycled", givenTwo(Fodder::treasures), recycle(Fodder::treasures, false), cs_error::ok},
         {"one treasure recycled twice", givenTwo(Fodder::treasures), recycle(Fodder::treasures, true), refused},
+        {"a worn piece recycled", givenTwoTheLastWorn(Fodder::gear), recycle(Fodder::gear, false), refused},
+        {"a piece recycled that is not held", givenTwo(Fodder::gear), recycleOneNotHeld(),
+         cs_error::not_have_hero_equip},
+        {"a worn treasure recycled", givenTwoTheLastWorn(Fodder::treasures), recycle(Fodder::treasures, false),
+         refused},
 
         {"a sale of two kinds", twoSaleable, sale([](std::vector<cs_item>&) {}), cs_error::ok},
         {"a sale of one kind in two entries", twoSaleable,
