@@ -288,17 +288,33 @@ class Test:
     command: list
     folder: str
     timeout: float
+    file: str = ""
+
+
+def test_files(build, programs):
+    """The file of each test under tests/, as its program lists it."""
+    files = {}
+    for program in programs:
+        listing = build / f"{program}.listing.json"
+        subprocess.run([str(build / "bin" / program), "--gtest_list_tests", f"--gtest_output=json:{listing}"],
+                       cwd=build, check=True, capture_output=True)
+        for suite in json.loads(listing.read_text())["testsuites"]:
+            for test in suite["testsuite"]:
+                _, found, below = test.get("file", "").rpartition("/tests/")
+                files[f"{suite['name']}.{test['name']}"] = "tests/" + below if found else ""
+    return files
 
 
 def list_tests(build, programs):
     labels = "^(" + "|".join(programs) + ")$"
     shown = subprocess.run(["ctest", "--test-dir", str(build), "--show-only=json-v1", "-L", labels], check=True,
                            capture_output=True, text=True).stdout
+    files = test_files(build, programs)
     tests = []
     for entry in json.loads(shown)["tests"]:
         properties = {item["name"]: item["value"] for item in entry.get("properties", [])}
         tests.append(Test(entry["name"], entry["command"], properties.get("WORKING_DIRECTORY", str(build)),
-                          float(properties.get("TIMEOUT", 300))))
+                          float(properties.get("TIMEOUT", 300)), files.get(entry["name"], "")))
     return tests
 
 
@@ -358,7 +374,8 @@ def record(tests, state, jobs, say):
         result, seconds = run_test(test, {"LEGIONS_MUTANT_LOG": str(log)}, test.timeout)
         sites = sorted(set(log.read_text().split())) if log.exists() else []
         with state.lock:
-            state.tests[test.name] = {"result": result, "seconds": round(seconds, 2), "sites": sites}
+            state.tests[test.name] = {"result": result, "seconds": round(seconds, 2), "sites": sites,
+                                      "program": Path(test.command[0]).name}
         return test
 
     with concurrent.futures.ThreadPoolExecutor(jobs) as pool:
@@ -368,16 +385,28 @@ def record(tests, state, jobs, say):
                 say(f"recorded {done} of {len(waiting)} tests")
 
 
-def reaching(state):
-    """For each site, the tests that passed and in which it refused, quickest first."""
+def reaching(state, files=None):
+    """For each site, the tests that passed and in which it refused: those of its own feature first, then the
+    quickest first, so that a mutant that many tests reach runs the likeliest to notice it within its share."""
     tests = {}
     for name, held in state.tests.items():
         if held["result"] == "passed":
             for site in held["sites"]:
                 tests.setdefault(site, []).append(name)
-    for names in tests.values():
-        names.sort(key=lambda name: (state.tests[name]["seconds"], name))
+    for site, names in tests.items():
+        words = feature_words(site)
+        names.sort(key=lambda name: (not any(word in (files or {}).get(name, "") for word in words),
+                                     state.tests[name]["seconds"], name))
     return tests
+
+
+def feature_words(site):
+    """Words that the files of a refusal's tests are likely to hold: its feature's folder and its file's first word."""
+    parts = site.split(":")[0].split("/")
+    words = {parts[-1].split(".")[0].split("_")[0]}
+    if len(parts) > 2:
+        words.add(parts[2] if parts[0] == "localserver" and len(parts) > 3 else parts[1])
+    return words
 
 
 def mutant_timeout(held, test):
@@ -473,6 +502,13 @@ def summary(sites, state):
     lines = []
     for side in SIDES:
         lines.append(f"{side}: {counted([site for site in sites if site.side == side], verdict)}")
+    for program in sorted({held.get("program", "") for held in state.tests.values()} - {""}):
+        mine = [held for held in state.tests.values() if held.get("program") == program]
+        refused = {site for held in mine for site in held["sites"]}
+        seconds = sum(held["seconds"] for held in mine)
+        lines.append(f"{program}: {len(mine)} tests, {seconds:.0f} s of tests; refusals that refused in them: "
+                     + ", ".join(f"{side} {sum(1 for s in sites if s.side == side and s.name in refused)}"
+                                 for side in SIDES))
     runs = [held["seconds"] for held in state.mutants.values()]
     if runs:
         lines.append(f"{len(runs)} mutants, {sum(runs) / len(runs):.1f} s each on average")
@@ -531,7 +567,7 @@ def main():
     record(tests, state, arguments.jobs, say)
     write_lists(arguments.out, sites, state, shown, started, sides)
 
-    reached = reaching(state)
+    reached = reaching(state, {test.name: test.file for test in tests})
     chosen = set(arguments.site)
     waiting = []
     for side in sides:

@@ -9,7 +9,7 @@ import unittest
 from pathlib import Path
 
 sys.path.insert(0, str(Path(__file__).resolve().parent))
-from mutants import HEADER, Site, State, area_of, rewrite, verdicts  # noqa: E402
+from mutants import HEADER, Site, State, area_of, reaching, rewrite, verdicts  # noqa: E402
 
 
 def site(line, column, form="require", side="server", path="localserver/features/x.cpp"):
@@ -130,6 +130,19 @@ class Judging(unittest.TestCase):
         sites.append(Site("server", "row", "s", 5, 1, ""))
         told = {site.line: verdict for site, verdict in verdicts(sites, state).items()}
         self.assertEqual(told, {1: "survivor", 2: "killed", 3: "waiting", 4: "failing", 5: "told", 6: "unreached"})
+
+    def test_runs_the_tests_of_the_refusals_feature_first(self):
+        with tempfile.TemporaryDirectory() as folder:
+            state = State(Path(folder))
+        site = "src/activities/events/consume/consume_daily.cpp:5"
+        state.tests = {
+            "Town.Quick": {"result": "passed", "seconds": 0.1, "sites": [site]},
+            "Town.Quicker": {"result": "passed", "seconds": 0.05, "sites": [site]},
+            "Consume.Slow": {"result": "passed", "seconds": 2.0, "sites": [site]},
+        }
+        files = {"Town.Quick": "tests/town/room_test.cpp", "Town.Quicker": "tests/town/labels_test.cpp",
+                 "Consume.Slow": "tests/activities/events/daily_test.cpp"}
+        self.assertEqual(reaching(state, files)[site], ["Consume.Slow", "Town.Quicker", "Town.Quick"])
 
     def test_areas_by_folder(self):
         cases = {
