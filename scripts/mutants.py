@@ -480,7 +480,8 @@ def write_lists(out, sites, state, commit, started, sides, recorded=True):
     out.mkdir(parents=True, exist_ok=True)
     for area in [area for area, _ in AREAS] + [OTHER_AREA]:
         lines = [head, "", "A survivor refused in the tests named, and with it switched off every one of them still "
-                 "passes; unreached, it refused in no test.", ""]
+                 "passes; unreached, it refused in no test. To replay one: `scripts/mutants.py --build-only PROGRAM`, "
+                 "then `LEGIONS_MUTANT=path:line build/mutants/tree/build/dev/bin/PROGRAM --gtest_filter=TEST`.", ""]
         for side in SIDES if recorded else ():
             mine = [site for site in sites if site.side == side and area_of(site.path) == area]
             lines += [f"{side}: {counted(mine, verdict)}", ""]
