@@ -266,8 +266,9 @@ cs_rewards openBox(Player& player, const cs_uint32_double& box) {
     ServerAlliance& alliance = requireAlliance(player);
     ServerMaze& maze = mazeOf(player.world(), alliance);
     const auto round = maze.histories.find(box.value1);
-    require(round != maze.histories.end(), Error::alliance_maze_battle_invalid);
-    std::vector<cs_maze_history>& records = round->second;
+    std::vector<cs_maze_history>* const held = round == maze.histories.end() ? nullptr : &round->second;
+    require(held != nullptr, Error::alliance_maze_battle_invalid);
+    std::vector<cs_maze_history>& records = *held;
     require(box.value2 >= 1 && box.value2 <= records.size(), Error::alliance_maze_battle_invalid);
     const auto mine = std::ranges::find(records, player.id(), [](const auto& record) { return record.player_id.id; });
     require(mine != records.end(), Error::alliance_maze_not_player);

@@ -273,18 +273,29 @@ cs_gab_field& fieldOf(Player& player) {
     return found->second;
 }
 
+/// What `found` points at, or null at the end of its range: the look-ups below give a pointer, so that what their
+/// checks refuse is never read past the end.
+template <class Range>
+auto* foundIn(Range& range, std::ranges::iterator_t<Range> found) {
+    return found == std::ranges::end(range) ? nullptr : &*found;
+}
+
 cs_gab_field_player& fighterIn(cs_gab_field& field, uint32_t playerId) {
-    const auto found = std::ranges::find(field.players, playerId, &cs_gab_field_player::guid);
-    require(found != field.players.end(), cs_error::COMMON_TIPS_invalid_request);
-    return *found;
+    cs_gab_field_player* const fighter =
+        foundIn(field.players, std::ranges::find(field.players, playerId, &cs_gab_field_player::guid));
+    require(fighter != nullptr, cs_error::COMMON_TIPS_invalid_request);
+    return *fighter;
 }
 
 std::vector<uint32_t>& sideIn(cs_gab_city& city, uint64_t alliance) {
-    const auto found =
-        std::ranges::find(city.alliance_players, alliance, &cs_gab_city_alliance_players::global_alliance_guid);
-    require(found != city.alliance_players.end(), cs_error::COMMON_TIPS_invalid_request);
-    return found->players;
+    cs_gab_city_alliance_players* const side = foundIn(
+        city.alliance_players,
+        std::ranges::find(city.alliance_players, alliance, &cs_gab_city_alliance_players::global_alliance_guid));
+    require(side != nullptr, cs_error::COMMON_TIPS_invalid_request);
+    return side->players;
 }
+
+cs_gab_city* cityIn(cs_gab_field& field, uint8_t id);
 
 /// Those of the alliance who look at its field now.
 void tellTheField(World& world, const cs_gab_field& field, const std::function<void(Player&)>& tell) {
@@ -300,8 +311,8 @@ void placeFighter(World& world, cs_gab_field& field, uint32_t id, uint8_t to) {
     cs_gab_field_player& fighter = fighterIn(field, id);
     const uint8_t from = fighter.city_id;
     const uint8_t city = to != 0 ? to : from;
-    const auto found = std::ranges::find(field.cities, city, &cs_gab_city::id);
-    require(found != field.cities.end(), cs_error::COMMON_TIPS_invalid_request);
+    cs_gab_city* const found = cityIn(field, city);
+    require(found != nullptr, cs_error::COMMON_TIPS_invalid_request);
     require(found->status == cs_gab_city_status::wait, cs_error::COMMON_TIPS_invalid_request);
     std::vector<uint32_t>& side = sideIn(*found, field.self_alliance_guid);
     if (to != 0) {
@@ -376,8 +387,6 @@ void joinCity(Player& player, const cs_uint8& city) {
 void quitCity(Player& player) {
     placeFighter(player.world(), fieldOf(player), player.id(), 0);
 }
-
-cs_gab_city* cityIn(cs_gab_field& field, uint8_t id);
 
 /// An inspiration for a teammate in a city whose round is about to be fought; it costs diamonds.
 void inspire(Player& player, const cs_uint32& target) {
@@ -547,8 +556,7 @@ cs_gab_fight_data fight(World& world, uint64_t fieldId, cs_gab_field_player& our
 }
 
 cs_gab_city* cityIn(cs_gab_field& field, uint8_t id) {
-    const auto found = std::ranges::find(field.cities, id, &cs_gab_city::id);
-    return found == field.cities.end() ? nullptr : &*found;
+    return foundIn(field.cities, std::ranges::find(field.cities, id, &cs_gab_city::id));
 }
 
 void tellPlayers(World& world, const cs_gab_field& field) {
