@@ -349,6 +349,8 @@ class State:
         self.lock = threading.Lock()
         self.tests = self.load("tests.json")
         self.mutants = self.load("mutants.json")
+        # The file of each test, by which a refusal's own tests come first; not kept, as the listing tells it.
+        self.files = {}
 
     def load(self, name):
         path = self.folder / name
@@ -469,13 +471,13 @@ def site_row(site, verdict, reached, state):
     row = f"- `{site.name}`: `{site.text}`"
     if verdict == "survivor":
         held = state.mutants[site.name]
-        row += f" — reached by {shown}" + (f"; the quickest {held['run']} run" if held["run"] < held["of"] else "")
+        row += f" — reached by {shown}" + (f"; the first {held['run']} run" if held["run"] < held["of"] else "")
     return row + f" — {verdict}"
 
 
 def write_lists(out, sites, state, commit, started, sides, recorded=True):
     verdict = verdicts(sites, state)
-    reached = reaching(state)
+    reached = reaching(state, state.files)
     head = progress_line(sites, verdict, commit, started, sides, recorded)
     out.mkdir(parents=True, exist_ok=True)
     for area in [area for area, _ in AREAS] + [OTHER_AREA]:
@@ -563,12 +565,13 @@ def main():
     state = State(WORK / "state" / commit)
     tests = list_tests(build, arguments.programs)
     by_name = {test.name: test for test in tests}
+    state.files = {test.name: test.file for test in tests}
     say(f"{len(sites)} refusals, {len(tests)} tests")
     write_lists(arguments.out, sites, state, shown, started, sides, recorded=False)
     record(tests, state, arguments.jobs, say)
     write_lists(arguments.out, sites, state, shown, started, sides)
 
-    reached = reaching(state, {test.name: test.file for test in tests})
+    reached = reaching(state, state.files)
     chosen = set(arguments.site)
     waiting = []
     for side in sides:
