@@ -15,6 +15,7 @@
 #include "player/widgets/ui_power_show.h"
 #include "tables/rows.h"
 #include "tables/texts/localization.h"
+#include "ui/dialogs/asked_over.h"
 #include "ui/dialogs/dlg_type_with_ignore.h"
 #include "ui/dialogs/ui_dlg_mgr.h"
 #include "ui/dialogs/while_waiting.h"
@@ -230,6 +231,7 @@ void UI_Hegemony_Team::OnButtonCure() {
     const uint32_t cereal = state_->CureNeedCereal();
     if (cereal == 0) return tell(Refusal(hegemonyWords, std::string("nocancurehero")));
     const HegemonyTeamPtr team = state_;
+    const AskedOver asked(node());
     UIDlgMgr::messageBoxYN(
         [team, cereal](bool yes) {
             if (!yes) return;
@@ -242,6 +244,7 @@ void UI_Hegemony_Team::OnButtonCure() {
 void UI_Hegemony_Team::OnButtonFinishCure() {
     const uint32_t diamonds = HegemonyTeam::CureFinishNeedDiamond();
     const HegemonyTeamPtr team = state_;
+    const AskedOver asked(*curePanel_);  // which goes when the cure is over
     UIDlgMgr::messageBoxYN(
         [team, diamonds](bool yes) {
             if (!yes) return;

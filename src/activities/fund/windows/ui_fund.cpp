@@ -17,6 +17,7 @@
 #include "player/state/util_behaviour.h"
 #include "tables/rows.h"
 #include "tables/table_util.h"
+#include "ui/dialogs/asked_over.h"
 #include "ui/dialogs/ui_dlg_mgr.h"
 #include "ui/dialogs/while_waiting.h"
 #include "ui/text/ui_text.h"
@@ -286,6 +287,7 @@ private:
                 "ui_fund_buy_prompt", true,
                 {ps().vip(), needVip, missing, StringUtil::ToLocal("ui_fund_buy_promptexpdes1")});
         }
+        const AskedOver asked(node());  // the offer, which ends on its day
         UIDlgMgr::messageBoxYN(
             [self = keep(this)](bool yes) {
                 if (yes && self) self->Buy();

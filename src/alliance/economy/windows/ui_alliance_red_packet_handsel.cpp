@@ -8,6 +8,7 @@
 #include "player/rewards/rwd_util.h"
 #include "player/state/util_behaviour.h"
 #include "tables/rows.h"
+#include "ui/dialogs/asked_over.h"
 #include "ui/dialogs/while_waiting.h"
 #include "ui/text/ui_text.h"
 #include "ui/widgets/lists/cells.h"
@@ -41,6 +42,7 @@ public:
 
 private:
     void OnBtnHandselClick() {
+        const AskedOver asked(node());
         UIDlgMgr::messageBoxYN(
             [self = keep(this)](bool yes) {
                 if (yes && self) self->send();

@@ -15,6 +15,7 @@
 #include "social/contacts/social_role.h"
 #include "social/contacts/social_state.h"
 #include "social/windows/social_open_data.h"
+#include "ui/dialogs/asked_over.h"
 #include "ui/dialogs/ui_dlg_mgr.h"
 #include "ui/dialogs/while_waiting.h"
 #include "ui/text/rich_text_util.h"
@@ -146,6 +147,7 @@ private:
     void OnButtonTransfer() {
         const AllianceState& alliance = memberSta->allianceState();
         if (alliance.mine() != alliance.chief()) return UIDlgMgr::showMessage("ui_alliance_transfer_error");
+        const AskedOver asked(node());  // the menu closes once its member leaves
         UIDlgMgr::messageBoxYN(
             [member = memberSta](bool yes) {
                 if (!yes) return;

@@ -14,6 +14,7 @@
 #include "core/text/string_util.h"
 #include "engine/ui/controls/text_field.h"
 #include "player/widgets/ui_player_icon.h"
+#include "ui/dialogs/asked_over.h"
 #include "ui/dialogs/ui_dlg_mgr.h"
 #include "ui/dialogs/while_waiting.h"
 #include "ui/hints/hint_mgr.h"
@@ -266,6 +267,7 @@ private:
         if (as->memberNum() > 1 && as->mine() == as->chief())
             return UIDlgMgr::showMessage("ui_alliance_chief_Leave_make_over");
         const char* ask = as->memberNum() == 1 ? "ui_alliance_dissolve_tips" : "ui_alliance_leave_tips_new";
+        const AskedOver asked(node());  // the alliance, which the player may be expelled from meanwhile
         UIDlgMgr::messageBoxYN(
             [alliance = as](bool yes) {
                 if (!yes) return;
@@ -278,6 +280,7 @@ private:
     }
 
     void OnButtonReplaceLeader() {
+        const AskedOver asked(node());
         UIDlgMgr::messageBoxYN(
             [alliance = as](bool yes) {
                 if (!yes || !alliance) return;

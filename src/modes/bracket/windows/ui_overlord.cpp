@@ -15,6 +15,7 @@
 #include "player/widgets/ui_power_show.h"
 #include "tables/rows.h"
 #include "tables/table_util.h"
+#include "ui/dialogs/asked_over.h"
 #include "ui/dialogs/ui_dlg_mgr.h"
 #include "ui/dialogs/while_waiting.h"
 #include "ui/text/ui_text.h"
@@ -265,6 +266,7 @@ private:
     }
 
     void confirmBet(const RichManPKPlayerPtr& contender) {
+        const AskedOver asked(node());
         UIDlgMgr::messageBoxYN(
             [self = keep(this), contender](bool yes) {
                 if (!yes) return;

@@ -31,6 +31,7 @@
 #include "player/widgets/ui_player_state.h"
 #include "tables/rows.h"
 #include "tables/table_util.h"
+#include "ui/dialogs/asked_over.h"
 #include "ui/dialogs/ui_dlg_mgr.h"
 #include "ui/dialogs/while_waiting.h"
 #include "ui/previews/character_previews.h"
@@ -537,6 +538,7 @@ private:
         if (competitions().CanCancelRegister() == cs_error::competition_owner_can_not_cancel)
             return tell(Refusal(competitionWords, cs_error::competition_owner_can_not_cancel));
         const int minutes = TableUtil::GetGlobalVarInt(E_g_global_var::competition_register_cd) / 60;
+        const AskedOver asked(node());  // the window closes when the registration ends
         UIDlgMgr::messageBoxYN(whileAlive(this,
                                           [this](bool yes) {
                                               if (yes) cancelNow();

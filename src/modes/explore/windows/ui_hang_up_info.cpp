@@ -19,6 +19,7 @@
 #include "player/widgets/ui_com_res.h"
 #include "tables/rows.h"
 #include "tables/table_util.h"
+#include "ui/dialogs/asked_over.h"
 #include "ui/dialogs/ui_dlg_mgr.h"
 #include "ui/dialogs/while_waiting.h"
 #include "ui/text/ui_text.h"
@@ -216,6 +217,7 @@ private:
 
     void onClick() {
         ExploreState& state = ExploreState::current();
+        const AskedOver asked(node());  // the queue, which may come back meanwhile
         if (queue_->IsEnd()) {
             // Asked before the question of the unfilled records; the request asks again.
             if (!allowed(ExploreState::mayGetReward(*queue_))) return;

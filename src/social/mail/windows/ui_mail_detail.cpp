@@ -6,6 +6,7 @@
 #include "player/rewards/rwd_util.h"
 #include "social/mail/mails.h"
 #include "tables/texts/localization.h"
+#include "ui/dialogs/asked_over.h"
 #include "ui/dialogs/ui_dlg_mgr.h"
 #include "ui/dialogs/while_waiting.h"
 #include "ui/text/rich_text_util.h"
@@ -96,6 +97,7 @@ UIItem& UI_MailDetail::InstItem() {
 
 void UI_MailDetail::OnDel() {
     if (!mail_) return;
+    const AskedOver asked(node());  // the mail, which may run out or be taken meanwhile
     UIDlgMgr::messageBoxYN(
         [mail = mail_](bool yes) {
             if (!yes) return;

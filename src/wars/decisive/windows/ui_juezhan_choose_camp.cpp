@@ -3,6 +3,7 @@
 #include "core/text/string_util.h"
 #include "engine/ui/canvas/image.h"
 #include "tables/texts/localization.h"
+#include "ui/dialogs/asked_over.h"
 #include "ui/dialogs/ui_dlg_mgr.h"
 #include "ui/dialogs/while_waiting.h"
 #include "ui/text/ui_text.h"
@@ -65,6 +66,7 @@ private:
         if (!camp || !JZSta_) return;
         const std::string question =
             StringUtil::ToLocal("ui_juezhan_message_joinCamp", campName(camp), isCamp1 ? kCamp1Color : kCamp2Color);
+        const AskedOver asked(node());
         UIDlgMgr::messageBoxYN(
             [self = keep(this), jueZhanId = JZSta_->id(), campId = camp->id()](bool yes) {
                 if (!yes) return;

@@ -17,6 +17,7 @@
 #include "player/widgets/ui_com_res.h"
 #include "player/widgets/ui_player_state.h"
 #include "tables/table_util.h"
+#include "ui/dialogs/asked_over.h"
 #include "ui/dialogs/while_waiting.h"
 #include "ui/text/ui_text.h"
 #include "ui/windows/ui_window_mgr.h"
@@ -157,6 +158,7 @@ private:
                 "ui_zajinzhu_diamondNotEnough_tips");
         }
         if (c_ < most()) return send(data_.type, c_);
+        const AskedOver asked(node());  // the lot, which another may take or the auction end
         UIDlgMgr::messageBoxYN(
             [self = keep(this)](bool yes) {
                 if (yes && self) self->send(BuyType::fix, self->c_);
