@@ -287,6 +287,7 @@ TEST(TableLimits, ThePlayersClaimsAndRecruitingHoldOnTheServerAndARefusalMovesNo
          },
          asking(Request::guide_talk_complete), refused},
         {"energy of a pool that is none", rich, asking(Request::buy_energy, cs_buy_energy{99, 1}), refused},
+        {"flasks of a pool that is none", rich, asking(Request::item_use_energy, cs_buy_energy{99, 1}), refused},
         {"energy of a purchase that its price table lacks", energyUnpriced,
          asking(Request::buy_energy, cs_buy_energy{idOf(E_g_energy_type::pve), 1}), refused},
         {"energy of a pool that the table lacks", poolUnlisted,
