@@ -10,7 +10,6 @@
 #include "player/cells/ui_item.h"
 #include "player/rewards/loots.h"
 #include "player/widgets/ui_com_res.h"
-#include "ui/dialogs/asked_over.h"
 #include "ui/dialogs/while_waiting.h"
 #include "ui/text/ui_text.h"
 #include "ui/widgets/lists/ui_list_container.h"
@@ -167,7 +166,6 @@ void UI_AuctionCell::OnButtonClick() {
     }
     if (data_.Type != AuctionCellType::Normal) return;
     const SalePtr& sale = data_.State;
-    const AskedOver asked(node());  // the sale, which may be bought or run out meanwhile
     switch (sale->Status()) {
         case Status::sell:
             if (!sale->IsMineSell()) return openPurchase();
