@@ -391,6 +391,7 @@ TEST_F(Pack, AValueThatTheCodeCannotTakeIsRefusedAtPackingAndAtLoading) {
          "reward_num",
          256,
          {"reward_type", static_cast<int>(E_g_reward_type::title)}},
+        {"g_trial", "type diff\n1 0", "g_trial, row 1.0, column diff: 0 is outside 1..9", "diff", 0, {"diff", 1}},
         {"g_hegemony_city", "id type boss_index\n1 2 200\n[g_hegemony_city_type] id cell_cnt\n2 16",
          "g_hegemony_city, row 1, column boss_index: 200 is past the cell_cnt 16 of g_hegemony_city_type 2",
          "boss_index", 200},
