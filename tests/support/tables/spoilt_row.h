@@ -10,10 +10,12 @@ namespace legions {
 
 using SpoiltValue = std::variant<std::int64_t, std::string>;
 
-/// Which row of a table is spoilt: the first whose column `where` holds `is`, or the first row.
+/// Which row of a table is spoilt: the first whose column `where` holds `is`, or the first row. An `added` one is a
+/// copy of that row at the table's end, so that what other tables name of the row stays there.
 struct RowToSpoil {
     std::string_view where = {};
     std::int64_t is = 0;
+    bool added = false;
 };
 
 /// Sets one value of one row in a table's file of the resource directory, as another tool than the packer could
