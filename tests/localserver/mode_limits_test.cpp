@@ -545,6 +545,9 @@ TEST(TableLimits, TheClimbAndTheWorldBossHoldOnTheServerAndARefusalMovesNothing)
     const Case cases[] = {
         {"the floor below the top climbed", belowTop, climb, cs_error::ok},
         {"a floor above the top", topFloor, climb, refused},
+        {"a sweep with no floor climbed",
+         both(climbedTo(0), [](AtTheEdge& t) { countersToday(t.player).climb_sweep_times = 0; }),
+         asking(Request::climb_battle_sweep), refused},
         {"a climb result of no battle begun", climbedTo(3), lostResult(Request::climb_battle_result), refused},
         {"the offer of gear within its hour", offerMadeAgo(3599), buyOffer(1), cs_error::ok, changedHoldings},
         {"the offer after it", offerMadeAgo(3600), buyOffer(1), cs_error::climb_recommend_equip_already_end},
@@ -653,6 +656,12 @@ TEST(TableLimits, TheArenaHoldsOnTheServerAndARefusalMovesNothing) {
     const auto belowTheTop = [] { return ladderTop() + 1; };
     const Case cases[] = {
         {"a challenge of the rank above", none, challengeAt(0), cs_error::ok},
+        {"a defence saved", none,
+         [](AtTheEdge& t) {
+             return t.client.ask(Request::change_battleArray,
+                                 codec::encode(cs_ba{cs_ba_type::defensive, t.lineUp().heros}));
+         },
+         cs_error::ok},
         {"a challenge of the first from the last rank that reaches the top", rankedPastTheReach(0),
          challengeRank(first), cs_error::ok},
         {"a challenge of the top's last from a rank below", rankedPastTheReach(1), challengeRank(ladderTop), unreached},
@@ -1098,6 +1107,13 @@ TEST(TableLimits, TheDuelsHoldOnTheServerAndARefusalMovesNothing) {
          asking(Request::pvp_match), cs_error::pvp_isPlaying},
         {"a duel given up that is not on", fullPool, asking(Request::pvp_give_up), refused},
         {"a hero of too low a rarity into the pool", poolOf(1), poolEdit(true, false), cs_error::hero_not_meet_rarity},
+        {"one of too low a rarity taken out of it",
+         [](AtTheEdge& t) { t.player.state.rts_pvp_hero_pool = {lowHero(t)}; },
+         [](AtTheEdge& t) {
+             return t.client.ask(Request::rtsPVP_hero_pool_up_hero,
+                                 codec::encode(cs_rtspvp_up_hero_pool{.hero_guid = {lowHero(t)}, .is_up = 0}));
+         },
+         cs_error::ok},
         {"a hero out of the pool that is in it", poolOf(1), poolEdit(false, true), cs_error::ok},
         {"one out of it that is not", poolOf(1), poolEdit(false, false), cs_error::hero_not_in_hero_pool},
         {"a hero of the pool changed for one outside it", poolOf(2), poolChange(false), cs_error::ok},
