@@ -320,6 +320,7 @@ TEST(TableLimits, ThePlayersClaimsAndRecruitingHoldOnTheServerAndARefusalMovesNo
         {"a piece of the wardrobe bought", wardrobePiece(false), onThePiece(Request::buy_playerEquipment), cs_error::ok,
          changedHoldings},
         {"it bought again", wardrobePiece(true), onThePiece(Request::buy_playerEquipment), refused},
+        {"a piece that is not", rich, asking(Request::buy_playerEquipment, cs_uint16{999}), refused},
         {"it worn without it", wardrobePiece(false), onThePiece(Request::player_equip), refused},
         {"it worn", wardrobePiece(true), onThePiece(Request::player_equip), cs_error::ok},
     };
