@@ -313,6 +313,11 @@ TEST(TableLimits, ChatContactsAndMailHoldOnTheServer) {
         {"a whisper that shares a hero in bytes cut short", none, shareFirstHero(7), refused},
         {"a whisper that shares a thing of no kind", none, shareFirstHero(8, 99), refused},
         {"a whisper to himself", none, whisperTo(""), cs_error::player_id_invalid},
+        {"a whisper to nobody", none,
+         [](SocialEdge& t) {
+             return t.client.ask(Request::send_whisper_msg, codec::encode(chatOf(-200, {}, 987654321)));
+         },
+         cs_error::player_id_invalid},
         {"a whisper to one who has blocked him",
          [](SocialEdge& t) {
              t.other("friend").ask(Request::add_relation,
