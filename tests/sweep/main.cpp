@@ -31,6 +31,8 @@ struct Options {
     std::size_t slice = 0;
     int jobs = 3;
     bool list = false;
+    /// Leaves each copy's folder planted once its run has ended, so that the last can be shown again by hand.
+    bool keep = false;
     /// Takes only the plants whose names hold this, and tells the whole log of each copy that did not run clean.
     std::vector<std::string> only;
     /// The findings that are known and wait for their mend, each with the reason.
@@ -245,7 +247,7 @@ private:
         for (std::size_t n = running_.size(); n-- > 0;) {
             if ((watched[n].revents & POLLIN) == 0 && now < running_[n].run->deadline()) continue;
             tally.ran(*running_[n].plant, running_[n].run->finish());
-            running_[n].folder->clear();
+            if (!options_.keep) running_[n].folder->clear();
             running_.erase(running_.begin() + static_cast<std::ptrdiff_t>(n));
         }
     }
@@ -384,6 +386,8 @@ int main(int argc, char** argv) {
     app.add_option("--seed", options.seed, "Draws the slice");
     app.add_option("--slice", options.slice, "Takes only this many plants, drawn by the seed; 0 takes all");
     app.add_flag("--list", options.list, "Lists the plants of the slice and ends");
+    app.add_flag("--keep", options.keep,
+                 "Leaves the copies planted once their runs have ended, to replay them by hand");
     app.add_option(
         "--only", options.only,
         "Takes only the plants whose names hold this text, or any of these, and tells the log of each that did "
