@@ -6,6 +6,7 @@
 #include "support/engine/text_check.h"
 #include "support/game/guide_steps.h"
 #include "support/game/journey.h"
+#include "support/game/told.h"
 #include "tables/rows.h"
 #include "ui/dialogs/ui_dlg_mgr.h"
 
@@ -70,10 +71,19 @@ TEST_F(CreateRoleBonusJourney, ABoxWithoutARowHidesAndAsksForNothing) {
     server.player().push<cs_s_push_type::create_role_bonus_update>({.bonus_id = 99, .timer = {}});
     settle();
     EXPECT_FALSE(isShown("UI_CreateRoleBonus/Panel"));
-    std::optional<bool> got;
-    bonus().getCreateRoleBnousRwd([&](const Verdict& verdict, const cs_rewards&) { got = verdict.done(); });
+    std::optional<std::string> told;
+    bonus().getCreateRoleBnousRwd(Told{&told});
     settle();
-    EXPECT_EQ(got, false);
+    EXPECT_EQ(told, "ui_failTips_createRoleBonus_none");
+    EXPECT_EQ(server.requestCount(cs_request_type::get_create_role_bonus), 0);
+}
+
+TEST_F(CreateRoleBonusJourney, AShutBoxAskedAllTheSameIsToldSoAndNotSent) {
+    std::optional<std::string> told;
+    bonus().getCreateRoleBnousRwd(Told{&told});
+    settle();
+    EXPECT_EQ(told, "ui_failTips_createRoleBonus_shut");
+    EXPECT_EQ(server.requestCount(cs_request_type::get_create_role_bonus), 0);
 }
 
 TEST_F(CreateRoleBonusJourney, ATakeWhoseAnswerIsLostLowersTheWaitingScreen) {
