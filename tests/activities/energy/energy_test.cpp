@@ -5,6 +5,7 @@
 #include "modes/regain/reward_regain.h"
 #include "player/energy/energy_state.h"
 #include "support/game/journey.h"
+#include "support/game/told.h"
 #include "tables/rows.h"
 #include "ui/hints/hint_mgr.h"
 
@@ -37,6 +38,19 @@ TEST_F(EnergyJourney, APeriodThatIsOnPaysOnceAndItsButtonGoes) {
     EXPECT_TRUE(periods().Activites().front()->IsAlreadyGet()) << "bit 0 of the day's calendar";
     EXPECT_FALSE(isShown("Activite1/GetButton"));
     EXPECT_FALSE(periods().AnyCanGet());
+
+    // Asked of the periods themselves, the one had and one not yet served are told so and not sent.
+    const auto told = [](const EnergyActivite& period) {
+        std::optional<std::string> shown;
+        period.GetActiviteReward(Told{&shown});
+        return shown;
+    };
+    const auto first = told(*periods().Activites().front());
+    const auto second = told(*periods().Activites().at(1));
+    settle();
+    EXPECT_EQ(first, "ui_failTips_energy_alreadyGot");
+    EXPECT_EQ(second, "ui_failTips_energy_notStarted");
+    EXPECT_EQ(server.requestCount(cs_request_type::get_energy_activite), 1);
 }
 
 TEST_F(EnergyJourney, AClaimedPeriodIsNoneOfThoseThatTheNextGameDayRegains) {

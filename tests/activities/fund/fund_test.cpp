@@ -6,6 +6,7 @@
 #include "engine/ui/layout/ui_rect.h"
 #include "player/player_targets.h"
 #include "support/game/purchase_journey.h"
+#include "support/game/told.h"
 #include "ui/dialogs/ui_dlg_mgr.h"
 #include "ui/hints/hint_mgr.h"
 
@@ -160,6 +161,14 @@ TEST_F(FundJourney, TheWelfareIsClaimedWithoutTheFundOnceEnoughHaveBoughtIt) {
     dismissLoot();
     EXPECT_EQ(player().playerMoney(), money + 20000);
     EXPECT_FALSE(isShown("fund_welfare_2/Btn")) << "15 buyers open the second";
+    // Asked of the state all the same, the welfare claimed and the one not open are told so and not sent.
+    for (const uint8_t welfare : {1, 2}) {
+        std::optional<std::string> told;
+        fund().getFundWelfareRwd(Told{&told}, welfare);
+        settle();
+        EXPECT_EQ(told, "ui_failTips_fund_notClaimable") << int(welfare);
+    }
+    EXPECT_EQ(server.requestCount(Request::fund_welfare_reward), 1);
 
     // Another player buys it: every client hears of the fifteenth buyer.
     localserver::Player& other = server.player("fundbuyer");
