@@ -68,17 +68,27 @@ TEST(ARowOfTheClient, ThatNamesNothingStopsTheLoadingWithItsPlace) {
 }
 
 /// A page of 256 skill slots, which a byte makes 0, stopped the client when a hero's skills were opened; a page of none
-/// did the same. The loading stops on either, with the box that names the variable.
+/// did the same; the skills' practice lends a hero by his number. The loading stops on any of them, with the box that
+/// names the variable or the row.
 TEST(AValueOfTheClient, ThatItsCodeCannotTakeStopsTheLoadingWithItsPlace) {
-    for (const std::int64_t slots : {0, 256}) {
-        SCOPED_TRACE(slots);
+    const auto slots = RowToSpoil{"id", static_cast<std::int64_t>(E_g_global_var::Skill_Slot_Each_Page)};
+    const struct {
+        const char* table;
+        std::int64_t value;
+        RowToSpoil row;
+        const char* finding;
+    } cases[] = {
+        {"g_global_var", 0, slots, "variable Skill_Slot_Each_Page, column val_int: 0 is outside 1..12"},
+        {"g_global_var", 256, slots, "variable Skill_Slot_Each_Page, column val_int: 256 is outside 1..12"},
+        {"g_hero", 0, {"id", 11008, Spoiling::removal}, "row 11008, column id: 11008 names no row of g_hero, where"},
+    };
+    for (const auto& bad : cases) {
+        SCOPED_TRACE(bad.finding);
         const CopiedTables tables;
-        tables.spoil("g_global_var", "val_int", slots,
-                     {"id", static_cast<std::int64_t>(E_g_global_var::Skill_Slot_Each_Page)});
-        EXPECT_THAT(
-            shownOnLoading(tables, "is outside 1..12"),
-            AllOf(HasSubstr("data is incomplete"), HasSubstr("g_global_var_table.bytes"),
-                  HasSubstr(fmt::format("variable Skill_Slot_Each_Page, column val_int: {} is outside", slots))));
+        tables.spoil(bad.table, "val_int", bad.value, bad.row);
+        EXPECT_THAT(shownOnLoading(tables, bad.finding),
+                    AllOf(HasSubstr("data is incomplete"), HasSubstr(fmt::format("{}_table.bytes", bad.table)),
+                          HasSubstr(bad.finding)));
     }
 }
 

@@ -159,8 +159,13 @@ TEST(TableFiles, AServerDoesNotStartOnAValueThatTheCodeCannotTake) {
         {"g_energy_activite", "start_time", std::string("25:00"), {}, "column start_time: \"25:00\" is no time of day"},
         {"g_energy_activite", "end_time", std::string("-3:00"), {}, "column end_time: \"-3:00\" is no time of day"},
         {"g_energy_activite", "start_time", std::string("noon"), {}, "column start_time: \"noon\" is no time of day"},
-        {"g_jueZhan_camp", "id", 0, {.added = true}, "row 0, column id: 0 is outside 1..255"},
-        {"g_jueZhan_battlefield", "id", 0, {.added = true}, "row 0, column id: 0 is outside 1..255"},
+        {"g_hero",
+         "id",
+         0,
+         {"id", 11008, Spoiling::removal},
+         "row 11008, column id: 11008 names no row of g_hero, where"},
+        {"g_jueZhan_camp", "id", 0, {.as = Spoiling::copy}, "row 0, column id: 0 is outside 1..255"},
+        {"g_jueZhan_battlefield", "id", 0, {.as = Spoiling::copy}, "row 0, column id: 0 is outside 1..255"},
     };
     for (const auto& bad : cases) {
         SCOPED_TRACE(bad.finding);

@@ -35,9 +35,13 @@ void spoilRow(const std::filesystem::path& resources, std::string_view table, st
     const auto spoilt = std::ranges::find_if(
         records, [&](const auto& each) { return row.where.empty() || each[std::string(row.where)] == row.is; });
     if (spoilt == records.end()) throw std::logic_error(fmt::format("{} has no row to spoil", table));
-    if (row.added) records.push_back(nlohmann::ordered_json(*spoilt));
-    auto& target = row.added ? records.back() : *spoilt;
-    std::visit([&](const auto& held) { target[std::string(column)] = held; }, value);
+    if (row.as == Spoiling::removal) {
+        records.erase(spoilt);
+    } else {
+        if (row.as == Spoiling::copy) records.push_back(nlohmann::ordered_json(*spoilt));
+        auto& target = row.as == Spoiling::copy ? records.back() : *spoilt;
+        std::visit([&](const auto& held) { target[std::string(column)] = held; }, value);
+    }
     writeFile(path, codec::asChars(encodeJsonText(file, rows.dump())));
 }
 

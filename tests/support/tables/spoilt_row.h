@@ -10,12 +10,16 @@ namespace legions {
 
 using SpoiltValue = std::variant<std::int64_t, std::string>;
 
-/// Which row of a table is spoilt: the first whose column `where` holds `is`, or the first row. An `added` one is a
-/// copy of that row at the table's end, so that what other tables name of the row stays there.
+/// How a row is spoilt: its column takes the value; or a copy of it whose column takes the value is added at the
+/// table's end, so that what other tables name of the row stays there; or it is taken out, and column and value go
+/// unused.
+enum class Spoiling { value, copy, removal };
+
+/// Which row of a table is spoilt, and how: the first whose column `where` holds `is`, or the first row.
 struct RowToSpoil {
     std::string_view where = {};
     std::int64_t is = 0;
-    bool added = false;
+    Spoiling as = Spoiling::value;
 };
 
 /// Sets one value of one row in a table's file of the resource directory, as another tool than the packer could

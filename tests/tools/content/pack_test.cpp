@@ -21,13 +21,26 @@ namespace {
 
 using testing::AllOf;
 using testing::ElementsAre;
+using testing::Field;
 using testing::HasSubstr;
 using testing::Not;
 using testing::ThrowsMessage;
 
+/// The header of a hero row whose faction, rarity, aptitude, profession and soldiers `Pack::writeHeroes` gives.
+const std::string kHero = "[g_hero] id aptitude_id=1 faction=wei prof=infantry init_rarity=white soldiers_type1=1";
+
 class Pack : public testing::Test {
 protected:
     void write(const std::string& file, const std::string& text) { writeFile(context.source / file, text); }
+
+    /// The least that content of heroes must hold: the heroes whom the game shows by their numbers, and the one
+    /// faction, rarity, aptitude, profession and soldiers that they and a test's own heroes (`kHero`) are of.
+    void writeHeroes(const std::string& heroes = "11008\n13002\n13048\n14001\n") {
+        write("tables/heroes.rows",
+              "[g_faction] id\nwei\n[g_hero_rarity] rarity\nwhite\n[g_hero_aptitude] id\n1\n"
+              "[g_profession] id\ninfantry\n[g_soldiers_type] type\n1\n" +
+                  kHero + "\n" + heroes);
+    }
 
     /// Every table as it was packed, even one of no rows that the game's start would refuse.
     void packAndLoad() {
@@ -50,9 +63,9 @@ protected:
 };
 
 TEST_F(Pack, ReadsNamedFieldsColumnsDefaultsAndContinuations) {
+    writeHeroes();
     write("tables/b/more.rows",
-          "[g_hero]\nid=1 aptitude_id=1 faction=1 prof=1 init_rarity=1 soldiers_type1=1\n[g_hero_aptitude]\nid=1\n"
-          "[g_faction] id\n1\n2\n[g_profession] id\n1\n[g_hero_rarity] rarity\n1\n[g_soldiers_type] type\n1\n");
+          "[g_hero]\nid=1 aptitude_id=1 faction=1 prof=1 init_rarity=1 soldiers_type1=1\n[g_faction] id\n2\n");
     write("tables/a/heroes.rows", R"(# Two heroes.
 [g_hero] id icon hp faction=2 hp=50 aptitude_id=1 prof=1 init_rarity=1 soldiers_type1=1
 7 spear_maiden 900 type=exp   # a remark
@@ -86,7 +99,9 @@ chat_char_limit -60
                            .hp = 50,
                            .atk = 2,
                            .soldiers_type1 = 1},
-                    g_hero{.id = 1, .faction = 1, .init_rarity = 1, .aptitude_id = 1, .prof = 1, .soldiers_type1 = 1}));
+                    g_hero{.id = 1, .faction = 1, .init_rarity = 1, .aptitude_id = 1, .prof = 1, .soldiers_type1 = 1},
+                    Field(&g_hero::id, 11008), Field(&g_hero::id, 13002), Field(&g_hero::id, 13048),
+                    Field(&g_hero::id, 14001)));
     EXPECT_EQ(TableUtil::GetGlobalVarInt(E_g_global_var::chat_char_limit), -60);
     EXPECT_EQ(g_global_var_k.at(14).code_name, "chat_char_limit");
     EXPECT_TRUE(DataTableLoader::loadRecords<g_mail_type>(context.output / "resources").empty());
@@ -406,13 +421,18 @@ TEST_F(Pack, AValueThatTheCodeCannotTakeIsRefusedAtPackingAndAtLoading) {
          "g_energy_activite, row 1, column end_time: \"-3:00\" is no time of day", "end_time", std::string("-3:00")},
         {"g_energy_activite", "id start_time end_time\n1 noon 14:00",
          "g_energy_activite, row 1, column start_time: \"noon\" is no time of day", "start_time", std::string("noon")},
-        {"g_jueZhan_camp", "id\n0", "g_jueZhan_camp, row 0, column id: 0 is outside 1..255", "id", 0, {.added = true}},
+        {"g_jueZhan_camp",
+         "id\n0",
+         "g_jueZhan_camp, row 0, column id: 0 is outside 1..255",
+         "id",
+         0,
+         {.as = Spoiling::copy}},
         {"g_jueZhan_battlefield",
          "id\n0",
          "g_jueZhan_battlefield, row 0, column id: 0 is outside 1..255",
          "id",
          0,
-         {.added = true}},
+         {.as = Spoiling::copy}},
     };
     SpoiltSample sample;
     for (const auto& bad : cases) {
@@ -434,16 +454,16 @@ TEST_F(Pack, AValueThatTheCodeCannotTakeIsRefusedAtPackingAndAtLoading) {
 
     // What the game does take: a meal at midnight or of an hour alone, a page of one, a shop of no goods, a boss in
     // its city's last cell, and a thousand pieces of gear or a hundred million coins at once.
+    writeHeroes();
     write("tables/bad.rows",
           "[g_energy_activite] id start_time end_time\n1 0:00 23:59\n2 07:30 12\n"
           "[g_global_var] id val_int\nauction_max_goods_cnt_of_page 1\nSkill_Slot_Each_Page 12\n"
           "mystic_shop_goods_cnt 0\n[g_hegemony_city_type] id cell_cnt\n2 16\n"
-          "[g_hegemony_city] id type boss_index\n1 2 16\n2 2 0\n[g_faction] id\nwei\n[g_hero_rarity] rarity\nwhite\n"
-          "[g_hero_aptitude] id\n1\n[g_profession] id\ninfantry\n"
-          "[g_hero] id aptitude_id=1 faction=wei prof=infantry init_rarity=white soldiers_type1=1\n7\n"
-          "[g_soldiers_type] type\n1\n[g_res_type] id\nmoney\ndiamond_real\nvoucher\nalliance_coin\nalliance_funds\n"
-          "[g_rewards] id index reward_type reward_id reward_num\n8 1 hero 7 1000\n8 2 resource res_type.money "
-          "100000000\n");
+          "[g_hegemony_city] id type boss_index\n1 2 16\n2 2 0\n" +
+              kHero +
+              "\n7\n[g_res_type] id\nmoney\ndiamond_real\nvoucher\nalliance_coin\nalliance_funds\n"
+              "[g_rewards] id index reward_type reward_id reward_num\n8 1 hero 7 1000\n8 2 resource res_type.money "
+              "100000000\n");
     packAndLoad();
     EXPECT_EQ(g_energy_activite_k.at(2).end_time, "12");
     EXPECT_EQ(g_hegemony_city_k.at(1).boss_index, 16);
@@ -451,8 +471,10 @@ TEST_F(Pack, AValueThatTheCodeCannotTakeIsRefusedAtPackingAndAtLoading) {
 }
 
 // The game reads some rows by a constant: a member's rank and the alliance's sign-in by their member's name, the rounds
-// of the weekly bracket by their numbers. Content without one is refused, naming the table and the row.
+// of the weekly bracket and the heroes that the client shows by their numbers. Content without one is refused, naming
+// the table and the row.
 TEST_F(Pack, ATableLackingARowThatTheGameReadsByNameIsRefused) {
+    writeHeroes("11008\n13002\n14001\n");
     const std::string bracket = "[g_rich_man_pk_circle] id week1=1 week2=1 bet_item_id=101\n";
     write("tables/bad.rows", "[g_alliance_rank] id\npresident\nmember\n[g_alliance_active] id\ndonate\n" + bracket +
                                  "1\n2\n4\n[g_item_type] id\nhero_upgrade\n[g_item] id type=hero_upgrade\n101\n");
@@ -461,7 +483,10 @@ TEST_F(Pack, ATableLackingARowThatTheGameReadsByNameIsRefused) {
                                 "g_alliance_rank, where the game reads one"),
                       HasSubstr("g_alliance_active, row sign, column id: sign names no row of g_alliance_active"),
                       HasSubstr("g_rich_man_pk_circle, row 3, column id: 3 names no row of g_rich_man_pk_circle"),
-                      Not(HasSubstr("row president")), Not(HasSubstr("row 4"))));
+                      HasSubstr("g_hero, row 13048, column id: 13048 names no row of g_hero, where the game reads one"),
+                      Not(HasSubstr("row president")), Not(HasSubstr("row 4")), Not(HasSubstr("row 11008"))));
+
+    writeHeroes();
 
     write("tables/bad.rows",
           "[g_alliance_rank] id\npresident\nvice_president\nmember\n[g_alliance_active] id rewards_id\nsign 7\n"
@@ -471,6 +496,7 @@ TEST_F(Pack, ATableLackingARowThatTheGameReadsByNameIsRefused) {
     packAndLoad();
     EXPECT_EQ(g_alliance_rank_k.size(), 3u);
     EXPECT_EQ(g_rich_man_pk_circle_k.size(), 4u);
+    EXPECT_TRUE(g_hero_k.contains(13048));
 }
 
 // A level names its row with what another column gives: a line-up's active skill is its hero's, a passive one its own
@@ -478,19 +504,19 @@ TEST_F(Pack, ATableLackingARowThatTheGameReadsByNameIsRefused) {
 // talent raises a stat of the battle. Each of these packed and failed its reader: a battle that the server could not
 // build, a line-up's power that could not be summed, a skill that named no stat.
 TEST_F(Pack, ALevelOrAStatThatItsRowsOtherColumnsLeadToIsThere) {
+    writeHeroes();
     write("tables/named.rows",
-          "[g_faction] id\nwei\n[g_hero_rarity] rarity\nwhite\n[g_hero_aptitude] id\n1\n[g_profession] id\ninfantry\n"
-          "[g_soldiers_type] type\n1\n[g_npc_quality] id\n1\n[g_hero_skill_rarity] rarity\ngreen\n"
+          "[g_npc_quality] id\n1\n[g_hero_skill_rarity] rarity\ngreen\n"
           "[g_hero_skill_select_target_type] id\nzero\n[g_hero_skill] id rarity=green script\n1001 -\n3001 talent.lua\n"
-          "[g_hero_skill_level] id level\n1001 1\n1001 2\n3001 1\n"
-          "[g_hero] id aptitude_id=1 faction=wei prof=infantry init_rarity=white soldiers_type1=1 "
-          "actively_skill=1001\n7\n"
-          "[g_item_type] id\nhero_upgrade\n[g_item] id type=hero_upgrade\n101\n[g_res_type] id\nmoney\n"
-          "diamond_real\nvoucher\nalliance_coin\nalliance_funds\n[g_battle_prop] id\natk\n"
-          "[g_hero_equip_type] id prop_type=atk\nweapon\n"
-          "[g_hero_equip] id type=weapon rarity=5 prop_type=atk intensify_prop0_type=atk inlay_prop0_type=atk "
-          "inlay_prop1_type=atk\n    piece_item_id=101 piece_item_cnt=1 piece_disintegrate_res_type=money\n2501\n"
-          "[g_hero_equip_levelup_condition] equip_id level\n2501 0..2\n");
+          "[g_hero_skill_level] id level\n1001 1\n1001 2\n3001 1\n" +
+              kHero +
+              " actively_skill=1001\n7\n"
+              "[g_item_type] id\nhero_upgrade\n[g_item] id type=hero_upgrade\n101\n[g_res_type] id\nmoney\n"
+              "diamond_real\nvoucher\nalliance_coin\nalliance_funds\n[g_battle_prop] id\natk\n"
+              "[g_hero_equip_type] id prop_type=atk\nweapon\n"
+              "[g_hero_equip] id type=weapon rarity=5 prop_type=atk intensify_prop0_type=atk inlay_prop0_type=atk "
+              "inlay_prop1_type=atk\n    piece_item_id=101 piece_item_cnt=1 piece_disintegrate_res_type=money\n2501\n"
+              "[g_hero_equip_levelup_condition] equip_id level\n2501 0..2\n");
     const std::string lineUp =
         "[g_battle_legions] id index hero_id quality_id=1 hero_actively_skill_id=4294967295 "
         "hero_passively_skill0_id=4294967295\n"
@@ -530,18 +556,19 @@ TEST_F(Pack, ALevelOrAStatThatItsRowsOtherColumnsLeadToIsThere) {
 // A column of a numbered name names its rows as any other, as do a function, a faction and a hegemony side; a
 // combine's type says which table its columns name.
 TEST_F(Pack, ANumberedColumnAndOneThatItsRowsKindLeadsToNameRowsThatAreThere) {
+    writeHeroes();
     write("tables/named.rows",
           "[g_item_type] id\nhero_upgrade\n[g_item] id type=hero_upgrade\n101\n102\n"
           "[g_res_type] id\nmoney\ndiamond_real\nvoucher\nalliance_coin\nalliance_funds\n"
-          "[g_soldiers_equip] item_id compound_need_res_type=money\n101\n[g_soldiers_type] type\n1\n"
-          "[g_faction] id\nwei\n[g_hero_rarity] rarity\nwhite\n[g_hero_aptitude] id\n1\n"
-          "[g_hero] id aptitude_id=1 faction=wei prof=infantry init_rarity=white soldiers_type1=1\n7\n"
-          "[g_hero_magic_weapon_type] id\natk\n[g_hero_magic_weapon] id type=atk\n3303\n"
-          "[g_hero_skill_rarity] rarity\ngreen\n[g_hero_skill_select_target_type] id\nzero\n"
-          "[g_hero_skill] id rarity=green\n3003\n[g_battle_global_buff] id\n41\n[g_medicbox] id index\n1 4\n"
-          "[g_profession] id\ninfantry\narcher\n[g_npc_quality] id\n1\n[g_battle_type] id duration\nstudy "
-          "60\nfirst_battle 60\n"
-          "[g_rewards] id index reward_type reward_id reward_num\n7 1 item 101 1\n");
+          "[g_soldiers_equip] item_id compound_need_res_type=money\n101\n" +
+              kHero +
+              "\n7\n"
+              "[g_hero_magic_weapon_type] id\natk\n[g_hero_magic_weapon] id type=atk\n3303\n"
+              "[g_hero_skill_rarity] rarity\ngreen\n[g_hero_skill_select_target_type] id\nzero\n"
+              "[g_hero_skill] id rarity=green\n3003\n[g_battle_global_buff] id\n41\n[g_medicbox] id index\n1 4\n"
+              "[g_profession] id\narcher\n[g_npc_quality] id\n1\n[g_battle_type] id duration\nstudy "
+              "60\nfirst_battle 60\n"
+              "[g_rewards] id index reward_type reward_id reward_num\n7 1 item 101 1\n");
     const std::string lineUp =
         "[g_battle_legions] id index hero_id quality_id=1 hero_actively_skill_id=4294967295 "
         "hero_passively_skill0_id=4294967295\n"
@@ -600,23 +627,23 @@ TEST_F(Pack, ANumberedColumnAndOneThatItsRowsKindLeadsToNameRowsThatAreThere) {
 // behind a point of the world map; a battle of the story is named by two values, its stage and its index. Their
 // readers look most of them up without a fallback.
 TEST_F(Pack, AValueThatItsRowsKindLeadsToNamesARowThatIsThere) {
+    writeHeroes();
     write("tables/named.rows",
           "[g_item_type] id\nhero_upgrade\n[g_item] id type=hero_upgrade\n101\n"
           "[g_res_type] id\ndiamond\ndiamond_real\nvoucher\nalliance_coin\nalliance_funds\n"
-          "[g_rewards] id index reward_type reward_id reward_num\n7 1 item 101 1\n"
-          "[g_faction] id\nwei\n[g_hero_rarity] rarity\nwhite\n[g_hero_aptitude] id\n1\n[g_profession] id\ninfantry\n"
-          "[g_hero] id aptitude_id=1 faction=wei prof=infantry init_rarity=white soldiers_type1=1\n7\n"
-          "[g_soldiers_type] type\n1\n"
-          "[g_hero_magic_weapon_type] id\natk\n[g_hero_magic_weapon] id type=atk\n3303\n[g_battle_prop] id\natk\n"
-          "[g_amass_season] id advance_box_rewards_id=7 advance_box_need_res_value=1 "
-          "advance_box_need_res_type=diamond\n1\n"
-          "[g_amass_aim_type] id\ncompound_magic_weapon\nstory_win_faction\nstory_win_appoint\ndraw\n"
-          "[g_hero_skill_rarity] rarity\ngreen\n[g_hero_skill_select_target_type] id\nzero\n"
-          "[g_story_stage] id\n1\n[g_alliance_building_type] id\njuyitang\n[g_function] id\nmall\n"
-          "[g_trace_target] id\n1\n[g_battle_type] id duration\nstory_battle 60\nfirst_battle 60\n[g_battle] id "
-          "type=story_battle\n1\n"
-          "[g_story_battle] stage_id index battle_id\n1 1 1\n[g_npc] id\n1\n[g_talk] id index\n1101 1\n"
-          "[g_guide_type] id\nbattle\nnpc\nstudy\n[g_hero_nature_type] id\nforce\n");
+          "[g_rewards] id index reward_type reward_id reward_num\n7 1 item 101 1\n" +
+              kHero +
+              "\n7\n"
+              "[g_hero_magic_weapon_type] id\natk\n[g_hero_magic_weapon] id type=atk\n3303\n[g_battle_prop] id\natk\n"
+              "[g_amass_season] id advance_box_rewards_id=7 advance_box_need_res_value=1 "
+              "advance_box_need_res_type=diamond\n1\n"
+              "[g_amass_aim_type] id\ncompound_magic_weapon\nstory_win_faction\nstory_win_appoint\ndraw\n"
+              "[g_hero_skill_rarity] rarity\ngreen\n[g_hero_skill_select_target_type] id\nzero\n"
+              "[g_story_stage] id\n1\n[g_alliance_building_type] id\njuyitang\n[g_function] id\nmall\n"
+              "[g_trace_target] id\n1\n[g_battle_type] id duration\nstory_battle 60\nfirst_battle 60\n[g_battle] id "
+              "type=story_battle\n1\n"
+              "[g_story_battle] stage_id index battle_id\n1 1 1\n[g_npc] id\n1\n[g_talk] id index\n1101 1\n"
+              "[g_guide_type] id\nbattle\nnpc\nstudy\n[g_hero_nature_type] id\nforce\n");
     const std::string aim = "[g_amass_aim] id season_id need_times=1 rewards_id=7 type need_value0 need_value2\n";
     const std::string skill =
         "[g_hero_skill] id rarity=green replace_condition_type replace_condition_value0 "
