@@ -139,6 +139,7 @@ TEST(TableFiles, AServerDoesNotStartOnAValueThatTheCodeCannotTake) {
         {"g_rewards_groupedRandom", "prob", -1, {}, "column prob: -1 is outside 0..1000000"},
         {"g_rewards_groupedRandom_items_weight", "weight", -1, {}, "column weight: -1 is outside 0..1000000"},
         {"g_vip", "level", 250, {}, "column level: level 0 is missing"},
+        {"g_alliance_building_level", "level", 7, {}, "column level: level 1 is missing among the rows of building 1"},
         {"g_global_var", "val_int", 0, var(E_g_global_var::alliance_creat_need_resType),
          "variable alliance_creat_need_resType, column val_int: 0 names no row of g_res_type"},
         {"g_global_var", "val_int", 0, var(E_g_global_var::rich_battle_id),

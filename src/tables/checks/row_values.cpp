@@ -173,7 +173,7 @@ std::string_view bondNeedOf(std::int32_t type) {
 
 /// A column whose values, in each group of rows that other columns share, run from the first with no gap (a value
 /// below the first is no part of the series): the game reads the row of each level that a hero, a skill, a
-/// profession, a piece of gear, a mount or a privilege can reach.
+/// profession, a piece of gear, a mount, a privilege or an alliance's building can reach.
 struct Series {
     std::string_view table;
     std::string_view column;
@@ -203,6 +203,8 @@ constexpr Series series[] = {
     {"g_profession_promotion", "level", {"prof"}, 1},
     {"g_mount_upgrade", "stage", {"id"}, 0, "g_mount"},
     {"g_vip", "level", {}, 0},
+    // An alliance's buildings start at level 1 and rise one level at a time.
+    {"g_alliance_building_level", "level", {"building"}, 1},
 };
 
 /// Which values of a column named by its kind stand for none.

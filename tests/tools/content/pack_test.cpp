@@ -537,6 +537,9 @@ TEST_F(Pack, ALevelOrAStatThatItsRowsOtherColumnsLeadToIsThere) {
         {levels + "1 5 0\n2 5 1\n", "g_hero_equip_levelup has no level 2 among the rows of type 1 and rarity 5"},
         {gear + "[g_hero_skill] id rarity=green script c1\n3002 talent.lua 40\n",
          "g_hero_skill, row 3002, column c1: 40 is outside 0..32, for its script talent.lua"},
+        {gear + "[g_alliance_building_type] id\njuyitang\n[g_alliance_building_level] building level\njuyitang 1\n"
+                "juyitang 3\n",
+         "g_alliance_building_level, row 1.3, column level: level 2 is missing among the rows of building 1"},
     };
     for (const auto& [rows, message] : cases) {
         write("tables/bad.rows", rows);
@@ -700,8 +703,8 @@ TEST_F(Pack, AValueThatItsRowsKindLeadsToNamesARowThatIsThere) {
                                  "4 profession profession.infantry 0 0\n" +
                                  bond + "7 1 hero_equip 0 0 0\n7 2 hero 7 0 0\n" +
                                  "[g_world_map] id type value0\n1 story_stage 1\n2 rob 40\n" +
-                                 "[g_alliance_building_level] building level need_building_type\njuyitang 2 0\n"
-                                 "juyitang 3 alliance_building_type.juyitang\n" +
+                                 "[g_alliance_building_level] building level need_building_type\njuyitang 1 0\n"
+                                 "juyitang 2 alliance_building_type.juyitang\n" +
                                  guide + "1 1 battle 1 1\n1 2 npc 1 1101\n" + event +
                                  "1 hero 7 0 7\n2 prop hero_nature_type.force 500 0\n3 power 50000 0 0\n" +
                                  "[g_strong_way] id type value\n1 function function.mall\n2 need_level 30\n" +
@@ -716,7 +719,7 @@ TEST_F(Pack, AValueThatItsRowsKindLeadsToNamesARowThatIsThere) {
     EXPECT_EQ(g_explore_event_k.at(2).strategy_value1, 500u);
     EXPECT_EQ(g_strong_way_k.at(2).value, 30);
     EXPECT_EQ(g_amass_aim_k.at(3).need_value2, 7u);
-    EXPECT_EQ(g_alliance_building_level_k.at(E_g_alliance_building_type::juyitang, 3).need_building_type, 1);
+    EXPECT_EQ(g_alliance_building_level_k.at(E_g_alliance_building_type::juyitang, 2).need_building_type, 1);
 }
 
 // Each feature switches its functions in its own folder; no other folder may switch them, nor define them again.
