@@ -119,6 +119,15 @@ const Setter gearWithoutARecipe = [](AtTheEdge& t) {
     }
 };
 
+/// The first hero's aptitude of no pieces, which pieces do not make.
+const Setter aptitudeOfNoPieces = [](AtTheEdge& t) {
+    rich(t);
+    t.hero = g_hero_k.begin()->id;
+    g_hero_aptitude aptitude = g_hero_aptitude_k.at(g_hero_k.begin()->aptitude_id);
+    aptitude.hero_piece_cnt = 0;
+    g_hero_aptitude_k.put(aptitude);
+};
+
 /// So many cards of the first hero held.
 Setter cardsHeld(uint32_t count) {
     return [=](AtTheEdge& t) {
@@ -402,6 +411,11 @@ TEST(TableLimits, MountsRidingAndCompoundsHoldOnTheServerAndARefusalMovesNothing
         {"gear made of an item that is no piece", rich, asking(Request::hero_equip_compound, cs_uint16{1}), refused},
         {"soldiers' gear whose recipe the tables lack", gearWithoutARecipe,
          asking(Request::compound_soldiers_equip, cs_uint16{kGearOfPieces}), refused},
+        {"a hero of an aptitude that no pieces make", aptitudeOfNoPieces,
+         [](AtTheEdge& t) {
+             return t.client.ask(Request::hero_compound, codec::encode(cs_uint16{static_cast<uint16_t>(t.hero)}));
+         },
+         refused},
     };
     expectEach(cases);
 }

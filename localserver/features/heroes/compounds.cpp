@@ -56,6 +56,8 @@ cs_rewards makeTreasures(Player& player, const cs_hero_magic_weapon_compound& or
 
 void makeHero(Player& player, const cs_uint16& id) {
     const uint8_t pieces = g_hero_aptitude_k.at(requireRow(g_hero_k.find(id.value)).aptitude_id).hero_piece_cnt;
+    // An aptitude of no pieces is one that pieces do not make, as the client tells it; made, he would cost nothing.
+    require(pieces > 0);
     make(player, {Type::hero, id.value, {Goods::item(id.value, pieces)}});
 }
 
