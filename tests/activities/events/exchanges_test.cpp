@@ -80,6 +80,22 @@ TEST_F(ExchangesJourney, TheRankingPagesBotsMarksTheReachedRangesAndADiamondSpen
     EXPECT_EQ(textOf("SelfRank"), "1");
 }
 
+TEST_F(ExchangesJourney, ARankingPageOfNoneOrOfAClosedRunIsRefusedAndNotSent) {
+    runAlone(Type::exchange);
+    logIn();
+    std::optional<std::string> none;
+    ranking().GetExchangeRanks(Told{&none}, 0);
+    settle();
+    localserver::closeActivity(server.world(), Type::exchange);
+    settle();
+    std::optional<std::string> closed;
+    ranking().GetExchangeRanks(Told{&closed}, 1);
+    settle();
+    EXPECT_EQ(none, "ui_failTips_common_invalid_request") << "a page before the first";
+    EXPECT_EQ(closed, "ui_failTips_common_activity_already_end");
+    EXPECT_EQ(server.requestCount(Request::exchange_activity_rank), 0);
+}
+
 TEST_F(ExchangesJourney, ThePageTellsThePlayersPointsFromItsFirstFrame) {
     runAlone(Type::exchange);
     logIn();
