@@ -132,8 +132,9 @@ constexpr GlobalVarRule rules[] = {
     twoBytes(Var::send_barrage_need_item_id),
     twoBytes(Var::shop_refresh_need_item_id),
     names(Var::skill_replace_stone_item_id, "g_item"),
-    // Ids of the rows that their readers look up: the resource that a price is paid in, the battle of a mode, the cards
-    // of the skill tower, and the goods of the mall that a draw's coins buy, where the mall has any.
+    // Ids of the rows that their readers look up: the resource that a price is paid in, the battle of a mode, the sets
+    // that the first payments give, the cards of the skill tower, and the goods of the mall that a draw's coins buy,
+    // where the mall has any.
     names(Var::alliance_creat_need_resType, "g_res_type"),
     names(Var::send_world_msg_need_res_tyep, "g_res_type"),
     names(Var::recruit_shop_first_need_res_type, "g_res_type"),
@@ -155,6 +156,8 @@ constexpr GlobalVarRule rules[] = {
     names(Var::competition_battle_id, "g_battle"),
     names(Var::pvp_battle_id, "g_battle"),
     names(Var::invited_rewards_id, "g_rewards"),
+    names(Var::payRwd_first_rewards_id, "g_rewards"),
+    names(Var::payRwd_second_rewards_id, "g_rewards"),
     names(Var::skill_tower_common_card_id, "g_hero"),
     names(Var::skill_tower_qinglong_card_id, "g_hero"),
     names(Var::skill_tower_baihu_card_id, "g_hero"),
