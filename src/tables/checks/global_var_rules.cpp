@@ -133,8 +133,8 @@ constexpr GlobalVarRule rules[] = {
     twoBytes(Var::shop_refresh_need_item_id),
     names(Var::skill_replace_stone_item_id, "g_item"),
     // Ids of the rows that their readers look up: the resource that a price is paid in, the battle of a mode, the sets
-    // that the first payments give, the cards of the skill tower, and the goods of the mall that a draw's coins buy,
-    // where the mall has any.
+    // that the first payments give, the mystic shop's NPC, the cards of the skill tower, and the goods of the mall that
+    // a draw's coins buy, where the mall has any.
     names(Var::alliance_creat_need_resType, "g_res_type"),
     names(Var::send_world_msg_need_res_tyep, "g_res_type"),
     names(Var::recruit_shop_first_need_res_type, "g_res_type"),
@@ -158,6 +158,7 @@ constexpr GlobalVarRule rules[] = {
     names(Var::invited_rewards_id, "g_rewards"),
     names(Var::payRwd_first_rewards_id, "g_rewards"),
     names(Var::payRwd_second_rewards_id, "g_rewards"),
+    names(Var::mystic_shop_npc, "g_npc"),
     names(Var::skill_tower_common_card_id, "g_hero"),
     names(Var::skill_tower_qinglong_card_id, "g_hero"),
     names(Var::skill_tower_baihu_card_id, "g_hero"),
