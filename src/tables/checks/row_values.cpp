@@ -207,6 +207,18 @@ constexpr Series series[] = {
     {"g_alliance_building_level", "level", {"building"}, 1},
 };
 
+/// Two columns that give a row's place, which no other row of its group may share: the client and the server find a
+/// maze's cell by its place on its map, and one place of two cells is a map that neither can draw nor walk.
+struct Places {
+    std::string_view table;
+    std::array<std::string_view, 2> columns;
+    std::string_view groupedBy;
+};
+
+constexpr Places places[] = {
+    {"g_alliance_maze_map", {"point_x", "point_y"}, "id"},
+};
+
 /// Which values of a column named by its kind stand for none.
 enum class NoneIs : std::uint8_t {
     nothing,
@@ -398,6 +410,25 @@ public:
             }
         }
         if (!wanted.neededBy.empty()) checkNeedsOfSeries(wanted, groups);
+    }
+
+    /// A row at the place of an earlier row of its group, told at the earlier one, where the place is first given.
+    void checkPlaces(const Places& wanted) {
+        const RecordInfo& table = *tableNamed(wanted.table);
+        const std::vector<Json>& rows = rowsOf(table);
+        std::map<std::array<std::int64_t, 3>, std::size_t> taken;
+        for (std::size_t position = 0; position < rows.size(); ++position) {
+            const Json& row = rows[position];
+            const std::array place{row.at(wanted.groupedBy).get<std::int64_t>(),
+                                   row.at(wanted.columns[0]).get<std::int64_t>(),
+                                   row.at(wanted.columns[1]).get<std::int64_t>()};
+            const auto [first, isNew] = taken.try_emplace(place, position);
+            if (isNew) continue;
+            const std::size_t earlier = first->second;
+            findings_.push_back(
+                {table.name, keyOf(table, rows[earlier], earlier), wanted.columns[0],
+                 fmt::format("({}, {}) is the place of row {} too", place[1], place[2], keyOf(table, row, position))});
+        }
     }
 
     /// A row that needs a group of the series whose values do not reach what it needs, told at that row: a piece of
@@ -622,6 +653,7 @@ std::vector<RowFinding> checkRowValues(const TableFileOf& fileOf) {
     }
     checker.checkGlobalVars();
     for (const Series& wanted : series) checker.checkSeries(wanted);
+    for (const Places& wanted : places) checker.checkPlaces(wanted);
     for (const NeededMembers& needed : neededMembers()) {
         if (!needed.table.empty()) checker.checkNeededMembers(needed);
     }
