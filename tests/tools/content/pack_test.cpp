@@ -430,6 +430,8 @@ TEST_F(Pack, AValueThatTheCodeCannotTakeIsRefusedAtPackingAndAtLoading) {
          "point_x",
          0,
          {"index", 2}},
+        {"g_city", "id spawn_pos_x spawn_pos_z\n1 100000000 0",
+         "g_city, row 1, column spawn_pos_x: 100000000 is outside -1000..1000", "spawn_pos_x", 100000000},
         {"g_combine", "combine_type order_index needId needNum rwdId rwdNum\nhero 1 1 1 1 0",
          "g_combine, row 1.1, column rwdNum: 0, where the column cannot be 0", "rwdNum", 0},
         {"g_energy_activite", "id start_time end_time\n1 25:00 14:00",
