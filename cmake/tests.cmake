@@ -20,12 +20,14 @@ legions_library(test_main FOLDERS tests/support/runner USES base_support TESTING
 # are found by their folder.
 # A test that runs longer than its limit is taken to hang: the runner's watch ends it, naming it
 # (tests/support/runner/hang_watch.h), and ctest kills it a little later, should the watch itself be stuck. The
-# sanitizers' and the coverage builds run several times slower. The journeys that play the game longest have a limit of
+# sanitizers' and the coverage builds run several times slower, and far slower again on a machine that other work
+# shares: at a load of 55 on 15 cores a window's journey of 13 s took 248 s under the sanitizers, and one of 21 s
+# ran past the old limit of 330 s. The journeys that play the game longest have a limit of
 # their own, and ctest counts each of them as several tests, so that fewer run beside them on a busy machine. They also
 # cost more than any other, so that a fresh build, which has no timings yet, starts them first rather than last, where
 # they would stretch the run's end on their own.
 if(LEGIONS_FLAVOUR MATCHES "^(sanitize|coverage)$")
-    set(legions_test_seconds 330)
+    set(legions_test_seconds 600)
 else()
     set(legions_test_seconds 110)
 endif()
