@@ -1,7 +1,7 @@
 #!/usr/bin/env python3
 """Finds the refusals whose removal no test notices.
 
-Usage: mutants.py [--jobs N] [--out FOLDER] [--sides server,client] [--most N] [--site PATH:LINE]... PROGRAM...
+Usage: mutants.py [--jobs N] [--out FOLDER] [--sides server,client] [--budget SECONDS] [--site PATH:LINE]... [PROGRAM...]
 
 The refusals are those that coverage_refusals.py lists (the server's `require`, `refuse` and returned codes in
 localserver/features; the client's returns of a refusal in src/), and the server's `requireRow`, `requireFits` and
@@ -9,10 +9,13 @@ localserver/features; the client's returns of a refusal in src/), and the server
 so that it tells when it refuses, and lets everything through when LEGIONS_MUTANT names its place. The copy is built
 with the dev preset, so that all but the rewritten files come from the compiler's cache.
 
-Then every test of the programs runs once, each in its own process, telling which refusals refused in it. A refusal
-that refused in no test is unreached. Each other one is switched off in turn and its tests run again, the quickest
-first, until one fails: a refusal with which all of them pass is a survivor. A `requireRow` is only told: without it a
-missing row would be dereferenced, which every test that reaches it notices.
+Then every test of the programs runs once, each in its own process, telling which refusals refused in it; the
+programs are, unless named, every test program that links the local server (cmake/tests.cmake). A refusal that
+refused in no test is unreached. Each other one is switched off in turn and its tests run again, those of its own
+feature first and then the quickest, until one fails: a refusal with which every one of them passes is a survivor. A
+mutant goes on until all the tests that reached it have run, or until its time (--budget, 20 minutes of a worker by
+default) is spent; a survivor that ran out of time says how many of its tests ran. A `requireRow` is only told: without
+it a missing row would be dereferenced, which every test that reaches it notices.
 
 The lists go to OUT/<area>.md as the run goes, a line at the top of each telling how far it is; what each test and
 each mutant did is kept under build/mutants/state, so that a run of the same sources that was stopped goes on.
@@ -53,6 +56,8 @@ AREAS = [
 ]
 OTHER_AREA = "goods2"
 SIDES = ("server", "client")
+# The seconds of tests that a mutant may run: generous, so that only a refusal that thousands of tests reach runs out.
+BUDGET = 1200
 
 
 @dataclass(frozen=True)
@@ -415,10 +420,16 @@ def mutant_timeout(held, test):
     return min(test.timeout, max(30.0, held["seconds"] * 5 + 10))
 
 
-def run_mutant(name, tests, state, by_name, most):
+def run_mutant(name, tests, state, by_name, budget=BUDGET):
+    """Runs the tests that reached a refusal, with it switched off, until one fails or the budget is spent.
+
+    A budget, not a count: a refusal that only a slow test notices is killed once that test runs, however many quick
+    ones come before it."""
     started = time.monotonic()
     run = 0
-    for test_name in tests[:most]:
+    for test_name in tests:
+        if run and time.monotonic() - started >= budget:
+            break
         test = by_name[test_name]
         result, _ = run_test(test, {"LEGIONS_MUTANT": name}, mutant_timeout(state.tests[test_name], test))
         run += 1
@@ -471,7 +482,8 @@ def site_row(site, verdict, reached, state):
     row = f"- `{site.name}`: `{site.text}`"
     if verdict == "survivor":
         held = state.mutants[site.name]
-        row += f" — reached by {shown}" + (f"; the first {held['run']} run" if held["run"] < held["of"] else "")
+        row += f" — reached by {shown}" + (
+            f"; its time ran out after {held['run']} of them" if held["run"] < held["of"] else "")
     return row + f" — {verdict}"
 
 
@@ -518,6 +530,36 @@ def summary(sites, state):
     return "\n".join(lines)
 
 
+def uses_of(call):
+    """The name of a legions_library or legions_tests call, and the libraries that it uses."""
+    words = call.split()
+    uses = []
+    for word in words[words.index("USES") + 1:] if "USES" in words else []:
+        if word.isupper():
+            break
+        uses.append(word)
+    return words[0], set(uses), words
+
+
+def test_programs(root):
+    """The test programs that link the local server, and with it the client's features above it: those whose tests
+    can meet a refusal. A program whose tests lie in no folder is not built."""
+    text = coverage_refusals.COMMENT.sub("", (root / "cmake" / "tests.cmake").read_text())
+    linking = {"localserver"}
+    libraries = [uses_of(call) for call in re.findall(r"legions_library\(([^)]*)\)", text)]
+    while True:
+        more = {name for name, uses, _ in libraries if uses & linking} - linking
+        if not more:
+            break
+        linking |= more
+    programs = []
+    for name, uses, words in map(uses_of, re.findall(r"legions_tests\(([^)]*)\)", text)):
+        folders = "FOLDERS" in words or "FEATURES" in words or (root / "tests" / name).is_dir()
+        if uses & linking and folders:
+            programs.append(f"{name}_tests")
+    return programs
+
+
 def git(root, *arguments):
     return subprocess.run(["git", "-C", str(root), *arguments], capture_output=True, text=True).stdout.strip()
 
@@ -536,14 +578,15 @@ def described(root, commit):
 
 def main():
     parser = argparse.ArgumentParser(description=__doc__.splitlines()[0])
-    parser.add_argument("programs", nargs="+")
+    parser.add_argument("programs", nargs="*", help="the test programs; by default those that link the local server")
     parser.add_argument("--jobs", type=int, default=3)
     parser.add_argument("--out", type=Path, default=WORK / "lists")
     parser.add_argument("--sides", default="server,client")
-    parser.add_argument("--most", type=int, default=60, help="the most tests that a mutant runs")
+    parser.add_argument("--budget", type=float, default=BUDGET, help="the seconds that a mutant may run tests for")
     parser.add_argument("--site", action="append", default=[], help="run only these mutants")
     parser.add_argument("--build-only", action="store_true", help="build the copy, to run a test by hand")
     arguments = parser.parse_args()
+    arguments.programs = arguments.programs or test_programs(ROOT)
     sides = arguments.sides.split(",")
     started = datetime.datetime.now().strftime("%H:%M")
     commit = commit_of(ROOT)
@@ -583,7 +626,7 @@ def main():
     say(f"{len(waiting)} mutants to run")
     last_written = time.monotonic()
     with concurrent.futures.ThreadPoolExecutor(arguments.jobs) as pool:
-        running = {pool.submit(run_mutant, name, reached[name], state, by_name, arguments.most): name
+        running = {pool.submit(run_mutant, name, reached[name], state, by_name, arguments.budget): name
                    for name in waiting}
         for done, future in enumerate(concurrent.futures.as_completed(running), 1):
             with state.lock:

@@ -7,9 +7,11 @@ import sys
 import tempfile
 import unittest
 from pathlib import Path
+from unittest import mock
 
 sys.path.insert(0, str(Path(__file__).resolve().parent))
-from mutants import HEADER, Site, State, area_of, reaching, rewrite, verdicts  # noqa: E402
+import mutants  # noqa: E402
+from mutants import HEADER, Site, State, Test, area_of, reaching, rewrite, run_mutant, test_programs, verdicts  # noqa: E402
 
 
 def site(line, column, form="require", side="server", path="localserver/features/x.cpp"):
@@ -143,6 +145,57 @@ class Judging(unittest.TestCase):
         files = {"Town.Quick": "tests/town/room_test.cpp", "Town.Quicker": "tests/town/labels_test.cpp",
                  "Consume.Slow": "tests/activities/events/daily_test.cpp"}
         self.assertEqual(reaching(state, files)[site], ["Consume.Slow", "Town.Quicker", "Town.Quick"])
+
+    def test_a_mutant_runs_every_test_that_reached_it_within_its_budget(self):
+        # Each case: the seconds of each test in the order they run, the one that fails (or None), the budget; then
+        # what the mutant comes to and how many tests ran.
+        cases = [
+            ("the last of many quick tests notices", [0.1] * 80 + [5.0], 80, None, "killed", 81),
+            ("none notices", [1.0] * 5, None, 1200, "survivor", 5),
+            ("the first notices", [1.0] * 5, 0, 1200, "killed", 1),
+            ("the budget ends it before the one that would notice", [10.0] * 5, 4, 25, "survivor", 3),
+            ("a test longer than the whole budget still runs", [50.0, 1.0], None, 25, "survivor", 1),
+        ]
+        for label, seconds, failing, budget, outcome, run in cases:
+            with self.subTest(label):
+                names = [f"T.{index}" for index in range(len(seconds))]
+                state = mock.Mock(tests={name: {"seconds": s} for name, s in zip(names, seconds)})
+                by_name = {name: Test(name, [name], ".", 300) for name in names}
+                clock = [0.0]
+
+                def ran(test, environment, timeout):
+                    self.assertEqual(environment, {"LEGIONS_MUTANT": "s:1"})
+                    index = names.index(test.name)
+                    clock[0] += seconds[index]
+                    return ("failed" if index == failing else "passed"), seconds[index]
+
+                with mock.patch.object(mutants, "run_test", ran), mock.patch.object(mutants.time, "monotonic",
+                                                                                   lambda: clock[0]):
+                    result = run_mutant("s:1", names, state, by_name, *([budget] if budget else []))
+                self.assertEqual((result["outcome"], result["run"]), (outcome, run))
+                if outcome == "survivor":
+                    self.assertEqual(result["of"], len(names))
+
+    def test_programs_are_those_that_link_the_local_server(self):
+        with tempfile.TemporaryDirectory() as folder:
+            root = Path(folder)
+            for name in ("plain", "deep", "assets", "table"):
+                (root / "tests" / name).mkdir(parents=True)
+            (root / "cmake").mkdir()
+            (root / "cmake" / "tests.cmake").write_text(
+                "legions_library(server_support FOLDERS tests/support/server USES tables_support localserver TESTING)\n"
+                "legions_library(session_support FOLDERS tests/support/session USES engine_support server_support\n"
+                "    core TESTING)\n"
+                "# legions_tests(commented USES server_support)\n"
+                "legions_tests(plain USES server_support)\n"
+                "legions_tests(deep USES session_support)\n"
+                "legions_tests(assets USES resources session_support PkgConfig::Archives)\n"
+                "legions_tests(table USES tables)\n"
+                "legions_tests(game USES session_support FOLDERS journeys FEATURES)\n"
+                "legions_tests(benchmark_only USES session_support)\n")
+            self.assertEqual(test_programs(root), ["plain_tests", "deep_tests", "assets_tests", "game_tests"])
+        self.assertEqual(sorted(test_programs(mutants.ROOT)),
+                         ["core_tests", "flow_tests", "game_tests", "localserver_tests", "resources_tests"])
 
     def test_areas_by_folder(self):
         cases = {
