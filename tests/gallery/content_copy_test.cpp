@@ -215,7 +215,10 @@ public:
             // A login that fails on this copy fails again for every window.
             if (!client) break;
             if (showsAgain(*client, window, report, reads)) continue;
-            // Many a window's visit seeds the player before it logs in, and needs a client of its own.
+            // Many a window's visit seeds the player before it logs in, and needs a client of its own. The engine
+            // holds one client at a time: the former one's windows, dialogs and managers must go before the next logs
+            // in, or they cover its windows and outlive its managers.
+            client.reset();
             client = inAClientOfItsOwn(window, report, reads);
         }
         client.reset();

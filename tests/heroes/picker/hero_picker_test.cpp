@@ -6,6 +6,7 @@
 #include "heroes/heroes_targets.h"
 #include "heroes/picker/select_options.h"
 #include "heroes/windows/hero_show_data.h"
+#include "resources/caches/go_cacher.h"
 #include "support/game/hero_journey.h"
 #include "tables/rows.h"
 #include "ui/text/ui_text.h"
@@ -174,6 +175,24 @@ TEST_F(HeroPicker, AClosedPickerGivesItsCellsBackToThePool) {
 
     open("UI_HeroSelect", options(SeMode::SingleSelect));
     EXPECT_TRUE(cell->node().activeInTree());
+}
+
+// A restart of the game with the picker open closes it over the window manager, which holds the pool and stays: the
+// cells go back to that pool, and the next picker takes them again.
+TEST_F(HeroPicker, APickerOpenWhenTheGameRestartsGivesItsCellsBackForTheNextOne) {
+    open("UI_HeroSelect", options(SeMode::SingleSelect));
+    const Ref<UI_HerolistCellCard> cell = waitFor(cardOf(gold)).findUp<UI_HerolistCellCard>();
+    reconnect();
+    EXPECT_FALSE(isShown("UI_HeroSelect"));
+    ASSERT_TRUE(cell);
+    EXPECT_FALSE(cell->node().activeInTree());
+    EXPECT_EQ(cell->node().parent(), &GOCacher::Instance()->node());
+
+    open("UI_HeroSelect", options(SeMode::SingleSelect));
+    EXPECT_TRUE(cell->node().activeInTree());
+    tap(cardOf(blue));
+    ASSERT_TRUE(result && result->size() == 1);
+    EXPECT_EQ(result->front()->hero_guid(), blue->hero_guid()) << "the restart's login brought the heroes anew";
 }
 
 TEST_F(HeroPicker, ACellShowsExpeditionAndSkillCards) {
