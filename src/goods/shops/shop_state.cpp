@@ -11,6 +11,8 @@ namespace {
 
 const PlayerFeature<ShopState> shops;
 
+constexpr RefusalWords shopWords{"ui_failTips_shop_"};
+
 /// The goods to which the guide of the battle store leads.
 constexpr uint32_t kGuidedGoods = 31001;
 
@@ -34,6 +36,8 @@ std::string ShopItem::guideTargetName() const {
 
 Verdict ShopItem::mayBuy(uint32_t count) const {
     if (canBuy(count)) return {};
+    // A purchase of none lacks nothing.
+    if (count == 0) return Refusal(shopWords, std::string("NumError"));
     return Refusal::lacking(E_g_res_type{item_.res_type});
 }
 

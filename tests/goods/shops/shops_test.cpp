@@ -15,6 +15,7 @@
 #include "support/game/formation_steps.h"
 #include "support/game/journey.h"
 #include "support/game/short_battles.h"
+#include "support/game/told.h"
 #include "tables/rows.h"
 #include "town/room/room.h"
 #include "ui/dialogs/ui_dlg_mgr.h"
@@ -93,6 +94,28 @@ TEST_F(ShopJourney, TheBattleStoresGuidedGoodsHaveABuyButtonOfTheirOwnAndTheDial
     tap(forceGuide::getName_Shop_GuidedGoods());
     waitForText("Not enough Diamonds.");
     EXPECT_EQ(server.requestCount(cs_request_type::shop_buy), 1) << "one short of the price";
+}
+
+TEST_F(ShopJourney, ATableShopsPurchaseOfNoneIsRefusedUnsentAsNoneAndNotAsALackOfItsPrice) {
+    startManager();
+    g_shop_k.put({.id = 7,
+                  .goods_id = 1,
+                  .reward_type = uint8_t(E_g_reward_type::item),
+                  .template_id = kSupplyChest,
+                  .num = 1,
+                  .need_res = 30,
+                  .res_type = uint8_t(E_g_res_type::diamond)});
+    server.player().state.diamond = 100;
+    logIn();
+    const auto& goods = player().feature<ShopState>().shopStates.at(7).at(1);
+    for (const auto& [count, expected] :
+         {std::pair<uint32_t, const char*>{0, "ui_failTips_shop_NumError"}, {1, "done"}}) {
+        std::optional<std::string> told;
+        goods->purchase(count, Told{&told});
+        settle();
+        EXPECT_EQ(told, expected) << count;
+    }
+    EXPECT_EQ(server.requestCount(cs_request_type::shop_buy), 1);
 }
 
 TEST_F(ShopJourney, BuysThreeBoxesInTheMall) {
