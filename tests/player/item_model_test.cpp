@@ -123,7 +123,21 @@ TEST_F(ItemModel, WhatIsNoBoxNoShardNoGearPieceOrPastTheBagsRoomIsRefusedUnsent)
                   [](Answer done) {
                       player().feature<Knapsacks>().at(E_g_knapsack_expansion::hero)->RequestAddCapacity(256, done);
                   },
-                  "ui_failTips_knapsackexpansion_alreadyfull"},
+                  "ui_failTips_knapsackexpansion_NumError"},
+             Case{"buying no places",
+                  [](Answer done) {
+                      player().feature<Knapsacks>().at(E_g_knapsack_expansion::hero)->RequestAddCapacity(0, done);
+                  },
+                  "ui_failTips_knapsackexpansion_NumError"},
+             Case{"buying more places than are left",
+                  [this](Answer done) {
+                      const auto bag = player().feature<Knapsacks>().at(E_g_knapsack_expansion::equip);
+                      const uint16_t twoStepsShort = bag->MaxCapacity() - 2 * bag->CanAddCapacity();
+                      account().push<cs_s_push_type::knapsack_add_capacity>({idOf(bag->Type()), 40, twoStepsShort});
+                      deliver();
+                      bag->RequestAddCapacity(3, done);
+                  },
+                  "ui_failTips_knapsackexpansion_NumError"},
          })
         EXPECT_EQ(refusalOf(c.ask), c.expected) << c.what;
     for (const cs_request_type sent : {cs_request_type::itembox_open, cs_request_type::hero_compound,

@@ -59,7 +59,9 @@ uint32_t Knapsack::Consume(uint32_t count) const {
 }
 
 Verdict Knapsack::mayAdd(uint32_t count) const {
-    if (!IsCanAdd() || count > UINT8_MAX) return Refusal(knapsackWords, std::string("alreadyfull"));
+    if (!IsCanAdd() || CanAddNum() == 0) return Refusal(knapsackWords, std::string("alreadyfull"));
+    // None, or more than are left: the bag may have grown elsewhere while the dialog stood open.
+    if (count == 0 || count > CanAddNum() || count > UINT8_MAX) return Refusal(knapsackWords, std::string("NumError"));
     if (!ps_.isEnoughResource(ConsumeType(), Consume(count), true)) return Refusal::lacking(ConsumeType());
     return {};
 }
