@@ -8,6 +8,7 @@ Holdings::Holdings(const localserver::Player& player)
       treasures(player.state.hero_magic_weapon_l),
       money(player.state.money),
       diamonds(player.state.diamond),
+      realDiamonds(player.state.diamond_real),
       items(player.state.items) {}
 
 testing::AssertionResult holdsAsBefore(const localserver::Player& player, const Holdings& before) {
@@ -19,6 +20,8 @@ testing::AssertionResult holdsAsBefore(const localserver::Player& player, const 
     if (now.money != before.money) changed.push_back(fmt::format("money from {} to {}", before.money, now.money));
     if (now.diamonds != before.diamonds)
         changed.push_back(fmt::format("diamonds from {} to {}", before.diamonds, now.diamonds));
+    if (now.realDiamonds != before.realDiamonds)
+        changed.push_back(fmt::format("real diamonds from {} to {}", before.realDiamonds, now.realDiamonds));
     if (now.items != before.items) changed.emplace_back("items");
     if (changed.empty()) return testing::AssertionSuccess();
     return testing::AssertionFailure() << "changed: " << fmt::format("{}", fmt::join(changed, ", "));

@@ -7,7 +7,7 @@
 namespace legions {
 
 /// What a request may take or give a player: his heroes with all that they hold, his gear and treasures in the bag,
-/// his money, diamonds and items.
+/// his money, diamonds (the free ones and those paid for) and items.
 struct Holdings {
     explicit Holdings(const localserver::Player& player);
 
@@ -16,6 +16,7 @@ struct Holdings {
     decltype(cs_player_state::hero_magic_weapon_l) treasures;
     decltype(cs_player_state::money) money;
     decltype(cs_player_state::diamond) diamonds;
+    decltype(cs_player_state::diamond_real) realDiamonds;
     decltype(cs_player_state::items) items;
 };
 
