@@ -21,6 +21,7 @@ namespace legions::localserver {
 namespace {
 
 using testing::AllOf;
+using testing::AnyOf;
 using testing::HasSubstr;
 using testing::ThrowsMessage;
 
@@ -180,8 +181,8 @@ TEST(TableFiles, AServerDoesNotStartOnAValueThatTheCodeCannotTake) {
 }
 
 /// Every table of the load order in turn holds no rows: one that the game needs stops the start with its name, as does
-/// one whose rows others name; any other is coped with wherever the server reads it, through its start, a veteran's
-/// login and a new player's.
+/// one whose rows others name or need; any other is coped with wherever the server reads it, through its start, a
+/// veteran's login and a new player's.
 class AnEmptyTable : public testing::TestWithParam<TableBase*> {};
 
 TEST_P(AnEmptyTable, StopsTheServerWithItsNameOrLetsBothPlayersIn) {
@@ -198,7 +199,9 @@ TEST_P(AnEmptyTable, StopsTheServerWithItsNameOrLetsBothPlayersIn) {
     try {
         server.emplace(tables.path());
     } catch (const TableFileError& refusal) {
-        EXPECT_THAT(refusal.what(), HasSubstr(fmt::format("names no row of {}", table.name())));
+        // Named, or needed: every alliance building type needs its first level.
+        EXPECT_THAT(refusal.what(), AnyOf(HasSubstr(fmt::format("names no row of {}", table.name())),
+                                          HasSubstr(fmt::format("{} has no ", table.name()))));
         return;
     }
     BareClient(*server, "veteran").logIn();

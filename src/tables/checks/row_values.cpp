@@ -188,6 +188,9 @@ struct Series {
     /// alone.
     std::string_view reachedIn = {};
     std::string_view reachedBy = {};
+    /// With neededBy: the column by which a needing row names its group of one column, where that is not named as in
+    /// the series: a building type by its `id`.
+    std::string_view neededAs = {};
 };
 
 constexpr Series series[] = {
@@ -203,8 +206,8 @@ constexpr Series series[] = {
     {"g_profession_promotion", "level", {"prof"}, 1},
     {"g_mount_upgrade", "stage", {"id"}, 0, "g_mount"},
     {"g_vip", "level", {}, 0},
-    // An alliance's buildings start at level 1 and rise one level at a time.
-    {"g_alliance_building_level", "level", {"building"}, 1},
+    // An alliance's buildings start at level 1 and rise one level at a time; every type is built, and shown, at once.
+    {"g_alliance_building_level", "level", {"building"}, 1, "g_alliance_building_type", {}, {}, "id"},
 };
 
 /// Two columns that give a row's place, which no other row of its group may share: the client and the server find a
@@ -438,6 +441,7 @@ public:
         const RecordInfo& needing = *tableNamed(wanted.neededBy);
         const std::vector<Json>& rows = rowsOf(needing);
         const auto groupOf = [&](const Json& row, std::size_t which) {
+            if (which == 0 && !wanted.neededAs.empty()) return row.at(wanted.neededAs).get<std::int64_t>();
             return wanted.groupedBy[which].empty() ? 0 : row.at(wanted.groupedBy[which]).get<std::int64_t>();
         };
         for (std::size_t position = 0; position < rows.size(); ++position) {
@@ -446,7 +450,9 @@ public:
             const auto held = groups.find(group);
             for (const std::int64_t value : neededValues(wanted, row.at(needing.key[0]))) {
                 if (held != groups.end() && held->second.contains(value)) continue;
-                const std::string_view column = wanted.groupedBy[1].empty() ? wanted.groupedBy[0] : wanted.groupedBy[1];
+                const std::string_view column = !wanted.groupedBy[1].empty() ? wanted.groupedBy[1]
+                                                : !wanted.neededAs.empty()   ? wanted.neededAs
+                                                                             : wanted.groupedBy[0];
                 findings_.push_back({needing.name, keyOf(needing, row, position), column,
                                      fmt::format("{} has no {} {}{}, which it needs", wanted.table, wanted.column,
                                                  value, amongTheRowsOf(wanted, group))});

@@ -560,6 +560,10 @@ TEST_F(Pack, ALevelOrAStatThatItsRowsOtherColumnsLeadToIsThere) {
         {gear + "[g_alliance_building_type] id\njuyitang\n[g_alliance_building_level] building level\njuyitang 1\n"
                 "juyitang 3\n",
          "g_alliance_building_level, row 1.3, column level: level 2 is missing among the rows of building 1"},
+        {gear + "[g_alliance_building_type] id\njuyitang\njunying\n[g_alliance_building_level] building level\n"
+                "juyitang 1\n",
+         "g_alliance_building_type, row 2, column id: g_alliance_building_level has no level 1 among the rows of "
+         "building 2, which it needs"},
     };
     for (const auto& [rows, message] : cases) {
         write("tables/bad.rows", rows);
