@@ -2,6 +2,7 @@
 #include "heroes/skills/skill_tower.h"
 #include "localserver/features/activities/activities.h"
 #include "support/game/hero_journey.h"
+#include "tables/table_util.h"
 
 namespace legions {
 namespace {
@@ -191,8 +192,12 @@ TEST_F(HeroSkills, TheTowerLearnsRaisesAndTeaches) {
     EXPECT_EQ(tower.GetSkillLevel(3006), 2);
 
     EXPECT_EQ(riposte->canPassivelySkillExport(pupil.get(), 6, 3, Skill::Export::dust), SkillError::StoneOverflow);
+    // The stones that go with the attempt are spent.
+    const ItemState& stones =
+        giveItem(static_cast<uint16_t>(TableUtil::GetGlobalVarInt(E_g_global_var::skill_replace_stone_item_id)), 3);
     EXPECT_EQ(ending([&](auto done) { riposte->RequestExport(Skill::Export::dust, pupil->hero_guid(), 6, 2, done); }),
               Ended("", true));
+    EXPECT_EQ(stones.count(), 1u);
     EXPECT_EQ(pupil->getHeroPassivelySkill(6), (cs_hero_passively_skill{3006, 2}));
     EXPECT_EQ(riposte->canPassivelySkillExport(pupil.get(), 5, 0, Skill::Export::dust), SkillError::SameTemplateId);
     setSkill(pupil, 5, {3006, 3});

@@ -9,6 +9,7 @@
 #include "support/server/holdings.h"
 #include "tables/rows.h"
 #include "tables/rules/hero_property_sum.h"
+#include "tables/table_util.h"
 
 namespace legions::localserver {
 namespace {
@@ -232,10 +233,11 @@ public:
                                                                                 : E_g_function::skill_tower3;
         return g_function_unlock_k.at(function).unlock_player_level;
     }
-    cs_error teach(uint8_t position = 1) {
-        return client.ask(cs_request_type::request_skill_tower_export,
-                          codec::encode(cs_skill_tower_export{kTowerSkill, position, taker,
-                                                              static_cast<uint8_t>(cs_skill_tower_export_type::dust)}));
+    cs_error teach(uint8_t position = 1, uint8_t stones = 0) {
+        return client.ask(
+            cs_request_type::request_skill_tower_export,
+            codec::encode(cs_skill_tower_export{kTowerSkill, position, taker,
+                                                static_cast<uint8_t>(cs_skill_tower_export_type::dust), stones}));
     }
 
     TestServer server;
@@ -390,6 +392,60 @@ TEST_F(SkillTower, LearnsRaisesAndTeachesOnlyWhatTheHeroesAndItsLevelsAllow) {
                                player.state.diamond),
                       std::tie(before.blue_dust, before.purple_dust, before.orange_dust, before.diamond));
         }
+    }
+}
+
+/// At a chance of a half, three stones of a quarter each make an attempt certain: two fill the gap, and one more fits
+/// when they fill it exactly.
+TEST_F(SkillTower, TheStonesOfAnAttemptAreSpentUpToWhatMakesItCertain) {
+    const auto stone = static_cast<uint16_t>(globalCount(E_g_global_var::skill_replace_stone_item_id));
+    ASSERT_EQ(TableUtil::GetGlobalVarFloat(E_g_global_var::skill_replace_stone_item_prob), 0.25f);
+    const g_hero_skill& skill = g_hero_skill_k.at(kTowerSkill);
+    std::vector<g_skill_tower_export> halves;
+    for (const g_skill_tower_export& row : g_skill_tower_export_k) {
+        if (row.rarity == skill.rarity && row.classify == skill.skill_classify) halves.push_back(row);
+    }
+    for (g_skill_tower_export& row : halves) {
+        row.prob = 0.5f;
+        row.probextra = 0;
+        g_skill_tower_export_k.put(row);
+    }
+    const auto stonesHeld = [&] {
+        const auto found = std::ranges::find(player.state.items, stone, &cs_item::id);
+        return found == player.state.items.end() ? 0u : found->count;
+    };
+    struct Case {
+        const char* name;
+        uint8_t level;
+        uint32_t held;
+        std::function<cs_error(SkillTower&)> ask;
+        cs_error expected;
+        uint32_t left;
+    };
+    const cs_error refused = cs_error::COMMON_TIPS_invalid_request;
+    const auto teaching = [](uint8_t stones) { return [stones](SkillTower& t) { return t.teach(1, stones); }; };
+    for (const Case& test : {
+             Case{"teaching without stones", 2, 10, teaching(0), cs_error::ok, 10},
+             Case{"teaching with two", 2, 10, teaching(2), cs_error::ok, 8},
+             Case{"teaching with as many as make it certain", 2, 10, teaching(3), cs_error::ok, 7},
+             Case{"teaching with one more than that", 2, 10, teaching(4), refused, 10},
+             Case{"teaching with more than are held", 2, 2, teaching(3), cs_error::COMMON_TIPS_not_enough_res, 2},
+             Case{"learning with stones, which its level has no chance for", 0, 10,
+                  [](SkillTower& t) {
+                      t.hero(t.giver).passively_skill_l[0] = {kTowerSkill, 1};
+                      return t.client.ask(
+                          cs_request_type::request_skill_tower_import,
+                          codec::encode(cs_skill_tower_import{
+                              kTowerSkill, 1, t.giver, static_cast<uint8_t>(cs_skill_tower_import_type::diamond), 1}));
+                  },
+                  refused, 10},
+         }) {
+        SCOPED_TRACE(test.name);
+        ready(test.level);
+        std::erase_if(player.state.items, [&](const cs_item& item) { return item.id == stone; });
+        player.state.items.push_back({stone, test.held});
+        EXPECT_EQ(test.ask(*this), test.expected);
+        EXPECT_EQ(stonesHeld(), test.left);
     }
 }
 

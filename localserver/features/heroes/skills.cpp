@@ -10,7 +10,9 @@
 #include "localserver/features/heroes/properties.h"
 #include "localserver/features/player/functions.h"
 #include "tables/rows.h"
+#include "tables/rules/chance_rules.h"
 #include "tables/rules/hero_property_sum.h"
+#include "tables/table_util.h"
 
 namespace legions::localserver {
 namespace {
@@ -213,6 +215,33 @@ auto priceAtLevel(const Table& table, const cs_skill_tower& learned) {
     });
 }
 
+/// A beast's skill goes by its own stone, any other by the common one.
+uint16_t stoneOf(const g_hero_skill& skill) {
+    using Class = E_g_hero_skill_classify_of_passitively;
+    static const std::map<uint8_t, E_g_global_var> kStones = {
+        {idOf(Class::xuanwu), E_g_global_var::skill_tower_monster_xuanwu_stone_item_id},
+        {idOf(Class::zhuque), E_g_global_var::skill_tower_monster_zhuque_stone_item_id},
+        {idOf(Class::baihu), E_g_global_var::skill_tower_monster_baihu_stone_item_id},
+        {idOf(Class::qinglong), E_g_global_var::skill_tower_monster_qinglong_stone_item_id},
+    };
+    const auto beast = kStones.find(skill.skill_classify);
+    return static_cast<uint16_t>(
+        globalCount(beast == kStones.end() ? E_g_global_var::skill_replace_stone_item_id : beast->second));
+}
+
+/// The stones that go with an attempt of the tower are spent: no more than make its chance at the skill's level
+/// certain, and none where that level has no chance.
+void spendStones(Player& player, const cs_skill_tower& skill, uint8_t stones) {
+    if (stones == 0) return;
+    const g_hero_skill& row = g_hero_skill_k.at(skill.skill_id);
+    const g_skill_tower_export* chances = priceAtLevel(g_skill_tower_export_k, skill);
+    const float perStone =
+        TableUtil::GetGlobalVarFloat(isBeastSkill(row) ? E_g_global_var::skill_tower_monster_stone_prob
+                                                       : E_g_global_var::skill_replace_stone_item_prob);
+    require(chances != nullptr && stones <= mostStones(chances->prob + chances->probextra, perStone));
+    spend(player, {Goods::item(stoneOf(row), stones)});
+}
+
 cs_bool learnFrom(Player& player, cs_skill_tower& skill, uint64_t heroGuid) {
     removeHeroes(player, {heroGuid});
     ++skill.level;
@@ -257,6 +286,7 @@ cs_bool importSkill(Player& player, const cs_skill_tower_import& order) {
     require(skillAt(giver, order.hero_skill_slot) == skill.skill_id);
     payTower(player, g_skill_tower_import_k.find(g_hero_skill_k.at(skill.skill_id).rarity),
              order.consume_type == static_cast<uint8_t>(cs_skill_tower_import_type::dust));
+    spendStones(player, skill, order.use_stone_number);
     return learnFrom(player, skill, order.use_hero_guid);
 }
 
@@ -290,6 +320,7 @@ cs_bool exportSkill(Player& player, const cs_skill_tower_export& order) {
     requireTeaching(heroOf(player, order.use_hero_guid), passiveSlotAt(order.hero_skill_slot), skill);
     payTower(player, priceAtLevel(g_skill_tower_export_k, skill),
              order.consume_type == static_cast<uint8_t>(cs_skill_tower_export_type::dust));
+    spendStones(player, skill, order.use_stone_number);
     teach(player, order.use_hero_guid, passiveSlotAt(order.hero_skill_slot), {skill.skill_id, skill.level});
     return {true};
 }

@@ -4,6 +4,7 @@
 
 #include "base/math/rounding.h"
 #include "player/state/player_state.h"
+#include "tables/rules/chance_rules.h"
 #include "tables/rules/property_map.h"
 #include "tables/table_util.h"
 
@@ -32,16 +33,6 @@ uint8_t highestOf(const Table& table, uint8_t Row::* column, Passes passes) {
         if (row.*column > highest && passes(row)) highest = row.*column;
     }
     return highest;
-}
-
-/// To four decimals, as chances are shown.
-inline float roundedChance(double chance) {
-    return static_cast<float>(roundHalfEven(chance * 10000) / 10000);
-}
-
-/// How many stones may go with an attempt: enough to make it certain, and one more when they fit exactly.
-inline uint16_t mostStones(double chance, float perStone) {
-    return perStone > 0 ? toInteger<uint16_t>((perStone + 1 - roundedChance(chance)) / perStone) : 0;
 }
 
 }  // namespace legions
