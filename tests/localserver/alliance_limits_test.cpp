@@ -1316,3 +1316,32 @@ TEST(TableLimits, EachRightOfAPostHoldsAlone) {
 
 }  // namespace
 }  // namespace legions::localserver
+
+namespace legions::localserver {
+namespace {
+
+/// A packet belongs to the alliance: it times out on the clock of the world, after its sender has logged out, in
+/// again and left the alliance.
+TEST(RedPackets, APacketTimesOutAfterItsSenderLoggedOutInAgainAndLeft) {
+    AllianceEdge t;
+    presideOverAlliance(t.player);
+    BareClient& sender = t.other("sender", [](Player& one) { one.state.diamond = 1000; });
+    const uint32_t senderId = t.server.player("sender").id();
+    // No bot takes a share, so that the packet stays open until it times out.
+    std::erase_if(t.ours().members, [&](const AllianceMembership& member) { return member.playerId != t.player.id(); });
+    t.ours().members.push_back({.playerId = senderId});
+    ASSERT_EQ(sender.ask(Request::alliance_red_packet_send, codec::encode(cs_uint8{1})), cs_error::ok);
+    sender.close();
+    BareClient again(t.server, "sender");
+    again.logIn();
+    std::erase_if(t.ours().members, [&](const AllianceMembership& member) { return member.playerId == senderId; });
+    again.close();
+
+    t.server.world().advance(global(E_g_global_var::alliance_red_packet_life) + 1);
+    const auto updates = t.client.heard<cs_s_push_type::alliance_red_packet_update>();
+    ASSERT_FALSE(updates.empty());
+    EXPECT_EQ(updates.back().state, cs_alliance_red_packet_state::timeout);
+}
+
+}  // namespace
+}  // namespace legions::localserver
