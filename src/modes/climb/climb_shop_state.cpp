@@ -71,6 +71,8 @@ ClimbShopItem::E_CanBuy ClimbShopItem::canBuyItem(uint32_t count) const {
 }
 
 Verdict ClimbShopItem::mayBuy(uint32_t count) const {
+    // A purchase of none lacks nothing and is refused before any other check.
+    if (count == 0) return Refusal(climbShopWords, std::string("NumError"));
     const E_CanBuy check = canBuyItem(count);
     if (check == E_CanBuy::NotEnoughResources) return Refusal::lacking(need_res_type());
     return Verdict::of(check, E_CanBuy::Ok, climbShopWords);

@@ -109,6 +109,7 @@ TEST_F(ActivityMallJourney, APurchaseThatTheGoodRefusesIsToldAndNotSent) {
     };
     EXPECT_EQ(told(26), "lacking diamond") << "26 at 40 with 1000 held, beyond the day's three too";
     EXPECT_EQ(told(4), "ui_failTips_activityMall_need_value") << "more than the day has left";
+    EXPECT_EQ(told(0), "ui_failTips_activityMall_NumError") << "none";
     localserver::closeActivity(server.world(), E_g_activity_type::activity_mall);
     settle();
     EXPECT_EQ(told(1), "ui_failTips_activityMall_not_open") << "a good of a run that has closed";

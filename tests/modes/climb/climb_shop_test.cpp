@@ -5,6 +5,7 @@
 #include "player/state/operation.h"
 #include "protocol/messages/snapshot.h"
 #include "support/game/journey.h"
+#include "support/game/told.h"
 #include "tables/rows.h"
 
 namespace legions {
@@ -62,6 +63,9 @@ TEST_F(ClimbShop, APurchaseTakesItsPriceCountsTowardTheLimitAndTheLimitReturnsWi
     settle();
     ASSERT_TRUE(short_.has_value() && short_->refused()) << "refused at once";
     EXPECT_EQ(short_->refusal().lackingCurrency(), E_g_res_type::climb_coin) << "told with the offer to find more";
+    EXPECT_TRUE(server.requests<cs_request_type::climb_shop_buy_item>().empty());
+    EXPECT_EQ(toldBy(good(kLimited).mayBuy(0)), "ui_failTips_climbShop_NumError") << "none lacks nothing";
+    EXPECT_EQ(buy(kLimited, 0), false);
     EXPECT_TRUE(server.requests<cs_request_type::climb_shop_buy_item>().empty());
 
     int updates = 0;

@@ -65,6 +65,8 @@ Offer activity_mall::offer() const {
 }
 
 Verdict activity_mall::mayBuy(uint32_t count) const {
+    // A purchase of none lacks nothing and is refused before any other check.
+    if (count == 0) return Refusal(activityMallWords, std::string("NumError"));
     const Can check = canBuy(count);
     if (check == Can::not_money) return Refusal::lacking(E_g_res_type{gm.need_res_type});
     // More than the period has left is refused as none left, rather than sent for the server to refuse.
