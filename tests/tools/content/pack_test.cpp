@@ -441,6 +441,7 @@ TEST_F(Pack, AValueThatTheCodeCannotTakeIsRefusedAtPackingAndAtLoading) {
          "g_energy_activite, row 1, column end_time: \"-3:00\" is no time of day", "end_time", std::string("-3:00")},
         {"g_energy_activite", "id start_time end_time\n1 noon 14:00",
          "g_energy_activite, row 1, column start_time: \"noon\" is no time of day", "start_time", std::string("noon")},
+        {"g_jueZhan", "id\n0", "g_jueZhan, row 0, column id: 0 is outside 1..255", "id", 0, {.as = Spoiling::copy}},
         {"g_jueZhan_camp",
          "id\n0",
          "g_jueZhan_camp, row 0, column id: 0 is outside 1..255",
