@@ -9,13 +9,17 @@ namespace {
 
 using Push = cs_s_push_type;
 
-JueZhanStatePtr campaign() {
-    return JueZhanMgrState::current().find(1);
+/// The campaign that the player stands in, as the client has it from the server.
+JueZhanStatePtr campaign(Gallery& g) {
+    const uint8_t id = decisiveWarSteps::firstCampaign(g.server);
+    JueZhanStatePtr campaign = JueZhanMgrState::current().find(id);
+    if (!campaign) fail("The client has no campaign {} to show.", id);
+    return campaign;
 }
 
 /// The campaign's map, as its button leaves the player.
 void openMap(Gallery& g) {
-    openDecisiveWar(campaign());
+    openDecisiveWar(campaign(g));
     g.waitFor("UI_JueZhan");
     g.settle();
 }
@@ -25,7 +29,7 @@ void tellTheFeed(Gallery& g) {
     using Msg = E_g_jueZhan_msg;
     const auto someone = [&](size_t index) { return g.server.world().bots().at(index)->state.player_info; };
     const auto tell = [&](Msg type, uint8_t camp, auto&& fill) {
-        cs_jueZhan_msg message{.juezhanId = 1,
+        cs_jueZhan_msg message{.juezhanId = decisiveWarSteps::firstCampaign(g.server),
                                .battlefield_id = 2,
                                .type = static_cast<uint8_t>(type),
                                .player_id = someone(camp),
@@ -74,7 +78,7 @@ void showMap(Gallery& g) {
     g.wait(4);
     g.picture();
     // A join, newest at the foot, and the oldest row gone over the top.
-    g.server.player().push<Push::jueZhan_msg>({.juezhanId = 1,
+    g.server.player().push<Push::jueZhan_msg>({.juezhanId = decisiveWarSteps::firstCampaign(g.server),
                                                .type = static_cast<uint8_t>(E_g_jueZhan_msg::jueZhan_msg_join_camp),
                                                .player_id = g.server.world().bots().at(7)->state.player_info,
                                                .camp_id = 2});
@@ -106,10 +110,10 @@ void showFieldInfo(Gallery& g) {
     g.logIn();
     openMap(g);
     auto data = std::make_shared<DecisiveWarBattleFieldOpenParam>();
-    data->jueZhanSta = campaign();
-    data->battleFieldSta = campaign()->findBattlefield(2);
+    data->jueZhanSta = campaign(g);
+    data->battleFieldSta = campaign(g)->findBattlefield(2);
     g.server.player().push<Push::jueZhan_battlefield_update>(
-        {.jueZhanId = 1,
+        {.jueZhanId = decisiveWarSteps::firstCampaign(g.server),
          .battlefield = {
              .id = 2,
              .camps_info = {
@@ -129,8 +133,8 @@ void showRanks(Gallery& g) {
     g.logIn();
     openMap(g);
     auto data = std::make_shared<DecisiveWarBattleFieldOpenParam>();
-    data->jueZhanSta = campaign();
-    data->battleFieldSta = campaign()->findBattlefield(1);
+    data->jueZhanSta = campaign(g);
+    data->battleFieldSta = campaign(g)->findBattlefield(1);
     g.open("UI_JueZhan_Rank", data);
     g.settle();
     g.wait(1);

@@ -2,6 +2,7 @@
 
 // The decisive war as the tests set it up: open, and the veteran in a camp of the campaign.
 
+#include "base/failure.h"
 #include "localserver/features/wars/decisive_war.h"
 #include "support/server/test_server.h"
 
@@ -18,10 +19,18 @@ inline void stopTheBots(TestServer& server) {
     for (localserver::Player* bot : server.world().bots()) bot->state.jueZhan_info.camp_id = 0;
 }
 
+/// The campaign that the tests' player stands in: the first of the war's, which the sample content numbers 1 and a
+/// copy of the content may number otherwise.
+inline uint8_t firstCampaign(TestServer& server) {
+    const auto& campaigns = localserver::decisiveWarOf(server.world()).campaigns;
+    if (campaigns.empty()) fail("The decisive war has no campaign.");
+    return campaigns.begin()->first;
+}
+
 /// The player in the camp before he logs in.
 inline void joinCamp(TestServer& server, uint8_t campId = 1) {
     cs_jueZhan_player_info& part = server.player().state.jueZhan_info;
-    part.jueZhan_id = 1;
+    part.jueZhan_id = firstCampaign(server);
     part.camp_id = campId;
 }
 
