@@ -5,10 +5,11 @@
 // window logged or threw. Run on the content as it is with LEGIONS_COPY_READS, it records which tables each window
 // looks up, from which the sweep chooses the windows of a plant.
 //
-// The test exists only when LEGIONS_COPY names the copy's resource directory. LEGIONS_COPY_WINDOWS names a file of
-// windows, one a line; LEGIONS_COPY_REPORT the file of what became of them; LEGIONS_COPY_MEMORY_MIB bounds the address
-// space.
+// The sweep's test exists only when LEGIONS_COPY names the copy's resource directory. LEGIONS_COPY_WINDOWS names a file
+// of windows, one a line; LEGIONS_COPY_REPORT the file of what became of them; LEGIONS_COPY_MEMORY_MIB bounds the
+// address space. A test of its own shows a round of two windows on the content as it is.
 #include <execinfo.h>
+#include <gmock/gmock.h>
 #include <gtest/gtest-spi.h>
 #include <sys/resource.h>
 #include <unistd.h>
@@ -26,6 +27,7 @@
 #include "base/text/strings.h"
 #include "core/config/client_build.h"
 #include "core/game_mgr.h"
+#include "support/base/folders.h"
 #include "support/game/gallery.h"
 #include "support/server/served_tables.h"
 #include "tables/files/data_table_loader.h"
@@ -33,6 +35,9 @@
 
 namespace legions {
 namespace {
+
+using testing::HasSubstr;
+using testing::Not;
 
 /// The statuses that the sweep reads, as its server's child ends with them.
 constexpr int kRefusedAtLoading = 3;
@@ -179,26 +184,32 @@ private:
     std::string window_{kLogin};
 };
 
-std::vector<std::string> windowsToShow() {
+/// The windows of one round, and where it tells what became of them and, when it records them, what they read.
+struct CopyRound {
+    std::filesystem::path copy;
     std::vector<std::string> windows;
-    const std::string file = setting("LEGIONS_COPY_WINDOWS");
-    for (const std::string& line : split(readFile(file).value_or(""), '\n')) {
-        if (!line.empty()) windows.push_back(line);
+    std::filesystem::path report;
+    std::filesystem::path reads;
+};
+
+/// The round that the sweep names.
+CopyRound sweepsRound() {
+    CopyRound round{setting("LEGIONS_COPY"), {}, setting("LEGIONS_COPY_REPORT"), setting("LEGIONS_COPY_READS")};
+    for (const std::string& line : split(readFile(setting("LEGIONS_COPY_WINDOWS")).value_or(""), '\n')) {
+        if (!line.empty()) round.windows.push_back(line);
     }
-    return windows;
+    return round;
 }
 
-class ContentCopy : public testing::Test {
+/// Shows the windows of a round in turn, in one client where they can be and in a client of their own where not.
+class CopyVisits {
 public:
-    void TestBody() override {
-        boundTheMemory();
-        tellWhereACrashEnds();
-        const std::filesystem::path copy = setting("LEGIONS_COPY");
-        serveTablesByDefault(copy);
-        const auto directory = ClientBuild::updatedResourceDirectory.fill([copy] { return copy; });
+    static void show(const CopyRound& round) {
+        serveTablesByDefault(round.copy);
+        const auto directory = ClientBuild::updatedResourceDirectory.fill([&round] { return round.copy; });
         std::optional<ReadRecord> reads;
-        if (!setting("LEGIONS_COPY_READS").empty()) reads.emplace();
-        CopyReport report(setting("LEGIONS_COPY_REPORT"));
+        if (!round.reads.empty()) reads.emplace();
+        CopyReport report(round.report);
         const LogSink errors([&](LogLevel level, std::string_view text) {
             if (level == LogLevel::Error) report.logged(text);
         });
@@ -211,7 +222,7 @@ public:
             testing::ScopedFakeTestPartResultReporter::INTERCEPT_ALL_THREADS, &failures);
         // The login comes first, also when no window reads what the copy changed.
         std::unique_ptr<Visitor> client = loggedIn(report, reads);
-        for (const std::string& window : windowsToShow()) {
+        for (const std::string& window : round.windows) {
             // A login that fails on this copy fails again for every window.
             if (!client) break;
             if (showsAgain(*client, window, report, reads)) continue;
@@ -222,7 +233,7 @@ public:
             client = inAClientOfItsOwn(window, report, reads);
         }
         client.reset();
-        if (reads) reads->writeTo(setting("LEGIONS_COPY_READS"));
+        if (reads) reads->writeTo(round.reads);
     }
 
 private:
@@ -281,12 +292,38 @@ private:
     }
 };
 
+class ContentCopy : public testing::Test {
+public:
+    void TestBody() override {
+        boundTheMemory();
+        tellWhereACrashEnds();
+        CopyVisits::show(sweepsRound());
+    }
+};
+
 [[maybe_unused]] const bool registered = [] {
     if (setting("LEGIONS_COPY").empty()) return false;
     testing::RegisterTest("ContentCopy", "ShowsItsWindows", nullptr, nullptr, __FILE__, __LINE__,
                           []() -> testing::Test* { return new ContentCopy; });
     return true;
 }();
+
+// A window whose visit fails in the client that has shown the others, as the copying of a skill's does, which seeds
+// the player before it logs in, is shown again in a client of its own, which meets nothing of the former one: neither
+// its dialogs over the window nor its hero list handing cells back to a pool whose registry has gone.
+TEST(ContentCopyRound, AWindowShownInAClientOfItsOwnMeetsNothingOfTheFormerOne) {
+    const TemporaryFolder folder;
+    const std::filesystem::path report = folder.path() / "report.txt";
+    CopyVisits::show(
+        {packedContentFolder() / "resources", {"UI_HeroPassivelySkill", "UI_Skill_Tower_Import_Export"}, report, {}});
+    serveTablesByDefault({});
+    const std::string told = readFile(report).value_or("");
+    EXPECT_THAT(told, HasSubstr("retried UI_HeroPassivelySkill")) << "the former client could show it";
+    EXPECT_THAT(told, HasSubstr("visited UI_HeroPassivelySkill\n"));
+    EXPECT_THAT(told, HasSubstr("visited UI_Skill_Tower_Import_Export\n"));
+    EXPECT_THAT(told, Not(HasSubstr("error "))) << told;
+    EXPECT_THAT(told, Not(HasSubstr("exception "))) << told;
+}
 
 }  // namespace
 }  // namespace legions
