@@ -3,6 +3,7 @@
 #include <nlohmann/json.hpp>
 
 #include "base/system/files.h"
+#include "base/text/enum_names.h"
 #include "protocol/catalogue/record_json.h"
 #include "support/base/folders.h"
 #include "support/tables/spoilt_row.h"
@@ -317,93 +318,49 @@ private:
     std::filesystem::path spoilt_;
 };
 
+/// A value of one row that the packer and the loader refuse, with the words of the finding.
+struct BadValue {
+    std::string table;
+    std::string rows;
+    std::string finding;
+    std::string column;
+    SpoiltValue value;
+    RowToSpoil row = {};
+};
+
+/// A global variable that holds the value, in the column of the value's type, and what its rule says of it.
+BadValue badGlobal(E_g_global_var variable, const SpoiltValue& value, std::string_view words) {
+    const std::string name = enumName(variable);
+    const std::string column = std::holds_alternative<std::string>(value) ? "val_string" : "val_int";
+    const std::string written = std::visit([](const auto& held) { return fmt::format("{}", held); }, value);
+    return {"g_global_var",
+            fmt::format("id {}\n{} {}", column, name, written),
+            fmt::format("g_global_var, variable {}, column {}: {}", name, column, words),
+            column,
+            value,
+            {"id", static_cast<std::int64_t>(variable)}};
+}
+
 // What the code divides by, counts records or turns by, indexes with or reads a time from cannot take any value:
 // a page of no lots stopped the server at the first look at the auction, a page of 256 skill slots that a byte made 0
 // stopped the client at a hero's skills, a shop of a hundred million goods never let a veteran in, and a boss in cell
 // 200 of a city of 16 stopped the server at its start. Neither the packer nor the loader lets one through, and each
 // names the table, the row or the variable, and the column.
 TEST_F(Pack, AValueThatTheCodeCannotTakeIsRefusedAtPackingAndAtLoading) {
-    const auto var = [](E_g_global_var variable) { return static_cast<std::int64_t>(variable); };
-    const struct {
-        const char* table;
-        const char* rows;
-        const char* finding;
-        const char* column;
-        SpoiltValue value;
-        RowToSpoil row = {};
-    } cases[] = {
-        {"g_global_var",
-         "id val_int\nauction_max_goods_cnt_of_page 0",
-         "g_global_var, variable auction_max_goods_cnt_of_page, column val_int: 0 is outside 1..100",
-         "val_int",
-         0,
-         {"id", var(E_g_global_var::auction_max_goods_cnt_of_page)}},
-        {"g_global_var",
-         "id val_int\nSkill_Slot_Each_Page 0",
-         "g_global_var, variable Skill_Slot_Each_Page, column val_int: 0 is outside 1..12",
-         "val_int",
-         0,
-         {"id", var(E_g_global_var::Skill_Slot_Each_Page)}},
-        {"g_global_var",
-         "id val_int\nSkill_Slot_Each_Page 256",
-         "g_global_var, variable Skill_Slot_Each_Page, column val_int: 256 is outside 1..12",
-         "val_int",
-         256,
-         {"id", var(E_g_global_var::Skill_Slot_Each_Page)}},
-        {"g_global_var",
-         "id val_int\nmystic_shop_goods_cnt 100000000",
-         "g_global_var, variable mystic_shop_goods_cnt, column val_int: 100000000 is outside 0..100",
-         "val_int",
-         100000000,
-         {"id", var(E_g_global_var::mystic_shop_goods_cnt)}},
-        {"g_global_var",
-         "id val_int\njueZhan_shop_item_count 100000000",
-         "g_global_var, variable jueZhan_shop_item_count, column val_int: 100000000 is outside 0..100",
-         "val_int",
-         100000000,
-         {"id", var(E_g_global_var::jueZhan_shop_item_count)}},
-        {"g_global_var",
-         "id val_int\nhegemony_level_max 256",
-         "g_global_var, variable hegemony_level_max, column val_int: 256 is outside 0..255",
-         "val_int",
-         256,
-         {"id", var(E_g_global_var::hegemony_level_max)}},
-        {"g_global_var",
-         "id val_int\nworld_boss_open_time1 24",
-         "g_global_var, variable world_boss_open_time1, column val_int: 24 is outside 0..23",
-         "val_int",
-         24,
-         {"id", var(E_g_global_var::world_boss_open_time1)}},
-        {"g_global_var",
-         "id val_string\npvp_open_time 0:00-25:00",
-         "g_global_var, variable pvp_open_time, column val_string: \"0:00-25:00\" is no span of the day",
-         "val_string",
-         std::string("0:00-25:00"),
-         {"id", var(E_g_global_var::pvp_open_time)}},
-        {"g_global_var",
-         "id val_string\nalliance_battle_open 3|8",
-         "g_global_var, variable alliance_battle_open, column val_string: \"8\" is no day of the week",
-         "val_string",
-         std::string("3|8"),
-         {"id", var(E_g_global_var::alliance_battle_open)}},
-        {"g_global_var",
-         "id val_int\nskill_replace_stone_item_id 0",
-         "g_global_var, variable skill_replace_stone_item_id, column val_int: 0 names no row of g_item",
-         "val_int",
-         0,
-         {"id", var(E_g_global_var::skill_replace_stone_item_id)}},
-        {"g_global_var",
-         "id val_int\npayRwd_first_rewards_id 2147483647",
-         "g_global_var, variable payRwd_first_rewards_id, column val_int: 2147483647 names no row of g_rewards",
-         "val_int",
-         2147483647,
-         {"id", var(E_g_global_var::payRwd_first_rewards_id)}},
-        {"g_global_var",
-         "id val_int\nmystic_shop_npc 2147483647",
-         "g_global_var, variable mystic_shop_npc, column val_int: 2147483647 names no row of g_npc",
-         "val_int",
-         2147483647,
-         {"id", var(E_g_global_var::mystic_shop_npc)}},
+    using Var = E_g_global_var;
+    const BadValue cases[] = {
+        badGlobal(Var::auction_max_goods_cnt_of_page, 0, "0 is outside 1..100"),
+        badGlobal(Var::Skill_Slot_Each_Page, 0, "0 is outside 1..12"),
+        badGlobal(Var::Skill_Slot_Each_Page, 256, "256 is outside 1..12"),
+        badGlobal(Var::mystic_shop_goods_cnt, 100000000, "100000000 is outside 0..100"),
+        badGlobal(Var::jueZhan_shop_item_count, 100000000, "100000000 is outside 0..100"),
+        badGlobal(Var::hegemony_level_max, 256, "256 is outside 0..255"),
+        badGlobal(Var::world_boss_open_time1, 24, "24 is outside 0..23"),
+        badGlobal(Var::pvp_open_time, std::string("0:00-25:00"), "\"0:00-25:00\" is no span of the day"),
+        badGlobal(Var::alliance_battle_open, std::string("3|8"), "\"8\" is no day of the week"),
+        badGlobal(Var::skill_replace_stone_item_id, 0, "0 names no row of g_item"),
+        badGlobal(Var::payRwd_first_rewards_id, 2147483647, "2147483647 names no row of g_rewards"),
+        badGlobal(Var::mystic_shop_npc, 2147483647, "2147483647 names no row of g_npc"),
         {"g_alliance_rank", "id add_member\npresident 255",
          "g_alliance_rank, row 1, column add_member: 255 is outside 0..1", "add_member", 255},
         {"g_rewards",
