@@ -34,6 +34,17 @@ constexpr GlobalVarRule minute(Var variable) {
     return {variable, Count, 0, 59};
 }
 
+/// Seconds that a timer waits or that a phase lasts, which the readers add to the clock's 32 bits; where the least is
+/// 1, a timer of no seconds would come round again at the same moment, for good.
+constexpr GlobalVarRule seconds(Var variable, std::int64_t least, std::int64_t most) {
+    return {variable, Count, least, most};
+}
+
+constexpr std::int64_t kHour = 3600;
+constexpr std::int64_t kDay = 24 * kHour;
+constexpr std::int64_t kWeek = 7 * kDay;
+constexpr std::int64_t kMonth = 30 * kDay;
+
 /// The id of a row that the readers look up: a resource that a price is paid in, a battle, a good of the mall, a card.
 constexpr GlobalVarRule names(Var variable, std::string_view table) {
     return {variable, Names, 0, 0, table};
@@ -166,6 +177,53 @@ constexpr GlobalVarRule rules[] = {
     names(Var::skill_tower_xuanwu_card_id, "g_hero"),
     namesIfAny(Var::draw_coin_mall_id, "g_mall"),
     namesIfAny(Var::piece_coin_mall_id, "g_mall"),
+    // Timers and phases: the siege's cheering before a circle, its pause after a circle's replay, its gathering after
+    // the bidding, the decisive war's battles one after the other and a part of it, the boss fights, the hegemony's
+    // holdings, cures, captures and protections, the tournament's cool-down, a lot's sale, a boss's start, a wish, a
+    // red packet, the wait before joining another alliance, and how long an unused icon stays cached. A shop, the luck
+    // round and the maze's rounds start again when theirs ends.
+    seconds(Var::alliance_battle_fight_buff_dur, 0, kHour),
+    seconds(Var::alliance_battle_delay_time, 0, kHour),
+    seconds(Var::alliance_battle_dur_prepare, 0, 12 * kHour),
+    seconds(Var::juezhan_each_battle_dur, 1, kHour),
+    seconds(Var::jueZhan_participate_max_dur, 0, kDay),
+    seconds(Var::world_boss_battle_continue_time, 0, kDay),
+    seconds(Var::hegemony_occupy_dur, 0, kDay),
+    seconds(Var::hegemony_cure_hero_dur, 0, kDay),
+    seconds(Var::hegemony_conquer_time, 0, kDay),
+    seconds(Var::hegemony_main_boss_open_time, 0, kDay),
+    seconds(Var::hegemony_protect_dur, 0, kDay),
+    seconds(Var::hegemony_capture_dur, 0, kDay),
+    seconds(Var::competition_register_cd, 0, kDay),
+    seconds(Var::auction_timeout_dur, 0, kWeek),
+    seconds(Var::alliance_boss_start_timeout_second, 0, kDay),
+    seconds(Var::alliance_wishing_dur, 0, kDay),
+    seconds(Var::alliance_red_packet_life, 0, kWeek),
+    seconds(Var::alliance_join_interval_seconds, 0, kWeek),
+    seconds(Var::playerCustomIcon_cacheMaxTime, 0, kDay),
+    seconds(Var::mystic_shop_dur, 1, kWeek),
+    seconds(Var::alliance_shop_refresh_period, 1, kWeek),
+    seconds(Var::recruit_shop_refresh_interval, 1, kWeek),
+    seconds(Var::lucky_round_update_ts, 1, kWeek),
+    seconds(Var::alliance_maze_start_to_end_dur, 1, kMonth),
+    seconds(Var::alliance_maze_end_to_start_dur, 0, kMonth),
+    // Days, which their readers make seconds in 32 bits: how long a leader may stay away, and the vouchers' quota's
+    // period, which starts again when it ends.
+    count(Var::alliance_leader_deadline, 365),
+    {Var::voucher_quota_limit_reset_interval, Count, 1, 365},
+    // The session's buffers, each allocated whole when it connects; the places of the bags, to which a privilege's
+    // are added in an int; and the rewards that wait in the temporary bag while the bags are full.
+    {Var::IMPORTANT_RecvBufSize, Count, 1, 16 << 20},
+    {Var::IMPORTANT_SendBufSize, Count, 1, 16 << 20},
+    count(Var::max_card_num, 100000),
+    count(Var::max_hero_equip_cnt, 100000),
+    count(Var::max_hero_magic_weapon_cnt, 100000),
+    count(Var::max_player_equipment_cnt, 100000),
+    count(Var::temp_item_cnt_max, 1000),
+    // A cheer's price in diamonds, and the members that each side of a siege's city may send, which a city's list
+    // shows.
+    count(Var::gab_inspire_consume, 100000),
+    count(Var::alliance_battle_mb_join_num, 1000),
     // Times of the day: the world boss's openings, the hour at which the siege's bidding closes, and the hours at
     // which the expedition and the regain begin their day.
     hour(Var::world_boss_open_time1),
