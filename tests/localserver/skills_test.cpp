@@ -537,10 +537,11 @@ public:
 
     cs_hero& hero(uint64_t guid) { return heroOf(player, guid); }
 
-    cs_error replace(uint8_t slot = 1, uint32_t from = 1, bool amulet = false) {
+    cs_error replace(uint8_t slot = 1, uint32_t from = 1, bool amulet = false, uint16_t stones = 0) {
         const uint8_t money = idOf(E_g_hero_skill_consume_type::money);
-        return client.ask(cs_request_type::hero_passively_skill_replace,
-                          codec::encode(cs_hero_passively_skill_replace{taker, slot, giver, from, money, amulet, 0}));
+        return client.ask(
+            cs_request_type::hero_passively_skill_replace,
+            codec::encode(cs_hero_passively_skill_replace{taker, slot, giver, from, money, amulet, stones}));
     }
     cs_error raise(uint8_t slot = 1) {
         const uint8_t money = idOf(E_g_hero_skill_consume_type::money);
@@ -720,6 +721,21 @@ TEST_F(PassiveSkills, AreTakenAndRaisedOnlyInOpenSlotsFromUnprotectedHeroesThatH
         } else {
             EXPECT_TRUE(holdsAsBefore(player, before));
         }
+    }
+}
+
+/// The stones that go with a taking to raise its chance are spent with it; without them it is refused.
+TEST_F(PassiveSkills, TheStonesThatGoWithATakingAreSpent) {
+    const auto stone = static_cast<uint16_t>(globalCount(E_g_global_var::skill_replace_stone_item_id));
+    for (const auto& [held, expected, left] :
+         {std::tuple{3u, cs_error::ok, 1u}, std::tuple{1u, cs_error::COMMON_TIPS_not_enough_res, 1u}}) {
+        SCOPED_TRACE(held);
+        ready();
+        player.state.items = {{stone, held}};
+        const auto before = player.state.heros;
+        EXPECT_EQ(replace(1, 1, false, 2), expected);
+        EXPECT_EQ(player.state.items, (std::vector<cs_item>{{stone, left}}));
+        EXPECT_EQ(player.state.heros != before, expected == cs_error::ok);
     }
 }
 

@@ -70,6 +70,20 @@ bool isBeastSkill(const g_hero_skill& skill) {
            skill.skill_classify <= idOf(Class::qinglong);
 }
 
+/// A beast's skill goes by its own stone, any other by the common one.
+uint16_t stoneOf(const g_hero_skill& skill) {
+    using Class = E_g_hero_skill_classify_of_passitively;
+    static const std::map<uint8_t, E_g_global_var> kStones = {
+        {idOf(Class::xuanwu), E_g_global_var::skill_tower_monster_xuanwu_stone_item_id},
+        {idOf(Class::zhuque), E_g_global_var::skill_tower_monster_zhuque_stone_item_id},
+        {idOf(Class::baihu), E_g_global_var::skill_tower_monster_baihu_stone_item_id},
+        {idOf(Class::qinglong), E_g_global_var::skill_tower_monster_qinglong_stone_item_id},
+    };
+    const auto beast = kStones.find(skill.skill_classify);
+    return static_cast<uint16_t>(
+        globalCount(beast == kStones.end() ? E_g_global_var::skill_replace_stone_item_id : beast->second));
+}
+
 /// Whether the hero's rarity has the slot at all: a rarity has its first places of each page.
 bool hasSlot(const cs_hero& hero, uint8_t slot) {
     const uint8_t place = slot >= 1 && slot <= 9 ? (slot - 1) % 3 : kPassivePlaces - 1;
@@ -133,6 +147,8 @@ cs_bool replace(Player& player, const cs_hero_passively_skill_replace& order) {
     const auto& prices = pricesOf(offered.skill_id);
     pay(player, order.consume_type, prices.replace_consume_type1_value, prices.replace_consume_type2_value);
     if (order.is_use_amulet) spend(player, {Goods::item(globalCount(E_g_global_var::skill_replace_Amulet_item_id), 1)});
+    // The stones that raise its chance go with it; how many that chance may take is the client's to bound.
+    spend(player, {Goods::item(stoneOf(g_hero_skill_k.at(offered.skill_id)), order.stone_num)});
     teach(player, order.hero_guid, order.hero_skill_slot, offered);
     if (!order.is_use_amulet) removeHeroes(player, {order.use_hero_guid});
     addToSevenDayCount(player, E_g_sevenDay_activity_type::battleArray_hero_passive_skill_or_level, 1);
@@ -213,20 +229,6 @@ auto priceAtLevel(const Table& table, const cs_skill_tower& learned) {
     return table.findIf([&](const auto& row) {
         return row.level == learned.level && row.rarity == skill.rarity && row.classify == skill.skill_classify;
     });
-}
-
-/// A beast's skill goes by its own stone, any other by the common one.
-uint16_t stoneOf(const g_hero_skill& skill) {
-    using Class = E_g_hero_skill_classify_of_passitively;
-    static const std::map<uint8_t, E_g_global_var> kStones = {
-        {idOf(Class::xuanwu), E_g_global_var::skill_tower_monster_xuanwu_stone_item_id},
-        {idOf(Class::zhuque), E_g_global_var::skill_tower_monster_zhuque_stone_item_id},
-        {idOf(Class::baihu), E_g_global_var::skill_tower_monster_baihu_stone_item_id},
-        {idOf(Class::qinglong), E_g_global_var::skill_tower_monster_qinglong_stone_item_id},
-    };
-    const auto beast = kStones.find(skill.skill_classify);
-    return static_cast<uint16_t>(
-        globalCount(beast == kStones.end() ? E_g_global_var::skill_replace_stone_item_id : beast->second));
 }
 
 /// The stones that go with an attempt of the tower are spent: no more than make its chance at the skill's level
