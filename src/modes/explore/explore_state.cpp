@@ -167,8 +167,10 @@ void ExploreQueue::SortRecordList() {
 
 ExploreQueue::can_fill_reward ExploreQueue::can_fill(uint64_t recordGuid) const {
     if (!IsEnd()) return can_fill_reward::not_end;
-    const auto record = std::ranges::find(recordList_, recordGuid, &QueueRecord::guid);
-    if (record == recordList_.end()) return can_fill_reward::not_have;
+    // A pointer, not the iterator: were the check gone, a record that is not would be read as null, not past the end.
+    const auto found = std::ranges::find(recordList_, recordGuid, &QueueRecord::guid);
+    const QueueRecord* const record = found == recordList_.end() ? nullptr : &*found;
+    if (record == nullptr) return can_fill_reward::not_have;
     if (record->Is_get() && record->con() != 0 &&
         (record->result == Result::failure || record->result == Result::big_failure))
         return can_fill_reward::is_get;

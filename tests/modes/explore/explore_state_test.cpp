@@ -129,6 +129,7 @@ TEST_F(ExploreStateTest, APushedRecordChangesItsLineOrComesInOrder) {
     EXPECT_EQ(explored->RecordList()[1].guid, 3u);
     EXPECT_TRUE(explored->RecordList()[2].Is_get());
     EXPECT_EQ(explored->can_fill(1), ExploreQueue::can_fill_reward::is_get);
+    EXPECT_EQ(explored->can_fill(9), ExploreQueue::can_fill_reward::not_have) << "a record that the queue lacks";
 
     cs_queue running{.end_timer = {.ts = server.world().now(), .dur = 3600}, .queue_type = 2};
     running.record_list = {record(4, 1, Result::failure, 30)};
