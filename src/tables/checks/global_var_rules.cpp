@@ -176,6 +176,27 @@ constexpr GlobalVarRule rules[] = {
     names(Var::skill_tower_zhuque_card_id, "g_hero"),
     names(Var::skill_tower_xuanwu_card_id, "g_hero"),
     namesIfAny(Var::draw_coin_mall_id, "g_mall"),
+    // The reward sets that a mode, a feature or an offer shows or gives by their id, and the items that a hero's
+    // growth is paid in or a bought attempt gives.
+    names(Var::world_boss_lucky_reward_id, "g_rewards"),
+    names(Var::world_boss_possible_get, "g_rewards"),
+    names(Var::explore_maybe_get, "g_rewards"),
+    names(Var::expedition_easy_final_rewards_id, "g_rewards"),
+    names(Var::expedition_hard_final_rewards_id, "g_rewards"),
+    names(Var::rob_reward_id, "g_rewards"),
+    names(Var::arena_battle_win_rwd_id, "g_rewards"),
+    names(Var::arena_battle_failed_rwd_id, "g_rewards"),
+    names(Var::hegemony_recommend_rewards_id, "g_rewards"),
+    names(Var::today_first_pay_rewards_id, "g_rewards"),
+    names(Var::launch_benefits_rewards, "g_rewards"),
+    names(Var::gab_showingrwd, "g_rewards"),
+    names(Var::rich_showrewards_id, "g_rewards"),
+    names(Var::card_set_draw_period_times_rewards, "g_rewards"),
+    names(Var::soldier_hero_item_id, "g_item"),
+    names(Var::hero_destiny_use_item_id, "g_item"),
+    names(Var::hero_cultivate_consume_item_id, "g_item"),
+    names(Var::alliance_maze_buy_item_id, "g_item"),
+    names(Var::amass_exp_exchange_item, "g_item"),
     namesIfAny(Var::piece_coin_mall_id, "g_mall"),
     // Timers and phases: the siege's cheering before a circle, its pause after a circle's replay, its gathering after
     // the bidding, the decisive war's battles one after the other and a part of it, the boss fights, the hegemony's
