@@ -167,8 +167,8 @@ TEST_F(SkillReplace, TheAmuletWantsOneAndNoSkillCard) {
     EXPECT_FALSE(amuletOn());
 }
 
-TEST_F(SkillReplace, StonesStopAtWhatTheAttemptCanUseAndAddTheirChance) {
-    giveItem(itemOf(E_g_global_var::skill_replace_stone_item_id), 10);
+TEST_F(SkillReplace, StonesStopAtWhatTheAttemptCanUseAddTheirChanceAndAreSpent) {
+    const ItemState& stones = giveItem(itemOf(E_g_global_var::skill_replace_stone_item_id), 10);
     openReplace();
     pickMaterial(kTeacher);
     const uint16_t most = learner->growth<HeroPassiveSkills>().useStoneMaxNum(*teacher, 1, 1);
@@ -184,6 +184,13 @@ TEST_F(SkillReplace, StonesStopAtWhatTheAttemptCanUseAndAddTheirChance) {
     waitUntilGone("UI_HeroPassivelyStone");
     EXPECT_TRUE(isShown("Extra"));
     EXPECT_EQ(textOf("Extra"), fmt::format("(+{}%)", most * 25));
+
+    payDiamonds();
+    waitForText("Triumph will be forgotten");
+    tapText("Yes");
+    tapText("Yes");
+    waitFor("Animation/Success");
+    EXPECT_EQ(stones.count(), 10u - most);
 }
 
 TEST_F(SkillReplace, TheGuaranteeListShowsAtMostEightRowsOfThePageShown) {

@@ -371,6 +371,22 @@ TEST_F(SkillTowerJourney, StonesAreKeptWithinTheirMostAndGoWithTheirPrefix) {
     EXPECT_EQ(sent, (std::vector<int>{std::min<int>(most, 9), 0})) << "clamped, then gone with the prefix";
 }
 
+TEST_F(SkillTowerJourney, TheStonesChosenForAPassingOnAreSpentWithIt) {
+    setTowerLevel(kMonster, 1);
+    const HeroPtr target = giveHero(kGold, 50, 6);
+    const ItemState& stones = giveItem(
+        static_cast<uint16_t>(TableUtil::GetGlobalVarInt(E_g_global_var::skill_tower_monster_xuanwu_stone_item_id)), 9);
+    openTransfer(IEType::Export, kMonster);
+    chooseHero("targetPne", target);
+    tap("addStoneBtn");
+    type("Input", "2");
+    tap("Btn");
+    waitUntilGone("UI_HeroPassivelyStone");
+    tapText(StringUtil::ToLocal("ui_skill_tower_btn_dust"));
+    waitFor("Cards/EctCard");
+    EXPECT_EQ(stones.count(), 7u);
+}
+
 TEST_F(SkillTowerJourney, TheResolveWindowBreaksHeroesIntoDust) {
     const HeroPtr purple = giveHero(14001);
     const HeroPtr other = giveHero(14002);
