@@ -1,7 +1,8 @@
 #!/usr/bin/env python3
 """Refuses a tunable constant of g_global_var that the client or the local server divides by, takes a remainder of,
-bounds a loop or an allocation by, holds in a narrower type or reads a time or a list from, and that has no rule in
-src/tables/checks/global_var_rules.cpp, nor a reason here why its readers cope with any value."""
+bounds a loop or an allocation by, holds in a narrower type, takes as a timer's length or reads a time or a list from,
+and that has no rule in src/tables/checks/global_var_rules.cpp, nor a reason here why its readers cope with any
+value."""
 
 import re
 import sys
@@ -43,6 +44,9 @@ def uses(value, line):
         found.append("narrowed")
     if re.search(r"\b(?:split|splitWords|parseInteger|from_chars)\s*\(" + WRAPPED + value, line):
         found.append("read as a list or a time")
+    if re.search(r"(?:\b(?:after|timer|seconds|ServerTimer)\s*\(|\.dur\s*=|now\(\)\s*\+)\s*" + WRAPPED + value, line) or \
+            re.search(value + r"\)*\s*\*\s*(?:86400|[\w:]*dayS)\b", line):
+        found.append("a timer's length")
     return found
 
 

@@ -26,6 +26,10 @@ class CheckGlobalVarRules(unittest.TestCase):
                 "level is narrowed",
             "void f() {\n    for (const auto& day : split(GetGlobalVarString(Var::days), '|')) add(day);\n}":
                 "days is read as a list or a time",
+            "void f() {\n    world.after(globalCount(Var::pause), [] {});\n}": "pause is a timer's length",
+            "void f() {\n    const uint32_t lasts = globalOf(Var::phase);\n    field.timer = {.ts = now, .dur = lasts};\n}":
+                "phase is a timer's length",
+            "uint32_t f() {\n    return globalCount(E_g_global_var::deadline) * 86400;\n}": "deadline is a timer's length",
         }
         for source, expected in cases.items():
             with self.subTest(source=source):
