@@ -63,8 +63,10 @@ ItemState::E_CanAddVipExp ItemState::CanAddVipExp(uint32_t count) const {
 }
 
 void ItemState::AddVipExp(uint32_t count, Answer done) const {
-    requestIf<cs_request_type::item_add_vip_exp>(Verdict::of(CanAddVipExp(count), E_CanAddVipExp::OK, commonWords),
-                                                 {id(), count}, std::move(done));
+    // Reading none is no count to use, whatever is held.
+    const Verdict check = count == 0 ? Verdict(Refusal(commonWords, std::string("InvalidCnt")))
+                                     : Verdict::of(CanAddVipExp(count), E_CanAddVipExp::OK, commonWords);
+    requestIf<cs_request_type::item_add_vip_exp>(check, {id(), count}, std::move(done));
 }
 
 E_g_res_type ItemState::CompoundNeedResType() const {
