@@ -5,6 +5,7 @@
 // The frames handed over must be exactly the whole frames at the start of the stream, up to the first one that cannot
 // be held, and a message taken apart must build back into the same bytes.
 
+#include <poll.h>
 #include <sys/socket.h>
 
 #include <algorithm>
@@ -115,6 +116,12 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
         check(connection.connected());
     }
     server.close();
+    // The end reaches the connection once the system lets the other end go. Another process that looks at this one's
+    // files, as a monitor of processes does, may hold it for a moment and so put that off: the end is waited for.
+    if (connection.connected()) {
+        pollfd end{connection.socket().descriptor(), POLLIN | POLLRDHUP, 0};
+        ::poll(&end, 1, -1);
+    }
     connection.receive(handle, oneMsg);
     check(!connection.connected());
     return 0;
