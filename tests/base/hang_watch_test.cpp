@@ -24,14 +24,17 @@ TEST(HangWatch, EndsTheProgramNamingATestThatRunsTooLong) {
         testing::ExitedWithCode(EXIT_FAILURE), "HangWatch.EndsTheProgramNamingATestThatRunsTooLong has run for 0.2 s");
 }
 
+// Each test takes most of its limit and both together more than it, so the watch counts from each one's start. What
+// each leaves of its limit is time enough for a busy machine to wake the sleeping test.
 TEST(HangWatch, LetsTestsThatEndInTimeRunOneAfterAnother) {
-    HangWatch watch(200ms);
-    for (int test = 0; test < 3; ++test) {
+    HangWatch watch(2s);
+    for (int test = 0; test < 2; ++test) {
         watch.OnTestStart(thisTest());
-        std::this_thread::sleep_for(150ms);
+        std::this_thread::sleep_for(1200ms);
         watch.OnTestEnd(thisTest());
     }
-    std::this_thread::sleep_for(300ms);
+    // Past the last one's limit, with no test running.
+    std::this_thread::sleep_for(1s);
 }
 
 TEST(HangWatch, GivesTheTestsThatItsPatternsNameTheLongerLimit) {

@@ -71,7 +71,9 @@ TEST_F(DriverWaits, AWaitGivesUpAtTheTestsDeadlineAndNotBefore) {
                     testing::ThrowsMessage<std::exception>(testing::HasSubstr("Waited in vain for the sky to fall")));
         const auto waited = testDeadline::Clock::now() - start;
         EXPECT_GE(waited, left);
-        EXPECT_LT(waited, left + 500ms);
+        // Had it not given up then, it would wait for its million frames, or until the watch's own limit: half the
+        // time between is more than any frame of a busy machine takes, and far less than either.
+        EXPECT_LT(waited, left + testDeadline::kLeftToTheWatch / 2);
     }
     testDeadline::set(deadline);
 }
