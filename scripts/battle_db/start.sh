@@ -4,9 +4,11 @@
 # `legions --settings`, and leaves the server running (its process id in FOLDER/mariadbd.pid) unless --foreground is
 # given, which stops it on Ctrl-C. With BATTLE_DB_CACHE set to a folder, the server's own databases are installed there
 # once for each version of the server, and copied: installing them takes seconds, copying them a moment.
+# BATTLE_DB_START_SECONDS bounds the wait for the server to answer, 90 s unless given: a test gives what it has left.
 set -euo pipefail
 folder=$(realpath -m "${1:?usage: start.sh FOLDER [--foreground]}")
 foreground=${2:-}
+patience=${BATTLE_DB_START_SECONDS:-90}
 here=$(dirname "$(realpath "$0")")
 
 find_program() {
@@ -63,14 +65,14 @@ start_server() {
         --port="$port" --bind-address=127.0.0.1 --skip-name-resolve --pid-file="$folder/mariadbd.pid" \
         --log-error="$folder/mariadbd.log" --skip-log-bin --innodb-buffer-pool-size=16M >/dev/null 2>&1 &
     server=$!
-    for _ in $(seq 900); do
+    for _ in $(seq $((patience * 10))); do
         "$admin" --no-defaults --socket="$socket" -uroot ping >/dev/null 2>&1 && return 0
         kill -0 "$server" 2>/dev/null || { wait "$server" || true; return 1; }
         sleep 0.1
     done
     kill "$server"
     wait "$server" || true
-    echo "the database server did not start within 90 seconds" >&2
+    echo "the database server did not start within $patience seconds" >&2
     cat "$folder/mariadbd.log" >&2
     exit 1
 }

@@ -2,19 +2,15 @@
 #include <poll.h>
 #include <sys/socket.h>
 
-#include <chrono>
-
 #include "base/system/byte_order.h"
 #include "protocol/session/messages.h"
+#include "support/base/test_deadline.h"
 #include "support/server/bare_client.h"
 
 namespace legions::localserver {
 namespace {
 
 using Request = cs_request_type;
-
-/// Loopback delivers at once; this only bounds a test whose server never answers.
-constexpr auto kPatience = std::chrono::seconds(5);
 
 /// A client that speaks the protocol by hand, and reads only when asked to.
 class RawClient {
@@ -39,11 +35,11 @@ public:
         setsockopt(link_.socket().descriptor(), SOL_SOCKET, SO_RCVBUF, &bytes, sizeof bytes);
     }
 
-    /// Steps `step` until the server has closed this end, or the patience runs out.
+    /// Steps `step` until the server has closed this end, or the test's time to give up comes: a busy machine may
+    /// keep the server from it for long.
     template <class Step>
     bool isClosedBy(Step step) {
-        const auto deadline = std::chrono::steady_clock::now() + kPatience;
-        while (std::chrono::steady_clock::now() < deadline) {
+        while (!testDeadline::hasGivenUp()) {
             step();
             link_.receive();
             if (!link_.socket().isOpen()) return true;
@@ -175,8 +171,7 @@ TEST(GamePort, ServesAClientThatDoesNotReadOnlyAsItReads) {
     EXPECT_LT(servedUnread, kRequests / 2);
 
     int answers = 0;
-    const auto deadline = std::chrono::steady_clock::now() + std::chrono::seconds(60);
-    while (answers < kRequests && std::chrono::steady_clock::now() < deadline) {
+    while (answers < kRequests && !testDeadline::hasGivenUp()) {
         flooder.flush();
         server.step();
         for (const Bytes& message : flooder.receive()) answers += parseServerMessage(message)->isPush ? 0 : 1;

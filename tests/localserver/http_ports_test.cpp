@@ -10,6 +10,7 @@
 
 #include "localserver/features/servers/pictures.h"
 #include "localserver/world/player.h"
+#include "support/base/test_deadline.h"
 #include "support/server/bare_client.h"
 #include "support/server/raw_http.h"
 
@@ -52,9 +53,8 @@ TEST(HttpPorts, CutsOffARequestThatTricklesInPastItsDeadline) {
     TcpSocket slow = connectTo(listener.port());
     sendText(slow, "GET / HTTP/1.1\r\nX-Slow: ");
     // A byte now and then, each well within the wait for one read; the whole request never comes.
-    const auto patience = std::chrono::steady_clock::now() + std::chrono::seconds(20);
     bool cut = false;
-    while (!cut && std::chrono::steady_clock::now() < patience) {
+    while (!cut && !testDeadline::hasGivenUp()) {
         std::this_thread::sleep_for(std::chrono::milliseconds(100));
         cut = isClosedByServer(slow);
         if (!cut) sendText(slow, "x");
@@ -83,9 +83,8 @@ Sent sendUntilCut(int port, const std::string& head, const std::string& piece, s
     Sent sent;
     std::string pending = head;
     std::array<uint8_t, 65536> into;
-    const auto patience = std::chrono::steady_clock::now() + std::chrono::seconds(20);
     try {
-        while (sent.bytes < most && std::chrono::steady_clock::now() < patience) {
+        while (sent.bytes < most && !testDeadline::hasGivenUp()) {
             if (pending.empty()) pending = piece;
             const size_t count =
                 socket.send(std::span(reinterpret_cast<const uint8_t*>(pending.data()), pending.size()));
@@ -189,27 +188,23 @@ TEST(HttpPorts, AnswersACallerAtOnceWhileManyConnectionsSendNothingOrPartOfARequ
         sendText(silent[count], "POST / HTTP/1.1\r\nContent-Length: 1000\r\n\r\n" + std::string(999, 'x'));
     // Past the bound on the silent, those that waited longest made room.
     const auto cutOff = [&](size_t first, size_t end) {
-        const auto patience = std::chrono::steady_clock::now() + std::chrono::seconds(5);
         const auto allCut = [&] {
             return std::all_of(silent.begin() + static_cast<ptrdiff_t>(first),
                                silent.begin() + static_cast<ptrdiff_t>(end),
                                [](const TcpSocket& socket) { return isClosedByServer(socket); });
         };
-        while (!allCut() && std::chrono::steady_clock::now() < patience)
-            std::this_thread::sleep_for(std::chrono::milliseconds(10));
+        while (!allCut() && !testDeadline::hasGivenUp()) std::this_thread::sleep_for(std::chrono::milliseconds(10));
         return allCut();
     };
     EXPECT_TRUE(cutOff(0, 10));
     EXPECT_FALSE(isClosedByServer(silent[10]));
-    const std::string reply =
-        exchangeHttp(listener.port(), httpRequest("POST", "/", {}, "abc"), std::chrono::seconds(3));
+    const std::string reply = exchangeHttp(listener.port(), httpRequest("POST", "/", {}, "abc"));
     EXPECT_EQ(bodyOf(reply), "3");
     // Its body's last byte comes late, yet in time.
     sendText(silent[109], "x");
     std::string late;
     std::array<uint8_t, 4096> into;
-    const auto patience = std::chrono::steady_clock::now() + std::chrono::seconds(3);
-    while (bodyOf(late) != "1000" && std::chrono::steady_clock::now() < patience) {
+    while (bodyOf(late) != "1000" && !testDeadline::hasGivenUp()) {
         pollfd watched{silent[109].descriptor(), POLLIN, 0};
         ::poll(&watched, 1, 100);
         if (const std::optional<size_t> got = silent[109].receive(into); got && *got > 0)

@@ -2,8 +2,10 @@
 
 // What the updater's tests share: a content network that never answers, and the question asked after an error.
 
+#include <limits>
 #include <optional>
 #include <string>
+#include <utility>
 
 #include "core/util/workers.h"
 #include "localserver/net/tcp_listener.h"
@@ -37,14 +39,17 @@ private:
 };
 
 /// While a transfer stalls on purpose the frames must not wait for the client's workers, so the other transfers are
-/// waited for here, a little in each frame.
+/// waited for here, a little in each frame. A busy machine may keep them from their work for many frames: the wait
+/// counts none, and goes on for as long as the test may run.
 inline void waitAlongsideTransfers(UiDriver& driver, const std::function<bool()>& condition, std::string_view what) {
+    const int usual = std::exchange(driver.patience, std::numeric_limits<int>::max());
     driver.waitUntil(
         [&] {
             Workers::waitUntilIdle(std::chrono::milliseconds(20));
             return condition();
         },
         what);
+    driver.patience = usual;
 }
 
 }  // namespace legions

@@ -16,5 +16,9 @@ void set(Clock::time_point deadline);
 Clock::time_point get();
 /// A little before the running test's deadline; far off while no watch runs.
 Clock::time_point toGiveUp();
+/// Whether `toGiveUp` has come: a wait for what must come, however long a busy machine takes, goes on until then.
+bool hasGivenUp();
+/// What is left until `toGiveUp`, none once it has come, and a day while no watch runs: for a wait that takes a span.
+std::chrono::milliseconds leftToGiveUp();
 
 }  // namespace legions::testDeadline

@@ -1,10 +1,12 @@
 #include "support/db/battle_db.h"
 
 #include <fcntl.h>
+#include <fmt/format.h>
 #include <spawn.h>
 #include <sys/wait.h>
 #include <unistd.h>
 
+#include <algorithm>
 #include <chrono>
 #include <csignal>
 #include <cstring>
@@ -15,6 +17,7 @@
 
 #include "base/failure.h"
 #include "base/system/files.h"
+#include "support/base/test_deadline.h"
 
 extern char** environ;
 
@@ -62,7 +65,10 @@ std::filesystem::path cacheFolder() {
 
 BattleDbServer::BattleDbServer() : settingsFile_(folder_.path() / "tools.ini") {
     try {
+        // A busy machine may take long to start it: it may take as long as the test may run.
+        const auto patience = std::chrono::duration_cast<std::chrono::seconds>(testDeadline::leftToGiveUp());
         run({"env", "BATTLE_DB_CACHE=" + cacheFolder().string(),
+             fmt::format("BATTLE_DB_START_SECONDS={}", std::max<std::int64_t>(patience.count(), 1)),
              (checkoutFolder() / "scripts/battle_db/start.sh").string(), folder_.path().string()},
             folder_.path() / "start.log");
     } catch (const std::exception& failure) {

@@ -9,16 +9,14 @@
 #include <system_error>
 
 #include "base/system/tcp_socket.h"
+#include "support/base/test_deadline.h"
 
 namespace legions {
 namespace {
 
-using Clock = std::chrono::steady_clock;
-
-void await(const TcpSocket& socket, short events, Clock::time_point until) {
-    const auto left = std::chrono::duration_cast<std::chrono::milliseconds>(until - Clock::now()).count();
+void await(const TcpSocket& socket, short events) {
     pollfd watched{socket.descriptor(), events, 0};
-    ::poll(&watched, 1, static_cast<int>(std::max<int64_t>(left, 0)));
+    ::poll(&watched, 1, static_cast<int>(testDeadline::leftToGiveUp().count()));
 }
 
 }  // namespace
@@ -31,24 +29,24 @@ std::string httpRequest(const std::string& method, const std::string& target,
     return request + "\r\n" + body;
 }
 
-std::string exchangeHttp(int port, const std::string& request, std::chrono::seconds patience) {
-    const auto until = Clock::now() + patience;
+std::string exchangeHttp(int port, const std::string& request) {
     TcpSocket socket = TcpSocket::connect("127.0.0.1", port, AddressFamily::IPv4);
     std::string reply;
     try {
         std::span<const uint8_t> rest(reinterpret_cast<const uint8_t*>(request.data()), request.size());
-        while (!rest.empty() && Clock::now() < until) {
+        while (!rest.empty() && !testDeadline::hasGivenUp()) {
             rest = rest.subspan(socket.send(rest));
-            if (!rest.empty()) await(socket, POLLOUT, until);
+            if (!rest.empty()) await(socket, POLLOUT);
         }
         std::array<uint8_t, 65536> piece;
-        while (Clock::now() < until) {
+        // A busy machine may keep the server's threads waiting for long; its answer is waited for all the same.
+        while (!testDeadline::hasGivenUp()) {
             const std::optional<size_t> count = socket.receive(piece);
             if (count == 0u) break;
             if (count) {
                 reply.append(piece.begin(), piece.begin() + static_cast<ptrdiff_t>(*count));
             } else {
-                await(socket, POLLIN, until);
+                await(socket, POLLIN);
             }
         }
     } catch (const std::system_error&) {

@@ -1,6 +1,5 @@
 #pragma once
 
-#include <chrono>
 #include <map>
 #include <string>
 
@@ -11,9 +10,8 @@ std::string httpRequest(const std::string& method, const std::string& target,
                         const std::map<std::string, std::string>& headers = {}, const std::string& body = "");
 
 /// Sends `request` on a connection of its own to a port on loopback, and gives all that came back until the server
-/// closed the connection; what came by then when the patience runs out first.
-std::string exchangeHttp(int port, const std::string& request,
-                         std::chrono::seconds patience = std::chrono::seconds(30));
+/// closed the connection; what came by then, should the test's time to give up come first.
+std::string exchangeHttp(int port, const std::string& request);
 
 /// The status of a whole reply; 0 for none.
 int statusOf(const std::string& reply);

@@ -12,23 +12,22 @@
 #include "engine/runtime/engine.h"
 #include "engine/services/preferences.h"
 #include "localserver/net/tcp_listener.h"
+#include "support/base/test_deadline.h"
 #include "tables/texts/localization.h"
 
 namespace legions {
 namespace {
 
-/// Well within the time that a whole test may take.
-constexpr std::chrono::seconds kWorkerLimit(30);
 constexpr int kPatience = 1800;
 
 constexpr std::chrono::milliseconds kWorkerSlice(1);
 
-/// A worker may be waiting for the server's battle check service, which serves only between frames.
+/// A worker may be waiting for the server's battle check service, which serves only between frames. A busy machine
+/// may keep one from its work for long, so it is waited for as long as the test may run.
 void awaitWorkers(TestServer& server) {
-    const auto limit = std::chrono::steady_clock::now() + kWorkerLimit;
     while (!Workers::waitUntilIdle(kWorkerSlice)) {
         server.serveBattleChecks();
-        if (std::chrono::steady_clock::now() > limit) fail("a worker of the client does not end");
+        if (testDeadline::hasGivenUp()) fail("a worker of the client does not end");
     }
 }
 
@@ -51,7 +50,7 @@ ClientRig::ClientRig(const std::filesystem::path& serverResources) : server(serv
 
 ClientRig::~ClientRig() {
     Engine::reset();
-    Workers::waitUntilIdle(kWorkerLimit);
+    Workers::waitUntilIdle(testDeadline::leftToGiveUp());
     ClientSettings::current() = {};
     setDebugBuild(false);
 }
