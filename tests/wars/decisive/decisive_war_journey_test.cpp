@@ -583,6 +583,22 @@ TEST_F(DecisiveWarJourney, OnlyTheCampThatLostALineShowsItsBonusAndBothCampsStan
     EXPECT_FLOAT_EQ(one.height, other.height);
 }
 
+// Scores that add up past 32 bits still share the field's bar as they stand, three fifths and two.
+TEST_F(DecisiveWarJourney, ScoresPastHalfTheirRangeShareTheBarAsTheyStand) {
+    decisiveWarSteps::openTheWar(server);
+    decisiveWarSteps::stopTheBots(server);
+    decisiveWarSteps::joinCamp(server);
+    std::vector<cs_jueZhan_battlefield_camp>& camps = localserver::fieldOf(server.world(), 1, 2).camps_info;
+    camps[0].score = 3000000000;
+    camps[1].score = 2000000000;
+    logIn();
+    toTheMap();
+    toField("Long Ford");
+    wait(1);
+    const float whole = UiRect::of(*find("UI_JueZhan_BattleFieldInfo/m_camp1Max")).width();
+    EXPECT_NEAR(UiRect::of(*find("UI_JueZhan_BattleFieldInfo/m_camp1Bar")).width(), 0.6f * whole, 0.5f);
+}
+
 TEST_F(DecisiveWarJourney, TheMapCountsHisOrdersInFullAndRollsAsOneIsSpent) {
     decisiveWarSteps::openTheWar(server);
     decisiveWarSteps::joinCamp(server);

@@ -58,7 +58,8 @@ void UI_JueZhan_ScorePercent::describe(Fields& f) {
 
 float UI_JueZhan_ScorePercent::GetCamp1Percent(uint32_t camp1Score, uint32_t camp2Score) {
     if (camp1Score > 0) {
-        const uint32_t sum = camp1Score + camp2Score;
+        // Two scores may add up past 32 bits, which would leave the first camp more than the whole bar.
+        const uint64_t sum = uint64_t{camp1Score} + camp2Score;
         return static_cast<float>(camp1Score) / static_cast<float>(sum);
     }
     return camp2Score > 0 ? 0.0f : 0.5f;
