@@ -325,5 +325,27 @@ TEST(ContentCopyRound, AWindowShownInAClientOfItsOwnMeetsNothingOfTheFormerOne) 
     EXPECT_THAT(told, Not(HasSubstr("exception "))) << told;
 }
 
+// A visit that seeds the player before it logs in finds nothing of the seed in a client that logged in before. It fails
+// there before it opens its window, which would otherwise log what the game never gives it (a task, a card or a
+// surprise that the client does not hold), and is shown, clean, in a client of its own.
+TEST(ContentCopyRound, AVisitWhoseSeedCameAfterTheLoginFailsBeforeItOpensItsWindow) {
+    const TemporaryFolder folder;
+    const std::filesystem::path report = folder.path() / "report.txt";
+    const std::vector<std::string> seeded = {"UI_AllianceTask_HandUp", "UI_Generalis_CardBook_Takeout",
+                                             "UI_Surprise_SelectionDialog"};
+    // The alliance's donation comes first, so that the client knows an alliance, but no task in it.
+    std::vector<std::string> windows = {"UI_AllianceDonate"};
+    windows.insert(windows.end(), seeded.begin(), seeded.end());
+    CopyVisits::show({packedContentFolder() / "resources", windows, report, {}});
+    serveTablesByDefault({});
+    const std::string told = readFile(report).value_or("");
+    for (const std::string& window : seeded) {
+        EXPECT_THAT(told, HasSubstr("retried " + window + ": The client ")) << window;
+        EXPECT_THAT(told, HasSubstr("visited " + window + "\n")) << window;
+    }
+    EXPECT_THAT(told, Not(HasSubstr("error "))) << told;
+    EXPECT_THAT(told, Not(HasSubstr("exception "))) << told;
+}
+
 }  // namespace
 }  // namespace legions

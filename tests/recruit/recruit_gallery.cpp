@@ -1,4 +1,6 @@
+#include "base/failure.h"
 #include "heroes/card_hooks.h"
+#include "heroes/collections/card_book.h"
 #include "heroes/heroes_targets.h"
 #include "localserver/features/activities/activities.h"
 #include "recruit/generals/generals_data.h"
@@ -42,9 +44,12 @@ void showGenerals(Gallery& g) {
     g.picture("cardBook");
 }
 
+/// Three cards of a hero in the card book. The game offers to take out only a card that the client holds; a client that
+/// logged in before the cards were given has none to show, and the visit fails.
 void showTakeout(Gallery& g) {
     g.server.player().state.cards = {{14001, 3}};
     g.logIn();
+    if (!g.player().feature<CardBook>().cardStates().contains(14001)) fail("The client holds no card of hero 14001.");
     auto data = std::make_shared<CardBookTakeoutData>();
     data->heroId = 14001;
     g.open("UI_Generalis_CardBook_Takeout", data);

@@ -1,4 +1,8 @@
 #include "alliance/membership/windows/alliance_open_data.h"
+#include "alliance/state/alliance_home.h"
+#include "alliance/state/alliance_member.h"
+#include "alliance/state/alliance_state.h"
+#include "base/failure.h"
 #include "core/text/string_util.h"
 #include "localserver/features/alliance/alliance.h"
 #include "localserver/features/alliance/alliance_economy.h"
@@ -230,11 +234,16 @@ void showTasks(Gallery& g) {
     g.picture("box_unearned");
 }
 
-/// The veteran holds none of the goods asked for.
+/// The veteran holds none of the goods asked for. The game opens the hand-in only on a task of goods or of gear that
+/// the client knows; a client that logged in before the task was given has none to show, and the visit fails.
 void showHandUp(Gallery& g) {
-    giveTask(g, E_g_alliance_task_type::item, 116);
+    constexpr auto kGoods = E_g_alliance_task_type::item;
+    giveTask(g, kGoods, 116);
     std::erase_if(g.server.player().state.items, [](const cs_item& item) { return item.id == 116; });
     g.logIn();
+    const std::shared_ptr<AllianceState> alliance = allianceOf(g.player());
+    if (!alliance || !alliance->mine() || alliance->mine()->taskType() != static_cast<uint8_t>(kGoods))
+        fail("The client knows no task of goods to hand in.");
     g.open("UI_AllianceTask_HandUp");
 }
 

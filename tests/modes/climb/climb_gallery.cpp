@@ -1,3 +1,4 @@
+#include "base/failure.h"
 #include "engine/services/preferences.h"
 #include "goods/shops/store.h"
 #include "modes/climb/climb_open_data.h"
@@ -8,11 +9,14 @@
 namespace legions {
 namespace {
 
+/// The surprise that waits in the tower.
+constexpr uint64_t kSurpriseGuid = 77;
+
 /// Three floors passed, a surprise waiting and an offer running.
 void seedTower(Gallery& g) {
     auto& state = g.server.player().state;
     state.climb_num = 3;
-    state.climb_events = {{.guid = 77, .event_id = 1}};
+    state.climb_events = {{.guid = kSurpriseGuid, .event_id = 1}};
     state.climb_recommend_equip = {.id = 1,
                                    .reward = {.hero_equips = {{.id = 2401}}},
                                    .price = 500,
@@ -44,11 +48,15 @@ void showOffer(Gallery& g) {
     g.wait(0.5f);
 }
 
+/// The surprise that the tower's floor brought. The game opens it only on a surprise that the client holds; a client
+/// that logged in before the surprise was given has none to show, and the visit fails.
 void showSurprise(Gallery& g) {
     seedTower(g);
     g.logIn();
     const auto& events = PlayerState::current().feature<ClimbState>().events();
-    g.open("UI_Surprise_SelectionDialog", ClimbEventData(events.begin()->second));
+    const auto surprise = events.find(kSurpriseGuid);
+    if (surprise == events.end()) fail("The client holds no surprise {} of the tower.", kSurpriseGuid);
+    g.open("UI_Surprise_SelectionDialog", ClimbEventData(surprise->second));
     g.wait(0.5f);
 }
 
