@@ -171,6 +171,12 @@ std::string_view bondNeedOf(std::int32_t type) {
     }
 }
 
+/// What a cell of a maze is fought by: a pathway by the features of its battles, an obstacle by none.
+std::string_view mazeCellFeaturesOf(std::int32_t type) {
+    return E_g_alliance_maze_pint_type{type} == E_g_alliance_maze_pint_type::pathways ? "g_alliance_maze_features"
+                                                                                      : std::string_view{};
+}
+
 /// A column whose values, in each group of rows that other columns share, run from the first with no gap (a value
 /// below the first is no part of the series): the game reads the row of each level that a hero, a skill, a
 /// profession, a piece of gear, a mount, a privilege or an alliance's building can reach.
@@ -291,6 +297,12 @@ const KindOfRow& kindOfRow(const EnumInfo* kinds, std::string_view column) {
          zero},
         {enumInfo(E_g_strong_way_type{}), {}, "way type", "E_g_strong_way_type", wayOf, nothing},
         {enumInfo(E_g_hero_relation_type{}), {}, "bond type", "E_g_hero_relation_type", bondNeedOf, zero},
+        {enumInfo(E_g_alliance_maze_pint_type{}),
+         {},
+         "cell type",
+         "E_g_alliance_maze_pint_type",
+         mazeCellFeaturesOf,
+         nothing},
     };
     const auto* found = std::ranges::find_if(known, [&](const KindOfRow& kind) {
         return &kind.kinds == kinds &&
