@@ -36,6 +36,17 @@ cs_room_du_info dressed(uint8_t roleId) {
         .role_id = role.id, .model = role.model, .sections = {role.default_head_section, role.default_body_section}};
 }
 
+/// A figure carries a part that the tables have, or nothing: the town would not find a part that is not there.
+std::vector<uint16_t> carrying(uint16_t attachment) {
+    if (!g_displayunit_attachment_k.contains(attachment)) return {};
+    return {attachment};
+}
+
+/// A figure rides a mount that the tables have, or goes on foot.
+uint16_t riding(uint16_t mount) {
+    return g_displayunit_mount_k.contains(mount) ? mount : 0;
+}
+
 /// The first bots of the population, as the town shows them.
 std::vector<cs_room_du_info> makeStrollers(const World& world) {
     std::vector<cs_room_du_info> strollers;
@@ -50,8 +61,8 @@ std::vector<cs_room_du_info> makeStrollers(const World& world) {
         std::tie(stroller.pos_x, stroller.pos_z) = kHaunts[strollers.size() - 1];
     }
     if (strollers.size() < kStrollers) return strollers;
-    strollers[0].attachments = {kSpear};
-    strollers[0].mount_id = strollers[2].mount_id = kHorse;
+    strollers[0].attachments = carrying(kSpear);
+    strollers[0].mount_id = strollers[2].mount_id = riding(kHorse);
     strollers[2].mount_prefab_name_index = 1;
     return strollers;
 }
@@ -135,7 +146,7 @@ cs_room_du_info displayOf(Player& player) {
     display.name = card.name;
     display.level = card.level;
     display.vip = card.vip;
-    display.attachments = {kSword};
+    display.attachments = carrying(kSword);
     display.guide_stage_id = player.state.guide.current_index.guide_stage;
     for (const cs_mount& mount : player.state.mounts) {
         if (mount.is_ride == 1 && !player.state.mount_hide) display.mount_id = g_mount_k.at(mount.id).du_mount_id;
