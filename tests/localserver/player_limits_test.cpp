@@ -53,6 +53,11 @@ Setter poolRunsOnSet(uint32_t set) {
         openActivity(t.server.world(), Activity::card_set, {.setId = set});
     };
 }
+/// The player's records hold chests of a kind that is not, with draws enough for any of the rotation's chests.
+const Setter drawnForAChestThatIsNot = [](AtTheEdge& t) {
+    rich(t);
+    t.player.state.activity_card_set_box_l.push_back({.type = 9, .draw = {.times = 1000, .ts = t.player.now()}});
+};
 /// Every group of the permanent pool's draws drawn with no chance, or every item of them with no weight.
 Setter permanentPoolEmptied(bool ofItems) {
     return [=](AtTheEdge& t) {
@@ -317,7 +322,7 @@ TEST(TableLimits, ThePlayersClaimsAndRecruitingHoldOnTheServerAndARefusalMovesNo
          claimChest(E_g_card_set_rewards_type::diamondReal), refused},
         {"the activity pool's chest while it does not run", notRunning(Activity::card_set),
          claimChest(E_g_card_set_rewards_type::activity), refused},
-        {"a chest of a kind that is not", rich, claimChest(E_g_card_set_rewards_type{9}), refused},
+        {"a chest of a kind that is not", drawnForAChestThatIsNot, claimChest(E_g_card_set_rewards_type{9}), refused},
         {"a pool that is not", rich, asking(Request::draw_card, cs_draw{99, false, false}), refused},
         {"the activity pool while it does not run", notRunning(Activity::card_set, rich),
          drawFrom(E_g_card_set::activity), refused},

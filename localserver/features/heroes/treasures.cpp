@@ -66,8 +66,10 @@ cs_rewards recycle(Player& player, const cs_hero_magic_weapon_disintegrate& orde
 }
 
 cs_hero_magic_item_hole& holeOf(cs_hero& hero, uint8_t index) {
-    const auto hole = std::ranges::find(hero.magic_item, index, &cs_hero_magic_item_hole::index);
-    require(hole != hero.magic_item.end());
+    // A pointer, not the iterator: were the check gone, a hole that is not would be read as null, not past the end.
+    const auto found = std::ranges::find(hero.magic_item, index, &cs_hero_magic_item_hole::index);
+    cs_hero_magic_item_hole* const hole = found == hero.magic_item.end() ? nullptr : &*found;
+    require(hole != nullptr);
     return *hole;
 }
 
