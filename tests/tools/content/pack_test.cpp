@@ -28,7 +28,8 @@ using testing::Not;
 using testing::ThrowsMessage;
 
 /// The header of a hero row whose faction, rarity, aptitude, profession and soldiers `Pack::writeHeroes` gives.
-const std::string kHero = "[g_hero] id aptitude_id=1 faction=wei prof=infantry init_rarity=white soldiers_type1=1";
+const std::string kHero =
+    "[g_hero] id type=normal aptitude_id=1 faction=wei prof=infantry init_rarity=white soldiers_type1=1";
 
 class Pack : public testing::Test {
 protected:
@@ -66,9 +67,9 @@ protected:
 TEST_F(Pack, ReadsNamedFieldsColumnsDefaultsAndContinuations) {
     writeHeroes();
     write("tables/b/more.rows",
-          "[g_hero]\nid=1 aptitude_id=1 faction=1 prof=1 init_rarity=1 soldiers_type1=1\n[g_faction] id\n2\n");
+          "[g_hero]\nid=1 type=1 aptitude_id=1 faction=1 prof=1 init_rarity=1 soldiers_type1=1\n[g_faction] id\n2\n");
     write("tables/a/heroes.rows", R"(# Two heroes.
-[g_hero] id icon hp faction=2 hp=50 aptitude_id=1 prof=1 init_rarity=1 soldiers_type1=1
+[g_hero] id icon hp faction=2 hp=50 type=1 aptitude_id=1 prof=1 init_rarity=1 soldiers_type1=1
 7 spear_maiden 900 type=exp   # a remark
     atk_interval=1.5 model="two \"words\" # kept"
 3 - - faction=1 atk=res_type.diamond
@@ -91,18 +92,21 @@ chat_char_limit -60
                        .soldiers_type1 = 1};
     EXPECT_THAT(
         std::vector(g_hero_k.begin(), g_hero_k.end()),
-        ElementsAre(seven,
-                    g_hero{.id = 3,
-                           .faction = 1,
-                           .init_rarity = 1,
-                           .aptitude_id = 1,
-                           .prof = 1,
-                           .hp = 50,
-                           .atk = 2,
-                           .soldiers_type1 = 1},
-                    g_hero{.id = 1, .faction = 1, .init_rarity = 1, .aptitude_id = 1, .prof = 1, .soldiers_type1 = 1},
-                    Field(&g_hero::id, 11008), Field(&g_hero::id, 13002), Field(&g_hero::id, 13048),
-                    Field(&g_hero::id, 14001)));
+        ElementsAre(
+            seven,
+            g_hero{.id = 3,
+                   .faction = 1,
+                   .init_rarity = 1,
+                   .aptitude_id = 1,
+                   .prof = 1,
+                   .type = 1,
+                   .hp = 50,
+                   .atk = 2,
+                   .soldiers_type1 = 1},
+            g_hero{
+                .id = 1, .faction = 1, .init_rarity = 1, .aptitude_id = 1, .prof = 1, .type = 1, .soldiers_type1 = 1},
+            Field(&g_hero::id, 11008), Field(&g_hero::id, 13002), Field(&g_hero::id, 13048),
+            Field(&g_hero::id, 14001)));
     EXPECT_EQ(TableUtil::GetGlobalVarInt(E_g_global_var::chat_char_limit), -60);
     EXPECT_EQ(g_global_var_k.at(14).code_name, "chat_char_limit");
     EXPECT_TRUE(DataTableLoader::loadRecords<g_mail_type>(context.output / "resources").empty());
@@ -386,6 +390,8 @@ TEST_F(Pack, AValueThatTheCodeCannotTakeIsRefusedAtPackingAndAtLoading) {
          "reward_num",
          256,
          {"reward_type", static_cast<int>(E_g_reward_type::title)}},
+        {"g_hero", "id type aptitude_id=1 faction=wei prof=infantry init_rarity=white soldiers_type1=1\n1 0",
+         "g_hero, row 1, column type: 0 is outside 1..5", "type", 0},
         {"g_trial", "type diff\n1 0", "g_trial, row 1.0, column diff: 0 is outside 1..9", "diff", 0, {"diff", 1}},
         {"g_hegemony_city", "id type boss_index\n1 2 200\n[g_hegemony_city_type] id cell_cnt\n2 16",
          "g_hegemony_city, row 1, column boss_index: 200 is past the cell_cnt 16 of g_hegemony_city_type 2",
