@@ -5,13 +5,14 @@
 #include "heroes/collections/hero_roster.h"
 #include "heroes/model/hero_state.h"
 #include "support/game/gallery.h"
+#include "support/game/shown_state.h"
 
 namespace legions {
 namespace {
 
 /// The veteran's first hero of the line-up, which has arrows and dots.
 HeroPtr lineUpHero() {
-    return BattleArrays::current().OnLegionHeros().front();
+    return firstOf(BattleArrays::current().OnLegionHeros(), "hero of the line-up");
 }
 
 void showDetails(Gallery& gallery) {

@@ -13,6 +13,7 @@
 #include "player/player_targets.h"
 #include "recruit/picker/select_false_card.h"
 #include "support/game/gallery.h"
+#include "support/game/shown_state.h"
 #include "ui/dialogs/ui_dlg_mgr.h"
 
 namespace legions {
@@ -151,7 +152,7 @@ void showGearFeedback(Gallery& gallery, const HeroState& hero) {
 
     const auto& mounts = PlayerState::current().feature<Mounts>().mountStates();
     UI_StrongFeedback::MountLvUp mount;
-    mount.curData = mounts.begin()->second;
+    mount.curData = firstOf(mounts, "mount of the player").second;
     mount.hisData = mount.curData->Copy();
     gallery.open("UI_StrongFeedback", mount);
     gallery.waitFor(forceGuide::getName_Loot_OKBtn());

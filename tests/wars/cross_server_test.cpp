@@ -9,6 +9,7 @@
 #include "support/engine/text_check.h"
 #include "support/game/gallery.h"
 #include "support/game/journey.h"
+#include "support/game/shown_state.h"
 #include "support/server/bare_client.h"
 #include "tables/rows.h"
 #include "ui/windows/ui_window_mgr.h"
@@ -674,12 +675,20 @@ void showCities(Gallery& g) {
     g.open("UI_GABCitys");
 }
 
+/// The field that the player has entered; a visit fails where the server let him in to none.
+GlobalAllianceBattleField& fieldOf(Gallery& g) {
+    return presentOf(g.player().feature<GlobalAllianceBattle>().BattleField(), "field of the cross-server battle");
+}
+
+GlobalAllianceBattleCity& firstCity(Gallery& g) {
+    return presentOf(fieldOf(g).city(1), "first city of the cross-server battle");
+}
+
 void showPrepare(Gallery& g) {
     showCities(g);
-    GlobalAllianceBattleField& field = *g.player().feature<GlobalAllianceBattle>().BattleField();
-    field.RequestJoinCity(1, {});
+    fieldOf(g).RequestJoinCity(1, {});
     g.settle();
-    g.open("UI_GABPrepare", CrossServerCityData(*field.city(1)));
+    g.open("UI_GABPrepare", CrossServerCityData(firstCity(g)));
 }
 
 void showFighting(Gallery& g) {
@@ -688,10 +697,10 @@ void showFighting(Gallery& g) {
     g.server.moveTo("alliance battle", "fight");
     followServerClock(g.server.world());
     g.settle();
-    GlobalAllianceBattleField& field = *g.player().feature<GlobalAllianceBattle>().BattleField();
-    g.open("UI_GABFighting", CrossServerCityData(*field.city(1)));
+    GlobalAllianceBattleCity& city = firstCity(g);
+    g.open("UI_GABFighting", CrossServerCityData(city));
     g.picture("inspiring");
-    g.wait(static_cast<float>(field.city(1)->Timer().remain()) + 1.5f);
+    g.wait(static_cast<float>(city.Timer().remain()) + 1.5f);
     g.picture("fighting");
     g.waitUntil([&] { return g.isShown("UI_GABFighting/PairCell(Clone)#0/TeammateCell/PlayerInfo/ResultPanel"); },
                 "the fight's result");
@@ -705,7 +714,7 @@ GlobalAllianceBattleCity& fought(Gallery& g, bool gather = true) {
     g.server.moveTo("alliance battle", "fight");
     followServerClock(g.server.world());
     g.settle();
-    GlobalAllianceBattleCity& city = *g.player().feature<GlobalAllianceBattle>().BattleField()->city(1);
+    GlobalAllianceBattleCity& city = firstCity(g);
     for (int round = 0; round < 12 && city.Status() != cs_gab_city_status::end; ++round) {
         g.server.world().advance(60);
         g.settle();
@@ -731,7 +740,7 @@ void showOver(Gallery& g) {
     GlobalAllianceBattleCity& city = fought(g);
     g.open("UI_GAB_Over", CrossServerCityData(city));
     g.picture();
-    const GlobalAllianceBrief* theirs = g.player().feature<GlobalAllianceBattle>().BattleField()->EnemyAlliance();
+    const GlobalAllianceBrief* theirs = fieldOf(g).EnemyAlliance();
     ASSERT_NE(theirs, nullptr);
     for (const auto& [winner, view] : {std::pair<uint64_t, const char*>{theirs->GlobalGuId(), "lost"}, {0, "draw"}}) {
         UIWindowMgr::closeAll();

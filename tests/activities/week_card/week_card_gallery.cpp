@@ -1,4 +1,5 @@
 #include "support/game/gallery.h"
+#include "support/game/shown_state.h"
 
 namespace legions {
 namespace {
@@ -18,7 +19,7 @@ void showWeekCards(Gallery& g) {
     g.picture("claimed");
     // Its days run out before the sale ends: its place stands empty.
     localserver::Player& held = g.server.player();
-    cs_activity_week_card& record = held.state.week_card.iteml.front();
+    cs_activity_week_card& record = firstOf(held.state.week_card.iteml, "week card of the player");
     record.end_timer = {.ts = held.now() - 8 * 86400, .dur = 7 * 86400};
     held.push<cs_s_push_type::update_week_card>(record);
     g.settle();

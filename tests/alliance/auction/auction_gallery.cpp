@@ -5,6 +5,7 @@
 #include "localserver/features/alliance/alliance_auction.h"
 #include "localserver/world/calendar.h"
 #include "support/game/gallery.h"
+#include "support/game/shown_state.h"
 
 namespace legions {
 namespace {
@@ -41,7 +42,7 @@ void showHeldBid(Gallery& g) {
     withLoot(g, localserver::Recurrence{.hour = 14, .minute = 10});
     auction(g).get(cs_alliance_boss_auction_type::alliance, 1, [](const Verdict&) {});
     g.settle();
-    const auto& lot = auction(g).goodsL().front();
+    const auto& lot = firstOf(auction(g).goodsL(), "lot of the alliance auction");
     lot->buy(cs_alliance_boss_auction_buy_type::bid, lot->bidPrice() * 2,
              [](const Verdict&, const cs_alliance_boss_auction_buy_resp&) {});
     g.settle();
@@ -58,7 +59,7 @@ void showBid(Gallery& g) {
     auction(g).get(cs_alliance_boss_auction_type::alliance, 1, [](const Verdict&) {});
     g.settle();
     UI_AllianceAuction_BidData data;
-    data.g = auction(g).goodsL().front();
+    data.g = firstOf(auction(g).goodsL(), "lot of the alliance auction");
     g.open("UI_AllianceAuction_Bid", data);
     g.picture();
     g.closeWindow();

@@ -7,6 +7,7 @@
 #include "support/game/formation_steps.h"
 #include "support/game/gallery.h"
 #include "support/game/pvp_journey.h"
+#include "support/game/shown_state.h"
 #include "support/server/bare_client.h"
 
 namespace legions {
@@ -48,7 +49,7 @@ const GalleryEntry duel("Battle_Embattle_pvp", [](Gallery& g) {
     g.waitFor("UI_HeroSelect");
     g.wait(0.5f);
     g.picture("picker");
-    const uint64_t first = BattleArrays::current().Rts_pvp_hero_pool().front();
+    const uint64_t first = firstOf(BattleArrays::current().Rts_pvp_hero_pool(), "hero of the duel's pool");
     g.tap(forceGuide::getName_HeroSelect_Hero(g.player().feature<HeroRoster>().at(first)->hero_id()));
     g.waitUntilGone("UI_HeroSelect");
     g.tap(forceGuide::getName_BattlePrepare_StartBtn());

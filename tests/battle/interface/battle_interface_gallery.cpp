@@ -2,6 +2,7 @@
 #include "battle/interface/tips/battle_ui_tips_mgr.h"
 #include "support/game/battle_journey.h"
 #include "support/game/gallery.h"
+#include "support/game/shown_state.h"
 
 namespace legions {
 namespace {
@@ -20,8 +21,8 @@ void aimASkill(Gallery& g, BattleField& field) {
 }
 
 void showEveryNotice(Gallery& g, BattleField& field) {
-    BattleLegion& own = *field.getLocalPlayer(true).aliveLegions().front();
-    BattleLegion& enemy = *field.getLocalPlayer(false).aliveLegions().back();
+    BattleLegion& own = *firstOf(field.getLocalPlayer(true).aliveLegions(), "living legion of the player");
+    BattleLegion& enemy = *lastOf(field.getLocalPlayer(false).aliveLegions(), "living legion of the enemy");
     field.listeners().uiTipsMgr->ShowSceneState("Enemy reinforcements have arrived!");
     field.listeners().uiTipsMgr->ShowQingLongCultivate("The hero grows stronger");
     field.listeners().hudMgr->CreateText(2, enemy);

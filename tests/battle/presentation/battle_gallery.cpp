@@ -11,6 +11,7 @@
 #include "support/game/battle_journey.h"
 #include "support/game/gallery.h"
 #include "support/game/sample_battle.h"
+#include "support/game/shown_state.h"
 
 namespace legions {
 namespace {
@@ -52,7 +53,8 @@ void visitSkills(Gallery& g) {
     BattleField& field = enterUntilFrame(g, 60);
     const IBattleDialogue& dialogue = *field.listeners().dlgMgr;
     for (const int hero : {15003, 14001, 15005, 15001}) {
-        BattleLegion& caster = *field.getLocalPlayer(true).findLegion(hero);
+        BattleLegion& caster =
+            presentOf(field.getLocalPlayer(true).findLegion(hero), fmt::format("living legion of hero {}", hero));
         readySkill(g, caster);
         caster.player().uiTryCastLegionActiveSkill(caster);
         g.waitUntil([&] { return dialogue.isExec(); });

@@ -1,3 +1,4 @@
+#include "base/containers/sort.h"
 #include "growth/details/hero_details_data.h"
 #include "growth/gear/equip_educate_data.h"
 #include "growth/gear/equip_mastery_data.h"
@@ -8,14 +9,24 @@
 #include "heroes/model/hero_state.h"
 #include "player/items/item_hooks.h"
 #include "support/game/gallery.h"
+#include "support/game/shown_state.h"
 
 namespace legions {
 namespace {
 
-/// The veteran's rarest hero, who wears a full set.
+bool wearsATreasure(const HeroPtr& hero) {
+    return hero->weaponStates().at(E_g_hero_magic_weapon_slot::slot1) != nullptr;
+}
+
+/// The veteran's rarest hero of those who wear a treasure in the first slot: the game opens a treasure's windows only
+/// on a worn one. On the sample content he wears a full set.
 HeroPtr dressedHero() {
-    const auto heroes = PlayerState::current().feature<HeroRoster>().heroStates().Values();
-    return *std::ranges::max_element(heroes, {}, [](const HeroPtr& hero) { return hero->heroStat().init_rarity; });
+    auto heroes = PlayerState::current().feature<HeroRoster>().heroStates().Values();
+    std::erase_if(heroes, [](const HeroPtr& hero) { return !wearsATreasure(hero); });
+    stableSort(heroes, [](const HeroPtr& a, const HeroPtr& b) {
+        return a->heroStat().init_rarity > b->heroStat().init_rarity;
+    });
+    return firstOf(heroes, "hero who wears a treasure");
 }
 
 void showWearing(Gallery& gallery) {

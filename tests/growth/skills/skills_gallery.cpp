@@ -7,6 +7,7 @@
 #include "heroes/heroes_targets.h"
 #include "heroes/model/hero_state.h"
 #include "support/game/gallery.h"
+#include "support/game/shown_state.h"
 #include "tables/rows.h"
 #include "tables/table_util.h"
 
@@ -57,7 +58,7 @@ void showReplace(Gallery& gallery) {
     gallery.settle();
     gallery.picture("skill_tab_locked");
     gallery.closeWindow();
-    const HeroPtr hero = BattleArrays::current().OnLegionHeros().front();
+    const HeroPtr hero = firstOf(BattleArrays::current().OnLegionHeros(), "hero of the line-up");
     gallery.open("UI_HeroDetails", UI_HeroDetails::Data(hero));
     gallery.tapText("Skills");
     gallery.settle();

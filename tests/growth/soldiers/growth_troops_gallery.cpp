@@ -5,6 +5,7 @@
 #include "heroes/model/hero_state.h"
 #include "heroes/soldiers/hero_soldiers.h"
 #include "support/game/gallery.h"
+#include "support/game/shown_state.h"
 
 namespace legions {
 namespace {
@@ -12,7 +13,7 @@ namespace {
 constexpr uint16_t kRecipePiece = 305;
 
 HeroPtr lineUpHero() {
-    return BattleArrays::current().OnLegionHeros().front();
+    return firstOf(BattleArrays::current().OnLegionHeros(), "hero of the line-up");
 }
 
 /// The soldiers tab and the bonds tab of a hero of the line-up, then a piece of its soldiers' gear.
@@ -28,7 +29,9 @@ void showSoldierGear(Gallery& gallery) {
     gallery.picture("bonds_tab");
     const uint8_t type = hero->Current_soldiers();
     const auto needed = hero->growth<HeroSoldiers>().neededSoldiersEquip(type);
-    gallery.open("UI_SoldierEquipDetails", UI_SoldierEquipDetails::Data(hero, needed[0], type, 1, {}));
+    gallery.open("UI_SoldierEquipDetails",
+                 UI_SoldierEquipDetails::Data(hero, firstOf(needed, "piece of soldiers' gear that the hero needs"),
+                                              type, 1, {}));
     gallery.picture();
     gallery.closeWindow();
     // A piece of the second step, made of three of the first.

@@ -4,6 +4,7 @@
 #include "protocol/messages/snapshot.h"
 #include "support/game/formation_steps.h"
 #include "support/game/gallery.h"
+#include "support/game/shown_state.h"
 #include "tables/rows.h"
 
 namespace legions {
@@ -26,7 +27,7 @@ void showHall(Gallery& g) {
     g.open("UI_Champion");
     g.wait(1);
     g.picture("list");
-    g.tap(*g.findAll("m_Row").front()->children().front());
+    g.tap(*firstOf(firstOf(g.findAll("m_Row"), "row of a tournament")->children(), "part of a tournament's row"));
     g.wait(1);
     g.picture();
 }
@@ -42,7 +43,7 @@ void showHallOfStartedOnes(Gallery& g) {
     g.wait(static_cast<float>(longest) + 2);
     g.settle();
     g.picture("started");
-    g.tap(*g.findAll("m_Row").front()->children().front());
+    g.tap(*firstOf(firstOf(g.findAll("m_Row"), "row of a tournament")->children(), "part of a tournament's row"));
     g.wait(1);
     g.picture("started_summary");
 }

@@ -59,8 +59,11 @@ inline void awaitTheResult(GameClient& game, const BattleField& field) {
     game.waitFor("m_CotinueBtn");
 }
 
-/// Fills the legion's fury and steps until its skill has a target; gives the button of its cell.
+/// Fills the legion's fury and steps until its skill has a target; gives the button of its cell. Fails where the legion
+/// has fallen, as it may at once against enemies of other strength, and its bar and cell are gone.
 inline Node& readySkill(GameClient& client, BattleLegion& legion) {
+    if (legion.isDead())
+        fail("The legion of hero {} has fallen before its skill was ready.", legion.info().template_id);
     const auto cell = BattleHUD::barOf(legion)->legionSkillCell();
     legion.updateFury(BattleLegion::maxFury());
     client.waitUntil([&] { return cell->canSelect(); }, "a skill that is ready");
