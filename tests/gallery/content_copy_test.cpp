@@ -325,21 +325,22 @@ TEST(ContentCopyRound, AWindowShownInAClientOfItsOwnMeetsNothingOfTheFormerOne) 
     EXPECT_THAT(told, Not(HasSubstr("exception "))) << told;
 }
 
-// A visit that seeds the player before it logs in finds nothing of the seed in a client that logged in before. It fails
-// there before it opens its window, which would otherwise log what the game never gives it (a task, a card or a
-// surprise that the client does not hold), and is shown, clean, in a client of its own.
-TEST(ContentCopyRound, AVisitWhoseSeedCameAfterTheLoginFailsBeforeItOpensItsWindow) {
+// A visit that needs what a client that has logged in before cannot give fails there before it opens its window, which
+// would otherwise log what the game never meets, and is shown, clean, in a client of its own: a visit that seeds the
+// player before it logs in (a task, a card or a surprise that the client does not hold), and a scene that the game
+// runs only at its start (whose built-in texts would be loaded over the tables' own).
+TEST(ContentCopyRound, AVisitThatTheFormerClientCannotGiveFailsBeforeItOpensItsWindow) {
     const TemporaryFolder folder;
     const std::filesystem::path report = folder.path() / "report.txt";
-    const std::vector<std::string> seeded = {"UI_AllianceTask_HandUp", "UI_Generalis_CardBook_Takeout",
-                                             "UI_Surprise_SelectionDialog"};
+    const std::vector<std::string> ownClients = {"UI_AllianceTask_HandUp", "UI_Generalis_CardBook_Takeout",
+                                                 "UI_Surprise_SelectionDialog", "expansion_check"};
     // The alliance's donation comes first, so that the client knows an alliance, but no task in it.
     std::vector<std::string> windows = {"UI_AllianceDonate"};
-    windows.insert(windows.end(), seeded.begin(), seeded.end());
+    windows.insert(windows.end(), ownClients.begin(), ownClients.end());
     CopyVisits::show({packedContentFolder() / "resources", windows, report, {}});
     serveTablesByDefault({});
     const std::string told = readFile(report).value_or("");
-    for (const std::string& window : seeded) {
+    for (const std::string& window : ownClients) {
         EXPECT_THAT(told, HasSubstr("retried " + window + ": The client ")) << window;
         EXPECT_THAT(told, HasSubstr("visited " + window + "\n")) << window;
     }

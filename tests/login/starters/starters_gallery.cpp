@@ -1,4 +1,6 @@
+#include "base/failure.h"
 #include "base/log.h"
+#include "core/game_mgr.h"
 #include "support/base/expected_error.h"
 #include "support/game/gallery.h"
 #include "support/game/random_taps.h"
@@ -7,9 +9,16 @@
 namespace legions {
 namespace {
 
+/// Launches a scene that the game runs only at its start, before it has a game manager, and so before any texts are
+/// loaded; a client that has logged in already cannot show it so, and the visit fails.
+void launchAtTheStart(Gallery& g, const std::string& scene) {
+    if (GameMgr::inst()) fail("The client has begun its game: {} runs only at a start.", scene);
+    g.launch(scene);
+}
+
 GalleryEntry starter(const std::string& scene, const std::string& awaited) {
     return {scene, [=](Gallery& g) {
-                g.launch(scene);
+                launchAtTheStart(g, scene);
                 g.waitForText(awaited);
                 g.wait(0.7f);
             }};
@@ -19,7 +28,7 @@ GalleryEntry starter(const std::string& scene, const std::string& awaited) {
 void showUpdater(Gallery& g) {
     std::optional<SilentContentNetwork> network(std::in_place, g.server);
     g.waitsForWorkers = false;
-    g.launch("bundle_updater");
+    launchAtTheStart(g, "bundle_updater");
     setDebugBuild(true);
     waitAlongsideTransfers(g, [&] { return network->asked(); }, "the content network's address");
     {
