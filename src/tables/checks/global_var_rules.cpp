@@ -177,7 +177,8 @@ constexpr GlobalVarRule rules[] = {
     names(Var::skill_tower_xuanwu_card_id, "g_hero"),
     namesIfAny(Var::draw_coin_mall_id, "g_mall"),
     // The reward sets that a mode, a feature or an offer shows or gives by their id, and the items that a hero's
-    // growth is paid in or a bought attempt gives.
+    // growth is paid in or a bought attempt gives; the amulet and the stones of a skill's replacement and the gems of
+    // gear's inlays, which the skill tower holds in two bytes.
     names(Var::world_boss_lucky_reward_id, "g_rewards"),
     names(Var::world_boss_possible_get, "g_rewards"),
     names(Var::explore_maybe_get, "g_rewards"),
@@ -197,6 +198,15 @@ constexpr GlobalVarRule rules[] = {
     names(Var::hero_cultivate_consume_item_id, "g_item"),
     names(Var::alliance_maze_buy_item_id, "g_item"),
     names(Var::amass_exp_exchange_item, "g_item"),
+    names(Var::skill_replace_Amulet_item_id, "g_item"),
+    names(Var::skill_tower_monster_xuanwu_stone_item_id, "g_item"),
+    names(Var::skill_tower_monster_zhuque_stone_item_id, "g_item"),
+    names(Var::skill_tower_monster_baihu_stone_item_id, "g_item"),
+    names(Var::skill_tower_monster_qinglong_stone_item_id, "g_item"),
+    names(Var::hero_equip_inlay_item0_id, "g_item"),
+    names(Var::hero_equip_inlay_item1_id, "g_item"),
+    names(Var::hero_equip_inlay_item2_id, "g_item"),
+    names(Var::hero_equip_inlay_item3_id, "g_item"),
     namesIfAny(Var::piece_coin_mall_id, "g_mall"),
     // Timers and phases: the siege's cheering before a circle, its pause after a circle's replay, its gathering after
     // the bidding, the decisive war's battles one after the other and a part of it, the boss fights, the hegemony's

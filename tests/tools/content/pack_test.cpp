@@ -367,6 +367,7 @@ TEST_F(Pack, AValueThatTheCodeCannotTakeIsRefusedAtPackingAndAtLoading) {
         badGlobal(Var::mystic_shop_npc, 2147483647, "2147483647 names no row of g_npc"),
         badGlobal(Var::rob_reward_id, 0, "0 names no row of g_rewards"),
         badGlobal(Var::soldier_hero_item_id, 100000000, "100000000 names no row of g_item"),
+        badGlobal(Var::skill_tower_monster_baihu_stone_item_id, 65651, "65651 names no row of g_item"),
         badGlobal(Var::gab_inspire_consume, 2147483647, "2147483647 is outside 0..100000"),
         badGlobal(Var::alliance_battle_mb_join_num, 2147483647, "2147483647 is outside 0..1000"),
         badGlobal(Var::alliance_battle_delay_time, -1, "-1 is outside 0..3600"),
