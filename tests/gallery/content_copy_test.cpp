@@ -334,14 +334,11 @@ TEST(ContentCopyRound, AVisitThatTheFormerClientCannotGiveFailsBeforeItOpensItsW
     const std::filesystem::path report = folder.path() / "report.txt";
     const std::vector<std::string> ownClients = {"UI_AllianceTask_HandUp", "UI_Generalis_CardBook_Takeout",
                                                  "UI_Surprise_SelectionDialog", "expansion_check"};
-    // The alliance's donation comes first, so that the client knows an alliance, but no task in it.
-    std::vector<std::string> windows = {"UI_AllianceDonate"};
-    windows.insert(windows.end(), ownClients.begin(), ownClients.end());
-    CopyVisits::show({packedContentFolder() / "resources", windows, report, {}});
+    CopyVisits::show({packedContentFolder() / "resources", ownClients, report, {}});
     serveTablesByDefault({});
     const std::string told = readFile(report).value_or("");
     for (const std::string& window : ownClients) {
-        EXPECT_THAT(told, HasSubstr("retried " + window + ": The client ")) << window;
+        EXPECT_THAT(told, HasSubstr("retried " + window + ": ")) << window;
         EXPECT_THAT(told, HasSubstr("visited " + window + "\n")) << window;
     }
     EXPECT_THAT(told, Not(HasSubstr("error "))) << told;

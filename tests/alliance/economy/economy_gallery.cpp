@@ -8,6 +8,7 @@
 #include "localserver/features/alliance/alliance_economy.h"
 #include "localserver/features/player/progress.h"
 #include "support/game/gallery.h"
+#include "support/game/shown_state.h"
 #include "tables/rows.h"
 
 namespace legions {
@@ -241,8 +242,8 @@ void showHandUp(Gallery& g) {
     giveTask(g, kGoods, 116);
     std::erase_if(g.server.player().state.items, [](const cs_item& item) { return item.id == 116; });
     g.logIn();
-    const std::shared_ptr<AllianceState> alliance = allianceOf(g.player());
-    if (!alliance || !alliance->mine() || alliance->mine()->taskType() != static_cast<uint8_t>(kGoods))
+    const AllianceState& alliance = presentOf(allianceOf(g.player()), "alliance of the veteran");
+    if (!alliance.mine() || alliance.mine()->taskType() != static_cast<uint8_t>(kGoods))
         fail("The client knows no task of goods to hand in.");
     g.open("UI_AllianceTask_HandUp");
 }

@@ -1,22 +1,19 @@
-#include "base/failure.h"
 #include "engine/services/preferences.h"
 #include "goods/shops/store.h"
 #include "modes/climb/climb_open_data.h"
 #include "modes/climb/climb_state.h"
 #include "protocol/messages/snapshot.h"
 #include "support/game/gallery.h"
+#include "support/game/shown_state.h"
 
 namespace legions {
 namespace {
-
-/// The surprise that waits in the tower.
-constexpr uint64_t kSurpriseGuid = 77;
 
 /// Three floors passed, a surprise waiting and an offer running.
 void seedTower(Gallery& g) {
     auto& state = g.server.player().state;
     state.climb_num = 3;
-    state.climb_events = {{.guid = kSurpriseGuid, .event_id = 1}};
+    state.climb_events = {{.guid = 77, .event_id = 1}};
     state.climb_recommend_equip = {.id = 1,
                                    .reward = {.hero_equips = {{.id = 2401}}},
                                    .price = 500,
@@ -54,9 +51,7 @@ void showSurprise(Gallery& g) {
     seedTower(g);
     g.logIn();
     const auto& events = PlayerState::current().feature<ClimbState>().events();
-    const auto surprise = events.find(kSurpriseGuid);
-    if (surprise == events.end()) fail("The client holds no surprise {} of the tower.", kSurpriseGuid);
-    g.open("UI_Surprise_SelectionDialog", ClimbEventData(surprise->second));
+    g.open("UI_Surprise_SelectionDialog", ClimbEventData(firstOf(events, "surprise of the tower").second));
     g.wait(0.5f);
 }
 
