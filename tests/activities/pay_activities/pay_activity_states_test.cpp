@@ -153,6 +153,27 @@ TEST_F(PayActivityStates, NewGiftBagsAreTheRunsSetsAndForgetThePurchasesOfTheLas
     EXPECT_EQ(bags.purchasesOf(1), nullptr);
 }
 
+// Each bag comes in a variant for a holder of the month card and one for the rest: only the player's own is for sale,
+// the other is refused as not his, whichever the player is.
+class NewGiftBagVariants : public PayActivityStates, public testing::WithParamInterface<bool> {};
+
+TEST_P(NewGiftBagVariants, OnlyThePlayersOwnAreForSale) {
+    using Verdict = NewMicropaymentsActivityStateItem::can_buy_reward_type;
+    const bool withACard = GetParam();
+    run(Type::new_micropayments);
+    held().state.month_timer = withACard ? held().timer(12 * kDay) : cs_timer{};
+    logIn();
+    const auto& bags = player().feature<NewMicropaymentsActivityState>();
+    ASSERT_EQ(bags.NewMicropaymentsActivityStateItemL().size(), 4u);
+    for (const auto& bag : bags.NewMicropaymentsActivityStateItemL()) {
+        EXPECT_EQ(bag->can_buy_reward(), bag->IsMoth() == withACard ? Verdict::ok : Verdict::Not_moth_card)
+            << "the bag of slot " << int{bag->G_reward().slot} << (bag->IsMoth() ? ", a card's" : "");
+    }
+}
+
+INSTANTIATE_TEST_SUITE_P(MonthCard, NewGiftBagVariants, testing::Bool(),
+                         [](const auto& info) { return std::string(info.param ? "Held" : "None"); });
+
 // Closed at the login, the purchases that the snapshot lists are not kept; the run that opens then has none.
 TEST_F(PayActivityStates, NewGiftBagsClosedAtTheLoginOpenWithNoPurchases) {
     localserver::closeActivity(server.world(), Type::new_micropayments);
