@@ -105,6 +105,11 @@ TEST_F(ItemModel, WhatIsNoBoxNoShardNoGearPieceOrPastTheBagsRoomIsRefusedUnsent)
                   [&](Answer done) { giveItem(kVipScroll, 1).AddVipExp(2, done); }, "ui_failTips_common_NotEnoughItem"},
              Case{"reading no VIP scrolls", [&](Answer done) { giveItem(kVipScroll, 1).AddVipExp(0, done); },
                   "ui_failTips_common_InvalidCnt"},
+             Case{"selling none of an item",
+                  unrewarded([&](auto done) { items().SellItems({{elixirs.id(), 0}}, done); }),
+                  "ui_failTips_common_InvalidCnt"},
+             Case{"selling nothing", unrewarded([&](auto done) { items().SellItems({}, done); }),
+                  "ui_failTips_common_InvalidCnt"},
              Case{"buying places without the diamonds",
                   [this](Answer done) {
                       setResource(E_g_res_type::diamond, 0);
@@ -144,7 +149,7 @@ TEST_F(ItemModel, WhatIsNoBoxNoShardNoGearPieceOrPastTheBagsRoomIsRefusedUnsent)
         EXPECT_EQ(refusalOf(c.ask), c.expected) << c.what;
     for (const cs_request_type sent :
          {cs_request_type::itembox_open, cs_request_type::hero_compound, cs_request_type::hero_equip_compound,
-          cs_request_type::add_knapsack_capacity, cs_request_type::item_add_vip_exp})
+          cs_request_type::add_knapsack_capacity, cs_request_type::item_add_vip_exp, cs_request_type::item_sell})
         EXPECT_EQ(server.requestCount(sent), 0) << enumName(sent);
 }
 

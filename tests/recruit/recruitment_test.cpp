@@ -221,10 +221,16 @@ TEST_F(Recruitment, CardsAreTakenOutAsHeroesAndNoMoreThanAreStored) {
     logIn();
     const auto card = player().feature<CardBook>().cardStates().at(14001);
     const size_t heroes = player().feature<HeroRoster>().heroStates().Count();
-    {
-        ExpectedError tooMany("count error param count:3 state count:2");
-        EXPECT_FALSE(succeeds([&](auto done) { card->request_get_out(3, done); }));
+    // A dialog may stand open while the cards held change; each is refused in the book's words and nothing is sent.
+    for (const auto& [count, expected] : {std::pair{3u, "UI_generals_requesterror_cardNotEnough"},
+                                          std::pair{0u, "UI_generals_requesterror_NumError"}}) {
+        std::optional<std::string> key;
+        card->request_get_out(
+            count, [&](const Verdict& verdict) { key = verdict.done() ? "" : refusalKey(verdict.refusal()); });
+        settle();
+        EXPECT_EQ(key, expected) << count << " cards";
     }
+    EXPECT_EQ(server.requestCount(cs_request_type::card_get_out), 0);
     EXPECT_EQ(card->canGetOut(1), CardState::CanGetOut::ok);
     EXPECT_TRUE(succeeds([&](auto done) { card->request_get_out(2, done); }));
     EXPECT_EQ(player().feature<HeroRoster>().heroStates().Count(), heroes + 2);

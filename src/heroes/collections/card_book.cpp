@@ -33,12 +33,11 @@ CardState::CanGetOut CardState::canGetOut(uint32_t count) const {
 }
 
 void CardState::request_get_out(uint32_t count, Answer answered) const {
-    if (count > count_) {
-        logError("count error param count:{} state count:{}", count, count_);
-        return answered(Refusal(cardBookWords, "cardNotEnough"));
-    }
-    requestIf<cs_request_type::card_get_out>(Verdict::of(canGetOut(count), CanGetOut::ok, cardBookWords),
-                                             {templateId_, count}, std::move(answered), cardBookWords);
+    // A dialog may stand open while the cards held change: none, or more than are held, is an ordinary refusal.
+    const Verdict check = count == 0       ? Verdict(Refusal(cardBookWords, std::string("NumError")))
+                          : count > count_ ? Verdict(Refusal(cardBookWords, std::string("cardNotEnough")))
+                                           : Verdict::of(canGetOut(count), CanGetOut::ok, cardBookWords);
+    requestIf<cs_request_type::card_get_out>(check, {templateId_, count}, std::move(answered), cardBookWords);
 }
 
 CardBook::CardBook(PlayerState& player, const cs_player_state& snapshot) : ps_(player) {

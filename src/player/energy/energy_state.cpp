@@ -129,8 +129,10 @@ EnergyState::E_CanUseEnergy EnergyState::canUseEnergy(uint32_t count) const {
 }
 
 void EnergyState::useEnergy(Answer answered, uint32_t count) const {
-    requestIf<cs_request_type::item_use_energy>(Verdict::of(canUseEnergy(count), E_CanUseEnergy::OK, energyWords),
-                                                {idOf(Type()), count}, std::move(answered), energyWords);
+    // Using none is no count to use, whatever is held and however full the pool is.
+    const Verdict check = count == 0 ? Verdict(Refusal(commonWords, std::string("InvalidCnt")))
+                                     : Verdict::of(canUseEnergy(count), E_CanUseEnergy::OK, energyWords);
+    requestIf<cs_request_type::item_use_energy>(check, {idOf(Type()), count}, std::move(answered), energyWords);
 }
 
 }  // namespace legions

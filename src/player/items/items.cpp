@@ -1,5 +1,7 @@
 #include "player/items/items.h"
 
+#include <algorithm>
+
 #include "base/failure.h"
 #include "base/log.h"
 #include "player/rewards/rwd_util.h"
@@ -83,8 +85,12 @@ Items::E_CanSellItems Items::CanSellItems(const std::vector<cs_item>& items) con
 }
 
 void Items::SellItems(const std::vector<cs_item>& items, VerdictWith<cs_rewards> done) const {
-    requestIf<cs_request_type::item_sell>(Verdict::of(CanSellItems(items), E_CanSellItems::OK, commonWords), {items},
-                                          std::move(done));
+    // Selling nothing, or none of an item, is no count to sell, whatever is held.
+    const bool counted =
+        !items.empty() && std::ranges::none_of(items, [](const cs_item& item) { return item.count == 0; });
+    const Verdict check = counted ? Verdict::of(CanSellItems(items), E_CanSellItems::OK, commonWords)
+                                  : Verdict(Refusal(commonWords, std::string("InvalidCnt")));
+    requestIf<cs_request_type::item_sell>(check, {items}, std::move(done));
 }
 
 }  // namespace legions

@@ -88,6 +88,9 @@ TEST_F(EnergyBuyJourney, AskingPastThePoolsRoomOrTheDaysPurchasesOrOfAPoolWithou
     EXPECT_EQ(refusalOf([&](Answer done) { pools.pveEnergy().useEnergy(std::move(done), 1); }),
               "ui_failTips_energyPool_NotEnoughItem")
         << "a flask that he does not hold";
+    EXPECT_EQ(refusalOf([&](Answer done) { pools.pveEnergy().useEnergy(std::move(done), 0); }),
+              "ui_failTips_common_InvalidCnt")
+        << "no flasks at all, which a dialog left open on a pool grown full could ask";
     EXPECT_EQ(server.requestCount(cs_request_type::buy_energy), 0);
     EXPECT_EQ(server.requestCount(cs_request_type::item_use_energy), 0);
 }
