@@ -110,6 +110,21 @@ TEST_F(ItemModel, WhatIsNoBoxNoShardNoGearPieceOrPastTheBagsRoomIsRefusedUnsent)
                   "ui_failTips_common_InvalidCnt"},
              Case{"selling nothing", unrewarded([&](auto done) { items().SellItems({}, done); }),
                   "ui_failTips_common_InvalidCnt"},
+             Case{"compounding no jades", unrewarded([&](auto done) { giveItem(411, 10).magicJadeCompound(done, 0); }),
+                  "ui_failTips_common_InvalidCnt"},
+             Case{"compounding more jades than he holds", unrewarded([&](auto done) {
+                      const ItemState& jades = giveItem(411, 1);
+                      jades.magicJadeCompound(done, jades.count() / g_hero_magic_item_jade_k.at(411).compose_num + 1);
+                  }),
+                  "ui_heroMagicItem_SetJade_failerror_NotEnoughMageicJade"},
+             Case{"compounding a jade of the highest level",
+                  unrewarded([&](auto done) { giveItem(415, 3).magicJadeCompound(done, 1); }),
+                  "ui_heroMagicItem_SetJade_failerror_CanNotCompound"},
+             Case{"compounding jades without their price", unrewarded([this](auto done) {
+                      setResource(E_g_res_type::money, 0);
+                      giveItem(411, 10).magicJadeCompound(done, 1);
+                  }),
+                  "ui_failTips_common_NotEnoughRes"},
              Case{"buying places without the diamonds",
                   [this](Answer done) {
                       setResource(E_g_res_type::diamond, 0);
@@ -149,7 +164,8 @@ TEST_F(ItemModel, WhatIsNoBoxNoShardNoGearPieceOrPastTheBagsRoomIsRefusedUnsent)
         EXPECT_EQ(refusalOf(c.ask), c.expected) << c.what;
     for (const cs_request_type sent :
          {cs_request_type::itembox_open, cs_request_type::hero_compound, cs_request_type::hero_equip_compound,
-          cs_request_type::add_knapsack_capacity, cs_request_type::item_add_vip_exp, cs_request_type::item_sell})
+          cs_request_type::add_knapsack_capacity, cs_request_type::item_add_vip_exp, cs_request_type::item_sell,
+          cs_request_type::magic_jade_compound})
         EXPECT_EQ(server.requestCount(sent), 0) << enumName(sent);
 }
 

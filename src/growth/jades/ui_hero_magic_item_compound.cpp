@@ -10,14 +10,11 @@
 #include "tables/rows.h"
 #include "ui/dialogs/ui_dlg_mgr.h"
 #include "ui/dialogs/while_waiting.h"
-#include "ui/util/ui_tools.h"
 #include "ui/widgets/inputs/ui_num_input.h"
 #include "ui/windows/ui_window_mgr.h"
 
 namespace legions {
 namespace {
-
-using CanCompound = ItemState::E_CanMagicJadeCompound;
 
 class UI_HeroMagicItem_CompoundWindow final : public Component {
 public:
@@ -60,9 +57,6 @@ private:
 
     void OnButtonCompound() {
         const uint32_t times = std::max(Chg->Num(), 1u);
-        const CanCompound result = state_->CanMagicJadeCompound(times);
-        if (result == CanCompound::ResNotEnough) return UITools::NotEnoughTipsRes(jade().compound_need_res_type);
-        if (result != CanCompound::OK) return tell(Refusal(jadeWords, result));
         state_->magicJadeCompound(whileWaiting([self = keep(this)](const Verdict& verdict, const cs_rewards& rewards) {
                                       if (!allowed(verdict)) return;
                                       RwdUtil::LootRwds(rewards, [self] { self->done(); });

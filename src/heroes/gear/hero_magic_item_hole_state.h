@@ -4,6 +4,7 @@
 
 #include "base/text/enum_names.h"
 #include "heroes/heroes_fwd.h"
+#include "player/items/jade_words.h"
 #include "player/state/outcome.h"
 #include "protocol/messages/hero.h"
 #include "tables/rows/treasure.h"
@@ -11,8 +12,7 @@
 
 namespace legions {
 
-/// The words of the refusals of jades, and of opening their settings.
-inline constexpr RefusalWords jadeWords{"ui_heroMagicItem_SetJade_failerror_"};
+/// The words of the refusals of dispelling a treasure's jades.
 inline constexpr RefusalWords dispellingWords{"ui_heroMagicItem_Dispelling_failerror_"};
 
 /// One of a hero's three settings for jades, as it was when it was asked for. It keeps its hero alive.

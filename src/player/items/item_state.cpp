@@ -3,6 +3,7 @@
 #include <algorithm>
 
 #include "core/text/string_util.h"
+#include "player/items/jade_words.h"
 #include "player/state/operation.h"
 #include "player/state/player_state.h"
 #include "protocol/messages/equipment_growth.h"
@@ -98,7 +99,13 @@ ItemState::E_CanMagicJadeCompound ItemState::CanMagicJadeCompound(uint32_t times
 }
 
 void ItemState::magicJadeCompound(VerdictWith<cs_rewards> done, uint32_t times) const {
-    request<cs_request_type::magic_jade_compound>({id(), times}, std::move(done));
+    using enum E_CanMagicJadeCompound;
+    const E_CanMagicJadeCompound result = CanMagicJadeCompound(times);
+    // Compounding none is no count to use; a lacking price is told with the offer to get more.
+    const Verdict check = times == 0               ? Verdict(Refusal(commonWords, std::string("InvalidCnt")))
+                          : result == ResNotEnough ? Verdict(Refusal::lacking(CompoundNeedResType()))
+                                                   : Verdict::of(result, OK, jadeWords);
+    requestIf<cs_request_type::magic_jade_compound>(check, {id(), times}, std::move(done));
 }
 
 }  // namespace legions
