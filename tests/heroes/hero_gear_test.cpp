@@ -103,7 +103,13 @@ TEST_F(HeroGearJourney, InlayWaitsForStars) {
     EXPECT_EQ(server.requestCount(cs_request_type::hero_equip_add_star), 0);
     setResource(E_g_res_type::money, money);
     EXPECT_TRUE(accepted([&](auto done) { sword->RequestAddStar(done, {spare->guid()}); }));
-    EXPECT_TRUE(accepted([&](auto done) { sword->inlay(Equip::InlayItems()[2], 1, done); }));
+    // A dialog may stand open while the gems held change: none, or more than are held, is refused unsent.
+    const auto gem = Equip::InlayItems()[2];
+    const auto inlays = server.requestCount(cs_request_type::hero_equip_inlay);
+    for (const uint32_t count : {0u, items().count(gem.ItemId) + 1})
+        EXPECT_FALSE(accepted([&](auto done) { sword->inlay(gem, count, done); })) << count << " gems";
+    EXPECT_EQ(server.requestCount(cs_request_type::hero_equip_inlay), inlays);
+    EXPECT_TRUE(accepted([&](auto done) { sword->inlay(gem, 1, done); }));
     EXPECT_EQ(sword->inlayValue(), 200u);
 }
 
@@ -173,6 +179,7 @@ TEST_F(HeroGearJourney, TreasuresAreCompoundedWornFedAndRefined) {
     const auto wearing = hero->growth<HeroWearing>();
     for (const uint16_t piece : HeroGear::getPieceItemIdL(3401)) giveItem(piece, 2);
     EXPECT_FALSE(accepted([&](auto done) { gear().magicWeaponCompound(3401, 3, done); }));
+    EXPECT_FALSE(accepted([&](auto done) { gear().magicWeaponCompound(3401, 0, done); }));
     EXPECT_EQ(server.requestCount(cs_request_type::hero_magic_weapon_compound), 0);
     EXPECT_TRUE(accepted([&](auto done) { gear().magicWeaponCompound(3401, 2, done); }));
     const TreasurePtr horn = gear().heroMagicWeaponStates().At(0).Value,

@@ -9,6 +9,7 @@
 #include "heroes/model/hero_util.h"
 #include "player/functions/func_util.h"
 #include "player/items/items.h"
+#include "player/state/counted.h"
 #include "player/state/operation.h"
 #include "protocol/messages/equipment_growth.h"
 #include "protocol/messages/rewards.h"
@@ -141,7 +142,10 @@ HeroEquipState::E_CanInlay HeroEquipState::canGhostInaly() const {
 }
 
 void HeroEquipState::inlay(const InlayGam& gam, uint32_t count, Answer answered) const {
-    requestIf<cs_request_type::hero_equip_inlay>(Verdict::of(canInaly(gam), E_CanInlay::OK, equipWords),
+    // The check asks for one gem; more may be inlaid at once, and as many must be held.
+    E_CanInlay result = canInaly(gam);
+    if (result == E_CanInlay::OK && !isEnoughItem(owner(), gam.ItemId, count)) result = E_CanInlay::NotEnoughItem;
+    requestIf<cs_request_type::hero_equip_inlay>(refusingNone(count, Verdict::of(result, E_CanInlay::OK, equipWords)),
                                                  {guid(), gam.ItemId, count}, std::move(answered), equipWords);
 }
 

@@ -3,6 +3,7 @@
 #include "heroes/collections/capacities.h"
 #include "player/items/item_hooks.h"
 #include "player/items/items.h"
+#include "player/state/counted.h"
 #include "player/state/operation.h"
 #include "player/state/player_feature.h"
 #include "player/state/request_in_turns.h"
@@ -139,7 +140,8 @@ HeroGear::E_CanCompoundMagicWeapon HeroGear::canCompoundMagicWeapon(uint16_t tre
 
 void HeroGear::magicWeaponCompound(uint16_t treasureId, uint32_t count, VerdictWith<cs_rewards> answered) const {
     requestIf<cs_request_type::hero_magic_weapon_compound>(
-        Verdict::of(canCompoundMagicWeapon(treasureId, count), E_CanCompoundMagicWeapon::OK, gearWords),
+        refusingNone(count,
+                     Verdict::of(canCompoundMagicWeapon(treasureId, count), E_CanCompoundMagicWeapon::OK, gearWords)),
         {treasureId, count}, std::move(answered), gearWords);
 }
 

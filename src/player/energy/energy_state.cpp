@@ -3,6 +3,7 @@
 #include "base/log.h"
 #include "core/session/svr_push_msg.h"
 #include "player/items/items.h"
+#include "player/state/counted.h"
 #include "player/state/daily_counters.h"
 #include "player/state/player_feature.h"
 #include "protocol/messages/snapshot.h"
@@ -119,7 +120,8 @@ void EnergyState::BuyEnergy(uint32_t count, VerdictWith<cs_rewards> answered) co
     const E_CanBuyEnergy check = canBuyEnergy(count);
     const Verdict verdict =
         check == E_CanBuyEnergy::notEnoughRes ? Verdict() : Verdict::of(check, E_CanBuyEnergy::OK, energyWords);
-    requestIf<cs_request_type::buy_energy>(verdict, {idOf(Type()), count}, std::move(answered), energyWords);
+    requestIf<cs_request_type::buy_energy>(refusingNone(count, verdict), {idOf(Type()), count}, std::move(answered),
+                                           energyWords);
 }
 
 EnergyState::E_CanUseEnergy EnergyState::canUseEnergy(uint32_t count) const {
@@ -129,10 +131,9 @@ EnergyState::E_CanUseEnergy EnergyState::canUseEnergy(uint32_t count) const {
 }
 
 void EnergyState::useEnergy(Answer answered, uint32_t count) const {
-    // Using none is no count to use, whatever is held and however full the pool is.
-    const Verdict check = count == 0 ? Verdict(Refusal(commonWords, std::string("InvalidCnt")))
-                                     : Verdict::of(canUseEnergy(count), E_CanUseEnergy::OK, energyWords);
-    requestIf<cs_request_type::item_use_energy>(check, {idOf(Type()), count}, std::move(answered), energyWords);
+    requestIf<cs_request_type::item_use_energy>(
+        refusingNone(count, Verdict::of(canUseEnergy(count), E_CanUseEnergy::OK, energyWords)), {idOf(Type()), count},
+        std::move(answered), energyWords);
 }
 
 }  // namespace legions

@@ -4,6 +4,7 @@
 
 #include "core/text/string_util.h"
 #include "player/items/jade_words.h"
+#include "player/state/counted.h"
 #include "player/state/operation.h"
 #include "player/state/player_state.h"
 #include "protocol/messages/equipment_growth.h"
@@ -64,10 +65,9 @@ ItemState::E_CanAddVipExp ItemState::CanAddVipExp(uint32_t count) const {
 }
 
 void ItemState::AddVipExp(uint32_t count, Answer done) const {
-    // Reading none is no count to use, whatever is held.
-    const Verdict check = count == 0 ? Verdict(Refusal(commonWords, std::string("InvalidCnt")))
-                                     : Verdict::of(CanAddVipExp(count), E_CanAddVipExp::OK, commonWords);
-    requestIf<cs_request_type::item_add_vip_exp>(check, {id(), count}, std::move(done));
+    requestIf<cs_request_type::item_add_vip_exp>(
+        refusingNone(count, Verdict::of(CanAddVipExp(count), E_CanAddVipExp::OK, commonWords)), {id(), count},
+        std::move(done));
 }
 
 E_g_res_type ItemState::CompoundNeedResType() const {
@@ -101,11 +101,10 @@ ItemState::E_CanMagicJadeCompound ItemState::CanMagicJadeCompound(uint32_t times
 void ItemState::magicJadeCompound(VerdictWith<cs_rewards> done, uint32_t times) const {
     using enum E_CanMagicJadeCompound;
     const E_CanMagicJadeCompound result = CanMagicJadeCompound(times);
-    // Compounding none is no count to use; a lacking price is told with the offer to get more.
-    const Verdict check = times == 0               ? Verdict(Refusal(commonWords, std::string("InvalidCnt")))
-                          : result == ResNotEnough ? Verdict(Refusal::lacking(CompoundNeedResType()))
-                                                   : Verdict::of(result, OK, jadeWords);
-    requestIf<cs_request_type::magic_jade_compound>(check, {id(), times}, std::move(done));
+    // A lacking price is told with the offer to get more.
+    const Verdict check =
+        result == ResNotEnough ? Verdict(Refusal::lacking(CompoundNeedResType())) : Verdict::of(result, OK, jadeWords);
+    requestIf<cs_request_type::magic_jade_compound>(refusingNone(times, check), {id(), times}, std::move(done));
 }
 
 }  // namespace legions

@@ -5,6 +5,7 @@
 #include "base/failure.h"
 #include "base/log.h"
 #include "player/rewards/rwd_util.h"
+#include "player/state/counted.h"
 #include "player/state/operation.h"
 #include "player/state/player_feature.h"
 #include "protocol/messages/snapshot.h"
@@ -85,12 +86,11 @@ Items::E_CanSellItems Items::CanSellItems(const std::vector<cs_item>& items) con
 }
 
 void Items::SellItems(const std::vector<cs_item>& items, VerdictWith<cs_rewards> done) const {
-    // Selling nothing, or none of an item, is no count to sell, whatever is held.
-    const bool counted =
-        !items.empty() && std::ranges::none_of(items, [](const cs_item& item) { return item.count == 0; });
-    const Verdict check = counted ? Verdict::of(CanSellItems(items), E_CanSellItems::OK, commonWords)
-                                  : Verdict(Refusal(commonWords, std::string("InvalidCnt")));
-    requestIf<cs_request_type::item_sell>(check, {items}, std::move(done));
+    // Selling nothing is selling none.
+    const uint32_t fewest = items.empty() ? 0 : std::ranges::min(items, {}, &cs_item::count).count;
+    requestIf<cs_request_type::item_sell>(
+        refusingNone(fewest, Verdict::of(CanSellItems(items), E_CanSellItems::OK, commonWords)), {items},
+        std::move(done));
 }
 
 }  // namespace legions

@@ -82,6 +82,7 @@ TEST_F(EnergyBuyJourney, AskingPastThePoolsRoomOrTheDaysPurchasesOrOfAPoolWithou
     EXPECT_EQ(buying(pools.pveEnergy().CanUseEnergyCnt() + 1), "ui_failTips_energyPool_energyOverflow")
         << "more than the pool has room for";
     EXPECT_EQ(buying(1), "ui_failTips_energyPool_notEnoughCnt") << "past the day's purchases";
+    EXPECT_EQ(buying(0), "ui_failTips_common_InvalidCnt") << "no energy at all, which costs nothing";
     EXPECT_EQ(refusalOf([&](Answer done) { pools.hegemonyEnergy().useEnergy(std::move(done), 1); }),
               "ui_failTips_energyPool_TypeNotEnergy")
         << "a pool that takes no flasks";
