@@ -5,6 +5,7 @@
 #include "localserver/features/alliance/alliance_economy.h"
 #include "support/game/gallery.h"
 #include "support/game/random_taps.h"
+#include "support/game/shown_state.h"
 
 namespace legions {
 namespace {
@@ -17,6 +18,11 @@ void preside(Gallery& g) {
 
 std::shared_ptr<AllianceState> alliance(Gallery& g) {
     return allianceOf(g.player());
+}
+
+/// The name of the alliance's last member, on whose row a member's menu opens.
+std::string lastMemberName(Gallery& g) {
+    return lastOf(presentOf(alliance(g), "alliance").members(), "member of the alliance")->playerId().name();
 }
 
 /// The log with an entry of every kind come in, the newest that a member meets.
@@ -150,7 +156,7 @@ void showMemberMenu(Gallery& g) {
     preside(g);
     g.open("UI_AllianceMembers");
     g.settle();
-    g.tapText(alliance(g)->members().back()->playerId().name());
+    g.tapText(lastMemberName(g));
     g.waitFor("UI_AllianceMemberMenu");
     g.settle();
 }
@@ -165,7 +171,7 @@ void showMemberMenuToAVicePresident(Gallery& g) {
     g.logIn();
     g.open(kMembers);
     g.settle();
-    const std::string name = alliance(g)->members().back()->playerId().name();
+    const std::string name = lastMemberName(g);
     g.tapText(name);
     g.waitFor("UI_AllianceMemberMenu");
     g.settle();
