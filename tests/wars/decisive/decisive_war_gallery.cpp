@@ -11,9 +11,8 @@ using Push = cs_s_push_type;
 
 /// The campaign that the player stands in, as the client has it from the server.
 JueZhanStatePtr campaign(Gallery& g) {
-    const uint8_t id = decisiveWarSteps::firstCampaign(g.server);
-    JueZhanStatePtr campaign = JueZhanMgrState::current().find(id);
-    if (!campaign) fail("The client has no campaign {} to show.", id);
+    JueZhanStatePtr campaign = JueZhanMgrState::current().find(decisiveWarSteps::firstCampaign(g.server));
+    presentOf(campaign, "campaign of the decisive war in the client");
     return campaign;
 }
 

@@ -2,8 +2,8 @@
 
 // The decisive war as the tests set it up: open, and the veteran in a camp of the campaign.
 
-#include "base/failure.h"
 #include "localserver/features/wars/decisive_war.h"
+#include "support/game/shown_state.h"
 #include "support/server/test_server.h"
 
 namespace legions::decisiveWarSteps {
@@ -22,9 +22,7 @@ inline void stopTheBots(TestServer& server) {
 /// The campaign that the tests' player stands in: the first of the war's, which the sample content numbers 1 and a
 /// copy of the content may number otherwise.
 inline uint8_t firstCampaign(TestServer& server) {
-    const auto& campaigns = localserver::decisiveWarOf(server.world()).campaigns;
-    if (campaigns.empty()) fail("The decisive war has no campaign.");
-    return campaigns.begin()->first;
+    return firstOf(localserver::decisiveWarOf(server.world()).campaigns, "campaign of the decisive war").first;
 }
 
 /// The player in the camp before he logs in.
