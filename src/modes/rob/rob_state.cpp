@@ -11,6 +11,7 @@
 #include "player/functions/func_util.h"
 #include "player/functions/function_state.h"
 #include "player/items/items.h"
+#include "player/state/counted.h"
 #include "player/state/operation.h"
 #include "player/state/player_feature.h"
 #include "protocol/messages/snapshot.h"
@@ -223,7 +224,8 @@ void RobState::startBattle(const cs_rob_targetIndex& target, VerdictWith<cs_rob_
 }
 
 void RobState::sweep(const cs_rob_sweep& sweep, VerdictWith<cs_rewards_sweep> answered) const {
-    requestIf<cs_request_type::rob_battle_sweep>(mayRob(sweep.target.piece), sweep, std::move(answered), robWords);
+    requestIf<cs_request_type::rob_battle_sweep>(refusingNone(sweep.count, mayRob(sweep.target.piece)), sweep,
+                                                 std::move(answered), robWords);
 }
 
 bool RobState::tellRefusal(const Verdict& verdict) {

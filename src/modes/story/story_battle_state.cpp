@@ -243,7 +243,10 @@ void StoryBattleState::sweep(VerdictWith<cs_rewards_sweep> answered) const {
 }
 
 void StoryBattleState::sweepMulti(uint8_t count, VerdictWith<cs_rewards_sweep> answered) const {
-    requestIf<cs_request_type::story_battle_sweepMulti>(Verdict::of(canSweepMulti(count), E_CanSweep::none, sweepWords),
+    // The check tells a count of none what one sweep lacks; where one could go, none is still no count to sweep.
+    E_CanSweep check = canSweepMulti(count);
+    if (check == E_CanSweep::none && count == 0) check = E_CanSweep::sweepCountError;
+    requestIf<cs_request_type::story_battle_sweepMulti>(Verdict::of(check, E_CanSweep::none, sweepWords),
                                                         {battleIndex(), count}, std::move(answered), storyBattleWords);
 }
 

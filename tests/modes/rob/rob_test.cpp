@@ -72,6 +72,18 @@ TEST_F(RobJourney, AMultipleSweepOfAComputerRivalShowsTheSweeps) {
     EXPECT_EQ(held(drumPiece(3)), 1u) << "the sweep stops once the piece is won";
 }
 
+TEST_F(RobJourney, ASweepOfNoRoundsIsRefusedUnsent) {
+    logIn();
+    std::optional<std::string> told;
+    const cs_rob_sweep none{.target = {.piece = {.magicWeaponId = kDrum, .pieceIndex = 3}}, .count = 0};
+    rob().sweep(none, [&](const Verdict& verdict, const cs_rewards_sweep&) {
+        told = verdict.done() ? "" : refusalKey(verdict.refusal());
+    });
+    settle();
+    EXPECT_EQ(told, "ui_failTips_common_InvalidCnt");
+    EXPECT_TRUE(server.requests<cs_request_type::rob_battle_sweep>().empty());
+}
+
 /// A lost round brings nothing, and still tells the player's level, so that the closing report sees no level change.
 TEST_F(RobJourney, EveryRoundOfASweepTellsThePlayersLevelAlsoALostOne) {
     g_hero_magic_weapon drum = g_hero_magic_weapon_k.at(kDrum);

@@ -146,6 +146,11 @@ TEST_F(Story, SweepsFollowStarsTimesAndEnergy) {
     unlimited.sweepMulti(21, [&](const Verdict& verdict, const cs_rewards_sweep&) { answer = verdict; });
     ASSERT_TRUE(answer && answer->refused()) << "a refused check still answers";
     EXPECT_EQ(answer->refusal().code(), "notEnoughEnergy");
+    answer.reset();
+    unlimited.sweepMulti(0, [&](const Verdict& verdict, const cs_rewards_sweep&) { answer = verdict; });
+    ASSERT_TRUE(answer && answer->refused()) << "none, where one sweep could go";
+    EXPECT_EQ(refusalKey(answer->refusal()), "ui_failTips_common_sweepCountError");
+    EXPECT_EQ(server.requestCount(cs_request_type::story_battle_sweepMulti), 0);
 }
 
 TEST_F(Story, BelowTheSweepsLevelsOrAChaptersNothingIsSent) {
