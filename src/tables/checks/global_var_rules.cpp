@@ -159,6 +159,7 @@ constexpr GlobalVarRule rules[] = {
     names(Var::explore_buy_consumption_res_type, "g_res_type"),
     names(Var::explore_return_neeed_res_type, "g_res_type"),
     names(Var::alliance_maze_buy_times_need_res_type, "g_res_type"),
+    names(Var::wishing_tree_type, "g_res_type"),
     names(Var::arena_battle_id, "g_battle"),
     names(Var::jueZhan_battle_id, "g_battle"),
     names(Var::expedition_battle_id, "g_battle"),

@@ -365,6 +365,7 @@ TEST_F(Pack, AValueThatTheCodeCannotTakeIsRefusedAtPackingAndAtLoading) {
         badGlobal(Var::skill_replace_stone_item_id, 0, "0 names no row of g_item"),
         badGlobal(Var::payRwd_first_rewards_id, 2147483647, "2147483647 names no row of g_rewards"),
         badGlobal(Var::mystic_shop_npc, 2147483647, "2147483647 names no row of g_npc"),
+        badGlobal(Var::wishing_tree_type, 100000000, "100000000 names no row of g_res_type"),
         badGlobal(Var::rob_reward_id, 0, "0 names no row of g_rewards"),
         badGlobal(Var::soldier_hero_item_id, 100000000, "100000000 names no row of g_item"),
         badGlobal(Var::skill_tower_monster_baihu_stone_item_id, 65651, "65651 names no row of g_item"),
