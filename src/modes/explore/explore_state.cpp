@@ -6,6 +6,7 @@
 #include "base/containers/sort.h"
 #include "battle/formation/arrays/battle_arrays.h"
 #include "heroes/collections/hero_roster.h"
+#include "player/state/counted.h"
 #include "player/state/daily_counters.h"
 #include "player/state/operation.h"
 #include "player/state/player_feature.h"
@@ -259,7 +260,7 @@ ExploreState::can_buy_count ExploreState::can_buy_time(uint8_t count) const {
 }
 
 Verdict ExploreState::mayBuyTime(uint8_t count) const {
-    return Verdict::of(can_buy_time(count), can_buy_count::ok, buyTimeWords);
+    return refusingNone(count, Verdict::of(can_buy_time(count), can_buy_count::ok, buyTimeWords));
 }
 
 void ExploreState::request_buy_time(uint8_t count, Answer answered) const {

@@ -128,6 +128,7 @@ TEST_F(MazeEntriesJourney, TheChecksRefuseInWordsAndSendNothing) {
     const std::optional<Verdict> short_ = buy(2);
     ASSERT_TRUE(short_ && short_->refused());
     EXPECT_EQ(short_->refusal().lackingCurrency(), MazeEntries::buyResType()) << "told with the offer to pay";
+    EXPECT_EQ(bought(0), "ui_failTips_common_InvalidCnt") << "none, which costs nothing";
     EXPECT_EQ(server.requestCount(cs_request_type::request_buy_alliance_maze_times), 0);
     EXPECT_EQ(player().diamond(), price(1)) << "a refused purchase takes nothing";
     EXPECT_EQ(player().daily().AllianceMazeBuyTime(), 0);

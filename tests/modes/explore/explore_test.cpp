@@ -428,6 +428,11 @@ TEST_F(ExploreJourney, AnExplorationIsBoughtForItsPriceUpToTheVipLimit) {
     settle();
     tap("addGoTime");
     waitForText("You cannot buy any more explorations today.");
+    std::optional<std::string> told;
+    explore().request_buy_time(
+        0, [&](const Verdict& verdict) { told = verdict.done() ? "" : refusalKey(verdict.refusal()); });
+    settle();
+    EXPECT_EQ(told, "ui_failTips_common_InvalidCnt") << "none, which the day's limit does not stop";
     EXPECT_EQ(server.requests<cs_request_type::request_buy_explore_time>().size(), 1u);
 }
 

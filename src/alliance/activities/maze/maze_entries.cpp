@@ -2,6 +2,7 @@
 
 #include "alliance/activities/maze/maze_home.h"
 #include "alliance/activities/maze/maze_words.h"
+#include "player/state/counted.h"
 #include "player/state/daily_counters.h"
 #include "player/state/operation.h"
 #include "player/state/player_feature.h"
@@ -64,8 +65,8 @@ MazeEntries::can_buy_times MazeEntries::can_buy_times_(uint8_t count) const {
 
 Verdict MazeEntries::mayBuy(uint8_t count) const {
     const can_buy_times check = can_buy_times_(count);
-    if (check == can_buy_times::no_money) return Refusal::lacking(buyResType());
-    return Verdict::of(check, can_buy_times::ok, mazeBuyWords);
+    return refusingNone(count, check == can_buy_times::no_money ? Verdict(Refusal::lacking(buyResType()))
+                                                                : Verdict::of(check, can_buy_times::ok, mazeBuyWords));
 }
 
 void MazeEntries::request_buy_time(uint8_t count, Answer answered) {
