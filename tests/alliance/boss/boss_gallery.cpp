@@ -3,6 +3,7 @@
 #include "localserver/features/alliance/alliance.h"
 #include "localserver/features/alliance/alliance_boss.h"
 #include "support/game/gallery.h"
+#include "support/game/shown_state.h"
 
 namespace legions {
 namespace {
@@ -16,6 +17,11 @@ AllianceBossState& boss(Gallery& g) {
 
 localserver::AllianceBosses& serverBosses(Gallery& g) {
     return localserver::bossesOf(*localserver::allianceOf(g.server.player()));
+}
+
+/// The veteran's own team on the server, which a client that has shown other windows before may not have made.
+cs_alliance_boss_team& ownTeam(Gallery& g) {
+    return presentOf(localserver::bossTeamOf(serverBosses(g), g.server.player().id()), "boss team of the veteran");
 }
 
 /// The veteran presides over an alliance of bots, logged in two minutes into its first opening.
@@ -68,11 +74,11 @@ void gatherATeam(Gallery& g) {
 
 /// The battles are over: the veteran and one bot won stars, the other went offline.
 void endTheBattles(Gallery& g) {
-    cs_alliance_boss_team& team = *localserver::bossTeamOf(serverBosses(g), g.server.player().id());
+    cs_alliance_boss_team& team = ownTeam(g);
     team.status = Status::final;
     const std::vector<uint8_t> stars{3, 2, 0};
     for (size_t i = 0; i < team.members.size() && i < stars.size(); ++i) team.members[i].star = stars[i];
-    team.members.back().battle_status = Battle::offline;
+    lastOf(team.members, "member of the boss team").battle_status = Battle::offline;
     localserver::pushBossTeam(g.server.world(), team);
     g.settle();
 }
@@ -92,7 +98,7 @@ void showTeam(Gallery& g) {
 
 void showTeamRewards(Gallery& g) {
     gatherATeam(g);
-    cs_alliance_boss_team& team = *localserver::bossTeamOf(serverBosses(g), g.server.player().id());
+    cs_alliance_boss_team& team = ownTeam(g);
     team.rewards.resources = {{static_cast<uint8_t>(E_g_res_type::alliance_coin), 200},
                               {static_cast<uint8_t>(E_g_res_type::money), 20000}};
     endTheBattles(g);
