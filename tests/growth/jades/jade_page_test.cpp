@@ -1,5 +1,6 @@
 #include <gmock/gmock.h>
 
+#include "core/text/string_util.h"
 #include "engine/ui/controls/toggle.h"
 #include "growth/education/hero_educate_data.h"
 #include "growth/growth_targets.h"
@@ -188,6 +189,25 @@ TEST_F(JadePage, TooFewJadesStillOpenTheCompoundWhichRefuses) {
     EXPECT_EQ(textOf("UI_HeroMagicItem_Compound/Chg"), "1");
     tap("UI_HeroMagicItem_Compound/Actions/MainBtn");
     waitForText("You have too few of this jade to compound.");
+    EXPECT_EQ(server.requestCount(cs_request_type::magic_jade_compound), 0);
+}
+
+TEST_F(JadePage, ACompoundShortOfItsPriceIsToldWithWhatIsShortAndNotSent) {
+    const g_hero_magic_item_jade& jade = g_hero_magic_item_jade_k.at(kLifeJade);
+    ASSERT_GT(jade.compound_need_res_value, 0u);
+    giveItem(kLifeJade, jade.compose_num + 1);
+    const auto price = E_g_res_type{jade.compound_need_res_type};
+    setResource(price, jade.compound_need_res_value - 1);
+    openHoles(1);
+    openPage();
+    tap(cell(0) + "/Plus");
+    waitFor("MagicItemDetails/BtnCompound");
+    tap("MagicItemDetails/BtnCompound");
+    waitFor("UI_HeroMagicItem_Compound");
+    tap("UI_HeroMagicItem_Compound/Actions/MainBtn");
+    waitForText("Not enough " + StringUtil::ToLocal(g_res_type_k.at(price).name) + ".");
+    settle();
+    EXPECT_FALSE(UIDlgMgr::isWaiting());
     EXPECT_EQ(server.requestCount(cs_request_type::magic_jade_compound), 0);
 }
 
