@@ -377,6 +377,22 @@ TEST_F(GeneralsJourney, TakingOutMoreCardsThanTheRosterHoldsIsRefused) {
     EXPECT_TRUE(isShown("UI_Generalis_CardBook_Takeout"));
 }
 
+TEST_F(GeneralsJourney, CardsThatLeftTheBookWhileItsDialogStoodOpenAreRefusedUnsent) {
+    server.player().state.cards = {{14001, 3}};
+    logIn();
+    auto data = std::make_shared<CardBookTakeoutData>();
+    data->heroId = 14001;
+    open("UI_Generalis_CardBook_Takeout", data);
+    server.player().state.cards = {{14001, 2}};
+    server.player().push<cs_s_push_type::card_update>({14001, 2});
+    settle();
+    tap(forceGuide::targetName("CardBookTakeoutBtn"));
+    waitForText("You do not have so many of these cards.");
+    EXPECT_FALSE(UIDlgMgr::isWaiting());
+    EXPECT_EQ(server.requestCount(cs_request_type::card_get_out), 0);
+    EXPECT_TRUE(isShown("UI_Generalis_CardBook_Takeout"));
+}
+
 TEST_F(GeneralsJourney, EachTokensNameStandsUnderItsOwnCellAlone) {
     auto& items = server.player().state.items;
     for (const uint16_t id : {14004, 13045, 13052, 12055, 13048}) items.push_back({id, 1});
