@@ -1,6 +1,7 @@
 #include "localserver/features/player/progress.h"
 #include "localserver/world/calendar.h"
 #include "support/game/gallery.h"
+#include "support/game/shown_state.h"
 #include "tasks/achievements/windows/new_achievement_data.h"
 #include "tasks/resident/resident_page.h"
 #include "tasks/season/amass_state.h"
@@ -37,11 +38,14 @@ void showAchievements(Gallery& g) {
     g.open("UI_Achievement");
 }
 
-/// Over a window, since the town's labels would show through its band.
+/// Over a window, since the town's labels would show through its band; the first achievement of the table, as the
+/// server names only achievements that the table has.
 void showNewAchievement(Gallery& g) {
     g.logIn();
     g.open("UI_Hat");
-    UIWindowMgr::ShowCustomHideTips("UITips_NewAchievement", NewAchievementData({.type = 1, .index = 1}));
+    const g_achievement& first = firstOf(g_achievement_k, "achievement");
+    UIWindowMgr::ShowCustomHideTips("UITips_NewAchievement",
+                                    NewAchievementData({.type = first.type, .index = first.index}));
     g.wait(1);
 }
 

@@ -90,11 +90,12 @@ void showWeal(Gallery& g) {
     g.wait(1);
 }
 
-/// Two packets of bots: one open, one that the veteran took from and that then closed.
+/// Two packets of bots: one open, one that the veteran took from and that then closed. Of the table's first kind, as
+/// the server gives only kinds that the table has.
 cs_alliance_red_packet samplePacket(Gallery& g, uint32_t guid, cs_alliance_red_packet_state state, bool taken) {
     localserver::Player& veteran = g.server.player();
     cs_alliance_red_packet packet{.guid = guid,
-                                  .packet_id = 1,
+                                  .packet_id = firstOf(g_alliance_red_packet_k, "kind of red packet").id,
                                   .player_id = g.server.world().bots().front()->state.player_info,
                                   .timer = veteran.timer(3000),
                                   .state = state};
