@@ -235,6 +235,13 @@ TEST_F(Recruitment, CardsAreTakenOutAsHeroesAndNoMoreThanAreStored) {
     EXPECT_TRUE(succeeds([&](auto done) { card->request_get_out(2, done); }));
     EXPECT_EQ(player().feature<HeroRoster>().heroStates().Count(), heroes + 2);
     EXPECT_FALSE(player().feature<CardBook>().cardStates().contains(14001));
+    EXPECT_EQ(card->count(), 0u) << "a card gone from the book, as a dialog still showing it holds it";
+    std::optional<std::string> key;
+    card->request_get_out(1,
+                          [&](const Verdict& verdict) { key = verdict.done() ? "" : refusalKey(verdict.refusal()); });
+    settle();
+    EXPECT_EQ(key, "UI_generals_requesterror_cardNotEnough");
+    EXPECT_EQ(server.requestCount(cs_request_type::card_get_out), 1);
 }
 
 struct BoxCase {

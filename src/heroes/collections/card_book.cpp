@@ -51,7 +51,9 @@ void CardBook::cardUpdate(const cs_card& record) {
     }
     const Card card = cards_.at(record.template_id);
     // Only a hero new to the book is told: the words say a new hero has entered it.
-    if (record.count != 0) return card->update(record);
+    // A card gone from the book holds none: a dialog still showing it must not ask for what it held.
+    card->update(record);
+    if (record.count != 0) return;
     cards_.erase(record.template_id);
     eventCardDelete.raise(card);
 }
