@@ -20,6 +20,7 @@ namespace legions {
 namespace {
 
 using testing::AllOf;
+using testing::AnyOf;
 using testing::HasSubstr;
 
 /// What the client shows when it loads the tables, which must stop it: the game must not go on.
@@ -94,8 +95,8 @@ TEST(AValueOfTheClient, ThatItsCodeCannotTakeStopsTheLoadingWithItsPlace) {
 
 /// Every table of the load order in turn holds no rows in the client's data: one that the game needs stops the
 /// loading with the box that names it, and the client takes any other through a veteran's login and a new player's,
-/// against a server on the same tables; unless rows of another table name its rows, which the server refuses to start
-/// on (tests/localserver/table_files_test.cpp).
+/// against a server on the same tables; unless rows of another table name or need its rows, which the server refuses to
+/// start on (tests/localserver/table_files_test.cpp).
 class AnEmptyTableOfTheClient : public testing::TestWithParam<TableBase*> {};
 
 TEST_P(AnEmptyTableOfTheClient, StopsTheLoadingWithItsNameOrLetsBothPlayersIn) {
@@ -114,7 +115,9 @@ TEST_P(AnEmptyTableOfTheClient, StopsTheLoadingWithItsNameOrLetsBothPlayersIn) {
         try {
             client.emplace(tables.path());
         } catch (const TableFileError& refusal) {
-            EXPECT_THAT(refusal.what(), HasSubstr(fmt::format("names no row of {}", table.name())));
+            // Named, or needed: every alliance building type needs its first level.
+            EXPECT_THAT(refusal.what(), AnyOf(HasSubstr(fmt::format("names no row of {}", table.name())),
+                                              HasSubstr(fmt::format("{} has no ", table.name()))));
             return;
         }
         client->logIn(account);
