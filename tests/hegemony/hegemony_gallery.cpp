@@ -8,6 +8,7 @@
 #include "support/game/formation_steps.h"
 #include "support/game/gallery.h"
 #include "support/game/short_battles.h"
+#include "support/game/shown_state.h"
 
 namespace legions {
 namespace {
@@ -132,11 +133,19 @@ void showCity(Gallery& g) {
     g.picture("luoyang");
 }
 
+/// The client's cell of a city, which a client that has shown other windows before may not hold: the war's state that
+/// the visit gave the server after that client's login never reached it.
+HegemonyCityCellPtr shownCell(uint8_t city, uint8_t cell) {
+    HegemonyCityCellPtr found = presentOf(hegemony().City(city), "city of the war").Cell(cell);
+    if (!found) fail("There is no cell {} of city {} to show.", cell, city);
+    return found;
+}
+
 void showStation(Gallery& g) {
     const uint8_t cell = freeCellOf(g.server, kXuchang);
     enterXuchang(g);
     auto data = std::make_shared<HegemonyCellData>();
-    data->state = hegemony().City(kXuchang)->Cell(cell);
+    data->state = shownCell(kXuchang, cell);
     g.open("UI_Hegemony_Station", data);
     g.wait(0.3f);
     g.picture();
@@ -144,7 +153,7 @@ void showStation(Gallery& g) {
     g.closeWindow();
     hegemony().City(kHanzhong)->Enter({});
     g.settle();
-    data->state = hegemony().City(kHanzhong)->Cell(freeCellOf(g.server, kHanzhong));
+    data->state = shownCell(kHanzhong, freeCellOf(g.server, kHanzhong));
     g.open("UI_Hegemony_Station", data);
     g.wait(0.3f);
     g.picture("occupy");
@@ -158,7 +167,7 @@ void showOwnCell(Gallery& g) {
     hegemony().City(kXuchang)->Enter({});
     g.settle();
     auto data = std::make_shared<HegemonyCellData>();
-    data->state = hegemony().City(kXuchang)->Cell(cell);
+    data->state = shownCell(kXuchang, cell);
     g.open("UI_Hegemony_Block_Point_Teammate", data);
     g.wait(0.3f);
     g.picture();
@@ -189,7 +198,7 @@ void showEnemyCell(Gallery& g, bool withASecondTeam = false) {
     hegemony().City(kHanzhong)->Enter({});
     g.settle();
     auto data = std::make_shared<HegemonyCellData>();
-    data->state = hegemony().City(kHanzhong)->Cell(cell);
+    data->state = shownCell(kHanzhong, cell);
     g.open("UI_Hegemony_Block_Point_Enemy", data);
 }
 
@@ -284,7 +293,7 @@ void showLogs(Gallery& g) {
     enter(g);
     hegemony().City(kHanzhong)->Enter({});
     g.settle();
-    hegemony().City(kHanzhong)->Cell(cell)->AttackQuick(1, {});
+    shownCell(kHanzhong, cell)->AttackQuick(1, {});
     g.settle();
     auto data = std::make_shared<HegemonyBlockData>();
     data->cityId = kHanzhong;
