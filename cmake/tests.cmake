@@ -15,9 +15,9 @@ legions_library(game_support FOLDERS tests/support/game USES flow_support game T
 legions_library(db_support FOLDERS tests/support/db USES base_support TESTING)
 legions_library(test_main FOLDERS tests/support/runner USES base_support TESTING)
 
-# legions_tests(name [FOLDERS under tests/] [FEATURES] USES libraries [NO_CONTENT]) makes name_tests, and name_bench
-# from bench/name. FEATURES adds the folder tests/<feature> of every feature declared, so that a new feature's tests
-# are found by their folder.
+# legions_tests(name [FOLDERS under tests/] [FEATURES] USES libraries [NO_CONTENT] [MEMORY_MIB the most a test holds])
+# makes name_tests, and name_bench from bench/name. FEATURES adds the folder tests/<feature> of every feature declared,
+# so that a new feature's tests are found by their folder.
 # A test that runs longer than its limit is taken to hang: the runner's watch ends it, naming it
 # (tests/support/runner/hang_watch.h), and ctest kills it a little later, should the watch itself be stuck. The
 # sanitizers' and the coverage builds run several times slower, and far slower again on a machine that other work
@@ -51,13 +51,30 @@ list(JOIN legions_long_tests ":" legions_long_tests)
 set(legions_long_test_processors 3)
 set(legions_long_test_cost 1000)
 set(legions_test_grace 30)
-math(EXPR legions_test_timeout "${legions_test_seconds} + ${legions_test_grace}")
-math(EXPR legions_long_test_timeout "${legions_long_test_seconds} + ${legions_test_grace}")
+# A test program waits for the memory it needs before its tests start (tests/support/runner/memory_gate.h), for at
+# most half its limit, and ctest's limit leaves it that time besides. The needs are the most that one test of the
+# program was seen to hold, with some room: under the sanitizers a game test that draws windows held 1.0 to 1.8 GB,
+# any other up to 0.4 GB; in the other builds a game test about 0.3 GB, any other up to 0.15 GB.
+math(EXPR legions_test_memory_patience "${legions_test_seconds} / 2")
+if(LEGIONS_FLAVOUR STREQUAL "sanitize")
+    set(legions_test_memory_mib 500)
+    set(legions_game_test_memory_mib 1900)
+else()
+    set(legions_test_memory_mib 200)
+    set(legions_game_test_memory_mib 400)
+endif()
+math(EXPR legions_test_timeout "${legions_test_seconds} + ${legions_test_memory_patience} + ${legions_test_grace}")
+math(EXPR legions_long_test_timeout
+     "${legions_long_test_seconds} + ${legions_test_memory_patience} + ${legions_test_grace}")
 target_compile_definitions(test_main_objects PRIVATE LEGIONS_TEST_SECONDS=${legions_test_seconds}
-    LEGIONS_LONG_TEST_SECONDS=${legions_long_test_seconds} LEGIONS_LONG_TESTS="${legions_long_tests}")
+    LEGIONS_LONG_TEST_SECONDS=${legions_long_test_seconds} LEGIONS_LONG_TESTS="${legions_long_tests}"
+    LEGIONS_TEST_MEMORY_PATIENCE_SECONDS=${legions_test_memory_patience})
 
 function(legions_tests name)
-    cmake_parse_arguments(arg "NO_CONTENT;FEATURES" "" "FOLDERS;USES" ${ARGN})
+    cmake_parse_arguments(arg "NO_CONTENT;FEATURES" "MEMORY_MIB" "FOLDERS;USES" ${ARGN})
+    if(NOT arg_MEMORY_MIB)
+        set(arg_MEMORY_MIB ${legions_test_memory_mib})
+    endif()
     if(arg_FEATURES)
         get_property(features GLOBAL PROPERTY LEGIONS_FEATURES)
         list(APPEND arg_FOLDERS ${features})
@@ -74,11 +91,13 @@ function(legions_tests name)
         # Labelled by their program, so that a run can take the tests of some programs alone.
         gtest_discover_tests(${name}_tests DISCOVERY_MODE PRE_TEST DISCOVERY_TIMEOUT 120 NO_PRETTY_VALUES
                              TEST_FILTER "-${legions_long_tests}"
-                             PROPERTIES TIMEOUT ${legions_test_timeout} LABELS ${name}_tests)
+                             PROPERTIES TIMEOUT ${legions_test_timeout} LABELS ${name}_tests
+                                        ENVIRONMENT LEGIONS_TEST_MEMORY_MIB=${arg_MEMORY_MIB})
         gtest_discover_tests(${name}_tests DISCOVERY_MODE PRE_TEST DISCOVERY_TIMEOUT 120 NO_PRETTY_VALUES
                              TEST_FILTER "${legions_long_tests}"
                              PROPERTIES TIMEOUT ${legions_long_test_timeout} PROCESSORS ${legions_long_test_processors}
-                                        COST ${legions_long_test_cost} LABELS ${name}_tests)
+                                        COST ${legions_long_test_cost} LABELS ${name}_tests
+                                        ENVIRONMENT LEGIONS_TEST_MEMORY_MIB=${arg_MEMORY_MIB})
         if(NOT arg_NO_CONTENT)
             add_dependencies(${name}_tests content)
         endif()
@@ -133,6 +152,7 @@ legions_tests(resources USES resources session_support PkgConfig::Archives)
 legions_tests(ui USES interface_support)
 legions_tests(flow USES flow_support)
 # The shared journeys and the gallery's checks, and the tests of each feature in its own folder.
-legions_tests(game USES game_support db_support FOLDERS journeys gallery FEATURES)
+legions_tests(game USES game_support db_support FOLDERS journeys gallery FEATURES
+              MEMORY_MIB ${legions_game_test_memory_mib})
 # Only a benchmark: the start of the program, alone in its process.
-legions_tests(start USES game_support)
+legions_tests(start USES game_support MEMORY_MIB ${legions_game_test_memory_mib})

@@ -6,6 +6,7 @@
 #include "base/log.h"
 #include "support/base/expected_error.h"
 #include "support/runner/hang_watch.h"
+#include "support/runner/memory_gate.h"
 
 int main(int argc, char** argv) {
     using namespace legions;
@@ -17,6 +18,7 @@ int main(int argc, char** argv) {
     const LogSink errorsFailTests([](LogLevel level, std::string_view text) {
         if (level == LogLevel::Error && !ExpectedError::claim(text)) ADD_FAILURE() << "error in the log: " << text;
     });
+    const auto memory = waitForMemory(std::chrono::seconds(LEGIONS_TEST_MEMORY_PATIENCE_SECONDS));
     HangWatch hangWatch;
     testing::TestEventListeners& listeners = testing::UnitTest::GetInstance()->listeners();
     listeners.Append(&hangWatch);
