@@ -274,6 +274,22 @@ TEST_F(Recycling, SellsEveryPieceOfTheChosenKinds) {
     EXPECT_FALSE(isShown("Buttons")) << "the inheritance has buttons of its own";
 }
 
+TEST_F(Recycling, APieceThatMayNotBeSoldIsRefusedInWordsAndKept) {
+    g_item row = g_item_k.at(kPurple);
+    row.can_sell = 0;
+    g_item_k.put(row);
+    ItemState& pieces = giveItem(kPurple, 4);
+    openAt(recycle_hero_piece);
+    SettingUtil::SetBool(SettingUtil::HeroPieceRecycle_AutoChocie + std::string("purple"), true);
+    tap("ButtonAutoSelect");
+    recycle();
+    confirmPreview();
+    waitForText(StringUtil::ToLocal("ui_failTips_common_CanNotSell"));
+    EXPECT_FALSE(UIDlgMgr::isWaiting());
+    EXPECT_EQ(pieces.count(), 4u);
+    EXPECT_EQ(textOf("SelectedNumText"), "1") << "the choice stands";
+}
+
 class Inheritance : public Recycling {
 public:
     HeroPtr source = giveHero(kGold, 30, 2);

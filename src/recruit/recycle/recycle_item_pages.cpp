@@ -1,6 +1,5 @@
 // The recycle pages of things that are no heroes: equipment, treasures, and the pieces of both.
 
-#include "base/log.h"
 #include "core/config/setting_util.h"
 #include "core/text/color_util.h"
 #include "heroes/gear/hero_equip_state.h"
@@ -199,10 +198,8 @@ private:
     void Recycle() override {
         const std::vector<cs_item> items = chosenItems();
         if (items.empty()) return;
-        const Items& owned = ps().feature<Items>();
-        if (const auto check = owned.CanSellItems(items); check != Items::E_CanSellItems::OK)
-            return logWarning("{}", enumName(check));
-        owned.SellItems(items, answered());
+        // The state checks what may be sold; its refusal is told like the server's.
+        ps().feature<Items>().SellItems(items, answered());
     }
 };
 
