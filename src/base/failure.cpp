@@ -5,6 +5,7 @@
 #include <cstdlib>
 #include <stdexcept>
 
+#include "base/containers/keyed_lookup.h"
 #include "base/log.h"
 #include "base/text/strings.h"
 
@@ -12,6 +13,10 @@ namespace legions {
 
 void throwFormatted(fmt::string_view format, fmt::format_args arguments) {
     throw std::runtime_error(fmt::vformat(format, arguments));
+}
+
+void failNoEntry(std::string_view holder, std::string_view entry, std::string_view key) {
+    throw std::out_of_range(fmt::format("{} has no {} with the key {}", holder, entry, key));
 }
 
 void logCurrentException(std::string_view where) {

@@ -20,6 +20,7 @@
 #include "recruit/generals/generals_data.h"
 #include "recruit/pools/card_set.h"
 #include "recruit/recruit_targets.h"
+#include "support/base/expected_error.h"
 #include "support/engine/text_check.h"
 #include "support/game/guide_steps.h"
 #include "support/game/journey.h"
@@ -391,6 +392,16 @@ TEST_F(GeneralsJourney, CardsThatLeftTheBookWhileItsDialogStoodOpenAreRefusedUns
     EXPECT_FALSE(UIDlgMgr::isWaiting());
     EXPECT_EQ(server.requestCount(cs_request_type::card_get_out), 0);
     EXPECT_TRUE(isShown("UI_Generalis_CardBook_Takeout"));
+}
+
+TEST_F(GeneralsJourney, ACardNotInTheBookFailsInWordsNamingTheBookAndTheHero) {
+    server.player().state.cards = {{14001, 3}};
+    logIn();
+    const ExpectedError missing("the card book has no card with the key 14002");
+    auto data = std::make_shared<CardBookTakeoutData>();
+    data->heroId = 14002;
+    open("UI_Generalis_CardBook_Takeout", data);
+    EXPECT_GE(missing.count(), 1);
 }
 
 TEST_F(GeneralsJourney, EachTokensNameStandsUnderItsOwnCellAlone) {

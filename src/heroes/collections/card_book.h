@@ -1,5 +1,6 @@
 #pragma once
 
+#include "base/containers/keyed_lookup.h"
 #include "base/containers/ordered_map.h"
 #include "heroes/collections/hero_roster.h"
 #include "player/state/outcome.h"
@@ -44,6 +45,8 @@ public:
     CardBook(PlayerState& player, const cs_player_state& snapshot);
 
     const OrderedMap<uint16_t, Card>& cardStates() const { return cards_; }
+    /// Throws std::out_of_range, naming the book and the hero, when it holds no card of the hero.
+    const Card& card(uint16_t heroId) const { return entryAt(cards_, heroId, "the card book", "card"); }
 
     void cardUpdate(const cs_card& record);
     Event<Card> eventCardNew;

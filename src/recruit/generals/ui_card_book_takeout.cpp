@@ -55,7 +55,7 @@ public:
 
 private:
     void Init(const CardBookTakeoutData& data) {
-        card_ = PlayerState::current().feature<CardBook>().cardStates().at(data.heroId);
+        card_ = PlayerState::current().feature<CardBook>().card(data.heroId);
         const int room = PlayerState::current().feature<HeroRoster>().remainCanGetHeroCnt();
         const uint32_t most = std::max<uint32_t>(1, std::min<uint32_t>(card_->count(), std::max(room, 0)));
         chg_->Initialize(card_->count(), 1, most, 1);

@@ -4,6 +4,7 @@
 #include <stdexcept>
 #include <unordered_map>
 
+#include "base/containers/keyed_lookup.h"
 #include "base/log.h"
 #include "protocol/catalogue/record_info.h"
 #include "tables/files/data_table_loader.h"
@@ -88,7 +89,7 @@ const void* TableBase::findRow(RowKey key) const {
 
 const void* TableBase::requireRow(RowKey key) const {
     if (const void* row = findRow(key)) return row;
-    throw std::out_of_range(fmt::format("{} has no row with the key {}", name(), keyText(key)));
+    failNoEntry(name(), "row", keyText(key));
 }
 
 void TableBase::putRow(void* row) {
