@@ -121,6 +121,28 @@ TEST_F(Loaders, APlaceholdersCopyGoesBackToItsPool) {
     EXPECT_TRUE(copy->node().activeInTree());
 }
 
+TEST_F(Loaders, ACopyGoesBackToThePoolOfTheRegistryThatMadeItOrIsRefusedOnceThatIsGone) {
+    templates.add("cell", "<Pooled/>");
+    const GOCacher::CacheTemplate cell(GOCacheType::None, "cell");
+    Node& first = make("<GOCacher/>");
+    const std::shared_ptr<Cacher> pool = GOCacher::GetCacher(GOCacheType::None);
+    Node& kept = pool->Get();
+    Node& lost = pool->Get();
+    const Node& second = make("<GOCacher/>");
+    ASSERT_NE(GOCacher::GetCacher(GOCacheType::None), pool) << "the later registry has pools of its own";
+
+    pool->Release(&kept);
+    EXPECT_EQ(kept.parent(), &first);
+    EXPECT_EQ(&pool->Get(), &kept);
+
+    first.destroyNow();
+    const ExpectedError refused("the registry that made the pool of cell is gone");
+    pool->Release(&lost);
+    EXPECT_EQ(lost.parent(), nullptr);
+    EXPECT_EQ(second.childCount(), 0);
+    lost.destroyNow();
+}
+
 TEST_F(Loaders, APartIsMadeOnlyWhenItIsShown) {
     templates.add("mark", "<Image/>");
     Node& window = make(R"(<WithPart><part Template="mark" Container="."/></WithPart>)");

@@ -18,6 +18,9 @@ std::map<GOCacheType, std::string>& cacheTemplates() {
 
 LEGIONS_COMPONENT(GOCacher);
 
+Cacher::Cacher(std::shared_ptr<Template> source, Ref<GOCacher> registry)
+    : template_(std::move(source)), registry_(std::move(registry)) {}
+
 Node& Cacher::Get() {
     while (!stack_.empty()) {
         const Ref<Node> idle = stack_.back();
@@ -29,15 +32,18 @@ Node& Cacher::Get() {
 
 void Cacher::Release(Node* copy) {
     if (!copy) return logError("error code: 1");
-    if (!instance) return logError("error code: 2");
     if (!template_) return logError("error code: 3");
+    if (!registry_) {
+        return logError("error code: 2: the registry that made the pool of {} is gone; {} stays where it is",
+                        template_->top().name(), copy->name());
+    }
     if (const auto pooled = copy->find<IGoCacher>()) pooled->OnRelease();
     copy->setName(template_->top().name());
     if (OnRelease) {
         OnRelease(*copy);
     } else {
         copy->setActive(false);
-        copy->setParent(&instance->node());
+        copy->setParent(&registry_->node());
     }
     stack_.emplace_back(copy);
 }
@@ -56,7 +62,7 @@ std::shared_ptr<Cacher> GOCacher::GetCacher(GOCacheType type) {
     if (!pool) {
         const auto name = cacheTemplates().find(type);
         if (name == cacheTemplates().end()) fail("the pool {} has no template", enumName(type));
-        pool = std::make_shared<Cacher>(Assets::load<Template>(name->second));
+        pool = std::make_shared<Cacher>(Assets::load<Template>(name->second), instance);
     }
     return pool;
 }

@@ -23,20 +23,25 @@ protected:
     ~IGoCacher() = default;
 };
 
-/// A pool of copies of one template.
+class GOCacher;
+
+/// A pool of copies of one template, which belongs to the registry that made it.
 class Cacher {
 public:
-    explicit Cacher(std::shared_ptr<Template> source) : template_(std::move(source)) {}
+    Cacher(std::shared_ptr<Template> source, Ref<GOCacher> registry);
 
-    /// Decides where a released copy goes. Without it the copy is hidden under the registry's node.
+    /// Decides where a released copy goes. Without it the copy is hidden under the node of the pool's registry.
     std::function<void(Node&)> OnRelease;
 
     /// The copy released last, as `Release` left it; or a new one without a parent.
     Node& Get();
+    /// Takes the copy back. Once the pool's registry is gone the pool is, too: the copy is refused in words and left
+    /// where it is, never parked under a later registry that has pools of its own.
     void Release(Node* copy);
 
 private:
     std::shared_ptr<Template> template_;
+    Ref<GOCacher> registry_;
     std::vector<Ref<Node>> stack_;
 };
 
