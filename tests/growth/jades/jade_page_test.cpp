@@ -40,6 +40,21 @@ protected:
         });
     }
 
+    /// With the first hole open and empty, taps the compound button of the jade that the hole offers first.
+    void tapCompoundOfFirstHole() {
+        openHoles(1);
+        openPage();
+        tap(cell(0) + "/Plus");
+        waitFor("MagicItemDetails/BtnCompound");
+        tap("MagicItemDetails/BtnCompound");
+    }
+
+    /// The same, until the compound window stands open.
+    void openCompound() {
+        tapCompoundOfFirstHole();
+        waitFor("UI_HeroMagicItem_Compound");
+    }
+
     /// Both on the client and on the server.
     void setDiamonds(uint32_t diamonds, uint32_t real) {
         account().state.diamond = diamonds;
@@ -151,11 +166,7 @@ TEST_F(JadePage, AnEmptyListOffersTheSourceOfJades) {
 
 TEST_F(JadePage, TheHighestJadeCannotBeCompounded) {
     giveItem(445, 1);
-    openHoles(1);
-    openPage();
-    tap(cell(0) + "/Plus");
-    waitFor("MagicItemDetails/BtnCompound");
-    tap("MagicItemDetails/BtnCompound");
+    tapCompoundOfFirstHole();
     waitForText("This jade is of the highest level.");
 }
 
@@ -180,12 +191,7 @@ namespace {
 
 TEST_F(JadePage, TooFewJadesStillOpenTheCompoundWhichRefuses) {
     giveItem(kLifeJade, 2);
-    openHoles(1);
-    openPage();
-    tap(cell(0) + "/Plus");
-    waitFor("MagicItemDetails/BtnCompound");
-    tap("MagicItemDetails/BtnCompound");
-    waitFor("UI_HeroMagicItem_Compound");
+    openCompound();
     EXPECT_EQ(textOf("UI_HeroMagicItem_Compound/Chg"), "1");
     tap("UI_HeroMagicItem_Compound/Actions/MainBtn");
     waitForText("You have too few of this jade to compound.");
@@ -198,12 +204,7 @@ TEST_F(JadePage, ACompoundShortOfItsPriceIsToldWithWhatIsShortAndNotSent) {
     giveItem(kLifeJade, jade.compose_num + 1);
     const auto price = E_g_res_type{jade.compound_need_res_type};
     setResource(price, jade.compound_need_res_value - 1);
-    openHoles(1);
-    openPage();
-    tap(cell(0) + "/Plus");
-    waitFor("MagicItemDetails/BtnCompound");
-    tap("MagicItemDetails/BtnCompound");
-    waitFor("UI_HeroMagicItem_Compound");
+    openCompound();
     tap("UI_HeroMagicItem_Compound/Actions/MainBtn");
     waitForText("Not enough " + StringUtil::ToLocal(g_res_type_k.at(price).name) + ".");
     settle();
