@@ -127,6 +127,12 @@ RobState::E_CanRob RobState::canRob(uint16_t treasureId, uint8_t pieceIndex) con
     return g_item_k.at(row->piece_item_id).rarity > kHighestCommonRarity ? E_CanRob::noPiece : E_CanRob::ok;
 }
 
+RobState::E_CanRob RobState::canSweep(const cs_rob_piece& piece, uint8_t count) const {
+    if (count == 1 && !FuncIsOpen(ps_, E_g_function::rob_sweep)) return E_CanRob::sweepNotOpen;
+    if (count > 1 && !FuncIsOpen(ps_, E_g_function::rob_sweep_multi)) return E_CanRob::multiSweepNotOpen;
+    return canRob(piece.magicWeaponId, piece.pieceIndex);
+}
+
 bool RobState::canRob(E_CanRob check) {
     switch (check) {
         case E_CanRob::noPiece:
@@ -143,6 +149,8 @@ bool RobState::canRob(E_CanRob check) {
         }
         // Neither may go on: the rob would be sent for nothing and the caller left waiting.
         case E_CanRob::FunctionNotOpen: FuncUtil::FunctionIsCloseTip(E_g_function::rob); return false;
+        case E_CanRob::sweepNotOpen: FuncUtil::FunctionIsCloseTip(E_g_function::rob_sweep); return false;
+        case E_CanRob::multiSweepNotOpen: FuncUtil::FunctionIsCloseTip(E_g_function::rob_sweep_multi); return false;
         case E_CanRob::invalidBattle: UIDlgMgr::showMessage("ui_failTips_common_invalid_request"); return false;
         case E_CanRob::ok: return true;
     }
@@ -224,8 +232,9 @@ void RobState::startBattle(const cs_rob_targetIndex& target, VerdictWith<cs_rob_
 }
 
 void RobState::sweep(const cs_rob_sweep& sweep, VerdictWith<cs_rewards_sweep> answered) const {
-    requestIf<cs_request_type::rob_battle_sweep>(refusingNone(sweep.count, mayRob(sweep.target.piece)), sweep,
-                                                 std::move(answered), robWords);
+    const Verdict check = Verdict::of(canSweep(sweep.target.piece, sweep.count), E_CanRob::ok, robWords);
+    requestIf<cs_request_type::rob_battle_sweep>(refusingNone(sweep.count, check), sweep, std::move(answered),
+                                                 robWords);
 }
 
 bool RobState::tellRefusal(const Verdict& verdict) {

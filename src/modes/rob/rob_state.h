@@ -21,7 +21,7 @@ namespace legions {
 class RobState {
 public:
     LEGIONS_MEMBER_ENUM(E_CanRob, int, ok, noPiece, alreadyHave, targetInvalid, notEnoutghEnergy, FunctionNotOpen,
-                        invalidBattle);
+                        invalidBattle, sweepNotOpen, multiSweepNotOpen);
     LEGIONS_MEMBER_ENUM(E_CanRobAnti, int, OK, NotEnoughRes, AboveMaxTime);
 
     static constexpr StatePlace place = after<EnergyManager, Items>();
@@ -38,6 +38,8 @@ public:
     bool isProtected() const;
 
     E_CanRob canRob(uint16_t treasureId, uint8_t pieceIndex) const;
+    /// A sweep's own unlock (one round and several unlock apart), then `canRob`.
+    E_CanRob canSweep(const cs_rob_piece& piece, uint8_t count) const;
     /// Tells the player what a refusal means; true when the rob may go on.
     static bool canRob(E_CanRob check);
     E_CanRobAnti canRobAnti(uint8_t antiId) const;

@@ -126,6 +126,24 @@ TEST_F(RobJourney, AMultipleSweepStillLockedSaysSoWhileASingleOneSweeps) {
     EXPECT_EQ(sweeps.front().count, 1);
 }
 
+TEST_F(RobJourney, ASweepStillLockedIsRefusedUnsentToACallerOtherThanTheWindow) {
+    logIn();
+    for (const auto& [function, count, code] : {std::tuple{E_g_function::rob_sweep_multi, 5, "multiSweepNotOpen"},
+                                                std::tuple{E_g_function::rob_sweep, 1, "sweepNotOpen"}}) {
+        g_function_unlock_k.put({.id = static_cast<uint8_t>(function), .unlock_player_level = 99});
+        reconnect();  // the unlocks are read when the state is built
+        std::optional<std::string> told;
+        const cs_rob_sweep order{.target = {.piece = {.magicWeaponId = kDrum, .pieceIndex = 3}},
+                                 .count = static_cast<uint8_t>(count)};
+        rob().sweep(order, [&](const Verdict& verdict, const cs_rewards_sweep&) {
+            told = verdict.done() ? "" : verdict.refusal().code();
+        });
+        settle();
+        EXPECT_EQ(told, code);
+        EXPECT_TRUE(server.requests<cs_request_type::rob_battle_sweep>().empty()) << code;
+    }
+}
+
 TEST_F(RobJourney, ThreePiecesCompoundTheTreasureInALightBeforeTheRewards) {
     server.player().state.items.push_back({.id = drumPiece(3), .count = 1});
     logIn();

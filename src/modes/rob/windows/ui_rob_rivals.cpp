@@ -7,7 +7,6 @@
 #include "modes/rob/windows/rob_open_data.h"
 #include "modes/story/story_open_data.h"
 #include "player/cells/ui_item.h"
-#include "player/functions/func_util.h"
 #include "player/identity/player_info.h"
 #include "player/rewards/rwd_util.h"
 #include "player/widgets/ui_player_icon.h"
@@ -139,9 +138,8 @@ private:
     void OnButtonSweepTimes() { sweep(static_cast<uint8_t>(globalOf(Var::rob_sweep_cnt))); }
 
     void sweep(uint8_t count) {
-        const E_g_function function = count == 1 ? E_g_function::rob_sweep : E_g_function::rob_sweep_multi;
-        if (!FuncUtil::GetFuncUnlocked(function)) return FuncUtil::FunctionIsCloseTip(function);
-        if (!mayRob()) return;
+        // Told before the player is asked to give up his protection, as a rob's refusal is.
+        if (!RobState::canRob(robState().canSweep(pieceSta_, count))) return;
         whenUnprotected([order = cs_rob_sweep{indexOf(rivalSta_, pieceSta_), count}] {
             const auto swept = [](const Verdict& verdict, const cs_rewards_sweep& sweeps) {
                 if (RobState::tellRefusal(verdict)) return;
