@@ -99,9 +99,10 @@ std::set<std::string> openFindingsIn(const std::filesystem::path& file) {
 /// The figures of a sweep, and its findings line by line.
 class Tally {
 public:
-    /// `keepsTheList` fails on a listed finding that is found no more; a slice only tells it.
-    Tally(bool tellsLogs, std::set<std::string> open, bool keepsTheList)
-        : tellsLogs_(tellsLogs), keepsTheList_(keepsTheList), open_(std::move(open)) {}
+    /// `keepsTheList` fails on a listed finding that is found no more; a slice only tells it. `measured` names the
+    /// process whose peak memory the copies' reports give.
+    Tally(bool tellsLogs, std::set<std::string> open, bool keepsTheList, std::string measured)
+        : tellsLogs_(tellsLogs), keepsTheList_(keepsTheList), open_(std::move(open)), measured_(std::move(measured)) {}
 
     void refusedAtPacking(const Plant& plant, const std::string& why) {
         ++planted_;
@@ -148,7 +149,7 @@ public:
         for (const auto& [outcome, count] : outcomes_) text += fmt::format(", {} {}", count, nameOf(outcome));
         text += fmt::format("; {} new findings, {} known and open, {} listed as open but found no more", findings_,
                             knownOpen_, noLongerOpen_);
-        return text + fmt::format("; peak memory of a server {} MiB\n", peakBytes_ >> 20);
+        return text + fmt::format("; peak memory of {} {} MiB\n", measured_, peakBytes_ >> 20);
     }
 
     const std::string& lines() const { return lines_; }
@@ -165,6 +166,7 @@ private:
     bool tellsLogs_;
     bool keepsTheList_;
     std::set<std::string> open_;
+    std::string measured_;
     int planted_ = 0;
     int refusedAtPacking_ = 0;
     int notRead_ = 0;
@@ -359,7 +361,9 @@ int sweep(Options options) {
     std::cout << fmt::format("{} plants, {} at a time\n", plants.size(), options.jobs) << std::flush;
 
     const bool whole = options.only.empty() && options.slice == 0;
-    Tally tally(!options.only.empty(), openFindingsIn(options.open), whole);
+    // Shown to the client, a copy runs in the game's test program, which holds its server too.
+    const std::string measured = client ? "a client's test program, its server within" : "a server";
+    Tally tally(!options.only.empty(), openFindingsIn(options.open), whole, measured);
     Sweep(options, packed, client ? &*client : nullptr).run(plants, tally);
     std::cout << tally.figures();
     if (!options.report.empty()) writeFile(options.report, tally.figures() + tally.lines());
