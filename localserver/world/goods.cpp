@@ -39,6 +39,10 @@ uint32_t addedCount(uint64_t held, uint64_t more) {
     return static_cast<uint32_t>(held + more);
 }
 
+uint32_t steppedPrice(uint64_t base, uint64_t step, uint64_t times) {
+    return addedCount(base, timesCount(step, times));
+}
+
 Goods Goods::resource(E_g_res_type type, uint32_t count) {
     return {E_g_reward_type::resource, static_cast<uint32_t>(type), count};
 }

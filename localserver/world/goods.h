@@ -18,6 +18,8 @@ constexpr uint64_t kMostHeld = std::numeric_limits<uint32_t>::max();
 uint32_t timesCount(uint64_t each, uint64_t count);
 /// What is held with `more` added, refused as `timesCount` refuses.
 uint32_t addedCount(uint64_t held, uint64_t more);
+/// A price of `base` that grows by `step` with each of the `times` paid before, refused as `timesCount` refuses.
+uint32_t steppedPrice(uint64_t base, uint64_t step, uint64_t times);
 
 /// So many of one thing, as reward and cost columns name it.
 struct Goods {

@@ -218,4 +218,10 @@ inline Setter both(Setter first, Setter second) {
     };
 }
 
+/// The step by which a price grows with each purchase of the day, the most that the variable holds: taken twice or
+/// more, and added to the price's base, it passes 32 bits, which would wrap the price round to a few diamonds.
+inline Setter priceStepPastWhatIsHeld(E_g_global_var step) {
+    return [=](AtTheEdge&) { g_global_var_k.put({.id = idOf(step), .val_int = INT32_MAX}); };
+}
+
 }  // namespace legions::localserver

@@ -23,7 +23,7 @@ cs_rewards signToday(Player& player) {
     require(day != nullptr, cs_error::new_login_bonus_no_data);
     const bool doubled = day->double_vip_level != 0 && player.state.player_info.vip >= day->double_vip_level;
     const cs_rewards paid = grant(player, {Goods::of(static_cast<int>(day->reward_type), day->reward_id,
-                                                     doubled ? day->reward_num * 2 : day->reward_num)});
+                                                     timesCount(day->reward_num, doubled ? 2 : 1))});
     record.group = day->group;
     record.index = day->index;
     const uint32_t midnight = nextTime(player.world(), {}, player.now()).value_or(player.now() + 86400);

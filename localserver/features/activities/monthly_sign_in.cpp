@@ -33,7 +33,7 @@ cs_rewards signToday(Player& player) {
     require(day != nullptr);
     const bool doubled = day->double_vip_level != 0 && player.state.player_info.vip >= day->double_vip_level;
     const cs_rewards paid = grant(player, {Goods::of(static_cast<int>(day->reward_type), day->reward_id,
-                                                     doubled ? day->reward_num * 2 : day->reward_num)});
+                                                     timesCount(day->reward_num, doubled ? 2 : 1))});
     ++record.count;
     record.month_end_timer = {.ts = player.now(), .dur = untilNextMonth(player)};
     calendar.login_bonus_rwd = 1;

@@ -49,11 +49,14 @@ uint32_t setting(E_g_global_var var) {
     return static_cast<uint32_t>(TableUtil::GetGlobalVarInt(var));
 }
 
-/// A reward is worth its coefficient times its rarity and count.
+/// A reward is worth its coefficient times its rarity and count; a worth past what a purse holds is as much as it
+/// holds, which no bid reaches.
 uint32_t fixPriceOf(const Goods& goods) {
     const g_item* item = goods.type == E_g_reward_type::item ? g_item_k.find(static_cast<uint16_t>(goods.id)) : nullptr;
-    const uint32_t rarity = item ? static_cast<uint32_t>(item->rarity) : 3;
-    return std::max<uint32_t>(setting(E_g_global_var::alliance_boss_auction_goods_coef), 1) * rarity * goods.count;
+    const uint64_t rarity = item ? static_cast<uint64_t>(item->rarity) : 3;
+    const uint64_t worth =
+        std::max<uint64_t>(setting(E_g_global_var::alliance_boss_auction_goods_coef), 1) * rarity * goods.count;
+    return static_cast<uint32_t>(std::min(worth, kMostHeld));
 }
 
 void putUp(World& world, Lots& lots, const std::vector<Goods>& loot) {

@@ -89,8 +89,8 @@ void payForRefresh(Player& player) {
         spend(player, {Goods::item(voucher, 1)});
     } else {
         const uint32_t price =
-            setting(E_g_global_var::shop_refresh_need_res_num_base) +
-            counters.alliance_shop_ref_times * setting(E_g_global_var::shop_refresh_need_res_num_delta);
+            steppedPrice(setting(E_g_global_var::shop_refresh_need_res_num_base),
+                         setting(E_g_global_var::shop_refresh_need_res_num_delta), counters.alliance_shop_ref_times);
         auto currency = Res(setting(E_g_global_var::shop_refresh_need_res_type));
         // The client offers real diamonds for diamonds that he lacks.
         if (currency == Res::diamond && player.state.diamond < price) currency = Res::diamond_real;

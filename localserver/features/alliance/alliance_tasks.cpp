@@ -94,17 +94,18 @@ cs_rewards finish(Player& player) {
     require(own.taskType != 0);
     requireFunds(alliance);
     const auto kind = TaskType(own.taskType);
-    if ((kind == TaskType::item || kind == TaskType::equipment) && own.taskValue != 0)
-        spend(player, {Goods::item(own.taskValue, 1)});
     const g_alliance_task_type* row = g_alliance_task_type_k.find(kind);
     const uint32_t multiple = row ? std::max<uint32_t>(row->multiple, 1) : 1;
-    const uint32_t funds = setting(E_g_global_var::alliance_task_reward_funds_base) * multiple;
-    own.contribution += funds;
+    // Reckoned before the hand-in is paid, so that a reward past what is held refuses the task and takes nothing.
+    const uint32_t funds = timesCount(setting(E_g_global_var::alliance_task_reward_funds_base), multiple);
+    const uint32_t coins = timesCount(setting(E_g_global_var::alliance_task_reward_coin_base), multiple);
+    const uint32_t contribution = addedCount(own.contribution, funds);
+    if ((kind == TaskType::item || kind == TaskType::equipment) && own.taskValue != 0)
+        spend(player, {Goods::item(own.taskValue, 1)});
+    own.contribution = contribution;
     clearTask(world, alliance, own);
-    const cs_rewards rewards =
-        grant(player, {Goods::resource(E_g_res_type::alliance_coin,
-                                       setting(E_g_global_var::alliance_task_reward_coin_base) * multiple),
-                       Goods::resource(E_g_res_type::alliance_funds, funds)});
+    const cs_rewards rewards = grant(player, {Goods::resource(E_g_res_type::alliance_coin, coins),
+                                              Goods::resource(E_g_res_type::alliance_funds, funds)});
     addAllianceLog(world, alliance, E_g_alliance_log_type::task, {player.state.player_info.name, alliance.info.name});
     countTask(world, alliance, static_cast<uint8_t>(kind));
     raiseActivity(player, E_g_alliance_active::task);

@@ -49,7 +49,7 @@ void layOutMysticGoods(Player& player) {
     for (size_t i = 0; !offered.empty() && i < setting(E_g_global_var::mystic_shop_goods_cnt); ++i) {
         const g_mall& row = *offered.at((i * 2 + player.state.mystic_shop_times.value) % offered.size());
         shop.items.push_back({player.newGuid(), row.reward_type, row.template_id, row.num, row.need_res_type,
-                              row.need_res_value * 3 / 5});
+                              static_cast<uint32_t>(uint64_t{row.need_res_value} * 3 / 5)});
     }
     player.push<Push::new_mystic_shop_items>(shop);
     player.push<Push::mystic_shop_times_update>(player.state.mystic_shop_times);
@@ -75,8 +75,8 @@ void refreshMysticShop(Player& player) {
     // His refreshes of one stay are as many as the player's VIP level allows.
     const g_vip* vip = g_vip_k.find(player.state.player_info.vip);
     require(vip != nullptr && times < vip->mystic_shop_refresh_times);
-    const uint32_t price = setting(E_g_global_var::shop_refresh_need_res_num_base) +
-                           times * setting(E_g_global_var::shop_refresh_need_res_num_delta);
+    const uint32_t price = steppedPrice(setting(E_g_global_var::shop_refresh_need_res_num_base),
+                                        setting(E_g_global_var::shop_refresh_need_res_num_delta), times);
     const bool hasHorn = std::ranges::count(player.state.items, horn, &cs_item::id) > 0;
     spend(player,
           {hasHorn ? Goods::item(horn, 1)

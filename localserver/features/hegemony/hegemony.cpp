@@ -480,8 +480,7 @@ void cure(Player& player, const cs_uint8& teamId) {
     const auto health = static_cast<uint32_t>(static_cast<float>(missing) / 4096.0F);
     const uint32_t per = std::max(1u, hegemonyGlobal(Var::hegemony_cure_per_cereal));
     const uint32_t price = health / per + (health % per != 0 ? 1 : 0);
-    const uint32_t diamonds =
-        static_cast<uint32_t>(wounded.size()) * hegemonyGlobal(Var::hegemony_cure_hero_need_diamond);
+    const uint32_t diamonds = timesCount(hegemonyGlobal(Var::hegemony_cure_hero_need_diamond), wounded.size());
     spendEither(player, cereal(price), Goods::resource(E_g_res_type::diamond, diamonds),
                 Error::hegemony_cure_error_notenoughres);
     const uint32_t lasts = hegemonyGlobal(Var::hegemony_cure_hero_dur);

@@ -114,7 +114,7 @@ cs_rewards combine(Player& player, E_g_combine_type kind, Type type, const std::
         const auto times = static_cast<uint32_t>(used.size() / row->needNum);
         used.resize(size_t{times} * row->needNum);
         remove(player, used);
-        made.push_back({type, row->rwdId, times * row->rwdNum});
+        made.push_back({type, row->rwdId, timesCount(row->rwdNum, times)});
     }
     return grant(player, made);
 }

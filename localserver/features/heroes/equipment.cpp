@@ -256,8 +256,8 @@ Cultivation cultivate(Player& player, const cs_hero_equip_cultivate& order) {
     // The client offers five, ten or fifty rolls only once their function is open.
     requireFunction(player, E_g_function{way.unlock_function});
     const uint32_t times = way.times;
-    const uint32_t price = cost.need_res_value * times;
-    spend(player, {Goods::item(globalCount(Var::hero_cultivate_consume_item_id), cost.need_item_cnt * times),
+    const uint32_t price = timesCount(cost.need_res_value, times);
+    spend(player, {Goods::item(globalCount(Var::hero_cultivate_consume_item_id), timesCount(cost.need_item_cnt, times)),
                    cost.need_res_type == idOf(E_g_res_type::diamond) ? diamonds(player, price)
                                                                      : resourceCost(cost.need_res_type, price)});
 
@@ -291,10 +291,12 @@ cs_rewards rebirth(Player& player, const cs_ulong& guid) {
                                 globalCount(Var::hero_foster_rebirth_need_res_value))});
     const Cultivation old = std::exchange(equip.cultivate, {});
     announce(player, equip);
-    const auto itemsFor = [](int type) { return g_hero_equip_cultivate_consume_type_k.at(type).need_item_cnt; };
-    return grant(player, {Goods::item(globalCount(Var::hero_cultivate_consume_item_id),
-                                      old.consume1_times * itemsFor(1) + old.consume2_times * itemsFor(2) +
-                                          old.consume3_times * itemsFor(3))});
+    const auto itemsFor = [](int type, uint32_t times) {
+        return timesCount(g_hero_equip_cultivate_consume_type_k.at(type).need_item_cnt, times);
+    };
+    const uint32_t items = addedCount(addedCount(itemsFor(1, old.consume1_times), itemsFor(2, old.consume2_times)),
+                                      itemsFor(3, old.consume3_times));
+    return grant(player, {Goods::item(globalCount(Var::hero_cultivate_consume_item_id), items)});
 }
 
 cs_rewards recycle(Player& player, const cs_hero_equip_disintegrate& order) {
@@ -302,8 +304,8 @@ cs_rewards recycle(Player& player, const cs_hero_equip_disintegrate& order) {
     for (const uint64_t guid : order.l) {
         const cs_hero_equip& equip = equipOf(player, guid);
         const g_hero_equip& row = rowOf(equip);
-        yield.push_back(
-            resourceCost(row.piece_disintegrate_res_type, row.piece_disintegrate_res_value * row.piece_item_cnt));
+        yield.push_back(resourceCost(row.piece_disintegrate_res_type,
+                                     timesCount(row.piece_disintegrate_res_value, row.piece_item_cnt)));
         yield.push_back(money(0));
         for (int level = 0; level < equip.level; ++level)
             yield.back().count += g_hero_equip_levelup_condition_k.at(row.id, level).need_money;

@@ -109,12 +109,12 @@ void breakThrough(Player& player, const cs_hero_upgrade_stage& order) {
 
 void payForDestiny(Player& player, size_t locked) {
     const uint32_t item = globalCount(E_g_global_var::hero_destiny_use_item_id);
-    const uint32_t need = globalCount(E_g_global_var::hero_destiny_use_item_count) +
-                          (locked == 0 ? 0 : g_hero_destiny_consume_k.at(locked).lock_need_count);
+    const uint32_t need = addedCount(globalCount(E_g_global_var::hero_destiny_use_item_count),
+                                     locked == 0 ? 0 : g_hero_destiny_consume_k.at(locked).lock_need_count);
     const uint32_t used = std::min(need, itemsHeld(player, item));
-    spend(player,
-          {Goods::item(item, used),
-           diamonds(player, (need - used) * globalCount(E_g_global_var::hero_destiny_use_item_need_diamond_num))});
+    spend(player, {Goods::item(item, used),
+                   diamonds(player, timesCount(globalCount(E_g_global_var::hero_destiny_use_item_need_diamond_num),
+                                               need - used))});
 }
 
 /// Rolls every place that is not locked, each with a property of its own.
@@ -166,12 +166,12 @@ std::vector<Goods> yieldOf(const cs_hero& hero, const g_hero& row, cs_hero_disin
         std::vector<Goods> yield;
         if (const g_item* piece = g_item_k.find(row.id)) {
             const uint32_t pieces = g_hero_aptitude_k.at(row.aptitude_id).hero_piece_cnt;
-            yield.push_back(
-                Goods::of(idOf(E_g_reward_type::resource), piece->sell_res_type, pieces * piece->sell_res_value));
+            yield.push_back(Goods::of(idOf(E_g_reward_type::resource), piece->sell_res_type,
+                                      timesCount(piece->sell_res_value, pieces)));
         }
         const auto coefficient =
             static_cast<uint32_t>(TableUtil::GetGlobalVarInt(E_g_global_var::hero_disintegrate_money_coef));
-        yield.push_back(Goods::resource(E_g_res_type::money, worthOf(hero, row) * coefficient));
+        yield.push_back(Goods::resource(E_g_res_type::money, timesCount(worthOf(hero, row), coefficient)));
         return yield;
     }
     const E_g_res_type dust = row.init_rarity >= idOf(E_g_hero_rarity::gold) ? E_g_res_type::orange_dust

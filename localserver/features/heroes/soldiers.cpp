@@ -102,7 +102,7 @@ Goods substitutesFor(const cs_hero& hero, uint32_t copies) {
     // The variables of the five rarities follow that of the item.
     const auto item = E_g_global_var::soldier_hero_item_id;
     const auto perCopy = static_cast<E_g_global_var>(idOf(item) + g_hero_k.at(hero.id).init_rarity);
-    return Goods::item(globalCount(item), copies * globalCount(perCopy));
+    return Goods::item(globalCount(item), timesCount(globalCount(perCopy), copies));
 }
 
 /// What a step of training costs, the copies of the hero that it takes aside; each shortage by its own code.

@@ -163,8 +163,8 @@ void buySweep(Player& player) {
     if (item != 0 && held != player.state.items.end() && held->count > 0) {
         spend(player, {Goods::item(item, 1)});
     } else {
-        const uint32_t price = globalOf(Var::climb_sweep_need_res_num_base) +
-                               globalOf(Var::climb_sweep_need_res_num_delta) * today.buy_climb_sweep_times;
+        const uint32_t price = steppedPrice(globalOf(Var::climb_sweep_need_res_num_base),
+                                            globalOf(Var::climb_sweep_need_res_num_delta), today.buy_climb_sweep_times);
         // Real diamonds stand in for diamonds that the player lacks, as the client lets them.
         const auto type = E_g_res_type(globalOf(Var::climb_sweep_need_res_type));
         spend(player, {type == E_g_res_type::diamond ? diamonds(player, price) : Goods::resource(type, price)});

@@ -35,12 +35,13 @@ void layOut(Player& player) {
     const uint32_t first = player.data<Layouts>().count++ * 3;
     for (uint32_t i = 0; i < setting(Var::jueZhan_shop_item_count) && !offered.empty(); ++i) {
         const g_mall& row = *offered.at((first + i) % offered.size());
-        shop.shops.push_back({.guid = player.newGuid(),
-                              .reward_type = row.reward_type,
-                              .reward_id = row.template_id,
-                              .reward_num = row.num,
-                              .need_res_type = static_cast<uint8_t>(E_g_res_type::jueZhan_coin),
-                              .need_res_num = std::max(1u, row.need_res_value * kMedalsPerHundred / 100)});
+        shop.shops.push_back(
+            {.guid = player.newGuid(),
+             .reward_type = row.reward_type,
+             .reward_id = row.template_id,
+             .reward_num = row.num,
+             .need_res_type = static_cast<uint8_t>(E_g_res_type::jueZhan_coin),
+             .need_res_num = std::max<uint32_t>(1, uint64_t{row.need_res_value} * kMedalsPerHundred / 100)});
     }
     shop.timer = player.timer(kRenewSeconds);
     player.push<Push::jueZhan_shops_update>(shop);
@@ -57,8 +58,9 @@ void refresh(Player& player) {
     cs_daily_appointed& counters = countersToday(player);
     require(counters.jueZhan_shop_refersh_times < g_vip_k.at(player.state.player_info.vip).jueZhan_shop_refresh_times);
     const uint32_t horn = setting(Var::shop_refresh_need_item_id);
-    const uint32_t price = setting(Var::shop_refresh_need_res_num_base) +
-                           counters.jueZhan_shop_refersh_times * setting(Var::shop_refresh_need_res_num_delta);
+    const uint32_t price =
+        steppedPrice(setting(Var::shop_refresh_need_res_num_base), setting(Var::shop_refresh_need_res_num_delta),
+                     counters.jueZhan_shop_refersh_times);
     const bool hasHorn = horn != 0 && std::ranges::count(player.state.items, horn, &cs_item::id) > 0;
     const auto currency = E_g_res_type{static_cast<uint8_t>(setting(Var::shop_refresh_need_res_type))};
     const bool inRealDiamonds = currency == E_g_res_type::diamond && player.state.diamond < price;

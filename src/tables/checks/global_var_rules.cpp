@@ -256,6 +256,9 @@ constexpr GlobalVarRule rules[] = {
     // shows.
     count(Var::gab_inspire_consume, 100000),
     count(Var::alliance_battle_mb_join_num, 1000),
+    // The characters that a chat line and a barrage may have, which the server takes four times over in bytes.
+    count(Var::chat_char_limit, 1000),
+    count(Var::send_barrage_char_limit, 1000),
     // Times of the day: the world boss's openings, the hour at which the siege's bidding closes, and the hours at
     // which the expedition and the regain begin their day.
     hour(Var::world_boss_open_time1),

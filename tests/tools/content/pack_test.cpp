@@ -75,7 +75,7 @@ TEST_F(Pack, ReadsNamedFieldsColumnsDefaultsAndContinuations) {
 3 - - faction=1 atk=res_type.diamond
 
 [g_global_var] id val_int
-chat_char_limit -60
+hero_comment_content_limit -60
 )");
     packAndLoad();
 
@@ -107,8 +107,8 @@ chat_char_limit -60
                 .id = 1, .faction = 1, .init_rarity = 1, .aptitude_id = 1, .prof = 1, .type = 1, .soldiers_type1 = 1},
             Field(&g_hero::id, 11008), Field(&g_hero::id, 13002), Field(&g_hero::id, 13048),
             Field(&g_hero::id, 14001)));
-    EXPECT_EQ(TableUtil::GetGlobalVarInt(E_g_global_var::chat_char_limit), -60);
-    EXPECT_EQ(g_global_var_k.at(14).code_name, "chat_char_limit");
+    EXPECT_EQ(TableUtil::GetGlobalVarInt(E_g_global_var::hero_comment_content_limit), -60);
+    EXPECT_EQ(g_global_var_k.at(30002).code_name, "hero_comment_content_limit");
     EXPECT_TRUE(DataTableLoader::loadRecords<g_mail_type>(context.output / "resources").empty());
 }
 
@@ -378,6 +378,8 @@ TEST_F(Pack, AValueThatTheCodeCannotTakeIsRefusedAtPackingAndAtLoading) {
         badGlobal(Var::voucher_quota_limit_reset_interval, 0, "0 is outside 1..365"),
         badGlobal(Var::IMPORTANT_RecvBufSize, 0, "0 is outside 1..16777216"),
         badGlobal(Var::max_card_num, 2147483647, "2147483647 is outside 0..100000"),
+        badGlobal(Var::chat_char_limit, 1073741825, "1073741825 is outside 0..1000"),
+        badGlobal(Var::send_barrage_char_limit, -1, "-1 is outside 0..1000"),
         {"g_alliance_rank", "id add_member\npresident 255",
          "g_alliance_rank, row 1, column add_member: 255 is outside 0..1", "add_member", 255},
         {"g_rewards",
