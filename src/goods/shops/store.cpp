@@ -1,5 +1,8 @@
 #include "goods/shops/store.h"
 
+#include <algorithm>
+#include <cstdint>
+#include <limits>
 #include <map>
 
 #include "player/functions/func_util.h"
@@ -46,8 +49,13 @@ uint16_t StoreUtil::RefShopItemNeed() {
 }
 
 uint32_t StoreUtil::RefShopNeedResNum(uint8_t used) {
-    return static_cast<uint32_t>(TableUtil::GetGlobalVarInt(E_g_global_var::shop_refresh_need_res_num_base) +
-                                 used * TableUtil::GetGlobalVarInt(E_g_global_var::shop_refresh_need_res_num_delta));
+    // Taken as the server takes them, in 64 bits: a price past what a purse holds is as much as it holds, which is
+    // too much for anyone, where 32 bits would wrap it round to a few diamonds.
+    const auto base = static_cast<uint32_t>(TableUtil::GetGlobalVarInt(E_g_global_var::shop_refresh_need_res_num_base));
+    const auto step =
+        static_cast<uint32_t>(TableUtil::GetGlobalVarInt(E_g_global_var::shop_refresh_need_res_num_delta));
+    const uint64_t price = uint64_t{base} + uint64_t{used} * step;
+    return static_cast<uint32_t>(std::min<uint64_t>(price, std::numeric_limits<uint32_t>::max()));
 }
 
 void openPurchaseDialog(GoodsPtr goods, uint32_t buyNum) {

@@ -4,6 +4,7 @@
 
 #include "modes/climb/climb_state.h"
 #include "player/rewards/rwd_util.h"
+#include "player/state/counted.h"
 #include "player/state/operation.h"
 #include "player/state/player_feature.h"
 #include "protocol/messages/snapshot.h"
@@ -66,7 +67,7 @@ ClimbShopItem::E_CanBuy ClimbShopItem::canBuyItem(uint32_t count) const {
     count = cappedCount(count);
     if (ps_.feature<ClimbState>().climb_n() < climbId()) return E_CanBuy::NotEnoughDemand;
     if (maxTimes() != 0 && surplusTimes() < static_cast<int>(count)) return E_CanBuy::NotEnoughTimes;
-    if (ps_.isEnoughResource(need_res_type(), count * need_res_num())) return E_CanBuy::Ok;
+    if (affords(ps_, need_res_type(), uint64_t{count} * need_res_num())) return E_CanBuy::Ok;
     return E_CanBuy::NotEnoughResources;
 }
 

@@ -98,6 +98,20 @@ TEST_F(ClimbShop, AGoodWaitsForItsFloorAndACountPastAByteIsCappedNotCut) {
     EXPECT_EQ(coins - player().getResourceValue(E_g_res_type::climb_coin), 255 * good(kUnlimited).need_res_num());
 }
 
+// Two of a good at half of what 32 bits hold cost all that they hold: no count may wrap the price round to nothing.
+TEST_F(ClimbShop, ACountWhosePricePassesWhatIsHeldIsTooMuchNotNothing) {
+    startManager();
+    g_climb_shop row = g_climb_shop_k.at(kUnlimited);
+    row.need_res_num = 1u << 31;
+    g_climb_shop_k.put(row);
+    logInWith(100000);
+    EXPECT_EQ(good(kUnlimited).canBuyItem(1), CanBuy::NotEnoughResources);
+    EXPECT_EQ(good(kUnlimited).canBuyItem(2), CanBuy::NotEnoughResources);
+    EXPECT_EQ(buy(kUnlimited, 2), false);
+    EXPECT_TRUE(server.requests<cs_request_type::climb_shop_buy_item>().empty());
+    EXPECT_EQ(player().getResourceValue(E_g_res_type::climb_coin), 100000u);
+}
+
 TEST_F(ClimbShop, ALostFloorOffersEquipmentThatIsPaidOnceAndThenGone) {
     server.player().state.diamond = 0;
     logInWith(0);

@@ -54,7 +54,7 @@ uint32_t MazeEntries::buyResValue() {
 
 MazeEntries::can_buy_times MazeEntries::can_buy_times_(uint8_t count) const {
     // Refused when the price cannot be paid; the other sense would sell entries only to those who cannot pay.
-    if (!ps_.isEnoughResource(buyResType(), buyResValue() * count, true)) return can_buy_times::no_money;
+    if (!affords(ps_, buyResType(), uint64_t{buyResValue()} * count, true)) return can_buy_times::no_money;
     const int32_t bought = ps_.daily().AllianceMazeBuyTime();
     const g_vip* vip = g_vip_k.find(ps_.vip());
     if (bought + count > (vip ? vip->alliance_maze_buy_times : 0)) return can_buy_times::no_times;
