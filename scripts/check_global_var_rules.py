@@ -14,7 +14,6 @@ RULES = "src/tables/checks/global_var_rules.cpp"
 REASONS = {
     "amass_week_dur": "a week of 0 seconds is read as one week that lasts the whole season",
     "amass_exchange_item_need_exp": "0 switches the exchange of experience off, which its readers check first",
-    "rtspvp_win_interval_time": "an interval of 0 hours counts no streak, which its reader checks first",
     "lucky_round_luck_number": "a luck of 0 fills no bar, which its reader checks first",
     "arena_rivals_top_num": "the loop stops at the players on the ladder",
     "jueZhan_total_rank_num": "the loop stops at the members there are",

@@ -259,6 +259,8 @@ constexpr GlobalVarRule rules[] = {
     // The characters that a chat line and a barrage may have, which the server takes four times over in bytes.
     count(Var::chat_char_limit, 1000),
     count(Var::send_barrage_char_limit, 1000),
+    // Hours between a duel's streaks, which the readers make seconds in 32 bits; none counts no streak.
+    count(Var::rtspvp_win_interval_time, 24 * 365),
     // Times of the day: the world boss's openings, the hour at which the siege's bidding closes, and the hours at
     // which the expedition and the regain begin their day.
     hour(Var::world_boss_open_time1),
