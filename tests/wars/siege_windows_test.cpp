@@ -242,6 +242,35 @@ TEST_F(SiegeWindowsJourney, ThePresidentBidsForASecondCityAsHisAlliancesLevelAll
     EXPECT_EQ(siege().BidCitiesNum(), 2);
 }
 
+// A limit lowered below what the alliance has bid for already still holds: past it is no less refused than at it.
+TEST_F(SiegeWindowsJourney, BidsPastTheLimitOfCitiesRefuseAThirdBeforeItIsSent) {
+    logIn();
+    getInfo();
+    answerOf([&](auto done) { city(kWestguard).Bid(900, done); });
+    answerOf([&](auto done) { city(2).Bid(500, done); });
+    ASSERT_EQ(siege().BidCitiesNum(), 2);
+    g_global_var_k.put({.id = idOf(E_g_global_var::alliance_battle_bid_city_max), .val_int = 1});
+    const AllianceState& alliance = *player().feature<AllianceHome>().allianceState();
+    g_alliance_building_level row =
+        *g_alliance_building_level_k.find(E_g_alliance_building_type::juyitang, alliance.info().level);
+    row.change_value2 = 5;
+    g_alliance_building_level_k.put(row);
+
+    openTheCities();
+    ASSERT_EQ(textOf("infoCell(Clone)#2/cityName"), "Lotus Harbour");
+    tap("infoCell(Clone)#2");
+    waitFor("m_CombatButton");
+    settle();
+    tapText("Bidding");
+    waitFor("UI_DeclareWar");
+    settle();
+    const int sent = server.requestCount(cs_request_type::alliance_battle_bid);
+    tap("UI_DeclareWar/DeclareWarAndAddCaptial");
+    waitForText("Your alliance bids for as many cities as it may.");
+    EXPECT_FALSE(isShown("UI_DeclareWar_AddCapital"));
+    EXPECT_EQ(server.requestCount(cs_request_type::alliance_battle_bid), sent);
+}
+
 TEST_F(SiegeWindowsJourney, ACityThatNoAllianceMayBidForRefusesTheBidBeforeItIsSent) {
     logIn();
     openTheCities();
@@ -356,6 +385,32 @@ TEST_F(SiegeFightJourney, TheCirclesLastCheerIsAskedAndOneMoreIsRefusedUnasked) 
     if (isShown("Canvas_Init/ButtonYes")) tap("Canvas_Init/ButtonYes");
     waitForText("You have cheered as often as you may this circle.");
     EXPECT_EQ(server.requestCount(cs_request_type::alliance_battle_buff), static_cast<int>(most));
+}
+
+// Limits lowered below the cheers given already: a fighter cheered past his limit, or a circle's cheers past the
+// player's, are refused unasked, in the same words as at the limit.
+TEST_F(SiegeFightJourney, CheersPastTheirLimitsAreRefusedUnsent) {
+    gatherForWestguard();
+    beginTheFight();
+    const std::string cheer = "UI_AllianceWar_Fighting/PairCell(Clone)#0/OurCell/ButtonCheer";
+    tap(cheer);
+    waitForText("Cheered!");
+    ASSERT_EQ(siege().BuffTimes(1), 1u);
+    const int sent = server.requestCount(cs_request_type::alliance_battle_buff);
+    const auto lower = [](E_g_global_var limit, int value) {
+        g_global_var_k.put({.id = idOf(limit), .val_int = value});
+    };
+
+    lower(E_g_global_var::alliance_battle_max_bufftimes, 0);
+    tap(cheer);
+    waitForText("This member has been cheered as often as he may.");
+    EXPECT_EQ(server.requestCount(cs_request_type::alliance_battle_buff), sent) << "the fighter's cheers";
+
+    lower(E_g_global_var::alliance_battle_max_bufftimes, 5);
+    lower(E_g_global_var::alliance_battle_buff_times_max, 0);
+    tap(cheer);
+    waitForText("You have cheered as often as you may this circle.");
+    EXPECT_EQ(server.requestCount(cs_request_type::alliance_battle_buff), sent) << "the player's cheers this circle";
 }
 
 /// The question of paying for a cheer is one of the circle's cheering: once the fights begin it is gone, unanswered,

@@ -103,7 +103,7 @@ AllianceBattleCity::E_CanBid AllianceBattleCity::CanBid() const {
     if (city_.def.id == alliance->guid()) return E_CanBid::WasMine;
     if (!stat_.can_bid) return E_CanBid::NotBid;
     // One already bid for may be raised at either limit.
-    if (!bidded_ && state.BidCitiesNum() == BidCityNumMax()) return E_CanBid::BidCityMax;
+    if (!bidded_ && state.BidCitiesNum() >= BidCityNumMax()) return E_CanBid::BidCityMax;
     if (bidded_ || state.BidCitiesNum() + state.OccupyCityNum() < static_cast<int>(state.CanBidNum()))
         return E_CanBid::OK;
     return E_CanBid::Occupylimit;

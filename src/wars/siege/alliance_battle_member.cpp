@@ -74,9 +74,9 @@ AllianceBattleMember::E_CanBuff AllianceBattleMember::CanBuff(const PlayerState&
     if (!items && !player.isEnoughResource(E_g_res_type::diamond, BuffNeedDiamond(), true))
         return E_CanBuff::NotEnoughRes;
     if (fightIndex_ == 0 || !bf_) return E_CanBuff::Invalid;
-    if (mb_.buffed_times == BuffedTimesMax()) return E_CanBuff::BuffedTimesMax;
+    if (mb_.buffed_times >= BuffedTimesMax()) return E_CanBuff::BuffedTimesMax;
     const AllianceBattleState& state = player.feature<AllianceBattleState>();
-    if (state.BuffTimes(bf_->Circle()) == state.BuffTimesMax()) return E_CanBuff::BuffTimesMax;
+    if (state.BuffTimes(bf_->Circle()) >= state.BuffTimesMax()) return E_CanBuff::BuffTimesMax;
     return E_CanBuff::OK;
 }
 
