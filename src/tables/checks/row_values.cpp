@@ -9,6 +9,7 @@
 #include <optional>
 #include <set>
 #include <stdexcept>
+#include <tuple>
 #include <utility>
 #include <vector>
 
@@ -214,6 +215,8 @@ constexpr Series series[] = {
     {"g_vip", "level", {}, 0},
     // An alliance's buildings start at level 1 and rise one level at a time; every type is built, and shown, at once.
     {"g_alliance_building_level", "level", {"building"}, 1, "g_alliance_building_type", {}, {}, "id"},
+    // A player's attempts at the world boss count from 0, and each takes the cooldown and the price of its own row.
+    {"g_world_boss_times", "id", {}, 0},
 };
 
 /// Two columns that give a row's place, which no other row of its group may share: the client and the server find a
@@ -399,6 +402,27 @@ public:
             if (namesRow(needed.table, {}, value)) continue;
             findings_.push_back({table.name, member, key,
                                  fmt::format("{} names no row of {}, where the game reads one", member, table.name)});
+        }
+    }
+
+    /// A row whose key is the value that a column naming the table takes for none: no row could ever name it there.
+    /// Told once for each table, column and value, at the row.
+    void checkKeysOfNone() {
+        std::set<std::tuple<std::string_view, std::string_view, std::int64_t>> told;
+        for (const RecordInfo* naming : tablesRecords()) {
+            for (const FieldInfo& field : naming->fields) {
+                if (field.namesRowOf.empty() || !field.namesRowNone || field.namesRowWith) continue;
+                const RecordInfo& named = *tableNamed(field.namesRowOf);
+                const std::string_view column = field.namesRowBy.empty() ? named.key[0] : field.namesRowBy;
+                if (!told.emplace(named.name, column, *field.namesRowNone).second) continue;
+                const std::vector<Json>& rows = rowsOf(named);
+                for (std::size_t position = 0; position < rows.size(); ++position) {
+                    if (rows[position].at(column) != *field.namesRowNone) continue;
+                    findings_.push_back({named.name, keyOf(named, rows[position], position), column,
+                                         fmt::format("{} is the value by which {}.{} names none of its rows",
+                                                     *field.namesRowNone, naming->name, field.name)});
+                }
+            }
         }
     }
 
@@ -672,6 +696,7 @@ std::vector<RowFinding> checkRowValues(const TableFileOf& fileOf) {
     checker.checkGlobalVars();
     for (const Series& wanted : series) checker.checkSeries(wanted);
     for (const Places& wanted : places) checker.checkPlaces(wanted);
+    checker.checkKeysOfNone();
     for (const NeededMembers& needed : neededMembers()) {
         if (!needed.table.empty()) checker.checkNeededMembers(needed);
     }
