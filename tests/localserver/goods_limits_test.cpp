@@ -214,5 +214,25 @@ TEST(TableLimits, ShopsBagsAndTheAuctionHoldOnTheServerAndARefusalMovesNothing) 
     expectEach(cases);
 }
 
+// A hero's worth at the auction is his recommended price and more for his level and stage: past what a purse holds it
+// is all that it holds, where a wrapped sum sold the merchant's lot of him for a few diamonds and bought a player's
+// lot at any price.
+TEST(TableLimits, AHerosWorthAtTheAuctionPastWhatAPurseHoldsIsAllThatItHolds) {
+    AtTheEdge t;
+    g_hero row = *g_hero_k.findIf([](const g_hero& hero) {
+        return hero.type == E_g_hero_type::normal && !hero.isNPC && hero.auction_recommend_price > 0;
+    });
+    row.auction_recommend_price = UINT32_MAX - 5;
+    g_hero_k.put(row);
+    cs_hero& own = addHero(t.player, row.id);
+    own.level = 10;
+
+    EXPECT_EQ(t.client.ask<Request::auction_recommend_price>({own.guid}).ul, UINT32_MAX);
+    const auto page = t.client.ask<Request::auction_type_of_list>(
+        {.search_type = cs_auction_sell_type::hero, .search_hero_id = row.id});
+    ASSERT_FALSE(page.auction_sells.empty());
+    for (const cs_auction_sell& lot : page.auction_sells) EXPECT_GE(lot.single_price, row.auction_recommend_price);
+}
+
 }  // namespace
 }  // namespace legions::localserver

@@ -271,6 +271,18 @@ TEST_F(Growth, UsesUpOnlyFreeHeroesAndRefusesAHeroAtItsLimitsOrShortOfItsMeans) 
 }
 
 /// A hero who leaves the player leaves every place that lets him go: no record of the player names him after.
+// A fodder of the hero's own kind is worth his rarity's stage experience times a coefficient of content: past what
+// 32 bits hold, it is worth all that they hold, where the bare cast made it nothing and took the hero for no stage.
+TEST_F(Growth, AFodderWorthMoreStageExperienceThanIsHeldFillsTheStage) {
+    ready();
+    g_global_var_k.put({.id = idOf(E_g_global_var::hero_stage_same_coef), .val_float = 143165577.0F});
+    ASSERT_GT(143165577.0 * g_hero_rarity_k.at(idOf(E_g_hero_rarity::purple)).afford_stage_exp, double{UINT32_MAX});
+
+    ASSERT_EQ(breakThrough({food[0]}), cs_error::ok);
+    EXPECT_EQ(heroOf(player, guid).stage, 1);
+    EXPECT_EQ(heroOf(player, guid).stage_exp, UINT32_MAX - 100);
+}
+
 TEST_F(Growth, AHeroWhoLeavesThePlayerLeavesThePlacesThatLetHimGo) {
     ready();
     const uint64_t leaving = food[0], staying = food[1];

@@ -77,5 +77,24 @@ TEST_F(Riding, PractisesUntilTheLastLevelAndWaitsAtAFullLevelForThePlayersLevel)
     }
 }
 
+// Experience stops at what it holds, which fills the level: it never wraps round to little with the lesson paid for.
+TEST_F(Riding, ALessonPastWhatTheExperienceHoldsFillsTheLevelAndDoesNotWrap) {
+    g_riding_levelup_k.put({.level = 2, .need_exp = UINT32_MAX, .need_player_level = 40});
+    const uint32_t nearTheTop = UINT32_MAX - 5;
+    player.state.money = 1000;
+
+    player.state.player_info.level = 39;
+    player.state.riding = {2, nearTheTop};
+    ASSERT_EQ(practise(), cs_error::ok);
+    EXPECT_EQ(player.state.riding, (cs_riding{2, UINT32_MAX})) << "held back by the player's level";
+    EXPECT_EQ(practise(), cs_error::COMMON_TIPS_invalid_request) << "the full level waits for the player's";
+    EXPECT_EQ(player.state.money, 900u);
+
+    player.state.player_info.level = 40;
+    player.state.riding = {2, nearTheTop};
+    ASSERT_EQ(practise(), cs_error::ok);
+    EXPECT_EQ(player.state.riding, (cs_riding{3, 0}));
+}
+
 }  // namespace
 }  // namespace legions::localserver

@@ -181,5 +181,38 @@ TEST(PaidOfferLimits, APaymentRefusedInAFreshRunOfTheTopUpBonusLeavesItsBonusToT
         << "the fresh run's bonus";
 }
 
+// A month card adds its days to the end of the one that runs while the timer holds that end: at the most days that a
+// card may have, the eighth or so would pass 32 bits and wrap the timer round to an end long gone, with the days paid
+// for. It is refused before it is paid, and an order of it placed before is refused when it is paid.
+TEST(PaidOfferLimits, AMonthCardWhoseEndPassesWhatTheTimerHoldsIsRefusedAndMovesNothing) {
+    constexpr uint8_t kMonthCard = 1;
+    constexpr uint64_t kCardSeconds = 3650 * 86400;
+    TestServer server;
+    g_pay_card card = g_pay_card_k.at(kMonthCard);
+    card.days = 3650;
+    g_pay_card_k.put(card);
+    BareClient client(server);
+    client.logIn();
+    Player& veteran = server.player();
+    veteran.state.month_timer = {};
+    const auto end = [&veteran] { return uint64_t{veteran.state.month_timer.ts} + veteran.state.month_timer.dur; };
+    const uint64_t fits = (kMostHeld - veteran.now()) / kCardSeconds;
+    ASSERT_GT(fits, 0u);
+
+    std::vector<uint64_t> orders;
+    for (uint64_t placed = 0; placed <= fits; ++placed)
+        orders.push_back(payRequest(cs_pay_type::card, kMonthCard).place(client));
+    for (size_t paid = 0; paid < fits; ++paid) {
+        const uint64_t before = end();
+        ASSERT_EQ(client.ask(Request::pay_check, codec::encode(cs_pay_check{.guid = orders[paid]})), cs_error::ok);
+        EXPECT_EQ(end(), std::max<uint64_t>(before, veteran.now()) + kCardSeconds) << "card " << paid + 1;
+    }
+    const cs_player_state full = veteran.state;
+    EXPECT_EQ(client.ask(Request::pay_check, codec::encode(cs_pay_check{.guid = orders.back()})),
+              cs_error::order_invalid);
+    EXPECT_NE(payRequest(cs_pay_type::card, kMonthCard).answer(client), cs_error::ok);
+    EXPECT_TRUE(veteran.state == full);
+}
+
 }  // namespace
 }  // namespace legions::localserver

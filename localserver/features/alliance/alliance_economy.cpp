@@ -4,6 +4,7 @@
 
 #include <algorithm>
 #include <array>
+#include <limits>
 
 #include "localserver/feature.h"
 #include "localserver/features/player/progress.h"
@@ -62,7 +63,8 @@ void donate(Player& player, const cs_uint8& kind) {
     grant(player, {Goods::resource(E_g_res_type::alliance_coin, row->reward_coin_num)});
     ++counters.alliance_donate_times;
     // His alliance is the one that lists him among its members.
-    alliance.membership(player.id())->contribution += row->reward_funds;
+    uint32_t& contribution = alliance.membership(player.id())->contribution;
+    contribution = cappedSum(contribution, row->reward_funds);
     changeFunds(player.world(), alliance, row->reward_funds);
     addAllianceLog(player.world(), alliance, E_g_alliance_log_type::donation,
                    {player.state.player_info.name, std::to_string(kind.value)});
@@ -165,7 +167,11 @@ uint8_t buildingLevel(World&, ServerAlliance& alliance, Building type) {
 }
 
 void changeFunds(World& world, ServerAlliance& alliance, int64_t amount) {
-    alliance.info.funds = static_cast<int32_t>(alliance.info.funds + amount);
+    // Funds stop at what they hold either way: a gain past the top would wrap them round to a debt that refuses every
+    // member what the funds pay for.
+    using Held = std::numeric_limits<int32_t>;
+    alliance.info.funds =
+        static_cast<int32_t>(std::clamp<int64_t>(alliance.info.funds + amount, Held::min(), Held::max()));
     pushAllianceInfo(world, alliance);
 }
 

@@ -20,8 +20,11 @@ struct Market {
     std::vector<cs_auction_sell> sales;
 };
 
+/// A hero's recommended price grows with his level and stage; past what a purse holds it is as much as it holds, where
+/// a wrapped sum would sell the merchant's hero for a few diamonds and buy a player's dear one.
 uint32_t worthOf(const cs_hero& hero) {
-    return g_hero_k.at(hero.id).auction_recommend_price + (hero.level - 1) * 2 + hero.stage * 20;
+    return cappedSum(g_hero_k.at(hero.id).auction_recommend_price,
+                     2 * (std::max<int>(hero.level, 1) - 1) + 20 * hero.stage);
 }
 
 cs_auction_sell saleOf(Player& player, uint32_t seller, const cs_hero& hero, uint32_t price) {

@@ -1,6 +1,7 @@
 // Training, breakthrough and destiny; recycling, inheritance and the card book.
 #include <algorithm>
 
+#include "base/math/rounding.h"
 #include "localserver/features/activities/seven_day.h"
 #include "localserver/features/heroes/possessions.h"
 #include "localserver/features/player/functions.h"
@@ -66,7 +67,7 @@ void train(Player& player, const cs_hero_use_herocard& order) {
 uint32_t stageExpFrom(const cs_hero& used, uint16_t heroId) {
     const bool counts = used.id == heroId || rowOf(used).type == E_g_hero_type::upgrade;
     const float factor = counts ? TableUtil::GetGlobalVarFloat(E_g_global_var::hero_stage_same_coef) : 1;
-    return static_cast<uint32_t>(factor * static_cast<float>(rarityOf(used).afford_stage_exp));
+    return toInteger<uint32_t>(double{factor} * rarityOf(used).afford_stage_exp);
 }
 
 /// Nothing where the tables name no cost.
@@ -97,7 +98,9 @@ void requireBreaking(Player& player, const cs_hero& hero, const std::vector<uint
 void breakThrough(Player& player, const cs_hero_upgrade_stage& order) {
     cs_hero hero = heroOf(player, order.guid);
     requireBreaking(player, hero, order.use_guid_l);
-    for (const uint64_t used : order.use_guid_l) hero.stage_exp += stageExpFrom(heroOf(player, used), hero.id);
+    // Stage experience stops at what it holds, which reaches any stage's need.
+    for (const uint64_t used : order.use_guid_l)
+        hero.stage_exp = cappedSum(hero.stage_exp, stageExpFrom(heroOf(player, used), hero.id));
     if (const uint32_t need = g_hero_stage_condition_k.at(hero.stage).need_exp; hero.stage_exp >= need) {
         spend(player, {stageCost(hero)});
         hero.stage_exp -= need;

@@ -87,7 +87,8 @@ uint32_t payForLesson(Player& player, const g_riding_levelup_consume_type& lesso
     return lesson.afford_exp;
 }
 
-/// Every level that the experience fills, while the player's own level allows it.
+/// Every level that the experience fills, while the player's own level allows it. Experience stops at what it holds,
+/// which fills any level: the lesson that reaches it raises the riding, or the full level refuses the next.
 void raiseRiding(cs_riding& riding, uint8_t playerLevel) {
     while (g_riding_levelup_k.contains(riding.level + 1)) {
         const g_riding_levelup& step = g_riding_levelup_k.at(riding.level);
@@ -105,14 +106,14 @@ cs_riding_levelup_resp practise(Player& player, const cs_riding_levelup& order) 
     const g_riding_levelup& step = g_riding_levelup_k.at(riding.level);
     require(player.state.player_info.level >= step.need_player_level || riding.exp < step.need_exp);
     if (lesson.id == E_g_riding_levelup_consume_type::item) {
-        riding.exp += feedFodder(player);
+        riding.exp = cappedSum(riding.exp, feedFodder(player));
         raiseRiding(riding, player.state.player_info.level);
         player.push<Push::riding_update>(riding);
         return {false};
     }
     const uint32_t exp = payForLesson(player, lesson);
     const bool isCritical = player.world().random.value() < lesson.critical_prob;
-    riding.exp += exp * (isCritical ? kCriticalTimes : 1);
+    riding.exp = cappedSum(riding.exp, uint64_t{exp} * (isCritical ? kCriticalTimes : 1));
     raiseRiding(riding, player.state.player_info.level);
     player.push<Push::riding_update>(riding);
     return {isCritical};

@@ -11,9 +11,18 @@ using Push = cs_s_push_type;
 constexpr uint8_t kPerpetualCard = 2;
 constexpr uint32_t kDay = 86400;
 
+uint64_t endOf(const cs_timer& timer) {
+    return uint64_t{timer.ts} + timer.dur;
+}
+
 bool monthCardRuns(const Player& player) {
-    const cs_timer& timer = player.state.month_timer;
-    return timer.ts + timer.dur > player.now();
+    return endOf(player.state.month_timer) > player.now();
+}
+
+/// When the month card would run out with one more: its days from now, or from the end of the one that runs.
+uint64_t endWithOneMore(const Player& player, const g_pay_card& card) {
+    const uint64_t from = monthCardRuns(player) ? endOf(player.state.month_timer) : player.now();
+    return from + uint64_t{card.days} * kDay;
 }
 
 /// A month card bought while one runs adds its days to the end.
@@ -31,9 +40,11 @@ cs_rewards deliverCard(Player& player, const g_pay_card& card) {
     return grant(player, {Goods::resource(E_g_res_type::diamond_real, card.rwd_diamond_real)});
 }
 
-/// The perpetual card is bought once, as it never runs out; month cards add up.
+/// The perpetual card is bought once, as it never runs out; month cards add up while their end is a time that the
+/// timer holds: one past it would wrap the timer round to an end long gone, and the days paid for with it.
 bool cardFits(const Player& player, const g_pay_card& card) {
-    return card.id != kPerpetualCard || !player.state.is_buy_perpetual_card;
+    if (card.id == kPerpetualCard) return !player.state.is_buy_perpetual_card;
+    return endWithOneMore(player, card) <= kMostHeld;
 }
 
 PaidOrder priceOfCard(Player& player, uint8_t id) {
