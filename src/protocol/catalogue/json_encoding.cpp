@@ -36,7 +36,9 @@ void convert(const Json& json, float& value) {
     }
     if (!json.is_number()) refuse(json, "is not a number");
     value = json.get<float>();
-    if (std::isinf(value)) refuse(json, "is out of range");
+    // A number too large for a float is refused here; one that is no finite number at all is left to the rules of
+    // the place that holds it, which name that place.
+    if (std::isinf(value) && std::isfinite(json.get<double>())) refuse(json, "is out of range");
 }
 
 void convert(const Json& json, bool& value) {

@@ -54,6 +54,12 @@ constexpr GlobalVarRule namesIfAny(Var variable, std::string_view table) {
     return {variable, NamesIfAny, 0, 0, table};
 }
 
+/// A float that scales a price, a reward or a step, or is a chance: below 0 it would turn a raise into a fall and a
+/// price into a gift, and an integer made of it would be none.
+constexpr GlobalVarRule rate(Var variable, std::int64_t most) {
+    return {variable, Number, 0, most};
+}
+
 constexpr GlobalVarRule spans(Var variable) {
     return {variable, SpansOfDay};
 }
@@ -270,6 +276,27 @@ constexpr GlobalVarRule rules[] = {
     hour(Var::alliance_battle_time_bid),
     hour(Var::expedition_reset_time),
     hour(Var::system_update_time_1),
+    // Floats that scale: the step of an alliance's and of the world's auction over the last bid, the reward of a lost
+    // decisive war, the wishing tree's gain, the diamonds of a second of a duel's box, the heroes of a breakthrough,
+    // a rarity's price and the hegemony's buff of an enemy's times; and chances: of the merchant's coming, and what
+    // a stone adds to a skill's replacement.
+    rate(Var::alliance_auction_scale, 10),
+    rate(Var::auction_salehero_PricePerChange, 1),
+    rate(Var::jueZhan_lose_once_rwd_multiple, 100),
+    rate(Var::jueZhan_lose_twice_rwd_multiple, 100),
+    rate(Var::wishing_tree_res_conf, 100),
+    rate(Var::pvp_box_consume_scale, 100),
+    rate(Var::hero_stage_same_coef, 100),
+    rate(Var::rarity2_consume_coef, 100),
+    rate(Var::rarity3_consume_coef, 100),
+    rate(Var::rarity4_consume_coef, 100),
+    rate(Var::rarity5_consume_coef, 100),
+    rate(Var::hegemony_enemy_buff_coef, 100),
+    rate(Var::mystic_shop_new_story_prob, 1),
+    rate(Var::skill_replace_stone_item_prob, 1),
+    rate(Var::skill_tower_monster_stone_prob, 1),
+    // Seconds between the checks of the assets' downloads: none would check every frame.
+    {Var::assetdl_checkgap, Number, 1, kDay},
     // Texts read as spans of the day and days of the week.
     spans(Var::pvp_open_time),
     spans(Var::juezhan_double_integral),

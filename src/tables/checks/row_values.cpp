@@ -316,9 +316,10 @@ const KindOfRow& kindOfRow(const EnumInfo* kinds, std::string_view column) {
     return *found;
 }
 
+/// Every float has a rule: that it is a finite number.
 bool hasRules(const FieldInfo& field) {
-    return field.rule != FieldRule::Any || !field.namesRowOf.empty() || !field.kindField.empty() || field.range ||
-           field.bound || field.namesRowWith;
+    return field.kind == FieldKind::F32 || field.rule != FieldRule::Any || !field.namesRowOf.empty() ||
+           !field.kindField.empty() || field.range || field.bound || field.namesRowWith;
 }
 
 /// The name of the row's kind by which a range is chosen: a member of its enumeration, or a text, as the script that
@@ -343,6 +344,11 @@ const RecordInfo* tableNamed(std::string_view name) {
     return nullptr;
 }
 
+/// A float as its row holds it: a number, or "nan", "inf" or "-inf".
+double numberOf(const Json& value) {
+    return value.is_string() ? std::stod(value.get<std::string>()) : value.get<double>();
+}
+
 /// The values of a number column: one, or each entry of a list.
 std::vector<Json> valuesOf(const Json& value) {
     return value.is_array() ? std::vector<Json>(value.begin(), value.end()) : std::vector<Json>{value};
@@ -359,17 +365,26 @@ public:
                 if (!hasRules(field)) continue;
                 for (const Json& value : valuesOf(rows[position].at(field.name))) {
                     if (std::optional<std::string> problem = problemOf(table, field, value, rows[position])) {
-                        findings_.push_back({table.name, keyOf(table, rows[position], position), field.name, *problem});
+                        findings_.push_back({table.name, keyOf(table, rows[position], position), field.name, *problem,
+                                             variableOf(table, rows[position])});
                     }
                 }
             }
         }
     }
 
+    /// The name of the tunable constant that a row of g_global_var holds, by which a finding tells it (every
+    /// variable's float is a finite number, whichever reads it); empty for other tables.
+    static std::string variableOf(const RecordInfo& table, const Json& row) {
+        if (&table != &g_global_var::recordInfo()) return {};
+        return enumInfo(E_g_global_var{}).nameOf(row.at("id").get<std::int64_t>());
+    }
+
     /// The tunable constants, each by its rule; one without a row is told by its reader.
     void checkGlobalVars() {
         const RecordInfo& table = g_global_var::recordInfo();
         const std::vector<Json>& rows = rowsOf(table);
+
         for (const GlobalVarRule& rule : globalVarRules()) {
             const auto id = static_cast<std::int64_t>(rule.variable);
             const auto row = std::ranges::find_if(rows, [&](const Json& each) { return each.at("id") == id; });
@@ -384,7 +399,8 @@ public:
         const auto valInt = row.at("val_int").get<std::int32_t>();
         using enum GlobalVarRule::Form;
         if (rule.form != Names && rule.form != NamesIfAny)
-            return rule.problemOf(valInt, row.at("val_float").get<float>(), row.at("val_string").get<std::string>());
+            return rule.problemOf(valInt, static_cast<float>(numberOf(row.at("val_float"))),
+                                  row.at("val_string").get<std::string>());
         if (rule.form == NamesIfAny && rowsOf(*tableNamed(rule.table)).empty()) return std::nullopt;
         if (namesRow(rule.table, {}, valInt)) return std::nullopt;
         return fmt::format("{} names no row of {}", valInt, rule.table);
@@ -520,6 +536,9 @@ public:
 private:
     std::optional<std::string> problemOf(const RecordInfo& table, const FieldInfo& field, const Json& value,
                                          const Json& row) {
+        if (field.kind == FieldKind::F32) {
+            if (ValueProblem problem = problemOfFloat(numberOf(value))) return problem;
+        }
         if (field.rule == FieldRule::Fraction && !(value.is_number() && value > 0 && value <= 1)) {
             const std::string shown =
                 value.is_string() ? value.get<std::string>() : fmt::format("{}", value.get<double>());

@@ -45,6 +45,11 @@ ValueProblem problemOfRange(double value, std::int64_t least, std::int64_t most)
     return fmt::format("{} is outside {}..{}", shown, least, most);
 }
 
+ValueProblem problemOfFloat(double value) {
+    if (std::isfinite(value)) return std::nullopt;
+    return fmt::format("{} is no finite number", value);
+}
+
 ValueProblem problemOfTimeOfDay(std::string_view text) {
     const std::vector<std::string> fields = split(text, ':');
     const bool sound = fields.size() <= 2 && hourOf(fields[0], 23) && (fields.size() == 1 || isSixtieth(fields[1]));

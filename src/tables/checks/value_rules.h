@@ -14,6 +14,9 @@ using ValueProblem = std::optional<std::string>;
 /// that a narrower type would cut.
 ValueProblem problemOfRange(double value, std::int64_t least, std::int64_t most);
 
+/// A float that is no finite number: NaN compares false with every bound, and an infinity becomes no integer.
+ValueProblem problemOfFloat(double value);
+
 /// A time of day as a meal's start or end gives it: "7:30", "07:30", or "12" for the hour.
 ValueProblem problemOfTimeOfDay(std::string_view text);
 

@@ -8,7 +8,8 @@
 
 namespace legions {
 
-using SpoiltValue = std::variant<std::int64_t, std::string>;
+/// A float that is no finite number is given as the text "nan", "inf" or "-inf", which a table's JSON takes.
+using SpoiltValue = std::variant<std::int64_t, double, std::string>;
 
 /// How a row is spoilt: its column takes the value; or a copy of it whose column takes the value is added at the
 /// table's end, so that what other tables name of the row stays there; or it is taken out, and column and value go

@@ -345,6 +345,18 @@ BadValue badGlobal(E_g_global_var variable, const SpoiltValue& value, std::strin
             {"id", static_cast<std::int64_t>(variable)}};
 }
 
+/// A global variable whose float holds the value, written in the rows as `written`.
+BadValue badGlobalFloat(E_g_global_var variable, std::string_view written, const SpoiltValue& value,
+                        std::string_view words) {
+    const std::string name = enumName(variable);
+    return {"g_global_var",
+            fmt::format("id val_float\n{} {}", name, written),
+            fmt::format("g_global_var, variable {}, column val_float: {}", name, words),
+            "val_float",
+            value,
+            {"id", static_cast<std::int64_t>(variable)}};
+}
+
 // What the code divides by, counts records or turns by, indexes with or reads a time from cannot take any value:
 // a page of no lots stopped the server at the first look at the auction, a page of 256 skill slots that a byte made 0
 // stopped the client at a hero's skills, a shop of a hundred million goods never let a veteran in, and a boss in cell
@@ -362,6 +374,12 @@ TEST_F(Pack, AValueThatTheCodeCannotTakeIsRefusedAtPackingAndAtLoading) {
         badGlobal(Var::world_boss_open_time1, 24, "24 is outside 0..23"),
         badGlobal(Var::pvp_open_time, std::string("0:00-25:00"), "\"0:00-25:00\" is no span of the day"),
         badGlobal(Var::alliance_battle_open, std::string("3|8"), "\"8\" is no day of the week"),
+        // A float that no rule named took NaN, and a step below 0: a bot outbid a player's 13 at 0 or at 6.
+        badGlobalFloat(Var::alliance_auction_scale, "nan", std::string("nan"), "nan is no finite number"),
+        badGlobalFloat(Var::alliance_auction_scale, "inf", std::string("inf"), "inf is no finite number"),
+        badGlobalFloat(Var::alliance_auction_scale, "-0.5", -0.5, "-0.5 is outside 0..10"),
+        badGlobalFloat(Var::mystic_shop_new_story_prob, "1.5", 1.5, "1.5 is outside 0..1"),
+        badGlobalFloat(Var::battleEnegy_speed, "-inf", std::string("-inf"), "-inf is no finite number"),
         badGlobal(Var::skill_replace_stone_item_id, 0, "0 names no row of g_item"),
         badGlobal(Var::payRwd_first_rewards_id, 2147483647, "2147483647 names no row of g_rewards"),
         badGlobal(Var::mystic_shop_npc, 2147483647, "2147483647 names no row of g_npc"),
@@ -466,6 +484,11 @@ TEST_F(Pack, AValueThatTheCodeCannotTakeIsRefusedAtPackingAndAtLoading) {
          "id",
          0,
          {"id", 0, Spoiling::removal}},
+        // Every float of a table is a finite number, and a weight of a draw is none below 0.
+        {"g_world_boss", "id x\n1 nan", "g_world_boss, row 1, column x: nan is no finite number", "x",
+         std::string("nan")},
+        {"g_alliance_maze_tongguan_random_system", "id maze_rewards_id value\n1 1 -1",
+         "g_alliance_maze_tongguan_random_system, row 1.1, column value: -1 is outside 0..1000000", "value", -1.0},
         {"g_jueZhan", "id\n0", "g_jueZhan, row 0, column id: 0 is outside 1..255", "id", 0, {.as = Spoiling::copy}},
         {"g_jueZhan_camp",
          "id\n0",
