@@ -231,6 +231,18 @@ constexpr Places places[] = {
     {"g_alliance_maze_map", {"point_x", "point_y"}, "id"},
 };
 
+/// A ladder of prices, a row for each purchase of the day by its second key, whose rows of a group the readers sum
+/// for a purchase of several at once and pay in one currency: each row of the group is in the currency of the first.
+struct Ladder {
+    std::string_view table;
+    std::string_view currency;
+    std::string_view groupedBy;
+};
+
+constexpr Ladder ladders[] = {
+    {"g_energy_cost_number", "res_type", "id"},
+};
+
 /// Which values of a column named by its kind stand for none.
 enum class NoneIs : std::uint8_t {
     nothing,
@@ -486,6 +498,32 @@ public:
         }
     }
 
+    /// A row of a ladder in another currency than its group's first purchase, told at that row.
+    void checkLadder(const Ladder& wanted) {
+        const RecordInfo& table = *tableNamed(wanted.table);
+        const std::vector<Json>& rows = rowsOf(table);
+        const auto purchaseOf = [&](std::size_t position) {
+            return rows[position].at(table.key[1]).get<std::int64_t>();
+        };
+        std::map<std::int64_t, std::size_t> firsts;
+        for (std::size_t position = 0; position < rows.size(); ++position) {
+            const auto [first, isNew] =
+                firsts.try_emplace(rows[position].at(wanted.groupedBy).get<std::int64_t>(), position);
+            if (!isNew && purchaseOf(position) < purchaseOf(first->second)) first->second = position;
+        }
+        const EnumInfo& names = *table.find(wanted.currency)->values;
+        for (std::size_t position = 0; position < rows.size(); ++position) {
+            const std::size_t first = firsts.at(rows[position].at(wanted.groupedBy).get<std::int64_t>());
+            const auto currency = rows[position].at(wanted.currency).get<std::int64_t>();
+            const auto firstCurrency = rows[first].at(wanted.currency).get<std::int64_t>();
+            if (currency == firstCurrency) continue;
+            findings_.push_back(
+                {table.name, keyOf(table, rows[position], position), wanted.currency,
+                 fmt::format("{} is another currency than the {} of row {}, and a purchase of several pays in one",
+                             names.nameOf(currency), names.nameOf(firstCurrency), keyOf(table, rows[first], first))});
+        }
+    }
+
     /// A row that needs a group of the series whose values do not reach what it needs, told at that row: a piece of
     /// gear of a rarity whose levels are gone.
     template <typename Groups>
@@ -716,6 +754,7 @@ std::vector<RowFinding> checkRowValues(const TableFileOf& fileOf) {
     for (const Series& wanted : series) checker.checkSeries(wanted);
     for (const Places& wanted : places) checker.checkPlaces(wanted);
     checker.checkKeysOfNone();
+    for (const Ladder& wanted : ladders) checker.checkLadder(wanted);
     for (const NeededMembers& needed : neededMembers()) {
         if (!needed.table.empty()) checker.checkNeededMembers(needed);
     }

@@ -477,6 +477,14 @@ TEST_F(Pack, AValueThatTheCodeCannotTakeIsRefusedAtPackingAndAtLoading) {
          "id",
          0,
          {.as = Spoiling::copy}},
+        // A ladder of prices, summed for a purchase of several: energy's second purchase of the day at 40 coins
+        // after a first at 20 diamonds cost 60 coins for two.
+        {"g_energy_cost_number",
+         "id times res_type sum\npve 2 money 40\npve 1 diamond 20",
+         "g_energy_cost_number, row 1.2, column res_type: money is another currency than the diamond of row 1.1",
+         "res_type",
+         1,
+         {"times", 2}},
         // A table read by attempt: without the row of the first, the first hit at the world boss had no cooldown.
         {"g_world_boss_times",
          "id\n1",
