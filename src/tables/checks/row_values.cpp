@@ -231,6 +231,49 @@ constexpr Places places[] = {
     {"g_alliance_maze_map", {"point_x", "point_y"}, "id"},
 };
 
+/// Two columns of a row that give the least and the most of a span: of ranks that a reward is for, of levels, of a
+/// price, of a roll or of a clear's time. A least past its most is a span that no value falls in, and its width a
+/// number that wraps round below 0.
+struct Span {
+    std::string_view table;
+    std::string_view least;
+    std::string_view most;
+};
+
+constexpr Span spans[] = {
+    {"g_level_activity_reward", "min_rank", "max_rank"},
+    {"g_alliance_activity_reward", "min_rank", "max_rank"},
+    {"g_exchange_activity_reward", "min_rank", "max_rank"},
+    {"g_power_activity_reward", "min_rank", "max_rank"},
+    {"g_hegemony_rank_rewards", "rank_min", "rank_max"},
+    {"g_pvp_season_rewards", "rank_min", "rank_max"},
+    {"g_arena_rank_rwd", "min_ranking", "max_ranking"},
+    {"g_world_boss_top_rwd", "min_rank", "max_rank"},
+    {"g_hegemony_ransom", "player_level_min", "player_level_max"},
+    {"g_hegemony_wage", "city_cnt_min", "city_cnt_max"},
+    {"g_jueZhan_npc", "min_player_level", "max_player_level"},
+    {"g_jueZhan_npc", "min_battle_id", "max_battle_id"},
+    {"g_hero_equip_cultivate_ceiling", "hero_equip_level_min", "hero_equip_level_max"},
+    {"g_hegemony_cure", "min", "max"},
+    {"g_hero_destiny_pool", "lower_limit", "upper_limit"},
+    {"g_item", "auction_price_min", "auction_price_max"},
+    {"g_sound", "minDistance", "maxDistance"},
+    {"g_alliance_maze_map_reward", "need_time_start", "need_time_end"},
+};
+
+/// Spans that the rows of a group cut a run into, tier after tier from the first value with no gap and no overlap,
+/// where one span of 0..0 stands apart: a maze's clear-time tiers, which the client lays along a bar by their widths
+/// and the server picks a clear's reward by, beside the tier of a round not cleared. A group needs a tier of a clear.
+struct Tiers {
+    Span span;
+    std::string_view groupedBy;
+    std::int64_t first;
+};
+
+constexpr Tiers tiers[] = {
+    {{"g_alliance_maze_map_reward", "need_time_start", "need_time_end"}, "map_id", 1},
+};
+
 /// A ladder of prices, a row for each purchase of the day by its second key, whose rows of a group the readers sum
 /// for a purchase of several at once and pay in one currency: each row of the group is in the currency of the first.
 struct Ladder {
@@ -498,6 +541,61 @@ public:
         }
     }
 
+    /// A row whose least is past its most.
+    void checkSpan(const Span& wanted) {
+        const RecordInfo& table = *tableNamed(wanted.table);
+        const std::vector<Json>& rows = rowsOf(table);
+        for (std::size_t position = 0; position < rows.size(); ++position) {
+            const Json& least = rows[position].at(wanted.least);
+            const Json& most = rows[position].at(wanted.most);
+            if (least.is_string() || most.is_string() || least <= most) continue;
+            findings_.push_back(
+                {table.name, keyOf(table, rows[position], position), wanted.least,
+                 fmt::format("{} {} is past the {} {}", wanted.least, least.dump(), wanted.most, most.dump())});
+        }
+    }
+
+    /// Tiers of a group that leave a gap or overlap, told at the tier after the gap; a group of no tier but 0..0,
+    /// told at its first row. A tier whose least is past its most is its span's to tell.
+    void checkTiers(const Tiers& wanted) {
+        const RecordInfo& table = *tableNamed(wanted.span.table);
+        const std::vector<Json>& rows = rowsOf(table);
+        const auto valueOf = [&](std::size_t position, std::string_view column) {
+            return rows[position].at(column).get<std::int64_t>();
+        };
+        std::map<std::int64_t, std::vector<std::size_t>> groups;
+        for (std::size_t position = 0; position < rows.size(); ++position) groups[valueOf(position, wanted.groupedBy)];
+        for (std::size_t position = 0; position < rows.size(); ++position) {
+            if (valueOf(position, wanted.span.least) == 0 && valueOf(position, wanted.span.most) == 0) continue;
+            groups[valueOf(position, wanted.groupedBy)].push_back(position);
+        }
+        for (auto& [group, members] : groups) {
+            std::ranges::sort(members, {}, [&](std::size_t position) { return valueOf(position, wanted.span.least); });
+            if (members.empty()) {
+                const auto first = std::ranges::find_if(
+                    rows, [&](const Json& row) { return row.at(wanted.groupedBy).get<std::int64_t>() == group; });
+                const auto position = static_cast<std::size_t>(first - rows.begin());
+                findings_.push_back({table.name, keyOf(table, *first, position), wanted.span.most,
+                                     fmt::format("the {} {} has no tier but 0..0", wanted.groupedBy, group)});
+                continue;
+            }
+            std::int64_t next = wanted.first;
+            for (const std::size_t position : members) {
+                const std::int64_t least = valueOf(position, wanted.span.least);
+                if (least != next) {
+                    const std::string where =
+                        position == members.front()
+                            ? fmt::format("where the first tier starts")
+                            : fmt::format("1 past the {} of the tier before it", wanted.span.most);
+                    findings_.push_back({table.name, keyOf(table, rows[position], position), wanted.span.least,
+                                         fmt::format("{} {} is not {}, {}", wanted.span.least, least, next, where)});
+                    break;
+                }
+                next = std::max(least, valueOf(position, wanted.span.most)) + 1;
+            }
+        }
+    }
+
     /// A row of a ladder in another currency than its group's first purchase, told at that row.
     void checkLadder(const Ladder& wanted) {
         const RecordInfo& table = *tableNamed(wanted.table);
@@ -755,6 +853,8 @@ std::vector<RowFinding> checkRowValues(const TableFileOf& fileOf) {
     for (const Places& wanted : places) checker.checkPlaces(wanted);
     checker.checkKeysOfNone();
     for (const Ladder& wanted : ladders) checker.checkLadder(wanted);
+    for (const Span& wanted : spans) checker.checkSpan(wanted);
+    for (const Tiers& wanted : tiers) checker.checkTiers(wanted);
     for (const NeededMembers& needed : neededMembers()) {
         if (!needed.table.empty()) checker.checkNeededMembers(needed);
     }

@@ -485,6 +485,13 @@ TEST_F(Pack, AValueThatTheCodeCannotTakeIsRefusedAtPackingAndAtLoading) {
          "res_type",
          1,
          {"times", 2}},
+        // A least past its most: a maze's clear tier that started past its end drew a bar one tier wide.
+        {"g_alliance_maze_map_reward", "map_id index need_time_start need_time_end\n1 1 600000 86400",
+         "g_alliance_maze_map_reward, row 1.1, column need_time_start: need_time_start 600000 is past the "
+         "need_time_end 86400",
+         "need_time_start", 600000},
+        {"g_arena_rank_rwd", "id min_ranking max_ranking\n1 5 1",
+         "g_arena_rank_rwd, row 1, column min_ranking: min_ranking 5 is past the max_ranking 1", "min_ranking", 5},
         // A table read by attempt: without the row of the first, the first hit at the world boss had no cooldown.
         {"g_world_boss_times",
          "id\n1",
@@ -545,6 +552,41 @@ TEST_F(Pack, AValueThatTheCodeCannotTakeIsRefusedAtPackingAndAtLoading) {
     EXPECT_EQ(g_energy_activite_k.at(2).end_time, "12");
     EXPECT_EQ(g_hegemony_city_k.at(1).boss_index, 16);
     EXPECT_EQ(g_rewards_k.at(8, 2).reward_num, 100000000u);
+}
+
+// A maze's clear tiers cut the round's time into spans from its first second, with no gap and no overlap, beside the
+// tier of a round not cleared (0..0): the client lays them along a bar by their widths, and every tier 0..0 drew none.
+TEST_F(Pack, TheClearTiersOfAMazeCutItsTimeWithNoGap) {
+    const std::string tiers = "[g_alliance_maze_map_reward] map_id index need_time_start need_time_end\n";
+    const std::pair<std::string, std::string> cases[] = {
+        {"1 1 0 0\n1 2 0 0\n", "row 1.1, column need_time_end: the map_id 1 has no tier but 0..0"},
+        {"1 1 1 100\n1 2 200 300\n1 3 0 0\n",
+         "row 1.2, column need_time_start: need_time_start 200 is not 101, 1 past the need_time_end of the tier "
+         "before it"},
+        {"1 1 1 100\n1 2 50 300\n", "row 1.2, column need_time_start: need_time_start 50 is not 101"},
+        {"1 1 2 100\n", "row 1.1, column need_time_start: need_time_start 2 is not 1, where the first tier starts"},
+    };
+    for (const auto& [rows, finding] : cases) {
+        write("tables/bad.rows", tiers + rows);
+        EXPECT_THAT(errorOfPacking(), HasSubstr("error: g_alliance_maze_map_reward, " + finding)) << rows;
+    }
+
+    // The loader refuses the sample's tiers each made 0..0, naming the place.
+    SpoiltSample sample;
+    for (const std::int64_t index : {1, 2, 3}) {
+        for (const char* column : {"need_time_start", "need_time_end"})
+            spoilRow(sample.path(), "g_alliance_maze_map_reward", column, std::int64_t{0}, {"index", index});
+    }
+    EXPECT_THAT([&] { loadAllTables(sample.path()); },
+                ThrowsMessage<TableFileError>(HasSubstr("g_alliance_maze_map_reward, row 1.1, column need_time_end: "
+                                                        "the map_id 1 has no tier but 0..0")));
+
+    write("tables/bad.rows",
+          "[g_alliance_maze_random_rewards] id\n1\n[g_alliance_maze_tongguan_random_system] id maze_rewards_id\n1 1\n"
+          "[g_alliance_maze_map_reward] map_id index need_time_start need_time_end maze_system_id=1\n"
+          "1 2 86401 259200\n1 1 1 86400\n1 3 0 0\n2 1 1 10\n");
+    packAndLoad();
+    EXPECT_EQ(g_alliance_maze_map_reward_k.size(), 4u);
 }
 
 // The game reads some rows by a constant: a member's rank and the alliance's sign-in by their member's name, the rounds
