@@ -197,6 +197,17 @@ TEST_F(CrossServerJourney, AFighterRenamedSinceHeCameOntoTheFieldIsListedUnderHi
 }
 
 /// The functions of the battle's windows lead each the player's own way to it, and say why where he may not go on.
+// The rewards are listed without the alliance's rank when the server refuses it, and the refusal is told.
+TEST_F(CrossServerJourney, TheRewardsTellARefusedRankOfTheAllianceAndListTheRewardsUnmarked) {
+    logIn();
+    openTheEntry();
+    server.refuseNext(cs_request_type::alliance_battle_rank, cs_error::function_not_open);
+    tap("UI_GABEntry/ButtonRwdPreview");
+    waitFor("UI_Alliance_battle_rank_rewards/RewardRow(Clone)");
+    waitForText("That is not open yet.");
+    EXPECT_TRUE(showsText("Champions"));
+}
+
 TEST_F(CrossServerJourney, EachFunctionOfTheBattleLeadsToItsWindow) {
     ours().info.is_registered_battle = true;
     logIn();

@@ -59,6 +59,26 @@ TEST_F(MazeJourney, GivingUpAFightFreesThePointBeforeTheBattleIsLeft) {
 }
 
 /// The bars measure the point's progress and a win's gain against the whole track, as the layout has made it.
+// A give-up that the server refuses still leaves the battle, and says why.
+TEST_F(MazeJourney, AGiveUpThatTheServerRefusesLeavesTheBattleAndIsTold) {
+    logInHavingSeenTheGuide();
+    openTheMazeFromTheActivities();
+    tap("cell_1");
+    waitFor("UI_Alliance_Maze_Battle");
+    settle();
+    tap("startBtn");
+    formationSteps::waitForFormation(*this);
+    formationSteps::startBattle(*this);
+    enterTheBattle(*this);
+    server.refuseNext(Req::request_maze_battle_retreat, cs_error::function_not_open);
+    tap("otherBattleBack");
+    waitForText("Leave this battle?");
+    tapText("Yes");
+    waitUntil([] { return !BattleMgr::inst(); }, "the way out");
+    waitForText("That is not open yet.");
+    EXPECT_FALSE(UIDlgMgr::isWaiting());
+}
+
 TEST_F(MazeJourney, TheFightsBarsShowTheProgressAndTheGainOfAWin) {
     served().progress[cell(0, 0)] = 40;
     logInHavingSeenTheGuide();
@@ -217,6 +237,17 @@ TEST_F(MazeJourney, ThePointsLogListsItsBattlesKeepsTheWinsAndTellsOfAnUnrecorde
     EXPECT_EQ(findAll("m_Result").size(), 1u) << "only the win is left";
     tap("m_replayBtn");
     waitForText("This battle was not recorded.");
+}
+
+TEST_F(MazeJourney, APointsLogThatTheServerRefusesSaysWhy) {
+    logInHavingSeenTheGuide();
+    openTheMazeFromTheActivities();
+    tap("cell_1");
+    waitFor("UI_Alliance_Maze_Battle");
+    server.refuseNext(Req::request_get_maze_normal_point_player, cs_error::function_not_open);
+    tap("logBtn");
+    waitForText("That is not open yet.");
+    EXPECT_TRUE(findAll("m_Result").empty());
 }
 
 // A point fought by nobody, or kept to its wins where there are none, says that it has nothing to show.

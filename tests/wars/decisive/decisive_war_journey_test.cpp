@@ -239,6 +239,16 @@ TEST_F(DecisiveWarJourney, AFieldsRanksShowWhichDayIsOnShow) {
     EXPECT_EQ(looks(1), "button_red");
 }
 
+/// A refused ranking says why, in the words of its code, over the empty tabs.
+TEST_F(DecisiveWarJourney, AFieldsRanksThatTheServerRefusesAreToldInItsWords) {
+    decisiveWarSteps::openTheWar(server);
+    logIn();
+    server.refuseNext(Request::jueZhan_battlefield_ranks, cs_error::function_not_open);
+    toTheFieldsRanks();
+    waitForText("That is not open yet.");
+    EXPECT_FALSE(UIDlgMgr::isWaiting());
+}
+
 /// Before the first battle of the war no day has ranks: every tab is locked, and a camp without ranks on a day that
 /// has them shows nobody.
 TEST_F(DecisiveWarJourney, AFieldsRanksWithoutADayLockEveryTabAndACampWithoutRanksShowsNobody) {

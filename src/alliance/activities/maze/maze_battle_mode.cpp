@@ -61,7 +61,7 @@ void retreat(std::function<void()> leave) {
     const std::shared_ptr<AllianceMazeState> maze = mazeOf(PlayerState::current());
     if (!launch || !maze || !maze->getPoint(launch->mazeIndex)) return leave();
     MazePoint::request_retreat_battle(whileWaiting([leave = std::move(leave)](const Verdict& verdict) {
-        if (verdict.refused()) logWarning("OnButtonMazeClose:{}", verdict.refusal().code());
+        if (verdict.refused()) tell(verdict.refusal());
         leave();
     }));
 }

@@ -2,7 +2,6 @@
 // ranking with the one the player's alliance has reached.
 
 #include "base/containers/sort.h"
-#include "base/log.h"
 #include "core/text/string_util.h"
 #include "engine/ui/canvas/image.h"
 #include "player/cells/reward_cells.h"
@@ -146,7 +145,7 @@ private:
                 self->myRankText_->setPlainText(rank.value ? std::to_string(rank.value)
                                                            : StringUtil::ToLocal("ui_realtimefight_rankreward_none"));
             } else {
-                logWarning("The alliance's rank was refused: {}", verdict.refusal().code());
+                tell(verdict.refusal());
             }
             self->InitList();
         }));

@@ -2,7 +2,6 @@
 // the camps with the line each is fighting on, and when the ranks were last counted. Days without ranks are locked.
 
 #include "base/containers/sort.h"
-#include "base/log.h"
 #include "core/text/string_util.h"
 #include "core/time/server_time_stamp.h"
 #include "engine/graphics/sprite.h"
@@ -192,11 +191,9 @@ private:
         }
         for (const Ref<UI_JueZhan_Rank_Toggle>& toggle : toggles_) toggle->Init(place_, nullptr, std::nullopt, 0, {});
         JuezhanPlayerState::current().GetBattlefieldRank(
-            whileWaiting(
-                [self = keep(this), campaign](const Verdict& verdict, const cs_jueZhan_battlefield_rank& answer) {
-                    if (verdict.refused()) return logWarning("获取战役排行榜失败");
-                    self->InstRanks(campaign, answer);
-                }),
+            whileWaiting(onSuccess([self = keep(this), campaign](const cs_jueZhan_battlefield_rank& answer) {
+                self->InstRanks(campaign, answer);
+            })),
             campaign->id(), param.battleFieldSta->id());
     }
 

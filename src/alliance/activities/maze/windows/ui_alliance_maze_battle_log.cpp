@@ -141,7 +141,7 @@ private:
                                                                    const cs_alliance_player_battle_history_list& list) {
                                       if (!self) return;
                                       if (verdict.refused()) {
-                                          logWarning("The maze's battle log failed with {}", verdict.refusal().code());
+                                          tell(verdict.refusal());
                                           return self->pages_->pageFailed();
                                       }
                                       for (const cs_alliance_player_battle_history& entry : list.list) {
