@@ -20,10 +20,11 @@ ValueProblem problemOfFloat(double value);
 /// A time of day as a meal's start or end gives it: "7:30", "07:30", or "12" for the hour.
 ValueProblem problemOfTimeOfDay(std::string_view text);
 
-/// Spans of the day joined by '|', each "from-to" of times "H:MM" or "H:MM:SS"; a span may end at 24:00.
+/// Spans of the day as `readDaySpans` reads them: in the order of the day, none over another, none of no length and
+/// none across midnight, at most `kMostDaySpans`; a span may end at 24:00.
 ValueProblem problemOfSpansOfDay(std::string_view text);
 
-/// Days of the week, 1 to 7, joined by '|'.
+/// Days of the week, 1 to 7, joined by '|', each once.
 ValueProblem problemOfWeekDays(std::string_view text);
 
 }  // namespace legions

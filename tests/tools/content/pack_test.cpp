@@ -4,6 +4,7 @@
 
 #include "base/system/files.h"
 #include "base/text/enum_names.h"
+#include "base/text/strings.h"
 #include "protocol/catalogue/record_json.h"
 #include "support/base/folders.h"
 #include "support/tables/spoilt_row.h"
@@ -357,6 +358,11 @@ BadValue badGlobalFloat(E_g_global_var variable, std::string_view written, const
             {"id", static_cast<std::int64_t>(variable)}};
 }
 
+/// A decisive war of ten thousand fights a day, which the server read again at each of its phases for good.
+std::string tenThousandSpans() {
+    return join(std::vector<std::string>(10000, "10:00-10:01"), "|");
+}
+
 // What the code divides by, counts records or turns by, indexes with or reads a time from cannot take any value:
 // a page of no lots stopped the server at the first look at the auction, a page of 256 skill slots that a byte made 0
 // stopped the client at a hero's skills, a shop of a hundred million goods never let a veteran in, and a boss in cell
@@ -373,6 +379,14 @@ TEST_F(Pack, AValueThatTheCodeCannotTakeIsRefusedAtPackingAndAtLoading) {
         badGlobal(Var::hegemony_level_max, 256, "256 is outside 0..255"),
         badGlobal(Var::world_boss_open_time1, 24, "24 is outside 0..23"),
         badGlobal(Var::pvp_open_time, std::string("0:00-25:00"), "\"0:00-25:00\" is no span of the day"),
+        badGlobal(Var::jueZhan_daily_fight_time, tenThousandSpans(),
+                  "10000 spans of the day are more than the 24 that one day may hold"),
+        badGlobal(Var::jueZhan_daily_truce_time, std::string("24:00-24:00"), "\"24:00-24:00\" is no span of the day"),
+        badGlobal(Var::jueZhan_daily_fight_time, std::string("10:00-14:00|13:00-23:00"),
+                  "\"13:00-23:00\" begins before \"10:00-14:00\" ends"),
+        badGlobal(Var::pvp_open_time, std::string("22:00-02:00"), "\"22:00-02:00\" ends before it begins"),
+        badGlobal(Var::juezhan_double_integral, std::string("20:00-20:00"), "\"20:00-20:00\" ends where it begins"),
+        badGlobal(Var::jueZhan_open_week, std::string("1|1"), "\"1\" is written twice"),
         badGlobal(Var::alliance_battle_open, std::string("3|8"), "\"8\" is no day of the week"),
         // A float that no rule named took NaN, and a step below 0: a bot outbid a player's 13 at 0 or at 6.
         badGlobalFloat(Var::alliance_auction_scale, "nan", std::string("nan"), "nan is no finite number"),
