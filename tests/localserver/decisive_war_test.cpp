@@ -5,6 +5,7 @@
 #include "localserver/features/battle/line_ups.h"
 #include "localserver/features/player/progress.h"
 #include "support/server/bare_client.h"
+#include "support/server/copied_tables.h"
 #include "tables/rows.h"
 
 namespace legions::localserver {
@@ -72,6 +73,39 @@ TEST_F(DecisiveWar, TheScheduleOpensPausesAndClosesTheWarAndTellsEveryChange) {
         ASSERT_FALSE(heard.empty()) << phase;
         EXPECT_EQ(heard.back().state, state) << phase;
     }
+}
+
+/// The war's state at a time of a day from the start's, as the schedule has left it.
+cs_jueZhan_state stateOn(TestServer& server, int day, int hour, int minute) {
+    const uint32_t midnight = TestServer::kStartTime - 12 * 3600;
+    server.world().advanceTo(midnight + static_cast<uint32_t>(day * 86400 + hour * 3600 + minute * 60));
+    return decisiveWarOf(server.world()).mgr.state;
+}
+
+// A truce within a fight span pauses the war, which fights on after it until the span ends; one that runs to 24:00
+// closes at midnight, and the next open day opens again.
+TEST(DecisiveWarSchedule, ATruceWithinAFightPausesItAndTheWarClosesWhereTheSpansEnd) {
+    using Var = E_g_global_var;
+    const CopiedTables tables;
+    tables.spoil("g_global_var", "val_string", std::string("10:00-24:00"),
+                 {"id", static_cast<int64_t>(Var::jueZhan_daily_fight_time)});
+    tables.spoil("g_global_var", "val_string", std::string("12:00-13:00"),
+                 {"id", static_cast<int64_t>(Var::jueZhan_daily_truce_time)});
+    tables.spoil("g_global_var", "val_string", std::string("3|5"),
+                 {"id", static_cast<int64_t>(Var::jueZhan_open_week)});
+    TestServer server(tables.path());
+    using enum cs_jueZhan_state;
+    const struct {
+        int day, hour, minute;
+        cs_jueZhan_state state;
+    } times[] = {
+        {0, 12, 30, truce}, {0, 13, 30, open},  {0, 23, 59, open},  // Wednesday
+        {1, 0, 1, close},   {1, 10, 30, close},                     // Thursday, no day of the war
+        {2, 9, 59, close},  {2, 10, 0, open},   {2, 12, 0, truce}, {2, 13, 0, open}, {2, 23, 30, open},  // Friday
+        {3, 0, 0, close},                                                                                // Saturday
+    };
+    for (const auto& [day, hour, minute, state] : times)
+        EXPECT_EQ(stateOn(server, day, hour, minute), state) << fmt::format("day {} at {}:{:02}", day, hour, minute);
 }
 
 TEST_F(DecisiveWar, TheDayMovesOnAtMidnight) {

@@ -240,11 +240,14 @@ TEST_F(SiegeStateJourney, TheCityPhaseFollowsTheDayTheSharedTimersAndLastTheServ
     }
 }
 
-TEST_F(SiegeStateJourney, OpenDaysThatAreNoWeekDaysAreLoggedAndSkipped) {
+// The open days are read as the server and the packer read them: a text that they refuse opens the war on no day.
+TEST_F(SiegeStateJourney, OpenDaysThatAreNoWeekDaysOpenNoneAndAreLogged) {
     const RecordedLog log;
-    openOn("6|x|9|7");
+    openOn("6|7");
     EXPECT_EQ(siege().OpenWeek(), (std::vector<uint8_t>{6, 7}));
-    EXPECT_EQ(log.count("not a week day"), 2);
+    openOn("6|x|9|7");
+    EXPECT_EQ(siege().OpenWeek(), std::vector<uint8_t>{});
+    EXPECT_EQ(log.count("\"x\" is no day of the week"), 1);
 }
 
 TEST_F(SiegeStateJourney, TheBidChecksGoInTheirOrderAndOnlyTheSpendableFundsCount) {

@@ -4,7 +4,6 @@
 #include "localserver/features/modes/pvp_room.h"
 
 #include <algorithm>
-#include <charconv>
 #include <optional>
 #include <set>
 
@@ -17,6 +16,7 @@
 #include "localserver/world/bots.h"
 #include "localserver/world/goods.h"
 #include "tables/rows.h"
+#include "tables/rules/day_times.h"
 #include "tables/table_util.h"
 
 namespace legions::localserver {
@@ -50,41 +50,10 @@ uint32_t globalOf(Var variable) {
     return static_cast<uint32_t>(std::max(0, TableUtil::GetGlobalVarInt(variable)));
 }
 
-/// Seconds of the day of "h", "h:m" or "h:m:s"; none for a malformed time.
-std::optional<int64_t> secondsOf(std::string_view text) {
-    int64_t seconds = 0;
-    int fields = 0;
-    for (size_t start = 0; fields < 3; ++fields) {
-        const size_t end = std::min(text.find(':', start), text.size());
-        int value = 0;
-        const auto [rest, error] = std::from_chars(text.data() + start, text.data() + end, value);
-        if (error != std::errc{} || rest != text.data() + end) return std::nullopt;
-        seconds += int64_t{value} * (fields == 0 ? 3600 : fields == 1 ? 60 : 1);
-        if (end == text.size()) return seconds;
-        start = end + 1;
-    }
-    return std::nullopt;
-}
-
-/// Whether the time of day lies in one of the windows "from-to|from-to", both ends included.
-bool isOpenAt(std::string_view windows, int64_t secondOfDay) {
-    size_t start = 0;
-    while (start <= windows.size()) {
-        const size_t end = std::min(windows.find('|', start), windows.size());
-        const std::string_view window = windows.substr(start, end - start);
-        if (const size_t dash = window.find('-'); dash != std::string_view::npos) {
-            const auto from = secondsOf(window.substr(0, dash));
-            const auto to = secondsOf(window.substr(dash + 1));
-            if (from && to && *from <= secondOfDay && secondOfDay <= *to) return true;
-        }
-        start = end + 1;
-    }
-    return false;
-}
-
 bool isMatchingOpen(const Player& player) {
     const int64_t local = int64_t{player.now()} + int64_t{player.world().timezone} * 3600;
-    return isOpenAt(TableUtil::GetGlobalVarString(Var::pvp_open_time), local % 86400);
+    const auto secondOfDay = static_cast<int>((local % kSecondsOfDay + kSecondsOfDay) % kSecondsOfDay);
+    return readDaySpans(TableUtil::GetGlobalVarString(Var::pvp_open_time)).holds(secondOfDay);
 }
 
 const cs_hero* ownHero(const Player& player, uint64_t guid) {

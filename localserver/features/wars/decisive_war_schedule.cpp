@@ -1,14 +1,15 @@
 // When the decisive war is fought, and what the bots do in it. The war opens at the start of each fight span of its
-// open days, pauses in each truce span and closes when the spans are over; every change is pushed to everyone online.
+// open days, pauses in each truce span and closes when the spans are over, by the minute; every change is pushed to
+// everyone online.
 // At each midnight the war's day moves on. While it is open, a bot of either camp fights every few seconds.
 
 #include <algorithm>
 
 #include "base/log.h"
-#include "base/text/strings.h"
 #include "localserver/features/wars/decisive_war.h"
 #include "localserver/world/bots.h"
 #include "tables/rows.h"
+#include "tables/rules/day_times.h"
 #include "tables/table_util.h"
 
 namespace legions::localserver {
@@ -25,47 +26,27 @@ constexpr double kBotSeconds = 5;
 constexpr uint8_t kToldStreak = 6;
 constexpr uint8_t kLongestStreak = 10;
 
+/// A span of the day in minutes, as the schedule runs by the minute.
 struct Span {
     int begins = 0;
     int ends = 0;
+
+    /// At its end the next phase begins, so a phase holds the minute it begins and not the one it ends.
+    bool runsAt(int minute) const { return begins <= minute && minute < ends; }
 };
 
-/// Minutes of the day, from "H:M" or "H:M:S"; none for anything else.
-std::optional<int> minuteOf(std::string_view text) {
-    const std::vector<std::string> fields = split(text, ':');
-    if (fields.size() < 2 || fields.size() > 3) return std::nullopt;
-    const auto hour = parseInteger(trim(fields[0]));
-    const auto minute = parseInteger(trim(fields[1]));
-    if (!hour || !minute || *hour < 0 || *hour > 24 || *minute < 0 || *minute > 59) return std::nullopt;
-    return static_cast<int>(*hour * 60 + *minute);
-}
-
 std::vector<Span> spansOf(Var variable) {
+    const DaySpans read = readDaySpans(TableUtil::GetGlobalVarString(variable));
+    if (read.problem) logWarning("{} holds no spans of the day: {}", enumName(variable), *read.problem);
     std::vector<Span> spans;
-    for (const std::string& text : splitWords(TableUtil::GetGlobalVarString(variable), "|")) {
-        const std::vector<std::string> ends = split(text, '-');
-        const auto begins = minuteOf(ends[0]);
-        const auto closes = ends.size() == 2 ? minuteOf(ends[1]) : std::nullopt;
-        if (begins && closes) {
-            spans.push_back({*begins, *closes % (24 * 60)});
-        } else {
-            logWarning("{} holds \"{}\", which is no span of the day", enumName(variable), text);
-        }
-    }
+    for (const DaySpan& span : read.spans) spans.push_back({span.begins / 60, span.ends / 60});
     return spans;
 }
 
 std::vector<int> openDays() {
-    std::vector<int> days;
-    for (const std::string& piece : split(TableUtil::GetGlobalVarString(Var::jueZhan_open_week), '|')) {
-        const auto day = parseInteger(trim(piece));
-        if (day && *day >= 1 && *day <= 7) {
-            days.push_back(static_cast<int>(*day));
-        } else {
-            logWarning("The decisive war's open days hold {}, not a week day", piece);
-        }
-    }
-    return days;
+    const WeekDays read = readWeekDays(TableUtil::GetGlobalVarString(Var::jueZhan_open_week));
+    if (read.problem) logWarning("The decisive war's open days are none: {}", *read.problem);
+    return read.days;
 }
 
 Recurrence at(int minuteOfDay, const std::vector<int>& days) {
@@ -81,12 +62,12 @@ void tellEveryone(World& world) {
     }
 }
 
-std::vector<Phase> phases();
+const std::vector<Phase>& phases(World& world);
 
 /// Until the next change of phase; none when no span is set.
 cs_timer phaseTimer(World& world) {
     std::optional<uint32_t> next;
-    for (const Phase& phase : phases()) {
+    for (const Phase& phase : phases(world)) {
         if (const std::optional<uint32_t> stamp = nextTime(world, phase.begins, world.now())) {
             next = std::min(next.value_or(*stamp), *stamp);
         }
@@ -124,33 +105,75 @@ void turnTheDay(World& world) {
     tellEveryone(world);
 }
 
-/// Each span begins its phase on the open days; one that ends where no other begins closes the war.
-std::vector<Phase> phases() {
+/// What the war is in at a minute of an open day: a truce wherever a truce span runs, the fight wherever a fight span
+/// does, closed elsewhere.
+State stateAt(int minute, const std::vector<Span>& fights, const std::vector<Span>& truces) {
+    const auto runs = [minute](const std::vector<Span>& spans) {
+        return std::ranges::any_of(spans, [minute](const Span& span) { return span.runsAt(minute); });
+    };
+    return runs(truces) ? State::truce : runs(fights) ? State::open : State::close;
+}
+
+Phase entering(State state, Recurrence when) {
+    const char* name = state == State::open ? "fight" : state == State::truce ? "truce" : "close";
+    return {name, std::move(when), [state](World& w) { enter(w, state); }};
+}
+
+/// The days that follow an open day at midnight, on which the war, still on at 24:00, closes: all but the open days
+/// that begin in a span of their own.
+std::vector<int> closingAtMidnight(const std::vector<int>& days, State atMidnight) {
+    std::vector<int> closing;
+    for (const int day : days) {
+        const int next = day % 7 + 1;
+        const bool goesOn = atMidnight != State::close && std::ranges::find(days, next) != days.end();
+        if (!goesOn) closing.push_back(next);
+    }
+    std::ranges::sort(closing);
+    return closing;
+}
+
+/// On the open days a phase begins at each minute where the war's state changes, however the spans lie over one
+/// another: the war closes where the last of the spans that hold it ends. Read once, when the war is armed.
+std::vector<Phase> phasesOfTheTables() {
     const std::vector<int> days = openDays();
+    // A week of no open days would be every day to the calendar.
+    if (days.empty()) return {};
     const std::vector<Span> fights = spansOf(Var::jueZhan_daily_fight_time);
     const std::vector<Span> truces = spansOf(Var::jueZhan_daily_truce_time);
-    std::vector<Phase> phases;
-    for (const Span& span : fights)
-        phases.push_back({"fight", at(span.begins, days), [](World& w) { enter(w, State::open); }});
-    for (const Span& span : truces)
-        phases.push_back({"truce", at(span.begins, days), [](World& w) { enter(w, State::truce); }});
-    const auto beginsThen = [&](int minute) {
-        return std::ranges::any_of(fights, [&](const Span& span) { return span.begins == minute; }) ||
-               std::ranges::any_of(truces, [&](const Span& span) { return span.begins == minute; });
-    };
+    std::vector<int> changes;
     for (const std::vector<Span>* spans : {&fights, &truces}) {
-        for (const Span& span : *spans) {
-            if (!beginsThen(span.ends))
-                phases.push_back({"close", at(span.ends, days), [](World& w) { enter(w, State::close); }});
-        }
+        for (const Span& span : *spans) changes.insert(changes.end(), {span.begins, span.ends});
     }
+    std::ranges::sort(changes);
+    const auto [last, end] = std::ranges::unique(changes);
+    changes.erase(last, end);
+    std::vector<Phase> phases;
+    State before = State::close;
+    for (const int minute : changes) {
+        if (minute >= 24 * 60) break;
+        const State state = stateAt(minute, fights, truces);
+        if (state != before) phases.push_back(entering(state, at(minute, days)));
+        before = state;
+    }
+    if (before != State::close)
+        phases.push_back(entering(State::close, at(0, closingAtMidnight(days, stateAt(0, fights, truces)))));
     return phases;
+}
+
+/// The phases as the war was armed with them.
+struct DecisiveWarPhases {
+    std::vector<Phase> phases;
+};
+
+const std::vector<Phase>& phases(World& world) {
+    return world.data<DecisiveWarPhases>().phases;
 }
 
 void arm(World& world) {
     DecisiveWar& war = decisiveWarOf(world);
     Calendar& calendar = Calendar::of(world);
-    calendar.add(world, kDecisiveWarSchedule, phases());
+    world.data<DecisiveWarPhases>().phases = phasesOfTheTables();
+    calendar.add(world, kDecisiveWarSchedule, phases(world));
     calendar.add(world, kDecisiveWarDays, {{"midnight", {0, 0}, turnTheDay}});
     war.mgr.cur_day = dayOf(world);
     // A server that starts within a span is in its phase at once.
@@ -274,13 +297,9 @@ const Feature decisiveWarSchedule("decisive war schedule", [](Feature& feature) 
 }  // namespace
 
 bool isDoubleTime(World& world) {
-    constexpr int64_t kDay = 24 * 3600;
     const int64_t local = int64_t{world.now()} + int64_t{world.timezone} * 3600;
-    const int minute = static_cast<int>((local % kDay + kDay) % kDay / 60);
-    return std::ranges::any_of(spansOf(Var::juezhan_double_integral), [minute](const Span& span) {
-        return span.begins <= span.ends ? minute >= span.begins && minute < span.ends
-                                        : minute >= span.begins || minute < span.ends;
-    });
+    const auto secondOfDay = static_cast<int>((local % kSecondsOfDay + kSecondsOfDay) % kSecondsOfDay);
+    return readDaySpans(TableUtil::GetGlobalVarString(Var::juezhan_double_integral)).holds(secondOfDay);
 }
 
 }  // namespace legions::localserver

@@ -3,7 +3,6 @@
 
 #include <algorithm>
 
-#include "base/text/strings.h"
 #include "localserver/feature.h"
 #include "localserver/features/alliance/alliance.h"
 #include "localserver/features/alliance/alliance_economy.h"
@@ -12,6 +11,7 @@
 #include "localserver/world/bots.h"
 #include "localserver/world/calendar.h"
 #include "tables/rows.h"
+#include "tables/rules/day_times.h"
 #include "tables/table_util.h"
 
 namespace legions::localserver {
@@ -31,10 +31,7 @@ constexpr size_t kRivalsMembers = 8;
 constexpr double kBotsJoinEvery = 1;
 
 std::vector<int> openDays() {
-    std::vector<int> days;
-    for (const std::string& piece : split(TableUtil::GetGlobalVarString(Var::alliance_battle_open), '|'))
-        if (const auto day = parseInteger(trim(piece)); day && *day >= 1 && *day <= 7) days.push_back(int(*day));
-    return days;
+    return readWeekDays(TableUtil::GetGlobalVarString(Var::alliance_battle_open)).days;
 }
 
 /// The hour at which the bidding closes, and the seconds that the sides have to gather after it.

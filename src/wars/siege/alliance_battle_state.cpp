@@ -4,10 +4,10 @@
 
 #include "alliance/state/alliance_home.h"
 #include "base/log.h"
-#include "base/text/strings.h"
 #include "player/state/operation.h"
 #include "player/state/player_feature.h"
 #include "tables/rows.h"
+#include "tables/rules/day_times.h"
 #include "tables/table_util.h"
 
 namespace legions {
@@ -52,16 +52,9 @@ uint32_t AllianceBattleState::BuffTimesMax() const {
 }
 
 std::vector<uint8_t> AllianceBattleState::OpenWeek() const {
-    std::vector<uint8_t> days;
-    for (const std::string& piece : split(TableUtil::GetGlobalVarString(E_g_global_var::alliance_battle_open), '|')) {
-        const std::optional<int64_t> day = parseInteger(trim(piece));
-        if (day && *day >= 1 && *day <= 7) {
-            days.push_back(static_cast<uint8_t>(*day));
-        } else {
-            logWarning("The siege war's open days hold {}, not a week day", piece);
-        }
-    }
-    return days;
+    const WeekDays read = readWeekDays(TableUtil::GetGlobalVarString(E_g_global_var::alliance_battle_open));
+    if (read.problem) logWarning("The siege war's open days are none: {}", *read.problem);
+    return {read.days.begin(), read.days.end()};
 }
 
 bool AllianceBattleState::IsOpen() const {

@@ -1,6 +1,7 @@
 #include "localserver/world/player.h"
 #include "localserver/world/world.h"
 #include "support/game/gallery.h"
+#include "tables/rows.h"
 
 namespace legions {
 namespace {
@@ -12,6 +13,8 @@ void showMain(Gallery& g) {
     g.server.player().state.win_times = {.times = 12, .reset_timer = week};
     g.server.player().state.win_box = {{.box_id = 1, .reset_timer = week}};
     g.logIn();
+    // Two spans of opening hours, as the label tells them.
+    g_global_var_k.put({.id = idOf(E_g_global_var::pvp_open_time), .val_string = "10:00-14:00|18:00-23:00"});
     g.open("UI_RealTimeFight");
     g.wait(1);
     g.picture();

@@ -353,6 +353,14 @@ TEST_F(PvpJourney, AnEmptyPoolCannotFight) {
     EXPECT_EQ(server.requestCount(cs_request_type::pvp_match), 0);
 }
 
+// The opening hours stand as the content writes them, each span apart from the next by a no-break space.
+TEST_F(PvpJourney, TheWindowTellsSeveralSpansOfTheOpeningHoursAsText) {
+    startManager();
+    g_global_var_k.put({.id = idOf(E_g_global_var::pvp_open_time), .val_string = "10:00-14:00|18:00-23:00"});
+    openTheDuels();
+    EXPECT_EQ(textOf("m_OpenTime"), "Open daily: 10:00-14:00\u00A018:00-23:00");
+}
+
 TEST_F(PvpJourney, OutsideTheOpeningHoursTheFightIsRefusedAndTheWindowStaysIdle) {
     startManager();
     // One half hour that begins two hours after the login's local time of day.

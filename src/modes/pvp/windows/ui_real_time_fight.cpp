@@ -198,8 +198,11 @@ private:
         const PlayerInfo& me = PlayerState::current().playerInfo();
         playerName_->setPlainText(me.name());
         power_->Initialize(me.power(), UI_PowerShow::DescType::None);
-        openTime_->format("ui_reltimefight_opentime",
-                          replaceAll(TableUtil::GetGlobalVarString(E_g_global_var::pvp_open_time), "|", "[NBS]"));
+        // The spans apart by a no-break space, which the text's markers would give; an argument's markers are not
+        // expanded.
+        openTime_->format(
+            "ui_reltimefight_opentime",
+            replaceAll(TableUtil::GetGlobalVarString(E_g_global_var::pvp_open_time), "|", StringUtil::Space));
         fillCells(*publicHeros_, *publicHero_, g_pvp_publicHeros_k,
                   [](HelpBattelHero& cell, const g_pvp_publicHeros& row) { cell.Init(row); });
         if (const g_pvp_season* row = pvp().seasonRow()) showRewards(*seasonRewards_, *item_, row->rewardID);
