@@ -293,5 +293,22 @@ TEST_F(Equipment, AGemThatCountsNothingIsNeitherTakenNorInlaid) {
     EXPECT_LT(itemsHeld(player, kGem), 5u);
 }
 
+// The money of the levels that a piece rises at once, or gives back when it is broken up, is a sum of content: past
+// what a purse holds it is more than anyone has, where a wrapped sum raised two levels, or paid back, for a few coins.
+TEST_F(Equipment, LevelsWhoseMoneyPassesWhatAPurseHoldsAreNotRaisedOrPaidBackForAFew) {
+    g_hero_equip_levelup_condition_k.put(
+        {.equip_id = kPiece, .level = 1, .need_player_level = 1, .need_money = UINT32_MAX - 50});
+    worn();
+    ASSERT_EQ(levelUpAll(), cs_error::ok);
+    EXPECT_EQ(equipOf(player, guid).level, 1);
+    EXPECT_EQ(player.state.money, 900u);
+
+    equipOf(player, spare).level = 2;
+    const Holdings before(player);
+    EXPECT_EQ(client.ask(cs_request_type::hero_equip_disintegrate, codec::encode(cs_hero_equip_disintegrate{{spare}})),
+              cs_error::COMMON_TIPS_invalid_request);
+    EXPECT_TRUE(holdsAsBefore(player, before));
+}
+
 }  // namespace
 }  // namespace legions::localserver

@@ -283,6 +283,17 @@ TEST_F(Growth, AFodderWorthMoreStageExperienceThanIsHeldFillsTheStage) {
     EXPECT_EQ(heroOf(player, guid).stage_exp, UINT32_MAX - 100);
 }
 
+// A hero's worth as fodder is his experience and that of his levels: past what experience holds it is more than the
+// player can pay to train on, or can hold in money when he is dismissed, where a wrapped sum was worth a little.
+TEST_F(Growth, AFodderWorthMoreExperienceThanIsHeldIsNeitherTrainedOnNorDismissedForLittle) {
+    ready();
+    heroOf(player, food[0]).exp = UINT32_MAX - 1;
+    const Holdings before(player);
+    EXPECT_EQ(train({food[0]}), cs_error::COMMON_TIPS_not_enough_res);
+    EXPECT_EQ(recycle(food[0]), cs_error::COMMON_TIPS_invalid_request);
+    EXPECT_TRUE(holdsAsBefore(player, before));
+}
+
 TEST_F(Growth, AHeroWhoLeavesThePlayerLeavesThePlacesThatLetHimGo) {
     ready();
     const uint64_t leaving = food[0], staying = food[1];

@@ -160,6 +160,13 @@ TEST(TableLimits, HoldOnTheServerAndARefusalMovesNothing) {
                          task.is_get = true;
                      }),
          claim(routine), refused},
+        {"reached with more vouchers than could hold its reward",
+         voucherTask(routine,
+                     [](AtTheEdge& t, cs_voucher_task& task) {
+                         task.task_value = g_voucher_task_k.at(task.task_id).need_value;
+                         t.player.state.voucher.value = UINT32_MAX;
+                     }),
+         claim(routine), refused},
         {"the minutes online reached", voucherTask(online, onlineFor(30)), claim(online), cs_error::ok},
         {"a minute short of them", voucherTask(online, onlineFor(29)), claim(online), refused},
         {"the story's chapter not reached",

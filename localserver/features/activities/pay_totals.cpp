@@ -30,7 +30,7 @@ void countAccumulated(Player& player, const PaidOrder& order) {
     const cs_activity* run = runOf(player.world(), Type::total_pay);
     if (!run) return;
     cs_activity_accumulate_pay& record = accumulated(player, *run);
-    record.pay_number += unitsPaid(order);
+    record.pay_number = cappedSum(record.pay_number, unitsPaid(order));
     player.push<Push::activity_accumulate_pay_update>(record);
 }
 

@@ -7,6 +7,7 @@
 #include <algorithm>
 #include <cmath>
 
+#include "base/math/rounding.h"
 #include "localserver/feature.h"
 #include "localserver/features/alliance/alliance_economy.h"
 #include "localserver/world/goods.h"
@@ -174,11 +175,11 @@ Lot& findLot(Lots& lots, uint64_t id) {
     return *found;
 }
 
-/// The next bid of a bot: the table's step above the highest, at least one more.
+/// The next bid of a bot: the table's step above the highest, at least one more, at most what a purse holds.
 uint32_t nextStep(uint32_t bid) {
     const float scale = TableUtil::GetGlobalVarFloat(E_g_global_var::alliance_auction_scale);
-    const auto next = static_cast<uint32_t>((1 + scale) * static_cast<float>(bid));
-    return next == bid ? bid + 1 : next;
+    const auto next = toInteger<uint32_t>((1 + double{scale}) * bid);
+    return next <= bid ? cappedSum(bid, 1) : next;
 }
 
 /// Where a lot is found again after a wait: the world's, or its alliance's while that stands.

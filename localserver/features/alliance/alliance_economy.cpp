@@ -199,10 +199,12 @@ void raiseActivity(Player& player, E_g_alliance_active kind) {
     if (record.times >= row->max_count) return;
     ++record.times;
     player.push<Push::alliance_active_update>(record);
-    countersToday(player).alliance_active += row->once_rwd_active;
+    // The day's activity is held in 16 bits, and stops at their top.
+    uint16_t& today = countersToday(player).alliance_active;
+    today = static_cast<uint16_t>(std::min<uint32_t>(cappedSum(today, row->once_rwd_active), UINT16_MAX));
     pushCounters(player);
     if (AllianceMembership* own = alliance->membership(player.id())) {
-        own->active += row->once_rwd_active;
+        own->active = cappedSum(own->active, row->once_rwd_active);
         own->todayActive = countersToday(player).alliance_active;
         pushMemberUpdate(player.world(), *alliance, player.id());
     }

@@ -377,7 +377,7 @@ void winOnMazePoint(World& world, ServerAlliance& alliance, Player& fighter, uin
         tellMaze<Push::maze_point_update>(world, alliance, {.index = point, .current_hp = progress});
     }
     cs_alliance_maze_player& member = joinMaze(world, alliance, maze, fighter);
-    member.score += feature.score;
+    member.score = cappedSum(member.score, feature.score);
     member.battletimes += 1;
     tellMaze<Push::maze_update_player_score>(world, alliance, toldAs(world, member));
     tellMaze<Push::maze_update_player_battle_time>(world, alliance, toldAs(world, member));

@@ -226,7 +226,8 @@ cs_rewards pin(Player& player, const cs_uint8_double& at) {
     player.push<Push::hegemony_pin_update>(pins);
     ++cell.record.durability;
     tellCell(world, at.value1, at.value2);
-    warOf(world).scores[player.id()] += hegemonyGlobal(Var::hegemony_score_pin);
+    uint32_t& score = warOf(world).scores[player.id()];
+    score = cappedSum(score, hegemonyGlobal(Var::hegemony_score_pin));
     return grantRewardSet(player, kPinRewards);
 }
 

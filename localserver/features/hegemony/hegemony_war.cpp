@@ -423,11 +423,11 @@ void gatherOnCell(World& world, uint8_t cityId, uint8_t cellId, uint64_t holding
         const g_hegemony_city& row = g_hegemony_city_k.at(cityId);
         if (cell.record.rewards.empty()) cell.record.rewards.push_back({.cell_id = cellId});
         cs_hegemony_rewards& got = cell.record.rewards.front();
-        got.rewards0_num += row.reward0_num;
-        got.rewards1_num += row.reward1_num;
-        got.rewards2_num += row.reward2_num;
-        got.rewards3_num += row.reward3_num;
-        got.rewards_score += row.reward_score;
+        got.rewards0_num = cappedSum(got.rewards0_num, row.reward0_num);
+        got.rewards1_num = cappedSum(got.rewards1_num, row.reward1_num);
+        got.rewards2_num = cappedSum(got.rewards2_num, row.reward2_num);
+        got.rewards3_num = cappedSum(got.rewards3_num, row.reward3_num);
+        got.rewards_score = cappedSum(got.rewards_score, row.reward_score);
         tellCell(world, cityId, cellId);
         gatherOnCell(world, cityId, cellId, holding);
     });
@@ -610,7 +610,8 @@ void mayCapture(Player& attacker, Player& defender, uint8_t teamId) {
 }
 
 void addScore(World& world, uint32_t playerId, E_g_global_var score) {
-    warOf(world).scores[playerId] += hegemonyGlobal(score);
+    uint32_t& held = warOf(world).scores[playerId];
+    held = cappedSum(held, hegemonyGlobal(score));
 }
 
 }  // namespace

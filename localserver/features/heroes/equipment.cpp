@@ -76,7 +76,8 @@ uint8_t raise(Player& player, cs_hero_equip& equip, int most) {
     uint32_t price = 0;
     while (gained < most && g_hero_equip_levelup_condition_k.contains(equip.id, equip.level + gained + 1)) {
         const auto& step = g_hero_equip_levelup_condition_k.at(equip.id, equip.level + gained);
-        if (step.need_player_level > player.state.player_info.level || price + step.need_money > player.state.money)
+        if (step.need_player_level > player.state.player_info.level ||
+            uint64_t{price} + step.need_money > player.state.money)
             break;
         price += step.need_money;
         ++gained;
@@ -308,7 +309,8 @@ cs_rewards recycle(Player& player, const cs_hero_equip_disintegrate& order) {
                                      timesCount(row.piece_disintegrate_res_value, row.piece_item_cnt)));
         yield.push_back(money(0));
         for (int level = 0; level < equip.level; ++level)
-            yield.back().count += g_hero_equip_levelup_condition_k.at(row.id, level).need_money;
+            yield.back().count =
+                addedCount(yield.back().count, g_hero_equip_levelup_condition_k.at(row.id, level).need_money);
     }
     removeEquips(player, order.l);
     return grant(player, yield);

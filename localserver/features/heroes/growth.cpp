@@ -24,10 +24,11 @@ const g_hero_rarity& rarityOf(const cs_hero& hero) {
     return g_hero_rarity_k.at(rowOf(hero).init_rarity);
 }
 
+/// What a hero gives as fodder, at most what experience holds.
 uint32_t worthOf(const cs_hero& hero) {
-    uint32_t worth = rarityOf(hero).afford_exp + hero.exp;
-    if (rowOf(hero).type == E_g_hero_type::exp) worth += rarityOf(hero).exp_afford_exp;
-    for (int level = 0; level < hero.level; ++level) worth += g_hero_level_k.at(level).need_exp;
+    uint32_t worth = cappedSum(rarityOf(hero).afford_exp, hero.exp);
+    if (rowOf(hero).type == E_g_hero_type::exp) worth = cappedSum(worth, rarityOf(hero).exp_afford_exp);
+    for (int level = 0; level < hero.level; ++level) worth = cappedSum(worth, g_hero_level_k.at(level).need_exp);
     return worth;
 }
 
@@ -48,7 +49,7 @@ void train(Player& player, const cs_hero_use_herocard& order) {
         const cs_hero& food = heroOf(player, guid);
         const uint8_t type = rowOf(food).type;
         require(isSpendable(player, food) && (type == E_g_hero_type::normal || type == E_g_hero_type::exp));
-        gained += worthOf(food);
+        gained = cappedSum(gained, worthOf(food));
     }
     spend(player, {money(HeroUtil::RarityConsumeValue(rowOf(heroOf(player, order.guid)).init_rarity, gained))});
     removeHeroes(player, order.hero_guid_list);
@@ -58,7 +59,7 @@ void train(Player& player, const cs_hero_use_herocard& order) {
         return hero.exp >= row.need_exp && row.need_player_level <= player.state.player_info.level &&
                g_hero_level_k.contains(row.level + 1);
     };
-    hero.exp += gained;
+    hero.exp = cappedSum(hero.exp, gained);
     while (canLeave(g_hero_level_k.at(hero.level))) hero.exp -= g_hero_level_k.at(hero.level++).need_exp;
     hero.exp = std::min(hero.exp, g_hero_level_k.at(hero.level).need_exp);
     announce(player, hero);
@@ -154,12 +155,13 @@ void protect(Player& player, const cs_ulong& guid) {
     announce(player, hero);
 }
 
-/// The experience that a hero has been fed, and its own: what it gives back as money when it is dismissed.
+/// The experience that a hero has been fed, and its own: what it gives back as money when it is dismissed, refused
+/// where it passes what can be held rather than wrapped round to a little money.
 uint32_t worthOf(const cs_hero& hero, const g_hero& row) {
     const g_hero_rarity& rarity = g_hero_rarity_k.at(row.init_rarity);
-    uint32_t worth = rarity.afford_exp + hero.exp;
-    if (row.type == E_g_hero_type::exp) worth += rarity.exp_afford_exp;
-    for (int level = 1; level < hero.level; ++level) worth += g_hero_level_k.at(level).need_exp;
+    uint32_t worth = addedCount(rarity.afford_exp, hero.exp);
+    if (row.type == E_g_hero_type::exp) worth = addedCount(worth, rarity.exp_afford_exp);
+    for (int level = 1; level < hero.level; ++level) worth = addedCount(worth, g_hero_level_k.at(level).need_exp);
     return worth;
 }
 

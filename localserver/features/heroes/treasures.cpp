@@ -34,11 +34,12 @@ void feed(Player& player, const cs_hero_magic_weapon_levelup& order) {
     require(condition && player.state.player_info.level >= condition->need_player_level && !order.guid_l.empty());
     requireSpare(player, treasure.guid, order.guid_l);
     uint32_t gained = 0;
-    for (const uint64_t food : order.guid_l) gained += g_hero_magic_weapon_k.at(treasureOf(player, food).id).afford_exp;
+    for (const uint64_t food : order.guid_l)
+        gained = cappedSum(gained, g_hero_magic_weapon_k.at(treasureOf(player, food).id).afford_exp);
     spend(player, {money(HeroUtil::RarityConsumeValue(g_hero_magic_weapon_k.at(treasure.id).rarity, gained))});
     removeTreasures(player, order.guid_l);
-    for (treasure.exp += gained; g_hero_magic_weapon_levelup_k.contains(treasure.id, treasure.level + 1);
-         ++treasure.level) {
+    for (treasure.exp = cappedSum(treasure.exp, gained);
+         g_hero_magic_weapon_levelup_k.contains(treasure.id, treasure.level + 1); ++treasure.level) {
         const auto& step = g_hero_magic_weapon_levelup_condition_k.at(treasure.id, treasure.level);
         if (treasure.exp < step.need_exp || player.state.player_info.level < step.need_player_level) break;
         treasure.exp -= step.need_exp;

@@ -442,13 +442,13 @@ cs_competition_battle_result settle(Player& player, bool won, bool retreat, cons
         answer.win_score = static_cast<uint32_t>(globalOf(Var::competition_off_win_score));
         const g_competition_task* task = g_competition_task_k.find(fought.taskId);
         answer.task_is_finished = task != nullptr && randomOf(player.world()).range(0, 2) == 0;
-        if (answer.task_is_finished) answer.win_score += task->score;
-        mine.score += answer.win_score;
+        if (answer.task_is_finished) answer.win_score = cappedSum(answer.win_score, task->score);
+        mine.score = cappedSum(mine.score, answer.win_score);
         const g_competition& row = g_competition_k.at(tournament->brief.template_id);
         answer.surprise_box = randomOf(player.world()).range(0.0F, 1.0F) < row.box_prob;
         if (answer.surprise_box) ++entry.surpriseBoxes;
     } else {
-        theirs.score += static_cast<uint32_t>(globalOf(Var::competition_def_win_score));
+        theirs.score = cappedSum(theirs.score, static_cast<uint32_t>(globalOf(Var::competition_def_win_score)));
     }
     const uint64_t replay = result == nullptr ? 0
                                               : keepLocalReplay(player, {.bf_info = *fought.battle,

@@ -428,7 +428,8 @@ cs_rewards fillAll(Player& player, const cs_uint8& type) {
     require(hasEnded(player, queue), cs_error::explore_not_end);
     uint32_t price = 0;
     for (const cs_queue_record& record : queue.record_list) {
-        if (remediable(record)) price += g_explore_event_k.at(record.event_guid).reget_rewards_need_res_value;
+        if (remediable(record))
+            price = addedCount(price, g_explore_event_k.at(record.event_guid).reget_rewards_need_res_value);
     }
     require(price != 0);
     spend(player, {Goods::resource(E_g_res_type::diamond, price)});

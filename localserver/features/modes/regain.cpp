@@ -7,6 +7,7 @@
 #include <algorithm>
 #include <cmath>
 
+#include "base/math/rounding.h"
 #include "localserver/features/player/progress.h"
 #include "localserver/world/calendar.h"
 #include "localserver/world/goods.h"
@@ -58,7 +59,7 @@ std::vector<Goods> share(std::vector<Goods> goods, Kind kind, Way way) {
     const g_find_resource& row = g_find_resource_k.at(kind);
     const float part = way == Way::perfect ? row.perfect_find_number : row.common_find_number;
     for (Goods& each : goods) {
-        each.count = std::max<uint32_t>(1, static_cast<uint32_t>(std::lround(static_cast<float>(each.count) * part)));
+        each.count = std::max<uint32_t>(1, toInteger<uint32_t>(roundHalfAway(double{part} * each.count)));
     }
     return goods;
 }

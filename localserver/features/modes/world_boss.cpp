@@ -272,7 +272,7 @@ void addScore(World& world, uint32_t playerId, uint32_t score) {
     if (entry == scores.end()) {
         scores.emplace_back(playerId, score);
     } else {
-        entry->second += score;
+        entry->second = cappedSum(entry->second, score);
     }
 }
 

@@ -168,9 +168,10 @@ bool completed(const Player& player, const cs_voucher_task& task) {
 cs_rewards claimVoucherTask(Player& player, const cs_uint16& id) {
     const auto task = std::ranges::find(player.state.voucher_tasks, id.value, &cs_voucher_task::task_id);
     require(task != player.state.voucher_tasks.end() && !task->is_get && completed(player, *task));
-    task->is_get = true;
     const uint32_t reward = g_voucher_task_k.at(id.value).reward_count;
-    player.state.voucher.value += reward;
+    const uint32_t held = addedCount(player.state.voucher.value, reward);
+    task->is_get = true;
+    player.state.voucher.value = held;
     player.push<Push::update_voucher_task>(*task);
     player.push<Push::update_voucher_state>(player.state.voucher);
     cs_rewards shown;

@@ -42,7 +42,7 @@ std::vector<Goods> packageContents(const g_pay_diamond_real& package, bool bough
 
 cs_rewards deliverPackage(Player& player, const g_pay_diamond_real& package) {
     gainVipExp(player, package.vip_exp);
-    player.state.pay_diamond_real_num += package.diamond_real;
+    player.state.pay_diamond_real_num = cappedSum(player.state.pay_diamond_real_num, package.diamond_real);
     const bool boughtBefore = std::ranges::count(player.state.pay_list, package.id, &cs_pay::pay_id) > 0;
     if (!boughtBefore) player.push<Push::pay_update>(player.state.pay_list.emplace_back(package.id, true));
     return grant(player, packageContents(package, boughtBefore));
@@ -134,7 +134,7 @@ void spendVouchers(Player& player, uint32_t count) {
         vouchers.voucher_used_quota = 0;
         vouchers.voucher_last_reset = player.timer(kQuotaPeriod);
     }
-    require(vouchers.value >= count && vouchers.voucher_used_quota + count <= vouchers.voucher_max_quota);
+    require(vouchers.value >= count && uint64_t{vouchers.voucher_used_quota} + count <= vouchers.voucher_max_quota);
     vouchers.value -= count;
     vouchers.voucher_used_quota += count;
     player.push<Push::update_voucher_state>(vouchers);

@@ -109,7 +109,7 @@ void useEnergyItem(Player& player, const cs_buy_energy& order) {
 
 void giveExp(Player& player, const Goods& goods, cs_rewards& shown) {
     gainExp(player, goods.count);
-    shown.player_exp += goods.count;
+    shown.player_exp = cappedSum(shown.player_exp, goods.count);
 }
 
 /// At the turn of the day whoever is online learns that the day's counters start over.
@@ -144,7 +144,8 @@ void gainExp(Player& player, uint32_t exp) {
     uint8_t& level = player.state.player_info.level;
     const uint8_t before = level;
     uint32_t& held = player.state.player_exp;
-    for (held += exp; g_player_level_k.contains(level + 1) && held >= g_player_level_k.at(level).need_exp; ++level) {
+    for (held = cappedSum(held, exp);
+         g_player_level_k.contains(level + 1) && held >= g_player_level_k.at(level).need_exp; ++level) {
         held -= g_player_level_k.at(level).need_exp;
         changeEnergy(player, Pool::pve, static_cast<int>(g_player_level_k.at(level).rwd_energy));
     }
@@ -157,7 +158,7 @@ void gainExp(Player& player, uint32_t exp) {
 }
 
 void gainVipExp(Player& player, uint32_t exp) {
-    player.state.vip_exp += exp;
+    player.state.vip_exp = cappedSum(player.state.vip_exp, exp);
     uint8_t& vip = player.state.player_info.vip;
     const uint8_t before = vip;
     while (g_vip_k.contains(vip + 1) && player.state.vip_exp >= g_vip_k.at(vip + 1).exp) ++vip;

@@ -74,7 +74,7 @@ void giveExp(Player& player, const Goods& goods, cs_rewards& shown) {
     cs_amass* amass = amassOf(player);
     if (!amass) return;
     cs_amass_info& info = amass->info;
-    info.exp += goods.count;
+    info.exp = cappedSum(info.exp, goods.count);
     for (const g_amass_level* level = g_amass_level_k.find(info.season_id, info.level);
          level && g_amass_level_k.contains(info.season_id, info.level + 1) && info.exp >= level->need_exp;
          level = g_amass_level_k.find(info.season_id, info.level)) {
@@ -82,7 +82,7 @@ void giveExp(Player& player, const Goods& goods, cs_rewards& shown) {
         ++info.level;
     }
     pushInfo(player);
-    shown.amass_exp += goods.count;
+    shown.amass_exp = cappedSum(shown.amass_exp, goods.count);
 }
 
 cs_rewards claimLevel(Player& player, const cs_amass_get_rewards_level& order) {

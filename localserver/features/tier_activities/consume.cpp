@@ -33,7 +33,7 @@ void countConsumed(Player& player, uint32_t diamonds) {
     const cs_activity* run = runOf(player.world(), Type::consume);
     if (!run) return;
     cs_activity_consume& record = consumed(player, *run);
-    record.acc_consume += diamonds;
+    record.acc_consume = cappedSum(record.acc_consume, diamonds);
     player.push<Push::consume_activity_update>(record);
 }
 
@@ -73,7 +73,7 @@ void countToday(Player& player, uint32_t diamonds) {
     const cs_activity* run = runOf(player.world(), Type::consumeDaily);
     if (!run) return;
     cs_activity_consumeDaily& record = today(player, *run);
-    record.acc_info.acc_consume += diamonds;
+    record.acc_info.acc_consume = cappedSum(record.acc_info.acc_consume, diamonds);
     player.push<Push::activity_consumeDaily_acc_update>(record.acc_info);
 }
 

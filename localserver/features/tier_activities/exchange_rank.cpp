@@ -83,7 +83,8 @@ const AfterSpending counted([](Player& player, const std::vector<Goods>& costs) 
     const uint32_t diamonds = tiers::diamondsIn(costs);
     const cs_activity* run = runOf(player.world(), Type::exchange);
     if (!run || diamonds == 0 || player.isBot()) return;
-    pointsOf(player, *run) += diamonds;
+    uint32_t& points = pointsOf(player, *run);
+    points = cappedSum(points, diamonds);
     player.state.activity_exchange.self_rank = rankOf(ranking(player.world(), *run), player);
     player.push<cs_s_push_type::exchange_activity_player_update>(
         {player.state.activity_exchange.self_currency, player.state.activity_exchange.self_rank});

@@ -42,7 +42,7 @@ std::vector<Goods> priceOf(const Player& player, uint32_t done, uint8_t times) {
         const g_salary_level& row = rowOf(player, k);
         const auto same = std::ranges::find(price, uint32_t{row.need_res_type}, &Goods::id);
         if (same != price.end())
-            same->count += row.need_res_value;
+            same->count = addedCount(same->count, row.need_res_value);
         else
             price.push_back(Goods::resource(E_g_res_type{row.need_res_type}, row.need_res_value));
     }

@@ -418,7 +418,7 @@ void countTheField(World& world, cs_global_alliance_brief& ours, cs_global_allia
                                            : city.win_alliance_guid == theirs.guid ? &theirs
                                                                                    : nullptr;
         if (!winner) continue;
-        winner->score += g_global_alliance_battle_city_k.at(city.id).score;
+        winner->score = cappedSum(winner->score, g_global_alliance_battle_city_k.at(city.id).score);
         ++winner->win;
     }
 }

@@ -360,17 +360,17 @@ void scoreBattle(Player& fighter, uint8_t fieldId, bool won, uint32_t score) {
     cs_jueZhan_player_info& part = fighter.state.jueZhan_info;
     cs_jueZhan_battlefield& field = fieldOf(world, part.jueZhan_id, fieldId);
     cs_jueZhan_battlefield_camp& camp = campOnField(field, part.camp_id);
-    camp.score += score;
+    camp.score = cappedSum(camp.score, score);
     takeLines(war, field);
-    part.score += score;
+    part.score = cappedSum(part.score, score);
     const auto held = std::ranges::find(part.score_list, fieldId, &cs_jueZhan_battlefield_score::id);
     if (held == part.score_list.end()) {
         part.score_list.push_back({.id = fieldId, .score = score});
     } else {
-        held->score += score;
+        held->score = cappedSum(held->score, score);
     }
     DecisiveWarScore& day = war.scores[fieldId][std::max<uint8_t>(war.mgr.cur_day, 1)][fighter.id()];
-    day.score += score;
+    day.score = cappedSum(day.score, score);
     day.winTimes += won ? 1 : 0;
     ++day.totalTimes;
     tellField(world, part.jueZhan_id, field);

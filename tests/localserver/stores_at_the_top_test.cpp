@@ -1,0 +1,83 @@
+// Stores that a player fills on and on, his experience of every kind and his alliance's day of activity, stop at what
+// they hold: more given at the top is lost, where a wrapped sum threw away all that he had gathered.
+#include <gmock/gmock.h>
+
+#include <algorithm>
+#include <functional>
+
+#include "localserver/features/alliance/alliance.h"
+#include "localserver/features/alliance/alliance_economy.h"
+#include "localserver/features/player/progress.h"
+#include "localserver/world/goods.h"
+#include "support/server/bare_client.h"
+#include "tables/rows.h"
+
+namespace legions::localserver {
+namespace {
+
+template <class Row>
+auto lastOf(const Row& rows, auto level) {
+    decltype(level(*rows.begin())) last = 0;
+    for (const auto& row : rows) last = std::max(last, level(row));
+    return last;
+}
+
+TEST(StoresAtTheTop, ExperienceAndTheDaysActivityStopAtWhatTheyHold) {
+    struct Case {
+        const char* name;
+        /// Puts the store a little below its top, where nothing more takes from it, and gives it some more.
+        std::function<void(Player&)> fill;
+        std::function<uint32_t(Player&)> held;
+        uint32_t top = UINT32_MAX;
+    };
+    const Case cases[] = {
+        {"the player's experience at his last level",
+         [](Player& player) {
+             player.state.player_info.level =
+                 lastOf(g_player_level_k, [](const g_player_level& row) { return row.level; });
+             player.state.player_exp = UINT32_MAX - 5;
+             grant(player, {{E_g_reward_type::player_exp, 0, 10}});
+         },
+         [](Player& player) { return player.state.player_exp; }},
+        {"his VIP experience at the last VIP level",
+         [](Player& player) {
+             player.state.player_info.vip = lastOf(g_vip_k, [](const g_vip& row) { return row.level; });
+             player.state.vip_exp = UINT32_MAX - 5;
+             gainVipExp(player, 10);
+         },
+         [](Player& player) { return player.state.vip_exp; }},
+        {"the season pass's experience at its last level",
+         [](Player& player) {
+             grant(player, {{E_g_reward_type::amass_exp, 0, 1}});
+             cs_amass_info& info = player.state.amass.info;
+             info.level = lastOf(g_amass_level_k, [&](const g_amass_level& row) {
+                 return row.season_id == info.season_id ? row.level : uint16_t{0};
+             });
+             info.exp = UINT32_MAX - 5;
+             grant(player, {{E_g_reward_type::amass_exp, 0, 10}});
+         },
+         [](Player& player) { return player.state.amass.info.exp; }},
+        {"the day's activity in his alliance",
+         [](Player& player) {
+             presideOverAlliance(player);
+             g_alliance_active row = g_alliance_active_k.at(E_g_alliance_active::donate);
+             row.once_rwd_active = 1000;
+             g_alliance_active_k.put(row);
+             countersToday(player).alliance_active = UINT16_MAX - 5;
+             raiseActivity(player, E_g_alliance_active::donate);
+         },
+         [](Player& player) { return uint32_t{countersToday(player).alliance_active}; }, UINT16_MAX},
+    };
+    for (const Case& test : cases) {
+        SCOPED_TRACE(test.name);
+        TestServer server;
+        BareClient client(server);
+        client.logIn();
+        Player& player = server.player();
+        test.fill(player);
+        EXPECT_EQ(test.held(player), test.top);
+    }
+}
+
+}  // namespace
+}  // namespace legions::localserver
