@@ -1,12 +1,11 @@
 // The energy given away at meal times: each period of `g_energy_activite` runs today from its start to its end, on
 // the server's clock, and gives its energy once; the day's calendar keeps a bit for each period claimed. The
 // schedule "energy giveaway" has a phase at each start and end ("start 1", "end 1"), to which a test moves.
-#include <charconv>
-
 #include "localserver/feature.h"
 #include "localserver/features/player/progress.h"
 #include "localserver/world/calendar.h"
 #include "tables/rows.h"
+#include "tables/rules/day_times.h"
 
 namespace legions::localserver {
 namespace {
@@ -14,18 +13,14 @@ namespace {
 using Push = cs_s_push_type;
 using Request = cs_request_type;
 
-/// "12:00", or "12" for the hour.
-Recurrence timeOfDay(const std::string& clock) {
-    Recurrence when;
-    const char* end = clock.data() + clock.size();
-    auto [rest, error] = std::from_chars(clock.data(), end, when.hour);
-    if (error == std::errc{} && rest != end && *rest == ':') std::from_chars(rest + 1, end, when.minute);
-    return when;
+/// "12:00", or "12" for the hour, as the tables' rule has let it by.
+uint32_t secondsOf(const std::string& clock) {
+    return static_cast<uint32_t>(readTimeOfDay(clock).value_or(0));
 }
 
-uint32_t secondsOf(const std::string& clock) {
-    const Recurrence when = timeOfDay(clock);
-    return static_cast<uint32_t>(when.hour * 3600 + when.minute * 60);
+Recurrence timeOfDay(const std::string& clock) {
+    const uint32_t seconds = secondsOf(clock);
+    return {static_cast<int>(seconds / 3600), static_cast<int>(seconds / 60 % 60)};
 }
 
 std::vector<Phase> phases() {

@@ -20,6 +20,7 @@
 #include "tables/checks/value_rules.h"
 #include "tables/enums.h"
 #include "tables/rows/global_var.h"
+#include "tables/rules/day_times.h"
 #include "tables/table_catalogue.h"
 
 namespace legions {
@@ -259,6 +260,18 @@ constexpr Span spans[] = {
     {"g_item", "auction_price_min", "auction_price_max"},
     {"g_sound", "minDistance", "maxDistance"},
     {"g_alliance_maze_map_reward", "need_time_start", "need_time_end"},
+};
+
+/// Two columns of times of the day that begin and end a span of the same day: a meal's giveaway, which the server
+/// opens from its start until its end. One that ends where it begins, or before, would never open.
+struct DaySpanColumns {
+    std::string_view table;
+    std::string_view begins;
+    std::string_view ends;
+};
+
+constexpr DaySpanColumns daySpanColumns[] = {
+    {"g_energy_activite", "start_time", "end_time"},
 };
 
 /// Spans that the rows of a group cut a run into, tier after tier from the first value with no gap and no overlap,
@@ -552,6 +565,21 @@ public:
             findings_.push_back(
                 {table.name, keyOf(table, rows[position], position), wanted.least,
                  fmt::format("{} {} is past the {} {}", wanted.least, least.dump(), wanted.most, most.dump())});
+        }
+    }
+
+    /// A span that does not end after it begins; a time that is none is its column's to tell.
+    void checkDaySpan(const DaySpanColumns& wanted) {
+        const RecordInfo& table = *tableNamed(wanted.table);
+        const std::vector<Json>& rows = rowsOf(table);
+        for (std::size_t position = 0; position < rows.size(); ++position) {
+            const auto begins = rows[position].at(wanted.begins).get<std::string>();
+            const auto ends = rows[position].at(wanted.ends).get<std::string>();
+            const std::optional<int> from = readTimeOfDay(begins), to = readTimeOfDay(ends);
+            if (!from || !to || *to > *from) continue;
+            findings_.push_back({table.name, keyOf(table, rows[position], position), wanted.ends,
+                                 fmt::format("{} \"{}\" is not after the {} \"{}\", the same day", wanted.ends, ends,
+                                             wanted.begins, begins)});
         }
     }
 
@@ -854,6 +882,7 @@ std::vector<RowFinding> checkRowValues(const TableFileOf& fileOf) {
     checker.checkKeysOfNone();
     for (const Ladder& wanted : ladders) checker.checkLadder(wanted);
     for (const Span& wanted : spans) checker.checkSpan(wanted);
+    for (const DaySpanColumns& wanted : daySpanColumns) checker.checkDaySpan(wanted);
     for (const Tiers& wanted : tiers) checker.checkTiers(wanted);
     for (const NeededMembers& needed : neededMembers()) {
         if (!needed.table.empty()) checker.checkNeededMembers(needed);
