@@ -53,7 +53,8 @@ def _field_info(schema, field):
         f"&enumInfo({names}{{}})" if names else "nullptr",
     ]
     if field.has_rules:
-        rule = {"fraction": "Fraction", "nonzero": "NonZero", "time": "TimeOfDay"}.get(field.rule, "Any")
+        rules = {"fraction": "Fraction", "nonzero": "NonZero", "time": "TimeOfDay", "text": "Text"}
+        rule = rules.get(field.rule, "Any")
         row = field.names_row
         parts += [
             f"FieldRule::{rule}",

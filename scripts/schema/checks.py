@@ -78,9 +78,9 @@ def _check_row_rules(schema, record, field):
     if not field.has_rules:
         return
     _require(record.is_row, field.place, "only the fields of a table have rules for their values")
-    if field.rule == "time":
+    if field.rule in ("time", "text"):
         _require(field.type == "string" and not (field.names_row or field.reward_by or field.range or field.bound),
-                 field.place, "only a string is a time of day, and it has no other rule")
+                 field.place, f"only a string is a {field.rule}, and it has no other rule")
         return
     is_number = field.type in PRIMITIVES and field.type not in ("string", "bytes", "bool")
     _require(is_number or schema.enum(field.type), field.place, "only numbers have rules for their values")

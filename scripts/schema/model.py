@@ -38,7 +38,9 @@ class Field(Declaration):
     maximum: Optional[int]
     values: Optional[str]  # the enumeration that names the values of an integer field
     inline_count: Optional[int] = None  # the entries of a list that it keeps within the record
-    rule: Optional[str] = None  # what a row's value must be beyond its type: "fraction" (0, 1], "nonzero", or a "time" of day
+    # What a row's value must be beyond its type: "fraction" (0, 1], "nonzero", a "time" of day, or the key of a "text"
+    # (or empty, for none).
+    rule: Optional[str] = None
     names_row: Optional["RowName"] = None  # the table whose row the value names
     reward_by: Optional[str] = None  # the field of the kind (a reward, box or combine type, and the like) that says which table the value names
     range: Optional["Range"] = None  # the least and most that a row's value may be

@@ -401,8 +401,13 @@ TEST_F(Tables, BuiltInTextsServeUntilTheTableReplacesThem) {
     loadBuildInLocTextAsset(folder.path());
     EXPECT_EQ(loc_text_k.at("b"), (loc_text{"b", "two", "二"}));
 
+    // The sample's texts, which its rows name, and one of the built-in texts' keys.
     writeSampleTables();
-    writeTable("loc_text", fileOf<loc_text>({{"a", "", "new"}}));
+    TableFile<loc_text> texts;
+    ASSERT_TRUE(
+        codec::decode(codec::asBytes(readFile(DataTableLoader::pathOf(folder.path(), "loc_text")).value()), texts));
+    texts.records.push_back({"a", "", "new"});
+    writeTable("loc_text", codec::encode(texts));
     loadAllTables(folder.path());
     EXPECT_EQ(Localization::findLocText("a"), "new");
     EXPECT_FALSE(Localization::containsKey("b"));

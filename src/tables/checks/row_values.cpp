@@ -20,6 +20,7 @@
 #include "tables/checks/value_rules.h"
 #include "tables/enums.h"
 #include "tables/rows/global_var.h"
+#include "tables/rows/role.h"
 #include "tables/rules/day_times.h"
 #include "tables/table_catalogue.h"
 
@@ -710,6 +711,7 @@ private:
         }
         if (field.rule == FieldRule::NonZero && value == 0) return "0, where the column cannot be 0";
         if (field.rule == FieldRule::TimeOfDay) return problemOfTimeOfDay(value.get<std::string>());
+        if (field.rule == FieldRule::Text) return problemOfText(value);
         if (field.range && holdsFor(table, *field.range, row)) {
             ValueProblem problem = problemOfRange(value.get<double>(), field.range->least, field.range->most);
             if (problem && field.range->kindField.empty()) return problem;
@@ -737,6 +739,18 @@ private:
         const FieldInfo* count = kind.secondKeyIsTheCount ? countBeside(table, kindField) : nullptr;
         return problemOfKind(kind, count ? count->name : kind.secondKey, row.at(field.kindField).get<std::int32_t>(),
                              id, row);
+    }
+
+    /// A text that loc_text does not hold, which the player would be shown as `Key "..." Not Found`. An empty one is
+    /// none, as a column that only some rows fill.
+    ValueProblem problemOfText(const Json& value) {
+        const auto& key = value.get_ref<const std::string&>();
+        if (key.empty()) return std::nullopt;
+        if (texts_.empty()) {
+            for (const Json& row : rowsOf(loc_text::recordInfo())) texts_.insert(row.at("id").get<std::string>());
+        }
+        if (texts_.contains(key)) return std::nullopt;
+        return fmt::format("\"{}\" names no text of loc_text", key);
     }
 
     /// An index past what it indexes: the cell of a city's boss past its city type's cells.
@@ -851,6 +865,8 @@ private:
     std::map<std::pair<std::string_view, std::string_view>, std::set<std::int64_t>> keys_;
     /// The keys of the rows of a table of two keys, by table.
     std::map<std::string_view, std::set<std::pair<std::int64_t, std::int64_t>>> pairs_;
+    /// The keys of loc_text, once a text is looked up.
+    std::set<std::string, std::less<>> texts_;
     std::vector<RowFinding> findings_;
 };
 

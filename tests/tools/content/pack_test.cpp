@@ -512,6 +512,16 @@ TEST_F(Pack, AValueThatTheCodeCannotTakeIsRefusedAtPackingAndAtLoading) {
          "need_time_start", 600000},
         {"g_arena_rank_rwd", "id min_ranking max_ranking\n1 5 1",
          "g_arena_rank_rwd, row 1, column min_ranking: min_ranking 5 is past the max_ranking 1", "min_ranking", 5},
+        // A name that no text holds drew `Key "hero_name_15002" Not Found`; where a column lets empty stand for
+        // none, a name is still a text's.
+        {"g_hero",
+         "id name1 type=normal aptitude_id=1 faction=wei prof=infantry init_rarity=white soldiers_type1=1\n"
+         "1 hero_name_gone",
+         "g_hero, row 1, column name1: \"hero_name_gone\" names no text of loc_text", "name1",
+         std::string("hero_name_gone")},
+        {"g_item_type", "id use_desc\nhero_upgrade item_use_gone",
+         "g_item_type, row 2, column use_desc: \"item_use_gone\" names no text of loc_text", "use_desc",
+         std::string("item_use_gone")},
         // A table read by attempt: without the row of the first, the first hit at the world boss had no cooldown.
         {"g_world_boss_times",
          "id\n1",
