@@ -303,6 +303,24 @@ TEST_F(MainScreen, TheOpeningOfMatchesIsAnnouncedOnce) {
     EXPECT_FALSE(isShown("obj_message"));
 }
 
+// A span that begins where another ends, or at midnight after one up to 24:00, goes on with it: the duels do not
+// open there again.
+TEST_F(MainScreen, TheOpeningOfMatchesIsNotAnnouncedWhereTheirHoursGoOn) {
+    startManager();
+    g_function_k.put({.id = idOf(E_g_function::pvp)});
+    for (const char* hours : {"10:00-18:00|18:00-23:00", "0:00-2:00|22:00-24:00"}) {
+        SCOPED_TRACE(hours);
+        g_global_var_k.put({.id = idOf(E_g_global_var::pvp_open_time), .val_string = hours});
+        const uint32_t edge = hours[0] == '1' ? TestServer::kStartTime + 6 * 3600 : TestServer::kStartTime + 12 * 3600;
+        server.world().setTime(edge - 5);
+        logIn();
+        for (int second = 0; second < 10; ++second) {
+            wait(1);
+            ASSERT_FALSE(showsText("The lists are open")) << "at " << second << " s";
+        }
+    }
+}
+
 // The times of the notices are looked at between messages: one that comes while a message scrolls is passed over.
 TEST_F(MainScreen, TheOpeningOfMatchesIsPassedOverWhileAMessageScrolls) {
     startManager();

@@ -24,13 +24,15 @@ namespace {
 
 constexpr int kDecisiveWarWarningSeconds = 3 * 60;
 
-/// Whether one of the variable's daily windows begins that many seconds from now.
+/// Whether one of the variable's daily windows begins that many seconds from now. One that begins where another ends,
+/// at the same second or at midnight after a window up to 24:00, goes on with it and opens nothing.
 bool windowBeginsIn(const PlayerState& player, E_g_global_var variable, int seconds) {
-    const auto& windows = player.feature<OpenTimes>().TimeList;
+    const auto found = player.feature<OpenTimes>().TimeList.find(variable);
+    if (found == player.feature<OpenTimes>().TimeList.end()) return false;
     const int64_t then = (player.curServerTS() - player.zeroTS() + seconds) % PlayerState::dayS;
-    return windows.contains(variable) && std::ranges::any_of(windows.at(variable), [then](const auto& window) {
-               return window.first.seconds() == then;
-           });
+    const auto endsThen = [then](const auto& window) { return window.second.seconds() % PlayerState::dayS == then; };
+    const auto begins = [then](const auto& window) { return window.first.seconds() == then; };
+    return std::ranges::any_of(found->second, begins) && std::ranges::none_of(found->second, endsThen);
 }
 
 /// The bar across which announcements scroll, one at a time.
