@@ -17,6 +17,7 @@
 #include "protocol/catalogue/record_json.h"
 #include "protocol/codec/protocol_reader.h"
 #include "tables/checks/global_var_rules.h"
+#include "tables/checks/opening_rules.h"
 #include "tables/checks/value_rules.h"
 #include "tables/enums.h"
 #include "tables/rows/global_var.h"
@@ -461,6 +462,16 @@ public:
             const ValueProblem problem = problemOfGlobalVar(rule, *row);
             if (problem)
                 findings_.push_back({table.name, std::to_string(id), rule.column(), *problem, enumName(rule.variable)});
+        }
+        const auto valueOf = [&](E_g_global_var variable) -> std::optional<std::int32_t> {
+            const auto id = static_cast<std::int64_t>(variable);
+            const auto row = std::ranges::find_if(rows, [&](const Json& each) { return each.at("id") == id; });
+            if (row == rows.end()) return std::nullopt;
+            return row->at("val_int").get<std::int32_t>();
+        };
+        if (const std::optional<OpeningsProblem> problem = problemOfTheWorldBossOpenings(valueOf)) {
+            findings_.push_back({table.name, std::to_string(static_cast<std::int64_t>(problem->variable)), "val_int",
+                                 problem->words, enumName(problem->variable)});
         }
     }
 

@@ -25,10 +25,6 @@ std::string clockOf(int secondOfDay) {
     return second == 0 ? fmt::format("{}:{:02}", hour, minute) : fmt::format("{}:{:02}:{:02}", hour, minute, second);
 }
 
-std::string textOf(const DaySpan& span) {
-    return clockOf(span.begins) + "-" + clockOf(span.ends);
-}
-
 /// The problem of one span alone, its form and its length.
 std::optional<std::string> problemOfSpan(std::string_view text, const std::vector<std::string>& ends,
                                          std::optional<int> begins, std::optional<int> closes, std::string_view whole) {
@@ -41,13 +37,6 @@ std::optional<std::string> problemOfSpan(std::string_view text, const std::vecto
             "0:00 and one up to 24:00",
             text);
     return std::nullopt;
-}
-
-/// Where a span begins before the one before it has ended: out of the order of the day, or over it.
-std::string problemOfOrder(const DaySpan& before, const DaySpan& span) {
-    if (span.begins < before.begins)
-        return fmt::format("\"{}\" comes after \"{}\", out of the order of the day", textOf(span), textOf(before));
-    return fmt::format("\"{}\" begins before \"{}\" ends", textOf(span), textOf(before));
 }
 
 }  // namespace
@@ -68,6 +57,21 @@ std::optional<int> readTimeOfDay(std::string_view text, ClockForm form) {
     return seconds;
 }
 
+std::string textOf(const DaySpan& span) {
+    return clockOf(span.begins) + "-" + clockOf(span.ends);
+}
+
+std::optional<std::string> problemOfOrder(const std::vector<DaySpan>& spans) {
+    for (std::size_t i = 1; i < spans.size(); ++i) {
+        const DaySpan &before = spans[i - 1], &span = spans[i];
+        if (span.begins < before.begins)
+            return fmt::format("\"{}\" comes after \"{}\", out of the order of the day", textOf(span), textOf(before));
+        if (span.begins < before.ends)
+            return fmt::format("\"{}\" begins before \"{}\" ends", textOf(span), textOf(before));
+    }
+    return std::nullopt;
+}
+
 bool DaySpans::holds(int secondOfDay) const {
     return std::ranges::any_of(spans, [secondOfDay](const DaySpan& span) { return span.holds(secondOfDay); });
 }
@@ -86,11 +90,9 @@ DaySpans readDaySpans(std::string_view text) {
         const std::optional<int> closes =
             ends.size() == 2 ? readTimeOfDay(ends[1], {.seconds = true, .endOfDay = true}) : std::nullopt;
         if (auto problem = problemOfSpan(piece, ends, begins, closes, text)) return {{}, std::move(problem)};
-        const DaySpan span{*begins, *closes};
-        if (!read.spans.empty() && span.begins < read.spans.back().ends)
-            return {{}, problemOfOrder(read.spans.back(), span)};
-        read.spans.push_back(span);
+        read.spans.push_back({*begins, *closes});
     }
+    if (auto problem = problemOfOrder(read.spans)) return {{}, std::move(problem)};
     return read;
 }
 

@@ -50,6 +50,12 @@ struct DaySpans {
 
 DaySpans readDaySpans(std::string_view text);
 
+/// Why spans, each of some length, do not follow one another through the day: one comes before the one before it, or
+/// begins before it ends.
+std::optional<std::string> problemOfOrder(const std::vector<DaySpan>& spans);
+/// "10:00-12:00", or "10:00:30-12:00" with its seconds.
+std::string textOf(const DaySpan& span);
+
 /// Days of the week, 1 for Monday to 7 for Sunday, joined by '|', each once, in the order written.
 struct WeekDays {
     std::vector<int> days;

@@ -358,6 +358,21 @@ BadValue badGlobalFloat(E_g_global_var variable, std::string_view written, const
             {"id", static_cast<std::int64_t>(variable)}};
 }
 
+/// One of the world boss's openings and its length, the others as the sample has them, which are read together.
+BadValue worldBossOpening(E_g_global_var variable, std::int64_t value, std::string_view words) {
+    using Var = E_g_global_var;
+    BadValue bad = badGlobal(variable, value, words);
+    const std::pair<Var, int> sample[] = {{Var::world_boss_open_time1, 12},
+                                          {Var::world_boss_open_time1_minute, 30},
+                                          {Var::world_boss_open_time2, 20},
+                                          {Var::world_boss_open_time2_minute, 30},
+                                          {Var::world_boss_battle_continue_time, 3600}};
+    for (const auto& [other, held] : sample) {
+        if (other != variable) bad.rows += fmt::format("\n{} {}", enumName(other), held);
+    }
+    return bad;
+}
+
 /// A decisive war of ten thousand fights a day, which the server read again at each of its phases for good.
 std::string tenThousandSpans() {
     return join(std::vector<std::string>(10000, "10:00-10:01"), "|");
@@ -387,6 +402,13 @@ TEST_F(Pack, AValueThatTheCodeCannotTakeIsRefusedAtPackingAndAtLoading) {
         badGlobal(Var::pvp_open_time, std::string("22:00-02:00"), "\"22:00-02:00\" ends before it begins"),
         badGlobal(Var::juezhan_double_integral, std::string("20:00-20:00"), "\"20:00-20:00\" ends where it begins"),
         badGlobal(Var::jueZhan_open_week, std::string("1|1"), "\"1\" is written twice"),
+        worldBossOpening(Var::world_boss_open_time2, 12,
+                         "the fight \"12:30-13:30\" begins before \"12:30-13:30\" ends"),
+        worldBossOpening(Var::world_boss_open_time2, 23, "the fight of 23:30 for 3600 seconds runs past midnight"),
+        worldBossOpening(Var::world_boss_open_time2, 9,
+                         "the fight \"9:30-10:30\" comes after \"12:30-13:30\", out of the order of the day"),
+        worldBossOpening(Var::world_boss_battle_continue_time, 0,
+                         "0 seconds are less than the minute by which a fight opens and closes"),
         badGlobal(Var::alliance_battle_open, std::string("3|8"), "\"8\" is no day of the week"),
         // A float that no rule named took NaN, and a step below 0: a bot outbid a player's 13 at 0 or at 6.
         badGlobalFloat(Var::alliance_auction_scale, "nan", std::string("nan"), "nan is no finite number"),
