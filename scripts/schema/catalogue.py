@@ -53,7 +53,8 @@ def _field_info(schema, field):
         f"&enumInfo({names}{{}})" if names else "nullptr",
     ]
     if field.has_rules:
-        rules = {"fraction": "Fraction", "nonzero": "NonZero", "time": "TimeOfDay", "text": "Text"}
+        rules = {"fraction": "Fraction", "nonzero": "NonZero", "time": "TimeOfDay", "text": "Text", "sound": "Sound"}
+        rules["sounds"] = "Sounds"
         rule = rules.get(field.rule, "Any")
         row = field.names_row
         parts += [
@@ -65,6 +66,7 @@ def _field_info(schema, field):
             _range(field.range),
             _row_column(field.bound),
             _row_column(row and row.first_key),
+            f'"{field.folder}"',
         ]
     return f"        {{{', '.join(parts)}}},"
 

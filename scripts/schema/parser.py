@@ -54,12 +54,12 @@ def _blocks(path):
 def _read_field(line):
     pattern = (
         r"(\w+) (?:list<(\w+)>|(\w+))(?: max (\d+))?(?: inline (\d+))?(?: of (\w+))?"
-        r"(?: (fraction|nonzero|time|text))?(?: in (-?\d+)\.\.(-?\d+)(?: if (\w+) is ([\w.|]+))?)?"
+        r"(?: (fraction|nonzero|time|text|sounds?(?: in [\w/]+)?))?(?: in (-?\d+)\.\.(-?\d+)(?: if (\w+) is ([\w.|]+))?)?"
         r"(?: at most (\w+)\.(\w+) of (\w+))?"
         r"(?: row (\w+)(?:\.(\w+))?(?: with (?:(\w+)\.(\w+) of )?(\w+))?(?: or (\d+))?)?(?: (?:reward )?by (\w+))?"
     )
     expected = (
-        "NAME TYPE [max N] [inline N] [of ENUM] [fraction|nonzero|time|text] [in LEAST..MOST [if FIELD is KIND|KIND]] "
+        "NAME TYPE [max N] [inline N] [of ENUM] [fraction|nonzero|time|text|sound[s] [in FOLDER]] [in LEAST..MOST [if FIELD is KIND|KIND]] "
         "[at most TABLE.COLUMN of FIELD] [row TABLE[.COLUMN] [with [TABLE.COLUMN of] FIELD] [or NONE]] [[reward] by FIELD]"
     )
     found = line.match(pattern, expected).groups()
@@ -67,6 +67,7 @@ def _read_field(line):
     bound_table, bound_column, bound_by, row, row_column, with_table, with_column, with_field = found[11:19]
     row_none, reward_by = found[19:]
     maximum, inline_count = maximum and int(maximum), inline_count and int(inline_count)
+    rule, _, folder = (rule or "").partition(" in ")
     first_key = Bound(with_table, with_column, with_field) if with_field else None
     names = RowName(row, row_column, row_none and int(row_none), first_key) if row else None
     kinds = if_kinds.split("|") if if_kinds else []
@@ -81,11 +82,12 @@ def _read_field(line):
         maximum,
         values,
         inline_count,
-        rule,
+        rule or None,
         names,
         reward_by,
         span,
         bound,
+        folder,
     )
 
 

@@ -60,6 +60,11 @@ constexpr GlobalVarRule rate(Var variable, std::int64_t most) {
     return {variable, Number, 0, most};
 }
 
+/// A sound of the interface that the client plays by name.
+constexpr GlobalVarRule sound(Var variable) {
+    return {variable, Sound, 0, 0, "Sound/2D"};
+}
+
 constexpr GlobalVarRule spans(Var variable) {
     return {variable, SpansOfDay};
 }
@@ -297,6 +302,10 @@ constexpr GlobalVarRule rules[] = {
     rate(Var::skill_tower_monster_stone_prob, 1),
     // Seconds between the checks of the assets' downloads: none would check every frame.
     {Var::assetdl_checkgap, Number, 1, kDay},
+    // The siege's sounds of a hit, a heal and a death.
+    sound(Var::alliance_battle_damage_sound),
+    sound(Var::alliance_battle_heal_sound),
+    sound(Var::alliance_battle_death_sound),
     // Texts read as spans of the day and days of the week.
     spans(Var::pvp_open_time),
     spans(Var::juezhan_double_integral),
@@ -316,7 +325,8 @@ std::string_view GlobalVarRule::column() const {
         case NamesIfAny: return "val_int";
         case Number: return "val_float";
         case SpansOfDay:
-        case WeekDays: return "val_string";
+        case WeekDays:
+        case Sound: return "val_string";
     }
     return {};
 }
@@ -328,7 +338,8 @@ ValueProblem GlobalVarRule::problemOf(std::int32_t valInt, float valFloat, const
         case SpansOfDay: return problemOfSpansOfDay(valString);
         case WeekDays: return problemOfWeekDays(valString);
         case Names:
-        case NamesIfAny: break;
+        case NamesIfAny:
+        case Sound: break;
     }
     return std::nullopt;
 }

@@ -27,18 +27,20 @@ struct GlobalVarRule {
         Names,
         /// The same, where the table has rows: one that may be empty, as a mall without goods.
         NamesIfAny,
+        /// val_string names a sound of the art under the folder in `table`, or none when empty.
+        Sound,
     };
 
     E_g_global_var variable;
     Form form;
     std::int64_t least = 0;
     std::int64_t most = 0;
-    /// With Names and NamesIfAny: the table.
+    /// With Names and NamesIfAny: the table; with Sound, the folder of the art.
     std::string_view table = {};
 
     /// The column of the row that the rule reads.
     std::string_view column() const;
-    /// The problem of a rule of any form but Names, whose rows the checker of the rows knows.
+    /// The problem of a rule of any form but Names and Sound, whose rows and art the checker of the rows knows.
     ValueProblem problemOf(std::int32_t valInt, float valFloat, const std::string& valString) const;
 };
 

@@ -426,7 +426,7 @@ std::vector<Json> valuesOf(const Json& value) {
 
 class RowChecker {
 public:
-    explicit RowChecker(const TableFileOf& fileOf) : fileOf_(fileOf) {}
+    RowChecker(const TableFileOf& fileOf, const HeldSounds& sounds) : fileOf_(fileOf), sounds_(sounds) {}
 
     void check(const RecordInfo& table) {
         const std::vector<Json>& rows = rowsOf(table);
@@ -478,6 +478,10 @@ public:
     ValueProblem problemOfGlobalVar(const GlobalVarRule& rule, const Json& row) {
         const auto valInt = row.at("val_int").get<std::int32_t>();
         using enum GlobalVarRule::Form;
+        if (rule.form == Sound) {
+            const std::string& name = row.at("val_string").get_ref<const std::string&>();
+            return sounds_ && !name.empty() ? problemOfSound(rule.table, name) : std::nullopt;
+        }
         if (rule.form != Names && rule.form != NamesIfAny)
             return rule.problemOf(valInt, static_cast<float>(numberOf(row.at("val_float"))),
                                   row.at("val_string").get<std::string>());
@@ -723,6 +727,7 @@ private:
         if (field.rule == FieldRule::NonZero && value == 0) return "0, where the column cannot be 0";
         if (field.rule == FieldRule::TimeOfDay) return problemOfTimeOfDay(value.get<std::string>());
         if (field.rule == FieldRule::Text) return problemOfText(value);
+        if (field.rule == FieldRule::Sound || field.rule == FieldRule::Sounds) return problemOfSounds(field, value);
         if (field.range && holdsFor(table, *field.range, row)) {
             ValueProblem problem = problemOfRange(value.get<double>(), field.range->least, field.range->most);
             if (problem && field.range->kindField.empty()) return problem;
@@ -762,6 +767,25 @@ private:
         }
         if (texts_.contains(key)) return std::nullopt;
         return fmt::format("\"{}\" names no text of loc_text", key);
+    }
+
+    /// A sound that the art does not hold, which the client would play as nothing, with an error; of several joined
+    /// by '|', the first such. Empty is none.
+    ValueProblem problemOfSounds(const FieldInfo& field, const Json& value) {
+        const auto& names = value.get_ref<const std::string&>();
+        if (!sounds_ || names.empty()) return std::nullopt;
+        const std::vector<std::string> each =
+            field.rule == FieldRule::Sounds ? split(names, '|') : std::vector<std::string>{names};
+        for (const std::string& name : each) {
+            if (ValueProblem problem = problemOfSound(field.folder, name)) return problem;
+        }
+        return std::nullopt;
+    }
+
+    ValueProblem problemOfSound(std::string_view folder, const std::string& name) const {
+        const std::string path = folder.empty() ? name : fmt::format("{}/{}", folder, name);
+        if (sounds_(path)) return std::nullopt;
+        return fmt::format("\"{}\" names no sound of the art, as {}", name, path);
     }
 
     /// An index past what it indexes: the cell of a city's boss past its city type's cells.
@@ -871,6 +895,7 @@ private:
     }
 
     const TableFileOf& fileOf_;
+    const HeldSounds& sounds_;
     std::map<std::string_view, std::vector<Json>> rows_;
     /// The values of a column of a table, by table and column.
     std::map<std::pair<std::string_view, std::string_view>, std::set<std::int64_t>> keys_;
@@ -898,8 +923,8 @@ std::string RowFinding::text() const {
     return fmt::format("{}, row {}, column {}: {}", table, row, column, problem);
 }
 
-std::vector<RowFinding> checkRowValues(const TableFileOf& fileOf) {
-    RowChecker checker(fileOf);
+std::vector<RowFinding> checkRowValues(const TableFileOf& fileOf, const HeldSounds& sounds) {
+    RowChecker checker(fileOf, sounds);
     for (const RecordInfo* table : tablesRecords()) {
         if (table->isRow && std::ranges::any_of(table->fields, hasRules)) checker.check(*table);
     }

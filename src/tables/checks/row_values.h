@@ -3,6 +3,7 @@
 #include <functional>
 #include <span>
 #include <string>
+#include <string_view>
 #include <vector>
 
 #include "protocol/catalogue/record_info.h"
@@ -31,8 +32,12 @@ using TableFileOf = std::function<std::span<const std::uint8_t>(const RecordInfo
 /// "reward0_type", or "num"; null where the reward is one of its kind.
 const FieldInfo* countBeside(const RecordInfo& table, const FieldInfo& kind);
 
+/// Whether the art holds a sound by its whole path, as "Sound/2D/ui_Com_open".
+using HeldSounds = std::function<bool(std::string_view path)>;
+
 /// Checks every row of every table against the rules that the schema gives its columns. The packer refuses content
-/// with findings, and the loader refuses such files: a mall row of no price would be sold for nothing.
-std::vector<RowFinding> checkRowValues(const TableFileOf& fileOf);
+/// with findings, and the loader refuses such files: a mall row of no price would be sold for nothing. The sounds
+/// that columns name are checked where the art is known, against `sounds`, and left alone where it is empty.
+std::vector<RowFinding> checkRowValues(const TableFileOf& fileOf, const HeldSounds& sounds = {});
 
 }  // namespace legions

@@ -606,6 +606,40 @@ TEST_F(Pack, AValueThatTheCodeCannotTakeIsRefusedAtPackingAndAtLoading) {
     EXPECT_EQ(g_rewards_k.at(8, 2).reward_num, 100000000u);
 }
 
+// A sound that a row names is one that the art describes, under the folder where the client looks for it: a greeting,
+// a hero's voice, a battle's music of several to pick from, a talk's whole path and a sound of the siege.
+TEST_F(Pack, TheSoundsThatRowsNameAreThoseOfTheArt) {
+    write("art/sounds/town.sound",
+          "sound Sound/2D/ui_greet; volume .5; drum 70:.25\nsound BattleAudio/BGM/battle\n"
+          "  drum 60\npart clash pitch=1250\n");
+    const std::pair<std::string, std::string> cases[] = {
+        {"[g_npc] id talk_sound\n1 ui_greet|ui_farewell",
+         "g_npc, row 1, column talk_sound: \"ui_farewell\" names no sound of the art, as Sound/2D/ui_farewell"},
+        {kHero + " voice_desc\n1 battle",
+         "g_hero, row 1, column voice_desc: \"battle\" names no sound of the art, as Sound/2D/battle"},
+        {"[g_battle_type] id bgm\nstory_battle battle|clash",
+         "g_battle_type, row 12, column bgm: \"clash\" names no sound of the art, as BattleAudio/BGM/clash"},
+        {"[g_talk] id index sound\n1 1 ui_greet",
+         "g_talk, row 1.1, column sound: \"ui_greet\" names no sound of the art, as ui_greet"},
+        {"[g_global_var] id val_string\nalliance_battle_heal_sound ui_heal",
+         "g_global_var, variable alliance_battle_heal_sound, column val_string: \"ui_heal\" names no sound of the "
+         "art, as Sound/2D/ui_heal"},
+    };
+    for (const auto& [rows, finding] : cases) {
+        write("tables/bad.rows", rows + "\n");
+        EXPECT_THAT(errorOfPacking(), HasSubstr("bad.rows:2: error: " + finding));
+    }
+
+    writeHeroes();
+    write("tables/bad.rows",
+          "[g_npc] id talk_sound\n1 ui_greet\n2 -\n[g_battle_type] id bgm duration=60\n"
+          "story_battle battle\nfirst_battle -\n"
+          "[g_talk] id index sound\n1 1 Sound/2D/ui_greet\n"
+          "[g_global_var] id val_string\nalliance_battle_heal_sound ui_greet\n");
+    packAndLoad();
+    EXPECT_EQ(g_talk_k.at(1, 1).sound, "Sound/2D/ui_greet");
+}
+
 // A maze's clear tiers cut the round's time into spans from its first second, with no gap and no overlap, beside the
 // tier of a round not cleared (0..0): the client lays them along a bar by their widths, and every tier 0..0 drew none.
 TEST_F(Pack, TheClearTiersOfAMazeCutItsTimeWithNoGap) {

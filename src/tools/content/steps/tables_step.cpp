@@ -1,6 +1,11 @@
 // content/tables/ and content/texts/ become one file a table, and the built-in texts.
 
+#include <memory>
+#include <set>
+
 #include "base/failure.h"
+#include "base/system/files.h"
+#include "base/text/strings.h"
 #include "tables/checks/row_values.h"
 #include "tables/files/data_table_loader.h"
 #include "tables/files/table_file.h"
@@ -29,15 +34,29 @@ LocalTextAsset builtInTexts(const TableSet& tables) {
     return asset;
 }
 
+/// The sounds that the art describes, each a block "sound PATH" of a *.sound file; none are checked for content
+/// without art.
+HeldSounds soundsOfArt(const PackContext& context) {
+    if (!std::filesystem::is_directory(context.source / "art")) return {};
+    auto paths = std::make_shared<std::set<std::string, std::less<>>>();
+    for (const auto& file : context.sourcesIn("art", ".sound")) {
+        for (const std::string& line : split(readFile(file).value_or(""), '\n')) {
+            const std::vector<std::string> words = splitWords(line, " \t\r;");
+            if (line.starts_with("sound ") && words.size() > 1) paths->insert(words[1]);
+        }
+    }
+    return [paths](std::string_view path) { return paths->contains(path); };
+}
+
 /// Each finding is told at the row's place in the content.
-void checkRows(const TableSet& tables, ContentErrors& errors) {
+void checkRows(const PackContext& context, const TableSet& tables, ContentErrors& errors) {
     std::map<const RecordInfo*, Bytes> files;
     const auto fileOf = [&](const RecordInfo& table) {
         auto [file, isNew] = files.try_emplace(&table);
         if (isNew) file->second = tables.fileOf(table);
         return std::span<const std::uint8_t>(file->second);
     };
-    for (const RowFinding& finding : checkRowValues(fileOf)) {
+    for (const RowFinding& finding : checkRowValues(fileOf, soundsOfArt(context))) {
         const auto& places = tables.placesOfKeys(*findRecordType(finding.table));
         const auto place = places.find(finding.row);
         errors.attempt(place == places.end() ? std::string(finding.table) : place->second,
@@ -51,7 +70,7 @@ void packTables(const PackContext& context) {
     for (const auto& file : context.sourcesIn("texts", ".txt")) readTextFile(file, tables, errors);
     for (const auto& file : context.sourcesIn("tables", ".rows")) readRowFile(file, tables, errors);
     checkFunctionOwners(tables, errors);
-    checkRows(tables, errors);
+    checkRows(context, tables, errors);
     errors.throwIfAny();
 
     for (const RecordInfo* table : tablesRecords()) {
