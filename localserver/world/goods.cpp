@@ -1,7 +1,5 @@
 #include "localserver/world/goods.h"
 
-#include <algorithm>
-
 #include "base/failure.h"
 #include "localserver/feature.h"
 #include "tables/rows.h"
@@ -43,10 +41,6 @@ uint32_t addedCount(uint64_t held, uint64_t more) {
 
 uint32_t steppedPrice(uint64_t base, uint64_t step, uint64_t times) {
     return addedCount(base, timesCount(step, times));
-}
-
-uint32_t cappedSum(uint64_t held, uint64_t more) {
-    return static_cast<uint32_t>(std::min(std::min(held, kMostHeld) + std::min(more, kMostHeld), kMostHeld));
 }
 
 Goods Goods::resource(E_g_res_type type, uint32_t count) {

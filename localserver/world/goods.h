@@ -5,6 +5,7 @@
 #include <limits>
 #include <vector>
 
+#include "base/math/capped_sum.h"
 #include "localserver/world/player.h"
 #include "tables/enums.h"
 
@@ -20,9 +21,6 @@ uint32_t timesCount(uint64_t each, uint64_t count);
 uint32_t addedCount(uint64_t held, uint64_t more);
 /// A price of `base` that grows by `step` with each of the `times` paid before, refused as `timesCount` refuses.
 uint32_t steppedPrice(uint64_t base, uint64_t step, uint64_t times);
-/// What is held with `more` added, at most what can be held: for a store that the player fills on and on, such as
-/// experience or a score, whose excess past the top is lost where a bare sum would wrap round to little.
-uint32_t cappedSum(uint64_t held, uint64_t more);
 
 /// So many of one thing, as reward and cost columns name it.
 struct Goods {

@@ -64,6 +64,21 @@ TEST_F(HeroGrowth, ARefusedCheckSendsNothingAndStillCallsBack) {
     EXPECT_EQ(training.canUseExpItem({card->hero_guid()}), NotEnoughMoney);
 }
 
+// A fodder's worth past what experience holds is as much as it holds, as the server takes it: more than a player can
+// pay to train on, or all the stage experience that he needs, never a wrapped little that the client would offer.
+TEST_F(HeroGrowth, AFodderWorthMoreThanExperienceHoldsIsWorthAllThatItHolds) {
+    const HeroPtr hero = giveHero(kBlue), card = giveHero(kExpCard), twin = giveHero(kBlue), twin2 = giveHero(kBlue);
+    change(card->hero_guid(), [](cs_hero& record) { record.exp = UINT32_MAX - 1; });
+    EXPECT_EQ(card->growth<HeroTraining>().GetHeroExp(), UINT32_MAX);
+    EXPECT_EQ(hero->growth<HeroTraining>().canUseExpItem({card->hero_guid()}),
+              HeroTraining::E_CanAddExp::NotEnoughMoney);
+
+    g_global_var_k.put({.id = idOf(E_g_global_var::hero_stage_same_coef), .val_float = 1e8F});
+    const auto breaking = hero->growth<HeroBreakthrough>();
+    ASSERT_EQ(breaking.HerosAffordStageExp({twin->hero_guid()}), 3'000'000'000u);
+    EXPECT_EQ(breaking.HerosAffordStageExp({twin->hero_guid(), twin2->hero_guid()}), UINT32_MAX);
+}
+
 TEST_F(HeroGrowth, Breakthrough) {
     using Can = HeroBreakthrough::E_CanUpgradeStage;
     const HeroPtr hero = giveHero(kBlue, 10), twin = giveHero(kBlue), other = giveHero(13002),

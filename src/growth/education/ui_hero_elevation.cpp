@@ -1,6 +1,7 @@
 #include <algorithm>
 
 #include "base/log.h"
+#include "base/math/capped_sum.h"
 #include "core/text/string_util.h"
 #include "engine/ui/canvas/image.h"
 #include "growth/details/hero_tab_page.h"
@@ -160,7 +161,7 @@ private:
 
     uint32_t gain() const {
         uint32_t sum = 0;
-        for (const HeroPtr& hero : selectedHeros) sum += breakthrough().AffordStageExp(*hero);
+        for (const HeroPtr& hero : selectedHeros) sum = cappedSum(sum, breakthrough().AffordStageExp(*hero));
         return sum;
     }
 
@@ -213,7 +214,7 @@ private:
         }
         if (!allowed(check, Can::OK, breakthroughWords)) return;
 
-        const bool shortOfExp = heroState->stageExp() + breakthrough().HerosAffordStageExp(guids) < needExp();
+        const bool shortOfExp = cappedSum(heroState->stageExp(), breakthrough().HerosAffordStageExp(guids)) < needExp();
         const auto used = selectedHeros;
         const auto go = [self = keep(this), used, guids] {
             HeroFeeding::confirm(used, DlgTypeWithIgnore::hero_elevation_precious,

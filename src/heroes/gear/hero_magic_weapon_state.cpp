@@ -2,6 +2,7 @@
 
 #include "base/failure.h"
 #include "base/log.h"
+#include "base/math/capped_sum.h"
 #include "heroes/collections/hero_roster.h"
 #include "heroes/gear/gear_info.h"
 #include "heroes/gear/hero_gear.h"
@@ -80,10 +81,11 @@ HeroMagicWeaponState::E_CanLevelup HeroMagicWeaponState::canLevelup(const Guids&
     if (owner().level() < levelupConditionStat().need_player_level) return NotEnoughPlayerLevel;
     if (guidL.empty()) return NotEnoughHero;
     if (const auto refusal = refusalToUseUp<E_CanLevelup>(guidL)) return *refusal;
-    uint64_t gained = 0;
-    for (const uint64_t food : guidL) gained += owner().feature<HeroGear>().findTreasure(food)->stat().afford_exp;
+    uint32_t gained = 0;
+    for (const uint64_t food : guidL)
+        gained = cappedSum(gained, owner().feature<HeroGear>().findTreasure(food)->stat().afford_exp);
     // The price is the one that the promote page shows and the server takes.
-    const uint32_t price = HeroUtil::RarityConsumeValue(stat().rarity, static_cast<uint32_t>(gained));
+    const uint32_t price = HeroUtil::RarityConsumeValue(stat().rarity, gained);
     return owner().playerMoney() < price ? NotEnoughMoney : OK;
 }
 

@@ -1,6 +1,7 @@
 // A hero's stages, and breaking through to the next.
 #include "heroes/growth/hero_breakthrough.h"
 
+#include "base/math/capped_sum.h"
 #include "heroes/collections/hero_roster.h"
 #include "heroes/growth/hero_training.h"
 #include "heroes/model/growth_rules.h"
@@ -51,7 +52,8 @@ uint32_t HeroBreakthrough::AffordStageExp(const HeroState& other) const {
 
 uint32_t HeroBreakthrough::HerosAffordStageExp(const Guids& heroGuidL) const {
     uint32_t sum = 0;
-    for (const uint64_t guid : heroGuidL) sum += AffordStageExp(*hero_.owner().feature<HeroRoster>().at(guid));
+    for (const uint64_t guid : heroGuidL)
+        sum = cappedSum(sum, AffordStageExp(*hero_.owner().feature<HeroRoster>().at(guid)));
     return sum;
 }
 

@@ -1,6 +1,7 @@
 // A hero's experience, and whether it may be used up.
 #include "heroes/growth/hero_training.h"
 
+#include "base/math/capped_sum.h"
 #include "heroes/collections/hero_roster.h"
 #include "heroes/model/hero_util.h"
 #include "player/state/operation.h"
@@ -9,11 +10,13 @@
 namespace legions {
 namespace {
 
-/// The card's own worth, and all that it has been fed since `firstLevel`.
+/// The card's own worth, and all that it has been fed since `firstLevel`, at most what experience holds: as the server
+/// takes it, a worth past the top is more than a player can pay to train on, never a wrapped little.
 uint32_t worthOf(const HeroState& hero, int firstLevel) {
-    uint32_t worth = hero.rarityStat().afford_exp + hero.exp();
-    if (hero.type() == E_g_hero_type::exp) worth += hero.rarityStat().exp_afford_exp;
-    for (int level = firstLevel; level < hero.level(); ++level) worth += g_hero_level_k.at(level).need_exp;
+    uint32_t worth = cappedSum(hero.rarityStat().afford_exp, hero.exp());
+    if (hero.type() == E_g_hero_type::exp) worth = cappedSum(worth, hero.rarityStat().exp_afford_exp);
+    for (int level = firstLevel; level < hero.level(); ++level)
+        worth = cappedSum(worth, g_hero_level_k.at(level).need_exp);
     return worth;
 }
 
@@ -57,7 +60,7 @@ HeroTraining::E_CanAddExp HeroTraining::canUseExpItem(const Guids& heroGuidL) co
         const auto fed = food->growth<HeroTraining>();
         if (!fed.CanBeDestroy()) return InvalidBattleArray;
         if (!fed.CanBeTrain()) return CanNotByTrain;
-        gained += fed.GetHeroExp();
+        gained = cappedSum(gained, fed.GetHeroExp());
     }
     if (hero_.owner().playerMoney() < HeroUtil::RarityConsumeValue(hero_.rarity(), gained)) return NotEnoughMoney;
     // At the cap a hero may still fill its last level.

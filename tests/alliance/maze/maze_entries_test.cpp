@@ -103,6 +103,18 @@ TEST_F(MazeEntriesJourney, APurchaseIsCheckedForPriceTheVipsAllowanceAndTheFreeE
     }
 }
 
+// Three entries at the dearest price that the tables give cost more than 32 bits hold: more than anyone has, where a
+// narrower product wrapped round to a price that he could pay.
+TEST_F(MazeEntriesJourney, EntriesWhosePricePassesWhatIsHeldAreMoreThanAnyoneHas) {
+    g_global_var_k.put({.id = idOf(E_g_global_var::alliance_maze_buy_times_need_res_num), .val_int = INT32_MAX});
+    logIn();
+    ASSERT_GE(vipAllows(), 3);
+    setDay(3, 0);
+    setDiamonds(UINT32_MAX, 0);
+    EXPECT_EQ(entries().can_buy_times_(2), Can::ok) << "twice the price is still held";
+    EXPECT_EQ(entries().can_buy_times_(3), Can::no_money);
+}
+
 TEST_F(MazeEntriesJourney, ABoughtEntryIsPaidCountedAndTold) {
     logIn();
     const int32_t free = entries().FreetTimes();
