@@ -42,7 +42,7 @@ TEST(ValueRules, SpansOfTheDayFollowTheDayWithoutOverlapsOrMidnightAndWeekDaysCo
         {"22:00-02:00", "\"22:00-02:00\" ends before it begins: a span that crosses midnight is written as two"},
         {"10:00-14:00|13:00-23:00", "\"13:00-23:00\" begins before \"10:00-14:00\" ends"},
         {"13:00-23:00|10:00-12:00", "\"10:00-12:00\" comes after \"13:00-23:00\", out of the order of the day"},
-        {tenThousand, "10000 spans of the day are more than the 24 that one day may hold"},
+        {tenThousand, "10000 spans of the day are more than the 24 that it may hold"},
     };
     for (const auto& [text, problem] : unsound) {
         const ValueProblem found = problemOfSpansOfDay(text);

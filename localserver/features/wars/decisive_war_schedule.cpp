@@ -44,7 +44,7 @@ std::vector<Span> spansOf(Var variable) {
 }
 
 std::vector<int> openDays() {
-    const WeekDays read = readWeekDays(TableUtil::GetGlobalVarString(Var::jueZhan_open_week));
+    const DaysOfWeek read = readWeekDays(TableUtil::GetGlobalVarString(Var::jueZhan_open_week));
     if (read.problem) logWarning("The decisive war's open days are none: {}", *read.problem);
     return read.days;
 }

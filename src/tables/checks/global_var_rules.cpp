@@ -65,8 +65,8 @@ constexpr GlobalVarRule sound(Var variable) {
     return {variable, Sound, 0, 0, "Sound/2D"};
 }
 
-constexpr GlobalVarRule spans(Var variable) {
-    return {variable, SpansOfDay};
+constexpr GlobalVarRule spans(Var variable, std::int64_t most = kMostDaySpans) {
+    return {variable, SpansOfDay, 1, most};
 }
 
 constexpr GlobalVarRule weekDays(Var variable) {
@@ -307,7 +307,8 @@ constexpr GlobalVarRule rules[] = {
     sound(Var::alliance_battle_heal_sound),
     sound(Var::alliance_battle_death_sound),
     // Texts read as spans of the day and days of the week.
-    spans(Var::pvp_open_time),
+    // The duels' window tells their hours on one line, which holds two spans.
+    spans(Var::pvp_open_time, 2),
     spans(Var::juezhan_double_integral),
     spans(Var::jueZhan_daily_fight_time),
     spans(Var::jueZhan_daily_truce_time),
@@ -335,7 +336,7 @@ ValueProblem GlobalVarRule::problemOf(std::int32_t valInt, float valFloat, const
     switch (form) {
         case Count: return problemOfRange(valInt, least, most);
         case Number: return problemOfRange(valFloat, least, most);
-        case SpansOfDay: return problemOfSpansOfDay(valString);
+        case SpansOfDay: return problemOfSpansOfDay(valString, static_cast<std::size_t>(most));
         case WeekDays: return problemOfWeekDays(valString);
         case Names:
         case NamesIfAny:

@@ -19,7 +19,7 @@ struct GlobalVarRule {
         Count,
         /// val_float within least..most.
         Number,
-        /// val_string of spans of the day, "10:00-12:00|13:00-23:00".
+        /// val_string of spans of the day, "10:00-12:00|13:00-23:00", at most `most` of them.
         SpansOfDay,
         /// val_string of days of the week, "3|6".
         WeekDays,

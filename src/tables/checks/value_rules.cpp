@@ -4,8 +4,6 @@
 
 #include <cmath>
 
-#include "tables/rules/day_times.h"
-
 namespace legions {
 
 ValueProblem problemOfRange(double value, std::int64_t least, std::int64_t most) {
@@ -26,8 +24,8 @@ ValueProblem problemOfTimeOfDay(std::string_view text) {
     return fmt::format("\"{}\" is no time of day, from 0:00 to 23:59", text);
 }
 
-ValueProblem problemOfSpansOfDay(std::string_view text) {
-    return readDaySpans(text).problem;
+ValueProblem problemOfSpansOfDay(std::string_view text, std::size_t most) {
+    return readDaySpans(text, most).problem;
 }
 
 ValueProblem problemOfWeekDays(std::string_view text) {

@@ -5,6 +5,8 @@
 #include <string>
 #include <string_view>
 
+#include "tables/rules/day_times.h"
+
 namespace legions {
 
 /// What is wrong with a value read from content, in words that follow the name of its place; none when it is sound.
@@ -21,8 +23,8 @@ ValueProblem problemOfFloat(double value);
 ValueProblem problemOfTimeOfDay(std::string_view text);
 
 /// Spans of the day as `readDaySpans` reads them: in the order of the day, none over another, none of no length and
-/// none across midnight, at most `kMostDaySpans`; a span may end at 24:00.
-ValueProblem problemOfSpansOfDay(std::string_view text);
+/// none across midnight, at most `most`; a span may end at 24:00.
+ValueProblem problemOfSpansOfDay(std::string_view text, std::size_t most = kMostDaySpans);
 
 /// Days of the week, 1 to 7, joined by '|', each once.
 ValueProblem problemOfWeekDays(std::string_view text);

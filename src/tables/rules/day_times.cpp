@@ -76,13 +76,11 @@ bool DaySpans::holds(int secondOfDay) const {
     return std::ranges::any_of(spans, [secondOfDay](const DaySpan& span) { return span.holds(secondOfDay); });
 }
 
-DaySpans readDaySpans(std::string_view text) {
+DaySpans readDaySpans(std::string_view text, std::size_t most) {
     const std::vector<std::string> pieces = split(text, '|');
     // Told before any is read: a list past the bound is not worth reading, nor quoting.
-    if (pieces.size() > kMostDaySpans)
-        return {{},
-                fmt::format("{} spans of the day are more than the {} that one day may hold", pieces.size(),
-                            kMostDaySpans)};
+    if (pieces.size() > most)
+        return {{}, fmt::format("{} spans of the day are more than the {} that it may hold", pieces.size(), most)};
     DaySpans read;
     for (const std::string& piece : pieces) {
         const std::vector<std::string> ends = split(piece, '-');
@@ -96,12 +94,12 @@ DaySpans readDaySpans(std::string_view text) {
     return read;
 }
 
-bool WeekDays::holds(int weekDay) const {
+bool DaysOfWeek::holds(int weekDay) const {
     return std::ranges::find(days, weekDay) != days.end();
 }
 
-WeekDays readWeekDays(std::string_view text) {
-    WeekDays read;
+DaysOfWeek readWeekDays(std::string_view text) {
+    DaysOfWeek read;
     for (const std::string& piece : split(text, '|')) {
         const std::optional<int> day = digitsOf(piece, 1, 1);
         if (!day || *day < 1 || *day > 7)

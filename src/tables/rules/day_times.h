@@ -48,7 +48,8 @@ struct DaySpans {
     bool holds(int secondOfDay) const;
 };
 
-DaySpans readDaySpans(std::string_view text);
+/// With `most`, fewer spans than the day could hold: as many as the place that shows them has room for.
+DaySpans readDaySpans(std::string_view text, std::size_t most = kMostDaySpans);
 
 /// Why spans, each of some length, do not follow one another through the day: one comes before the one before it, or
 /// begins before it ends.
@@ -57,7 +58,7 @@ std::optional<std::string> problemOfOrder(const std::vector<DaySpan>& spans);
 std::string textOf(const DaySpan& span);
 
 /// Days of the week, 1 for Monday to 7 for Sunday, joined by '|', each once, in the order written.
-struct WeekDays {
+struct DaysOfWeek {
     std::vector<int> days;
     /// Why the text is no such list; then there are no days.
     std::optional<std::string> problem;
@@ -65,6 +66,6 @@ struct WeekDays {
     bool holds(int weekDay) const;
 };
 
-WeekDays readWeekDays(std::string_view text);
+DaysOfWeek readWeekDays(std::string_view text);
 
 }  // namespace legions

@@ -52,7 +52,7 @@ uint32_t AllianceBattleState::BuffTimesMax() const {
 }
 
 std::vector<uint8_t> AllianceBattleState::OpenWeek() const {
-    const WeekDays read = readWeekDays(TableUtil::GetGlobalVarString(E_g_global_var::alliance_battle_open));
+    const DaysOfWeek read = readWeekDays(TableUtil::GetGlobalVarString(E_g_global_var::alliance_battle_open));
     if (read.problem) logWarning("The siege war's open days are none: {}", *read.problem);
     return {read.days.begin(), read.days.end()};
 }
