@@ -108,6 +108,17 @@ TEST(DecisiveWarSchedule, ATruceWithinAFightPausesItAndTheWarClosesWhereTheSpans
         EXPECT_EQ(stateOn(server, day, hour, minute), state) << fmt::format("day {} at {}:{:02}", day, hour, minute);
 }
 
+// The double score holds both ends of its span to the second, as the client that shows it reads the span.
+TEST_F(DecisiveWar, BattlesScoreDoubleFromTheFirstToTheLastSecondOfTheSpan) {
+    const uint32_t midnight = TestServer::kStartTime - 12 * 3600;
+    const std::pair<int, bool> seconds[] = {
+        {20 * 3600 - 1, false}, {20 * 3600, true}, {21 * 3600, true}, {21 * 3600 + 1, false}};
+    for (const auto& [second, doubled] : seconds) {
+        server.world().setTime(midnight + static_cast<uint32_t>(second));
+        EXPECT_EQ(isDoubleTime(server.world()), doubled) << second << " s into the day";
+    }
+}
+
 TEST_F(DecisiveWar, TheDayMovesOnAtMidnight) {
     logInAt("close");
     const uint8_t today = client.snapshot().jueZhan_list.cur_day;

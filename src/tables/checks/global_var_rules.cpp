@@ -281,6 +281,8 @@ constexpr GlobalVarRule rules[] = {
     hour(Var::alliance_battle_time_bid),
     hour(Var::expedition_reset_time),
     hour(Var::system_update_time_1),
+    // The hour at which the arena tells that its daily rewards are sent, "at 21:00".
+    hour(Var::arena_daily_rwd_time),
     // Floats that scale: the step of an alliance's and of the world's auction over the last bid, the reward of a lost
     // decisive war, the wishing tree's gain, the diamonds of a second of a duel's box, the heroes of a breakthrough,
     // a rarity's price and the hegemony's buff of an enemy's times; and chances: of the merchant's coming, and what

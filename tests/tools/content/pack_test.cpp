@@ -393,6 +393,7 @@ TEST_F(Pack, AValueThatTheCodeCannotTakeIsRefusedAtPackingAndAtLoading) {
         badGlobal(Var::jueZhan_shop_item_count, 100000000, "100000000 is outside 0..100"),
         badGlobal(Var::hegemony_level_max, 256, "256 is outside 0..255"),
         badGlobal(Var::world_boss_open_time1, 24, "24 is outside 0..23"),
+        badGlobal(Var::arena_daily_rwd_time, 25, "25 is outside 0..23"),
         badGlobal(Var::pvp_open_time, std::string("0:00-25:00"), "\"0:00-25:00\" is no span of the day"),
         badGlobal(Var::jueZhan_daily_fight_time, tenThousandSpans(),
                   "10000 spans of the day are more than the 24 that it may hold"),
