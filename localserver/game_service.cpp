@@ -27,6 +27,11 @@ Interventions::Mishap takeFirst(std::deque<Interventions::Mishap>& mishaps) {
     return first;
 }
 
+/// All that a client asks before its player has a role: the battle that he watches first, and the role itself.
+bool comesBeforeARole(cs_request_type type) {
+    return type == cs_request_type::firstBattle_replayInfo || type == cs_request_type::create_role;
+}
+
 }  // namespace
 
 GameService::GameService(World& world, Interventions& interventions, int port, Clock clock)
@@ -130,7 +135,7 @@ void GameService::logIn(const Link& link, ByteView bytes) {
         logOut(*earlier);
     }
     Features::all().beforeLogin.run(player);
-    const auto result = player.state.player_info.name.empty() ? cs_login_result::new_login : cs_login_result::ok;
+    const auto result = player.hasRole() ? cs_login_result::ok : cs_login_result::new_login;
     link->sendMessage(loginResultMessage(result, codec::encode(player.state)));
     link->player = &player;
     link->largestMessage = ClientLink::kLargestMessage;
@@ -157,9 +162,11 @@ void GameService::handlePush(Player& player, const Message& push) {
         interventions_.seenPushes.emplace_back(type, Bytes(push.record.begin(), push.record.end()));
     if (type == cs_c_push_type::ping) {
         if (!interventions_.ignoresPings) player.push<cs_s_push_type::pong>();
-    } else if (const MessageHandler* handler = handlerIn(Features::all().clientPushes, type)) {
+    } else if (const MessageHandler* handler = handlerIn(Features::all().clientPushes, type);
+               handler && player.hasRole()) {
         // A push that no feature takes is dropped without a line, as a request that none serves is refused without
-        // one: a client may send it as often as it likes, and the log would be its to fill.
+        // one: a client may send it as often as it likes, and the log would be its to fill. So is every push but the
+        // keep-alive before a role: no room, battle or peer has the player yet.
         (*handler)(player, push.record);
     }
 }
@@ -181,6 +188,10 @@ void GameService::handleRequest(const Link& link, const Message& request) {
 }
 
 Bytes GameService::answer(Player& player, uint32_t id, cs_request_type type, ByteView param) {
+    // An account without a role is only on its way to one: anything else that it asks would be done for a player who
+    // is not there yet, and is refused as a request for what is not there.
+    if (!player.hasRole() && !comesBeforeARole(type))
+        return responseMessage(id, cs_error::COMMON_TIPS_invalid_request, {});
     const MessageHandler* handler = handlerIn(interventions_.requests, type);
     if (!handler) handler = handlerIn(Features::all().requests, type);
     // A code that no feature serves is refused as a request for what is not there, and like that one it writes

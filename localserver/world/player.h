@@ -27,6 +27,8 @@ public:
     bool online() const { return static_cast<bool>(outbox_); }
     /// A player of the server's own, who has no account and never logs in.
     bool isBot() const { return account_.empty(); }
+    /// Whether the account has created its role: until then it has no name.
+    bool hasRole() const { return !state.player_info.name.empty(); }
     /// The server's time stamp.
     uint32_t now() const;
     /// A timer that starts now.

@@ -82,7 +82,7 @@ struct AllianceEdge {
 
     /// Another player, logged in on a client of his own, seeded before he logs in.
     BareClient& other(const std::string& account, const std::function<void(Player&)>& seed = {}) {
-        Player& one = server.player(account);
+        Player& one = server.playerWithRole(account);
         one.state.player_info.level = 40;
         if (seed) seed(one);
         auto& [name, client] = others.emplace_back(account, std::make_unique<BareClient>(server, account));

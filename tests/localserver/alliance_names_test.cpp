@@ -63,7 +63,7 @@ std::string allianceNameOf(TestServer& server, const std::string& account) {
 
 TEST(AllianceNames, FoundingUnderANameThatShowsNothingIsRefusedAndCostsNothing) {
     TestServer server;
-    server.player("ann").state.diamond = 1000;
+    server.playerWithRole("ann").state.diamond = 1000;
     BareClient ann(server, "ann");
     ann.logIn();
     for (const auto& [name, expected] : kRefusedNames) {
@@ -83,7 +83,7 @@ TEST(AllianceNames, FoundingUnderANameThatReadsAsAnothersIsRefusedAndCostsNothin
     int founders = 0;
     const auto founder = [&] {
         const std::string account = "founder" + std::to_string(++founders);
-        server.player(account).state.diamond = 1000;
+        server.playerWithRole(account).state.diamond = 1000;
         return account;
     };
     for (const char* first : kFirstNames) {
@@ -126,7 +126,7 @@ TEST(AllianceNames, ARenameIsRefusedByTheSameRuleAndKeepsTheSeal) {
         EXPECT_EQ(allianceNameOf(server, "veteran"), before) << name;
         EXPECT_EQ(server.player().state.items, items) << name;
     }
-    server.player("ann").state.diamond = 1000;
+    server.playerWithRole("ann").state.diamond = 1000;
     BareClient ann(server, "ann");
     ann.logIn();
     ASSERT_EQ(ann.ask(Request::alliance_create, codec::encode(cs_alliance_create{"Iron Wolves", ""})), cs_error::ok);

@@ -148,6 +148,7 @@ TEST(GamePort, ServesAClientThatDoesNotReadOnlyAsItReads) {
     const cs_player_id filler{.name = std::string(2000, 'x')};
     server.serve<Request::get_player_id>(
         [&](Player&, const cs_player_id_list&) { return cs_lookup_player_info_list{.playerL = {filler}}; });
+    server.playerWithRole("flooder");
     server.world().sessions["flooder"] = "token";
     RawClient flooder(server.ports().game);
     flooder.shrinkReceiving();

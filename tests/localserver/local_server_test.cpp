@@ -71,6 +71,33 @@ TEST(LocalServer, DropsAPushThatNoFeatureTakesWithoutALine) {
     EXPECT_EQ(client.ask(cs_request_type::room_players), cs_error::ok);
 }
 
+/// An account without a role is served only on its way to one: the battle that it watches first, and the role. Any
+/// other request is refused and changes nothing, a reward no more than a purchase, and a push that would walk it
+/// through the town reaches nobody. Once it has its role it is served as any player.
+TEST(LocalServer, ServesAnAccountWithoutARoleOnlyWhatComesBeforeOne) {
+    TestServer server;
+    BareClient veteran(server);
+    veteran.logIn();
+    veteran.ask<cs_request_type::login_room>();
+    BareClient newcomer(server, "newcomer");
+    EXPECT_EQ(newcomer.logIn().player_info.name, "");
+    const Player& player = *server.world().findPlayer("newcomer");
+    const cs_player_state before = player.state;
+    for (const cs_request_type type : enumValues<cs_request_type>()) {
+        if (type == cs_request_type::firstBattle_replayInfo || type == cs_request_type::create_role) continue;
+        EXPECT_EQ(newcomer.ask(type), cs_error::COMMON_TIPS_invalid_request) << enumName(type);
+    }
+    newcomer.push<cs_c_push_type::room_sync_pos>({player.id(), 1, 1});
+    EXPECT_TRUE(player.state == before);
+    for (const cs_room_du_pos& moved : veteran.heard<cs_s_push_type::room_sync_pos>())
+        EXPECT_NE(moved.du_id, player.id()) << "a newcomer walked through the town";
+
+    newcomer.ask<cs_request_type::firstBattle_replayInfo>();
+    newcomer.ask<cs_request_type::create_role>({"Newcomer", g_role_info_k.begin()->id});
+    newcomer.ask<cs_request_type::get_youxifenxiang>();
+    EXPECT_GT(player.state.diamond, before.diamond);
+}
+
 /// A step outside any request that refuses, as a `require` at start or in a timed action does when the content lacks
 /// what it needs, is logged with the refusal's code: as an unknown exception the log would say nothing of the cause.
 TEST(LocalServer, LogsARefusalOutsideARequestByItsCode) {

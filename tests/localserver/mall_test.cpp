@@ -33,7 +33,7 @@ TEST(Mall, SellsAGoodWithADailyLimitUpToItsLimitInAnyNumberOfPurchases) {
 
 TEST(Mall, SellsOnlyToAPlayerOfTheRowsLevelAndVip) {
     TestServer server;
-    Player& player = server.player("novice");
+    Player& player = server.playerWithRole("novice");
     player.state.diamond_real = 10'000;
     BareClient client(server, "novice");
     client.logIn();

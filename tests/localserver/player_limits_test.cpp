@@ -426,7 +426,9 @@ TEST(TableLimits, MountsRidingAndCompoundsHoldOnTheServerAndARefusalMovesNothing
 }
 
 /// A new account's client, logged in without a role yet.
-const Setter newAccount = [](AtTheEdge& t) { t.other("newcomer"); };
+const Setter newAccount = [](AtTheEdge& t) {
+    t.others.emplace_back(std::make_unique<BareClient>(t.server, "newcomer"))->logIn();
+};
 
 Asker createRole(bool ownAccount, uint8_t role = 1) {
     return [=](AtTheEdge& t) {

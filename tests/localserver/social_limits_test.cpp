@@ -17,7 +17,7 @@ using Request = cs_request_type;
 /// A player logged in on a bare client, veteran or newcomer, with the others he needs.
 struct SocialEdge {
     explicit SocialEdge(const std::string& account = "veteran")
-        : player(server.player(account)), client(server, account) {
+        : player(server.playerWithRole(account)), client(server, account) {
         client.logIn();
     }
 
@@ -25,6 +25,7 @@ struct SocialEdge {
 
     /// Another player, logged in on a client of his own.
     BareClient& other(const std::string& account) {
+        server.playerWithRole(account);
         others.push_back(std::make_unique<BareClient>(server, account));
         others.back()->logIn();
         return *others.back();

@@ -124,9 +124,10 @@ struct AtTheEdge {
     /// It with a hero in two places.
     cs_ba lineUpWithAHeroTwice() const { return withAHeroTwice(lineUp()); }
 
-    /// Another player of the world, logged in on a client of his own, seeded by `seed` before he logs in.
+    /// Another player of the world with a role, logged in on a client of his own, seeded by `seed` before he logs in.
     BareClient& other(const std::string& account, const std::function<void(Player&)>& seed = {}) {
-        if (seed) seed(server.player(account));
+        Player& one = server.playerWithRole(account);
+        if (seed) seed(one);
         BareClient& client = *others.emplace_back(std::make_unique<BareClient>(server, account));
         client.logIn();
         return client;

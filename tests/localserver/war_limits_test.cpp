@@ -462,7 +462,7 @@ std::function<void(WarEdge&)> ironPassTakenBy(int short_) {
         std::vector<std::string> accounts;
         for (int one = 0; one < others; ++one) {
             accounts.push_back("member" + std::to_string(one));
-            t.ours().members.push_back({.playerId = t.server.player(accounts.back()).id()});
+            t.ours().members.push_back({.playerId = t.server.playerWithRole(accounts.back()).id()});
         }
         registeredAt("ready")(t);
         for (const std::string& account : accounts) {

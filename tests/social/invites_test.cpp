@@ -27,6 +27,7 @@ protected:
 
 TEST_F(InviteJourney, ANewPlayerEntersAnotherPlayersCodeOnceAndTheInviterCollectsHisTier) {
     const std::string bobsCode = server.world().player("bob").state.invite_code.code;
+    server.playerWithRole("newcomer");
     logIn("newcomer");
     const uint32_t before = diamonds();
     EXPECT_FALSE(invites().inviteCode().empty());
@@ -46,6 +47,7 @@ TEST_F(InviteJourney, ANewPlayerEntersAnotherPlayersCodeOnceAndTheInviterCollect
     EXPECT_EQ(answerOf([](auto done) { invites().Invited({"SOMEONE"}, done); }), "ui_frindeinvite_errercodeone");
     EXPECT_EQ(server.requestCount(Request::invite_invited), 2);
 
+    server.playerWithRole("bob");
     BareClient bob(server, "bob");
     bob.logIn();
     const cs_invite_info info = bob.ask<Request::invite_get_info>();
@@ -56,8 +58,10 @@ TEST_F(InviteJourney, ANewPlayerEntersAnotherPlayersCodeOnceAndTheInviterCollect
 }
 
 TEST_F(InviteJourney, TheInvitersTiersFollowTheServerAndCollectOnlyWhatIsReached) {
+    server.playerWithRole("inviter");
     logIn("inviter");
     const std::string code = invites().inviteCode();
+    server.playerWithRole("guest");
     BareClient guest(server, "guest");
     guest.logIn();
     ASSERT_EQ(guest.ask(Request::invite_invited, codec::encode(cs_invite_code{code})), cs_error::ok);

@@ -551,7 +551,7 @@ TEST_F(CrossServerJourney, APlayerComesBeforeTheBotsAndAFullCityIsToldFull) {
     std::vector<std::unique_ptr<BareClient>> comrades;
     for (size_t i = 0; i < room; ++i) {
         const std::string account = fmt::format("comrade_{}", i);
-        ours().members.push_back({.playerId = server.player(account).id()});
+        ours().members.push_back({.playerId = server.playerWithRole(account).id()});
         comrades.push_back(std::make_unique<BareClient>(server, account));
     }
     moveSeasonTo("ready");
@@ -600,7 +600,7 @@ TEST_F(CrossServerJourney, AMemberWhoJoinsLateComesOntoTheFieldAndIntoItsCities)
     settle();
     const std::string before = textOf("UI_GABPrepare/PlayerCountText");
 
-    ours().members.push_back({.playerId = server.player("latecomer").id()});
+    ours().members.push_back({.playerId = server.playerWithRole("latecomer").id()});
     BareClient latecomer(server, "latecomer");
     latecomer.logIn();
     latecomer.ask<cs_request_type::enter_gab>();

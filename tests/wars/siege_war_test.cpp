@@ -156,7 +156,7 @@ TEST_F(SiegeWarJourney, AMemberLeavesBeforeTheFightAndCheersOneOfHisSideInTheChe
 /// A member sent to a city who leaves the alliance is out of its gathering: his side counts him no more, and he may be
 /// sent again for the alliance that he joins next.
 TEST_F(SiegeWarJourney, AMemberWhoLeavesTheAllianceLeavesTheCitysGathering) {
-    localserver::Player& deserter = server.player("deserter");
+    localserver::Player& deserter = server.playerWithRole("deserter");
     ours().members.push_back({.playerId = deserter.id()});
     logIn();
     getInfo();

@@ -77,7 +77,7 @@ HttpReply serverList(World& world, const HttpCall& call) {
     Json roles = Json::array();
     // Only a player who has logged in has a role; asking makes none, as anyone may ask for any name.
     const Player* player = world.findPlayer(call.parameter("userid"));
-    if (player && !player->state.player_info.name.empty()) {
+    if (player && player->hasRole()) {
         const cs_player_id& card = player->state.player_info;
         roles.push_back({{"server_id", kServerId},
                          {"role_name", card.name},

@@ -93,7 +93,7 @@ TEST_F(BossWindowsJourney, ABotCaptainStartsOnceAJoinedPlayerIsReady) {
 /// A member who leaves the alliance takes his gathering team with him: who waited in it is told so, and nobody joins
 /// it any more, nor is it listed.
 TEST_F(BossWindowsJourney, ACaptainWhoLeavesTheAllianceTakesHisTeamWithHim) {
-    localserver::Player& ann = server.player("ann");
+    localserver::Player& ann = server.playerWithRole("ann");
     ann.state.player_info.level = 40;
     serverAlliance().members.push_back({.playerId = ann.id()});
     logInDuringTheOpening();

@@ -54,6 +54,7 @@ TEST_F(InviteWindowJourney, APlayerBelowTheLevelOfCodesEntersAnotherPlayersCodeB
 /// The veteran has brought three players in already and collected the tier of the first.
 TEST_F(InviteWindowJourney, TheInviterCopiesHisCodeAndCollectsATierReached) {
     logIn();
+    server.playerWithRole("newcomer");
     BareClient newcomer(server, "newcomer");
     newcomer.logIn();
     newcomer.ask(Request::invite_invited, codec::encode(cs_invite_code{server.player().state.invite_code.code}));

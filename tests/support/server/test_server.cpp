@@ -8,6 +8,7 @@
 
 #include "localserver/world/calendar.h"
 #include "support/server/served_tables.h"
+#include "tables/rows/role.h"
 
 namespace legions {
 
@@ -50,6 +51,16 @@ TestServer::TestServer(const std::filesystem::path& resourceDirectory)
 
 Player& TestServer::player(const std::string& account) {
     return *with([&](World& world) { return &world.player(account); });
+}
+
+Player& TestServer::playerWithRole(const std::string& account) {
+    Player& player = this->player(account);
+    cs_player_id& card = player.state.player_info;
+    if (card.name.empty()) {
+        card.name = account;
+        card.role_id = g_role_info_k.begin()->id;
+    }
+    return player;
 }
 
 void TestServer::moveTo(const std::string& schedule, const std::string& phase) {

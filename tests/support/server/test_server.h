@@ -18,6 +18,9 @@ public:
     localserver::World& world() { return world_; }
     /// Change its `state` before the login to seed it; `push` on it afterwards.
     localserver::Player& player(const std::string& account = "veteran");
+    /// The same, having created its role under the account's own name if it had none: until then the server serves
+    /// it nothing but the way to one.
+    localserver::Player& playerWithRole(const std::string& account);
     /// Moves the clock to the next beginning of a phase of the calendar, and runs all that is due on the way.
     /// A client learns the new time at its next login, so a journey moves before it logs in.
     void moveTo(const std::string& schedule, const std::string& phase);
