@@ -54,7 +54,7 @@ def _field_info(schema, field):
     ]
     if field.has_rules:
         rules = {"fraction": "Fraction", "nonzero": "NonZero", "time": "TimeOfDay", "text": "Text", "sound": "Sound"}
-        rules["sounds"] = "Sounds"
+        rules |= {"sounds": "Sounds", "sprite": "Sprite"}
         rule = rules.get(field.rule, "Any")
         row = field.names_row
         parts += [

@@ -39,7 +39,8 @@ class Field(Declaration):
     values: Optional[str]  # the enumeration that names the values of an integer field
     inline_count: Optional[int] = None  # the entries of a list that it keeps within the record
     # What a row's value must be beyond its type: "fraction" (0, 1], "nonzero", a "time" of day, or the key of a "text"
-    # (or empty, for none), or of a "sound" of the art ("sounds" joined by '|'), under the folder.
+    # (or empty, for none), of a "sprite" of the art, or of a "sound" of the art ("sounds" joined by '|'), under the
+    # folder.
     rule: Optional[str] = None
     names_row: Optional["RowName"] = None  # the table whose row the value names
     reward_by: Optional[str] = None  # the field of the kind (a reward, box or combine type, and the like) that says which table the value names

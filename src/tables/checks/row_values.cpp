@@ -426,7 +426,7 @@ std::vector<Json> valuesOf(const Json& value) {
 
 class RowChecker {
 public:
-    RowChecker(const TableFileOf& fileOf, const HeldSounds& sounds) : fileOf_(fileOf), sounds_(sounds) {}
+    RowChecker(const TableFileOf& fileOf, const ArtNames& art) : fileOf_(fileOf), art_(art) {}
 
     void check(const RecordInfo& table) {
         const std::vector<Json>& rows = rowsOf(table);
@@ -480,7 +480,7 @@ public:
         using enum GlobalVarRule::Form;
         if (rule.form == Sound) {
             const std::string& name = row.at("val_string").get_ref<const std::string&>();
-            return sounds_ && !name.empty() ? problemOfSound(rule.table, name) : std::nullopt;
+            return art_.sounds && !name.empty() ? problemOfSound(rule.table, name) : std::nullopt;
         }
         if (rule.form != Names && rule.form != NamesIfAny)
             return rule.problemOf(valInt, static_cast<float>(numberOf(row.at("val_float"))),
@@ -728,6 +728,7 @@ private:
         if (field.rule == FieldRule::TimeOfDay) return problemOfTimeOfDay(value.get<std::string>());
         if (field.rule == FieldRule::Text) return problemOfText(value);
         if (field.rule == FieldRule::Sound || field.rule == FieldRule::Sounds) return problemOfSounds(field, value);
+        if (field.rule == FieldRule::Sprite) return problemOfSprite(value);
         if (field.range && holdsFor(table, *field.range, row)) {
             ValueProblem problem = problemOfRange(value.get<double>(), field.range->least, field.range->most);
             if (problem && field.range->kindField.empty()) return problem;
@@ -773,7 +774,7 @@ private:
     /// by '|', the first such. Empty is none.
     ValueProblem problemOfSounds(const FieldInfo& field, const Json& value) {
         const auto& names = value.get_ref<const std::string&>();
-        if (!sounds_ || names.empty()) return std::nullopt;
+        if (!art_.sounds || names.empty()) return std::nullopt;
         const std::vector<std::string> each =
             field.rule == FieldRule::Sounds ? split(names, '|') : std::vector<std::string>{names};
         for (const std::string& name : each) {
@@ -782,9 +783,16 @@ private:
         return std::nullopt;
     }
 
+    /// A sprite that no sheet of the art holds, which the client would draw as its placeholder. Empty is none.
+    ValueProblem problemOfSprite(const Json& value) const {
+        const auto& id = value.get_ref<const std::string&>();
+        if (!art_.sprites || id.empty() || art_.sprites(id)) return std::nullopt;
+        return fmt::format("\"{}\" names no sprite of the art", id);
+    }
+
     ValueProblem problemOfSound(std::string_view folder, const std::string& name) const {
         const std::string path = folder.empty() ? name : fmt::format("{}/{}", folder, name);
-        if (sounds_(path)) return std::nullopt;
+        if (art_.sounds(path)) return std::nullopt;
         return fmt::format("\"{}\" names no sound of the art, as {}", name, path);
     }
 
@@ -895,7 +903,7 @@ private:
     }
 
     const TableFileOf& fileOf_;
-    const HeldSounds& sounds_;
+    const ArtNames& art_;
     std::map<std::string_view, std::vector<Json>> rows_;
     /// The values of a column of a table, by table and column.
     std::map<std::pair<std::string_view, std::string_view>, std::set<std::int64_t>> keys_;
@@ -923,8 +931,8 @@ std::string RowFinding::text() const {
     return fmt::format("{}, row {}, column {}: {}", table, row, column, problem);
 }
 
-std::vector<RowFinding> checkRowValues(const TableFileOf& fileOf, const HeldSounds& sounds) {
-    RowChecker checker(fileOf, sounds);
+std::vector<RowFinding> checkRowValues(const TableFileOf& fileOf, const ArtNames& art) {
+    RowChecker checker(fileOf, art);
     for (const RecordInfo* table : tablesRecords()) {
         if (table->isRow && std::ranges::any_of(table->fields, hasRules)) checker.check(*table);
     }

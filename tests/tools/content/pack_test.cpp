@@ -610,8 +610,12 @@ TEST_F(Pack, AValueThatTheCodeCannotTakeIsRefusedAtPackingAndAtLoading) {
 }
 
 // A sound that a row names is one that the art describes, under the folder where the client looks for it: a greeting,
-// a hero's voice, a battle's music of several to pick from, a talk's whole path and a sound of the siege.
-TEST_F(Pack, TheSoundsThatRowsNameAreThoseOfTheArt) {
+// a hero's voice, a battle's music of several to pick from, a talk's whole path and a sound of the siege. A sprite is
+// a symbol of a sheet, not one of its definitions, which the client would draw as its placeholder.
+TEST_F(Pack, TheSoundsAndSpritesThatRowsNameAreThoseOfTheArt) {
+    write("art/sprites/coins.svg",
+          "<svg><defs><symbol id=\"coin\" viewBox=\"0 0 8 8\"/></defs>\n"
+          "<symbol id=\"res_money\" viewBox=\"0 0 64 64\"><use href=\"#coin\"/></symbol></svg>");
     write("art/sounds/town.sound",
           "sound Sound/2D/ui_greet; volume .5; drum 70:.25\nsound BattleAudio/BGM/battle\n"
           "  drum 60\npart clash pitch=1250\n");
@@ -627,6 +631,8 @@ TEST_F(Pack, TheSoundsThatRowsNameAreThoseOfTheArt) {
         {"[g_global_var] id val_string\nalliance_battle_heal_sound ui_heal",
          "g_global_var, variable alliance_battle_heal_sound, column val_string: \"ui_heal\" names no sound of the "
          "art, as Sound/2D/ui_heal"},
+        {"[g_res_type] id icon\nmoney coin", "g_res_type, row 1, column icon: \"coin\" names no sprite of the art"},
+        {"[g_item] id icon\n7 res_gold", "g_item, row 7, column icon: \"res_gold\" names no sprite of the art"},
     };
     for (const auto& [rows, finding] : cases) {
         write("tables/bad.rows", rows + "\n");
@@ -638,7 +644,8 @@ TEST_F(Pack, TheSoundsThatRowsNameAreThoseOfTheArt) {
           "[g_npc] id talk_sound\n1 ui_greet\n2 -\n[g_battle_type] id bgm duration=60\n"
           "story_battle battle\nfirst_battle -\n"
           "[g_talk] id index sound\n1 1 Sound/2D/ui_greet\n"
-          "[g_global_var] id val_string\nalliance_battle_heal_sound ui_greet\n");
+          "[g_global_var] id val_string\nalliance_battle_heal_sound ui_greet\n[g_res_type] id icon\nmoney res_money\n"
+          "diamond_real -\nvoucher -\nalliance_coin -\nalliance_funds -\n");
     packAndLoad();
     EXPECT_EQ(g_talk_k.at(1, 1).sound, "Sound/2D/ui_greet");
 }
