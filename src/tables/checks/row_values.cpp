@@ -220,6 +220,28 @@ constexpr Series series[] = {
     {"g_alliance_building_level", "level", {"building"}, 1, "g_alliance_building_type", {}, {}, "id"},
     // A player's attempts at the world boss count from 0, and each takes the cooldown and the price of its own row.
     {"g_world_boss_times", "id", {}, 0},
+    // Read by the level, stage or count that a player, a hero, a piece of gear, a treasure, a troop or an alliance's
+    // building has reached, and by the next one: a gap stops the growth there, or throws where the row is taken as
+    // there.
+    {"g_player_level", "level", {}, 1},
+    {"g_riding_levelup", "level", {}, 0},
+    {"g_soldiers_levelup", "level", {"soldiers_type"}, 0},
+    {"g_hero_stage", "stage", {"hero_id"}, 0},
+    {"g_hero_stage_consumption", "stage_level", {"rarity"}, 0},
+    {"g_hero_magic_weapon_levelup", "level", {"weapon_id"}, 1},
+    {"g_hero_magic_weapon_upgrade", "stage", {"weapon_id"}, 0},
+    {"g_hero_equip_add_star", "stage", {"equip_id"}, 0},
+    {"g_hero_equip_inlay", "level", {"equip_id"}, 0},
+    {"g_hero_mastery", "level", {"type"}, 1},
+    {"g_hero_skill_levelup_prob", "level", {"rarity"}, 1},
+    {"g_hero_skill_rarity_prob", "level", {"rarity"}, 1},
+    {"g_hero_destiny_consume", "times", {}, 1},
+    {"g_pvp_level", "level", {}, 1},
+    {"g_robot_level", "level", {}, 1},
+    {"g_amass_level", "level", {"season_id"}, 1},
+    {"g_salary_level", "times", {"level"}, 1},
+    {"g_alliance_salary", "building_level", {"type"}, 1},
+    {"g_alliance_active_box_rwd", "building_level", {"id"}, 1},
 };
 
 /// Two columns that give a row's place, which no other row of its group may share: the client and the server find a

@@ -207,7 +207,7 @@ TEST_F(Pack, ARowThatMakesNoSenseIsNamedWithTableRowAndColumn) {
          "g_rewards, row 8.1, column reward_num: 0, where the column cannot be 0"},
         {"[g_rewards] id index reward_type reward_id reward_num\n8 1 item 0 1",
          "g_rewards, row 8.1, column reward_id: 0 names no row of g_item"},
-        {"[g_amass_level] season_id level normal_rewards_id\n1 30 9", "column normal_rewards_id: 9 names no row"},
+        {"[g_amass_level] season_id level normal_rewards_id\n1 1 9", "column normal_rewards_id: 9 names no row"},
         {mall + "need_res_type=money", "g_mall, row 3, column need_res_type: 1 names no row of g_res_type"},
         {"[g_item] id type\n102 itembox", "g_item, row 102, column type: 11 names no row of g_item_type"},
         {"[g_npc] id function_type\n1 function.mall",
@@ -223,12 +223,12 @@ TEST_F(Pack, ARowThatMakesNoSenseIsNamedWithTableRowAndColumn) {
     // A level without a reward of one half names none by 0, as does a character who opens no function.
     write("tables/bad.rows", mall + "discount=0.5\n[g_routine_type] id\nbattle_arena_any\n" +
                                  "[g_routine] type reward_id count=1\nbattle_arena_any 7\n" +
-                                 "[g_amass_level] season_id level normal_rewards_id advance_rewards_id\n1 30 7 0\n" +
+                                 "[g_amass_level] season_id level normal_rewards_id advance_rewards_id\n1 1 7 0\n" +
                                  "[g_amass_season] id advance_box_rewards_id=7 advance_box_need_res_value=1 " +
                                  "advance_box_need_res_type=diamond\n1\n[g_npc] id\n1\n");
     packAndLoad();
     EXPECT_EQ(g_mall_k.at(3).discount, 0.5f);
-    EXPECT_EQ(g_amass_level_k.at(1, 30).advance_rewards_id, 0u);
+    EXPECT_EQ(g_amass_level_k.at(1, 1).advance_rewards_id, 0u);
     EXPECT_EQ(g_npc_k.at(1).function_type, 0);
 }
 
@@ -547,6 +547,25 @@ TEST_F(Pack, AValueThatTheCodeCannotTakeIsRefusedAtPackingAndAtLoading) {
         {"g_item_type", "id use_desc\nhero_upgrade item_use_gone",
          "g_item_type, row 2, column use_desc: \"item_use_gone\" names no text of loc_text", "use_desc",
          std::string("item_use_gone")},
+        // Tables read by a level or a count reached, and the next: a gap stops the growth, or throws.
+        {"g_pvp_level",
+         "level\n3\n1",
+         "g_pvp_level, row 3, column level: level 2 is missing",
+         "level",
+         0,
+         {"level", 2, Spoiling::removal}},
+        {"g_riding_levelup",
+         "level\n2\n0",
+         "g_riding_levelup, row 2, column level: level 1 is missing",
+         "level",
+         0,
+         {"level", 1, Spoiling::removal}},
+        {"g_salary_level",
+         "level times\n1 3\n1 1",
+         "g_salary_level, row 1.3, column times: times 2 is missing among the rows of level 1",
+         "times",
+         0,
+         {"times", 2, Spoiling::removal}},
         // A table read by attempt: without the row of the first, the first hit at the world boss had no cooldown.
         {"g_world_boss_times",
          "id\n1",
@@ -830,7 +849,7 @@ TEST_F(Pack, ANumberedColumnAndOneThatItsRowsKindLeadsToNameRowsThatAreThere) {
           "[g_guide_stage] stage rwd_battle_global_buff0 rwd_battle_global_buff1\n1 41 0\n"
           "[g_skill_tower_unlock] id skill_id1 skill_id2\n1 3003 0\n"
           "[g_soldiers_type] type need_item_1 need_item_2\n2 101 0\n"
-          "[g_soldiers_levelup] soldiers_type level need_item_1 need_res_type=money\n1 1 101\n"
+          "[g_soldiers_levelup] soldiers_type level need_item_1 need_res_type=money\n1 0 101\n"
           "[g_battle_study] id core_profession0 core_profession1 type=study local_hero_legions_id=1 "
           "remote_hero_legions_id=1\n"
           "    rewards_id=7\n1 profession.infantry 0\n"
