@@ -268,10 +268,10 @@ TEST_F(Flow, TheBackKeyTakesAwayOneThingAtATimeFromTheFront) {
     EXPECT_TRUE(UIDlgMgr::isOpenMessageBox());
     UIDlgMgr::hideWaiting();
     back();
-    EXPECT_FALSE(UIDlgMgr::isOpenMessageBox());
     pressBack();
     EXPECT_TRUE(chat.showing) << "a key that follows within ten frames is ignored";
     back();
+    EXPECT_FALSE(UIDlgMgr::isOpenMessageBox()) << "faded out";
     EXPECT_FALSE(chat.showing);
     EXPECT_TRUE(UIWindowMgr::inst()->getTopWindow());
 

@@ -31,6 +31,7 @@ TEST(Warnings, AreAskedInTurnUnlessUnsetOrSwitchedOff) {
     client.waitForText("Blue");
     client.tapText("Yes");
     EXPECT_EQ(done, 1);
+    client.settle();
     EXPECT_FALSE(UIDlgMgr::isOpenMessageBox());
 
     const std::vector<PickData> options = WarningUtil::GetRarityPickDatas("K", {4, 5});

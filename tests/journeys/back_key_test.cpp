@@ -41,6 +41,28 @@ TEST_F(BackKeyJourney, TheLootComesBeforeAWaitingScreenAndIsNoWayOutOfTheGame) {
     waitUntil([&] { return ended; }, "the loot to end");
 }
 
+// A box that has been answered is still there while it fades: the back key that follows at once falls on it, not on
+// the window beneath.
+TEST_F(BackKeyJourney, AKeyRightAfterABoxIsAnsweredLeavesTheWindowBeneath) {
+    logIn();
+    for (const char* button : {"Canvas_Init/ButtonOK", "Canvas_Init/ButtonYes", "Canvas_Init/ButtonNo"}) {
+        if (!isShown("UI_Mall")) open("UI_Mall");
+        waitFor("UI_Mall");
+        settle();
+        if (std::string_view(button).ends_with("OK")) {
+            UIDlgMgr::messageBox(nullptr, "ui_ok");
+        } else {
+            UIDlgMgr::messageBoxYN(nullptr, "ui_ok");
+        }
+        settle();
+        tap(button);
+        pressBack();
+        settle();
+        EXPECT_TRUE(isShown("UI_Mall")) << button;
+        EXPECT_FALSE(UIDlgMgr::isOpenMessageBox()) << button;
+    }
+}
+
 TEST_F(BackKeyJourney, ATutorialThatPointsAtTheLootKeepsIt) {
     const auto follow = [this](std::string_view name) { guideSteps::follow(*this, forceGuide::targetName(name)); };
     logIn();

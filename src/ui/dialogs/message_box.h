@@ -33,6 +33,8 @@ public:
     void Continue();
     /// False from the moment it begins to fade out.
     bool isShown() const { return isShown_; }
+    /// On the screen, fading out included: a key that follows an answer at once falls on the box, not beneath it.
+    bool isOnScreen() const { return node().activeInTree(); }
 
     static bool GetIgnore(DlgTypeWithIgnore type);
     static void SetIgnore(DlgTypeWithIgnore type, bool ignore);

@@ -99,8 +99,8 @@ void UIDlgMgr::CloseImportantMessageBox() {
 }
 
 bool UIDlgMgr::isOpenMessageBox() {
-    return inst && (inst->mbNormal_->isShown() || inst->mbNormalWithIgnore_->isShown() ||
-                    inst->mbImportant_->isShown() || inst->mbSystem_->isShown());
+    return inst && (inst->mbNormal_->isOnScreen() || inst->mbNormalWithIgnore_->isOnScreen() ||
+                    inst->mbImportant_->isOnScreen() || inst->mbSystem_->isOnScreen());
 }
 
 void UIDlgMgr::showWaiting(bool isDelay, float delayTime) {

@@ -99,8 +99,8 @@ TEST_F(BattlePanels, TheExitQuestionPausesUntilItIsAnsweredOrTakenAway) {
 
     tap("otherBattleBack");
     UIDlgMgr::hideAll();
-    step();
-    EXPECT_EQ(Time::scale(), 1.5f);
+    settle();
+    EXPECT_EQ(Time::scale(), 1.5f) << "once the box has faded out";
 
     leave();
     EXPECT_FALSE(BattleMgr::inst());

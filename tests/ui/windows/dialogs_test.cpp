@@ -45,6 +45,8 @@ TEST_F(Dialogs, ABoxReplacesThatOfItsSlotAndLiesUnderAStrongerOne) {
     waitForText("1 and two");
     tap("ButtonOK");
     EXPECT_THAT(ran, ElementsAre("important", "chained"));
+    EXPECT_TRUE(UIDlgMgr::isOpenMessageBox()) << "fading out";
+    settle();
     EXPECT_FALSE(UIDlgMgr::isOpenMessageBox());
 }
 
@@ -122,6 +124,7 @@ TEST_F(Dialogs, ATickIsStoredWhicheverButtonFollows) {
     tapText("No");
     ask(DlgTypeWithIgnore::explore_go);
     EXPECT_THAT(ran, ElementsAre("done"));
+    settle();
     EXPECT_FALSE(UIDlgMgr::isOpenMessageBox());
 }
 
@@ -220,6 +223,7 @@ TEST_F(Dialogs, ACostFallsThroughDiamondsToRealOnesAndThenToTheStore) {
     tapText("Yes");
     UITools::TryCostByDiamondReal(noting("paid"), DlgTypeWithIgnore::None, Res::money, 1);
     EXPECT_THAT(ran, ElementsAre("pay", "paid", "trace money"));
+    settle();
     EXPECT_FALSE(UIDlgMgr::isOpenMessageBox());
 }
 
