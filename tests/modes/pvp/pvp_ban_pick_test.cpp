@@ -289,27 +289,20 @@ TEST_F(PvpBanPickJourney, ADuelGivenUpEndsItsTurnsAndTheBotsMoves) {
     EXPECT_FALSE(pvp().isPlaying());
 }
 
-/// The turn's end takes the question of giving up away as the player reaches for its Yes: the tap is the box's as it
-/// goes, never what lies beneath it.
-TEST_F(PvpBanPickJourney, AGiveUpAskedAsTheTurnEndsKeepsTheTapOnItsYesFromTheScreenBeneath) {
+/// Giving the duel up is no question of one turn: the next turn leaves the box standing, and its Yes gives up.
+TEST_F(PvpBanPickJourney, AGiveUpAskedAsTheTurnEndsStandsInTheNextTurnAndItsYesGivesUp) {
     localserver::setPvpTurnSeconds(server.world(), 6, 1);
     openTheDuels();
     fightUntilTheFormation();
     waitForMyTurn("Pick your heroes");
     tap("m_PvpGiveUpBtn");
     waitForText("Give up?");
-    const std::optional<Vec2> yes = tapPointOf(*find("Canvas_Init/ButtonYes"));
-    ASSERT_TRUE(yes);
-    waitUntil([] { return !UIDlgMgr::isOpenMessageBox(); }, "the turn's end");
-    const Node* hit = hitTest(*yes);
-    EXPECT_TRUE(hit && find("Canvas_Init/NormalBox") && hit->isWithin(*find("Canvas_Init/NormalBox")))
-        << "the box that goes takes the tap: " << (hit ? hit->name() : "the scene");
-    const Ref<Node> before = UIWindowMgr::inst()->getTopWindow();
-    tapAt(*yes);
-    settle();
-    EXPECT_EQ(UIWindowMgr::inst()->getTopWindow(), before) << describeScreen();
-    EXPECT_FALSE(isShown("Canvas_Init/ButtonYes"));
-    EXPECT_TRUE(pvp().isPlaying()) << "the question went unanswered";
+    waitUntil([this] { return textOf("m_PvpStateDesc1") != "Pick your heroes"; }, "the rival's turn");
+    wait(1);
+    ASSERT_TRUE(isShown("Canvas_Init/ButtonYes")) << describeScreen();
+    tap("Canvas_Init/ButtonYes");
+    waitUntil([] { return !pvp().isPlaying(); }, "the end of the duel");
+    EXPECT_FALSE(showsText("That cannot be done right now."));
 }
 
 TEST_F(PvpBanPickJourney, APickerLeftOpenWhenTheTurnsRunOutMakesWayForTheBattle) {

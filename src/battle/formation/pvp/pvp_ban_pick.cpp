@@ -118,7 +118,8 @@ void PvpBanPick::hideBanMarks() {
 }
 
 void PvpBanPick::push_pvp_bp_pick(const cs_pvp_bp_pick& record) {
-    view_.closeMessages();
+    // What the turn that ended told or asked goes with it; giving up the duel may still be chosen in the next one.
+    if (!giveUpAsked_) view_.closeMessages();
     dropBanMarks();
     curHeroList_.clear();
     pickMaxNum_ = record.number;
@@ -229,11 +230,11 @@ void PvpBanPick::signetHeroLegion(uint8_t slot) {
 
 bool PvpBanPick::canSelectHero(uint16_t heroId) {
     if (sharesCharacter(selecetdHeroList_, heroId)) {
-        view_.showMessage("battle_embattle_selectHeroUniqueError1");
+        say("battle_embattle_selectHeroUniqueError1");
         return false;
     }
     if (sharesCharacter(bannedHeroList_, heroId)) {
-        view_.showMessage("battle_embattle_selectHeroUniqueError2");
+        say("battle_embattle_selectHeroUniqueError2");
         return false;
     }
     return !contains(selecetdHeroList_, heroId) && !contains(bannedHeroList_, heroId);
@@ -253,7 +254,19 @@ void PvpBanPick::answered(const Verdict& verdict, const std::function<void()>& d
 
 void PvpBanPick::tell(const Refusal& refusal) {
     // The session has told a common tip already.
-    if (!refusal.isCommonTip()) view_.tell(refusal);
+    if (refusal.isCommonTip()) return;
+    giveUpAsked_ = false;
+    view_.tell(refusal);
+}
+
+void PvpBanPick::say(const std::string& key) {
+    giveUpAsked_ = false;
+    view_.showMessage(key);
+}
+
+void PvpBanPick::ask(const std::string& key, std::optional<uint32_t> arg, std::function<void()> yes) {
+    giveUpAsked_ = false;
+    view_.confirm(key, arg, std::move(yes));
 }
 
 void PvpBanPick::changeLegion(uint8_t slot, std::optional<uint16_t> heroId, uint64_t guid, bool isPublic) {
@@ -315,20 +328,19 @@ void PvpBanPick::pressStart() {
 
 void PvpBanPick::netRequest_pvp_bp_select() {
     if (curSelectNum_ >= pickMaxNum_) return netRequest_pvp_bp_skip1();
-    view_.confirm("ui_battle_embattle_netRequest_pvp_bp_select", pickMaxNum_ - curSelectNum_,
-                  [this] { netRequest_pvp_bp_skip1(); });
+    ask("ui_battle_embattle_netRequest_pvp_bp_select", pickMaxNum_ - curSelectNum_,
+        [this] { netRequest_pvp_bp_skip1(); });
 }
 
 void PvpBanPick::netRequest_pvp_bp_ban() {
     if (!tempBanedHeros_) return;
     if (tempBanedHeros_->empty()) {
-        view_.confirm("ui_battle_embattle_netRequest_pvp_bp_skip_ban", std::nullopt,
-                      [this] { netRequest_pvp_bp_skip1(); });
+        ask("ui_battle_embattle_netRequest_pvp_bp_skip_ban", std::nullopt, [this] { netRequest_pvp_bp_skip1(); });
     } else if (tempBanedHeros_->size() >= banMaxNum_) {
         sendBan();
     } else {
-        view_.confirm("ui_battle_embattle_netRequest_pvp_bp_ban_error",
-                      static_cast<uint32_t>(banMaxNum_ - tempBanedHeros_->size()), [this] { sendBan(); });
+        ask("ui_battle_embattle_netRequest_pvp_bp_ban_error",
+            static_cast<uint32_t>(banMaxNum_ - tempBanedHeros_->size()), [this] { sendBan(); });
     }
 }
 
@@ -362,6 +374,7 @@ void PvpBanPick::sendBan() {
 }
 
 void PvpBanPick::giveUp() {
+    giveUpAsked_ = true;
     view_.confirm("Battle_PvpBattle_Back_Tips", std::nullopt, [this] {
         view_.showWaiting(true);
         link_.giveUp(whileAlive([this](const Verdict& verdict) { answered(verdict, [] {}); }));

@@ -64,7 +64,7 @@ public:
     virtual void showMessage(const std::string& key) = 0;
     /// A refusal of the server, in a box.
     virtual void tell(const Refusal& refusal) = 0;
-    /// A new pick turn closes whatever message box was left open.
+    /// A new pick turn closes the message box that the turn before left open.
     virtual void closeMessages() {}
     /// A yes/no box; `yes` runs only on yes. `arg` fills {0} when given.
     virtual void confirm(const std::string& key, std::optional<uint32_t> arg, std::function<void()> yes) = 0;
@@ -163,6 +163,9 @@ private:
     void sendBan();
     void answered(const Verdict& verdict, const std::function<void()>& done);
     void tell(const Refusal& refusal);
+    /// A message or a question of the turn, which the next pick turn closes.
+    void say(const std::string& key);
+    void ask(const std::string& key, std::optional<uint32_t> arg, std::function<void()> yes);
     /// An answer that reaches this ban and pick only while it lives; a screen gone leaves nothing to show.
     Answer whileAlive(Answer answer) const;
 
@@ -187,6 +190,8 @@ private:
     std::array<uint16_t, kSlots> own_{};
     std::array<uint16_t, kSlots> rival_{};
     std::shared_ptr<bool> alive_ = std::make_shared<bool>(true);
+    /// The last box shown asks whether to give the duel up, which is no question of one turn.
+    bool giveUpAsked_ = false;
 };
 
 namespace FormationHooks {
