@@ -21,7 +21,9 @@ using Action = std::function<void()>;
 Action addAction(E_g_res_type type) {
     switch (type) {
         case E_g_res_type::money:
-        case E_g_res_type::diamond: return [] { FuncUtil::OpenWindowByFunctionType(E_g_function::mall); };
+        case E_g_res_type::diamond:
+            if (!openMallOn.filled()) return {};
+            return [] { openMallOn(E_g_mall_type::diamond_real); };
         case E_g_res_type::diamond_real: return [] { FuncUtil::OpenWindowByFunctionType(E_g_function::pay); };
         case E_g_res_type::recruit_coin:
             return [type] { ItemHooks::openSourceTrace(E_g_trace_type::resource, idOf(type)); };

@@ -6,6 +6,9 @@
 
 namespace legions {
 
+/// Opens "UI_Mall" on that page of goods, which the add buttons of money and diamonds lead to.
+LEGIONS_HOOK(openMallOn, void(E_g_mall_type page));
+
 /// One counter of the bar.
 struct Resources_OneInfo {
     std::variant<E_g_res_type, E_g_energy_type, NumberType> type;

@@ -3,6 +3,7 @@
 #include "goods/shops/store.h"
 #include "player/energy/energy_buy_data.h"
 #include "player/functions/func_util.h"
+#include "player/widgets/ui_player_state.h"
 #include "recruit/pools/card_set.h"
 #include "recruit/shop/recruit_shop_state.h"
 #include "support/game/gallery.h"
@@ -11,6 +12,18 @@
 
 namespace legions {
 namespace {
+
+/// The first page, and the treasures that the add buttons of money and diamonds open on.
+void showMall(Gallery& g) {
+    g.logIn();
+    g.open("UI_Mall");
+    g.picture();
+    g.closeWindow();
+    openMallOn(E_g_mall_type::diamond_real);
+    g.waitFor("UI_Mall/goodsID_11");
+    g.settle();
+    g.picture("treasures");
+}
 
 void showMysticShop(Gallery& g) {
     g.server.player().state.mystic_shop_items.items.at(1).status = cs_mystic_shop_item_status::sold;
@@ -88,7 +101,7 @@ void showEnergy(Gallery& g) {
 }
 
 const GalleryEntry windows[] = {
-    {"UI_Mall"},
+    {"UI_Mall", showMall},
     {"UI_Store", showMysticShop},
     {"UI_ShopItemSale", showPurchase},
     {"UI_NPCNotice", showMerchantNotice},

@@ -1,4 +1,5 @@
 #include "battle/runtime/battle_mgr.h"
+#include "engine/templates/template.h"
 #include "engine/ui/controls/control.h"
 #include "engine/ui/layout/ui_rect.h"
 #include "goods/goods_targets.h"
@@ -10,6 +11,7 @@
 #include "modes/story/sweep_report.h"
 #include "player/functions/func_util.h"
 #include "player/items/items.h"
+#include "player/widgets/ui_player_state.h"
 #include "simulation/field/battle_field.h"
 #include "support/engine/missing_texts.h"
 #include "support/game/formation_steps.h"
@@ -19,6 +21,7 @@
 #include "tables/rows.h"
 #include "town/room/room.h"
 #include "ui/dialogs/ui_dlg_mgr.h"
+#include "ui/widgets/toggles/ui_toggle.h"
 #include "ui/windows/target_names.h"
 
 namespace legions {
@@ -129,6 +132,33 @@ TEST_F(ShopJourney, BuysThreeBoxesInTheMall) {
     dismissLoot();
     EXPECT_EQ(chests(), 3u);
     EXPECT_EQ(diamonds(), 50u);
+}
+
+// The add buttons of money and diamonds lead to the mall's page of goods bought with ingots, not to its first page.
+TEST_F(ShopJourney, MoneyAndDiamondsAddButtonsOpenTheMallOnItsTreasures) {
+    logIn();
+    for (const E_g_res_type currency : {E_g_res_type::diamond, E_g_res_type::money}) {
+        SCOPED_TRACE(enumName(currency));
+        Node& purse = Template::parse(R"(<Canvas name="purse" sortingOrder="100"><ResourceBar name="bar"/></Canvas>)")
+                          ->instantiate();
+        UI_PlayerState& bar = purse.child("bar").get<UI_PlayerState>();
+        // Money is given an add button only at the front.
+        bar.AddToFirst(currency, true);
+        bar.Show();
+        settle();
+        tap("purse/" + enumName(currency) + "/add");
+        waitFor("UI_Mall/goodsID_11");
+        settle();
+        EXPECT_FALSE(isShown("UI_Mall/goodsID_1")) << "the first page's goods";
+        const Node& treasures = *find("UI_Mall/toggleContainer/=Treasures")->parent();
+        EXPECT_TRUE(treasures.get<UIToggle>().Checked());
+        purse.destroy();
+        closeWindow();
+        waitUntilGone("UI_Mall");
+    }
+    FuncUtil::OpenWindowByFunctionType(E_g_function::mall);
+    waitFor("UI_Mall/goodsID_1");
+    EXPECT_FALSE(isShown("UI_Mall/goodsID_11")) << "elsewhere the mall opens on its first page";
 }
 
 TEST_F(ShopJourney, StopsAtTheDailyLimitAndOpensNothingMore) {

@@ -7,17 +7,29 @@
 #include "player/activities/activity_state.h"
 #include "player/functions/func_util.h"
 #include "player/state/util_behaviour.h"
+#include "player/widgets/ui_player_state.h"
 #include "tables/rows.h"
 #include "ui/hints/hint_mgr.h"
 #include "ui/text/ui_text.h"
 #include "ui/util/ui_tools.h"
 #include "ui/widgets/lists/recycle_scroller.h"
 #include "ui/widgets/toggles/ui_toggle_container.h"
+#include "ui/windows/ui_window_mgr.h"
 
 namespace legions {
 namespace {
 
 const FunctionRoute route(E_g_function::mall, "UI_Mall");
+
+/// The page to open on; without one, the first.
+struct MallData : OpenData {
+    MallData() = default;
+    explicit MallData(E_g_mall_type page) : firstToShow(page) {}
+
+    std::optional<E_g_mall_type> firstToShow;
+};
+
+const auto openOnPage = openMallOn.fill([](E_g_mall_type page) { UIWindowMgr::open("UI_Mall", MallData(page)); });
 
 class UI_Mall final : public UtilBehaviour {
 public:
@@ -27,9 +39,12 @@ public:
         f.field("cell", cell_);
         f.field("ActivityTime", activityTime_);
         f.field("UpdateTime", updateTime_);
+        f.method("OnOpen", &UI_Mall::OnOpen);
     }
 
 private:
+    void OnOpen(const MallData& data) { firstToShow_ = data.firstToShow; }
+
     void onStart() override {
         scroller_->Initialize(*cell_, [this](GoodsCell& cell, int index) { showGoods(cell, goods_.at(index)); });
         buildTabs();
@@ -65,7 +80,9 @@ private:
         std::vector<UIToggleContainer::Tab> tabs;
         for (const g_mall_type* page : pages)
             tabs.push_back({page->name, nullptr, [this, page] { changeToggle(E_g_mall_type{page->id}); }});
-        tabs_->showTabs(tabs);
+        const auto first = std::ranges::find_if(
+            pages, [this](const g_mall_type* page) { return firstToShow_ && page->id == idOf(*firstToShow_); });
+        tabs_->showTabs(tabs, first == pages.end() ? 0 : static_cast<int>(first - pages.begin()));
         for (int i = 0; i < std::ssize(pages); ++i) {
             Node& dot = tabs_->GetOne(i)->node().child("hint");
             UIUtil::HS_RemoveHint(dot);
@@ -93,6 +110,7 @@ private:
     Ref<Node> updateTime_;
     std::vector<GoodsPtr> goods_;
     bool hasActivityPage_ = false;
+    std::optional<E_g_mall_type> firstToShow_;
 };
 LEGIONS_COMPONENT(UI_Mall);
 
