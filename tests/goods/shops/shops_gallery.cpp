@@ -1,6 +1,7 @@
 #include "goods/shops/mall_state.h"
 #include "goods/shops/mystic_shop_state.h"
 #include "goods/shops/store.h"
+#include "localserver/features/player/progress.h"
 #include "player/energy/energy_buy_data.h"
 #include "player/functions/func_util.h"
 #include "player/widgets/ui_player_state.h"
@@ -37,6 +38,12 @@ void showMysticShop(Gallery& g) {
     data.type = E_g_function::store_recruit;
     g.open("UI_Store", data);
     g.picture("recruit");
+    // No refresh left today: the panel's mark says so beside the count, and the button is grey.
+    localserver::countersToday(g.server.player()).refresh_recruit_shop_times =
+        g_vip_k.at(g.player().vip()).recruit_shop_refresh_times;
+    localserver::pushCounters(g.server.player());
+    g.settle();
+    g.picture("recruit_none_left");
     // The climb shop with its second colour chosen: the chosen button's caption dark on gold.
     g.closeWindow();
     data.type = E_g_function::store_equip;

@@ -3,10 +3,12 @@
 #include "engine/ui/canvas/image.h"
 #include "goods/goods_targets.h"
 #include "goods/shops/store.h"
+#include "localserver/features/player/progress.h"
 #include "player/functions/func_util.h"
 #include "player/state/player_state.h"
 #include "recruit/recruit_targets.h"
 #include "support/game/journey.h"
+#include "tables/rows.h"
 #include "ui/windows/target_names.h"
 
 namespace legions {
@@ -114,6 +116,42 @@ TEST_F(StoreWindow, TheRecruitShopsCoinsHaveACounterOfTheirOwnThatLeadsToTheirSo
     EXPECT_EQ(textOf(kConfirm), "Buy") << "goods are bought, as in the other shops";
     EXPECT_EQ(textOf("UI_ShopItemSale/itemDetails/ItemCellDisplay"), "5")
         << "the five Rough Gems that one purchase gives";
+}
+
+// The panel marks whether a refresh is left today, beside the count.
+TEST_F(StoreWindow, TheRefreshPanelMarksWhetherARefreshIsLeft) {
+    logIn();
+    open(E_g_function::store_recruit);
+    EXPECT_TRUE(isShown("RefreshTimer/canClick"));
+    EXPECT_FALSE(isShown("RefreshTimer/noClick"));
+    localserver::countersToday(server.player()).refresh_recruit_shop_times =
+        g_vip_k.at(player().vip()).recruit_shop_refresh_times;
+    localserver::pushCounters(server.player());
+    settle();
+    EXPECT_FALSE(isShown("RefreshTimer/canClick"));
+    EXPECT_TRUE(isShown("RefreshTimer/noClick"));
+}
+
+// A renewal that the server refuses when the countdown ends is asked once for that end, and again when the purse
+// changes.
+TEST_F(StoreWindow, ARenewalRefusedAtTheCountdownsEndIsAskedAgainAtTheNextChangeOfCurrency) {
+    server.player().state.recruit_shop_goods.timer = server.player().timer(3);
+    logIn();
+    open(E_g_function::store_recruit);
+    const auto renewals = [this] { return server.requestCount(cs_request_type::recruit_shop_goods_get); };
+    ASSERT_EQ(renewals(), 0);
+    server.refuseNext(cs_request_type::recruit_shop_goods_get, cs_error::function_not_open);
+    waitUntil([&] { return renewals() == 1; }, "the renewal at the countdown's end");
+    waitForText("That is not open yet.");
+    wait(2);
+    EXPECT_EQ(renewals(), 1) << "once for the end";
+
+    server.world().advance(5);
+    server.player().push<cs_s_push_type::update_resource>({.l = {{static_cast<uint8_t>(E_g_res_type::diamond), 999}}});
+    waitUntil([&] { return renewals() == 2; }, "the renewal asked again");
+    settle();
+    EXPECT_EQ(renewals(), 2);
+    EXPECT_TRUE(isShown("RefreshTimer/canClick"));
 }
 
 /// The rare goods' table names the whole hero Xun Ziheng, with whom every fresh stock begins: his cell wears the

@@ -34,11 +34,15 @@ public:
         f.field("BtnRefresh", button_);
         f.field("costIcon", costIcon_);
         f.field("cost", cost_);
+        f.field("canClick", canClick_);
+        f.field("noClick", noClick_);
         f.method("OnButtonClick", &UI_Store_RefreshTimer::OnButtonClick);
     }
 
     void InitByType(const RefreshableShop& shop) {
         shop_ = &shop;
+        // A change of currency asks again for a renewal that the shop refused at the end of its countdown.
+        ps().eventPlayerCoinUpdate.replace(this, [this] { renewedAt_.reset(); });
         setActive(true);
         countDownDesc_->setText(shop.countdownKey());
         countdown_->SetTimeMode(UICountDown::TimeMode::Full);
@@ -50,12 +54,16 @@ public:
 private:
     void update() override {
         RefreshUI();
+        if (renewing_ || !shop_->timer().isTimeout()) return;
         // Once for each period, so that a refused renewal is not asked for again and again.
-        if (!shop_->timer().isTimeout() || std::exchange(renewedAt_, shop_->timer().endTS()) == shop_->timer().endTS())
-            return;
+        if (std::exchange(renewedAt_, shop_->timer().endTS()) == shop_->timer().endTS()) return;
         // When the merchant has left, every window closes, his among them.
         if (shop_->leavesWhenOver()) return UIWindowMgr::closeAll();
-        shop_->renew(whileWaiting());
+        renewing_ = true;
+        shop_->renew(whileWaiting([self = Ref<UI_Store_RefreshTimer>(this)](const Verdict& verdict) {
+            if (self) self->renewing_ = false;
+            allowed(verdict);
+        }));
     }
 
     void RefreshUI() {
@@ -66,6 +74,8 @@ private:
         times_->format("ui_store_refreshTimes",
                        formatText("<color={0}>{1}</color>", left > 0 ? "#8ee07a" : "#cc3335", left),
                        shop_->RefreshTimesMax());
+        canClick_->setActive(left > 0);
+        noClick_->setActive(left == 0);
         costIcon_->setSprite(
             Sprite::named(held > 0 ? g_item_k.at(item).icon : g_res_type_k.at(shop_->refreshNeedResType()).icon));
         cost_->setText(held > 0 ? "1/" + std::to_string(held) : std::to_string(shop_->refreshNeedRes()));
@@ -84,8 +94,12 @@ private:
     Ref<UIText> countDownDesc_, times_, cost_;
     Ref<UICountDown> countdown_;
     Ref<Image> button_, costIcon_;
+    Ref<Node> canClick_, noClick_;
     const RefreshableShop* shop_ = nullptr;
+    /// The end of the countdown whose renewal was asked for.
     std::optional<uint32_t> renewedAt_;
+    /// A renewal's answer is awaited.
+    bool renewing_ = false;
 };
 LEGIONS_COMPONENT(UI_Store_RefreshTimer);
 
