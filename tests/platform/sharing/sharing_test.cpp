@@ -36,6 +36,18 @@ TEST_F(Sharing, APictureIsSharedAndRewarded) {
     expectClosed();
 }
 
+TEST_F(Sharing, ALaterShareOfTheDayIsSharedAndNotRewardedAgain) {
+    const uint32_t before = server.player().state.diamond;
+    tap("m_Share");
+    expectClosed();
+    ShareMgr::inst()->ShowBattlePreview({});
+    tap("m_Share");
+    waitForText("Shared!");
+    waitUntilGone("m_ShareBattle");
+    EXPECT_EQ(server.requestCount(cs_request_type::get_youxifenxiang), 2);
+    EXPECT_EQ(server.player().state.diamond, before + 20);
+}
+
 TEST_F(Sharing, WithoutTheAppEitherAnswerCloses) {
     DesktopPlatform::current().hasSocialApp = false;
     tap("m_Share");
