@@ -937,6 +937,17 @@ TEST(TableLimits, RobbingExploringAndRegainsHoldOnTheServerAndARefusalMovesNothi
          asking(Request::request_explore_fill_reward, cs_request_fill_reward{5}), cs_error::explore_not_end},
         {"every failure remedied", partyOut(true, lost),
          asking(Request::request_explore_fill_all_reward, cs_uint8{queue}), cs_error::ok},
+        {"two failures remedied whose prices pass what a purse holds together",
+         both(partyOut(true, lost),
+              [](AtTheEdge& t) {
+                  std::vector<cs_queue_record>& records = t.player.state.explore.queue_list[0].record_list;
+                  records.push_back(records[0]);
+                  records.back().guid = 6;
+                  g_explore_event event = g_explore_event_k.at(records[0].event_guid);
+                  event.reget_rewards_need_res_value = (1u << 31) + 1;
+                  g_explore_event_k.put(event);
+              }),
+         asking(Request::request_explore_fill_all_reward, cs_uint8{queue}), refused},
         {"every failure remedied on the way", partyOut(false, lost),
          asking(Request::request_explore_fill_all_reward, cs_uint8{queue}), cs_error::explore_not_end},
         {"a party sent out on a queue that is out", partyOut(false, won), sendOut(queue), refused},

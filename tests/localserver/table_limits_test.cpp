@@ -761,6 +761,18 @@ TEST(TableLimits, ClaimsAndShopsHoldOnTheServerAndARefusalMovesNothing) {
          refused},
         {"two salaries at once at the VIP level that draws many", manyDrawsAtVip(0), drawSalary(2), cs_error::ok},
         {"two salaries at once below it", manyDrawsAtVip(1), drawSalary(2), refused},
+        {"two salaries whose prices pass what a purse holds together",
+         both(manyDrawsAtVip(0),
+              [](AtTheEdge& t) {
+                  const uint32_t done = countersToday(t.player).salary_times;
+                  for (uint32_t k = done + 1; k <= done + 2; ++k) {
+                      g_salary_level row = g_salary_level_k.at(t.player.state.player_info.level, k);
+                      row.need_res_type = idOf(E_g_res_type::diamond);
+                      row.need_res_value = 1u << 31;
+                      g_salary_level_k.put(row);
+                  }
+              }),
+         drawSalary(2), refused},
         {"the salary box of the draws made", salaryBox(0), claimSalaryBox, cs_error::ok},
         {"a draw short", salaryBox(1), claimSalaryBox, refused},
         {"the salary box claimed again", salaryBox(0, true), claimSalaryBox, cs_error::activity_already_get},

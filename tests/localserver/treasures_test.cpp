@@ -269,5 +269,20 @@ TEST_F(Treasures, RiseRefineAndTakeJadesOnlyWithinTheLevelsStagesOrderAndMeansOf
     }
 }
 
+// Fodder whose experience passes what it holds together is worth all that it holds, and costs as much money: more than
+// the player has, where a wrapped sum fed it for nothing.
+TEST_F(Treasures, FodderWorthMoreExperienceThanIsHeldIsMoreThanThePlayerCanPay) {
+    constexpr uint16_t kDear = 60'601;
+    g_hero_magic_weapon row = g_hero_magic_weapon_k.at(kTreasure);
+    row.id = kDear;
+    row.afford_exp = 1u << 31;
+    g_hero_magic_weapon_k.put(row);
+    ready();
+    const uint64_t first = addTreasure(player, kDear).guid, second = addTreasure(player, kDear).guid;
+    const Holdings before(player);
+    EXPECT_EQ(feed({first, second}), cs_error::COMMON_TIPS_not_enough_res);
+    EXPECT_TRUE(holdsAsBefore(player, before));
+}
+
 }  // namespace
 }  // namespace legions::localserver

@@ -1,6 +1,7 @@
 #include <algorithm>
 
 #include "base/log.h"
+#include "base/math/capped_sum.h"
 #include "core/config/setting_util.h"
 #include "core/text/string_util.h"
 #include "growth/details/hero_tab_page.h"
@@ -132,7 +133,7 @@ private:
         for (const HeroPtr& hero : _totalSelectedHeros) {
             if (static_cast<int>(kept.size()) >= HeroFeeding::mostAtOnce()) break;
             kept.push_back(hero);
-            sum += hero->growth<HeroTraining>().GetHeroExp();
+            sum = cappedSum(sum, hero->growth<HeroTraining>().GetHeroExp());
             if (sum >= needed) {
                 if (_boom) UIDlgMgr::showMessage("ui_herotrain_exp_bang");
                 break;

@@ -3,6 +3,7 @@
 #include <array>
 
 #include "base/containers/sort.h"
+#include "base/math/capped_sum.h"
 #include "base/text/number_format.h"
 #include "core/text/color_util.h"
 #include "core/text/string_util.h"
@@ -190,7 +191,7 @@ private:
         uint32_t count = 0;
         for (const g_riding_levelup_consume_item& row : g_riding_levelup_consume_item_k) {
             const uint32_t n = held(row.item_id);
-            DebrisExp += n * row.afford_exp;
+            DebrisExp = cappedSum(DebrisExp, uint64_t{n} * row.afford_exp);
             count += n;
         }
         Riding_ItemNumber->format("ui_riding_itemnumber", count);

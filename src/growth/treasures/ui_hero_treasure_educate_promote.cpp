@@ -1,6 +1,7 @@
 // The promote page of "UI_HeroTreasureEducate": other treasures fed to this one for experience.
 #include "base/containers/sort.h"
 #include "base/log.h"
+#include "base/math/capped_sum.h"
 #include "core/config/setting_util.h"
 #include "engine/ui/canvas/image.h"
 #include "growth/education/ui_add_exp_card.h"
@@ -92,7 +93,7 @@ private:
         uint32_t pool = 0;
         if (state->level() < _canLevelUpmaxLevel) {
             for (size_t i = 0; i < std::min(combined.size(), mostConsumed()); ++i) {
-                pool += combined[i]->stat().afford_exp;
+                pool = cappedSum(pool, combined[i]->stat().afford_exp);
                 kept.push_back(combined[i]);
                 if (pool >= needed) {
                     if (_boom) UIDlgMgr::showMessage("ui_treasure_promote_exp_bang");

@@ -1,5 +1,6 @@
 #include "heroes/hints/hero_hints.h"
 
+#include "base/math/capped_sum.h"
 #include "core/config/setting_util.h"
 #include "engine/services/preferences.h"
 #include "heroes/collections/hero_roster.h"
@@ -82,7 +83,8 @@ void HeroPromoteHint::CalcHeroExp() {
     choice.educated = SettingUtil::GetBool(SettingUtil::HeroPromote_AutoChoice_Educated);
     choice.affordExp = 0;
     for (const auto& [guid, hero] : player().feature<HeroRoster>().heroStates()) {
-        if (choice.selects(*hero)) choice.affordExp += hero->growth<HeroTraining>().GetHeroExp();
+        if (choice.selects(*hero))
+            choice.affordExp = cappedSum(choice.affordExp, hero->growth<HeroTraining>().GetHeroExp());
     }
 }
 
@@ -117,8 +119,7 @@ std::optional<bool> HeroBreakHint::Check() {
     if (!hero.growth<HeroBreakthrough>().nextStageStat()) return false;
     const auto [condition, consumption] = hero.growth<HeroBreakthrough>().stageConditionStat();
     if (hero.level() < condition.need_hero_level || condition.need_exp != 0) return false;
-    const auto need =
-        static_cast<uint32_t>(HeroUtil::RarityConsumeCoef(hero.rarity()) * static_cast<float>(consumption.need_value));
+    const uint32_t need = HeroUtil::RarityConsumeValue(hero.rarity(), consumption.need_value);
     return player().feature<Items>().count(consumption.need_item_id) >= need;
 }
 

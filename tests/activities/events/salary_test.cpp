@@ -85,6 +85,20 @@ INSTANTIATE_TEST_SUITE_P(
                     CheckCase{"five at VIP 4", 0, 4, 110, 5, false, 0, salary_is_ok::ok}),
     [](const auto& info) { return "Case" + std::to_string(info.index); });
 
+// Two draws at half of what 32 bits hold cost more than they hold together: more than anyone has, where a narrower
+// sum wrapped round to nothing and sent draws that the server refuses.
+TEST_F(SalaryJourney, DrawsWhosePricesPassWhatIsHeldTogetherAreMoreThanAnyoneHas) {
+    for (const uint8_t times : {2, 3}) {
+        g_salary_level row = g_salary_level_k.at(20, times);
+        row.need_res_value = 1u << 31;
+        g_salary_level_k.put(row);
+    }
+    drawnToday(1);
+    held().state.player_info.vip = 4;
+    logIn();
+    EXPECT_EQ(salary().check_GetSalaryRwd(2, false), salary_is_ok::no_enough_resource);
+}
+
 TEST_F(SalaryJourney, AnEarlierDaysDrawsCountForNothingUntilTodaysReplaceThem) {
     held().state.salary_list = {{1, 5000, false}, {2, 9000, true}};
     held().state.daily_appointed = {};

@@ -3,6 +3,7 @@
 #include <algorithm>
 
 #include "player/functions/function_state.h"
+#include "player/state/counted.h"
 #include "player/state/daily_counters.h"
 #include "player/state/player_feature.h"
 #include "protocol/messages/snapshot.h"
@@ -92,11 +93,12 @@ salary_is_ok Salary::check_GetSalaryRwd(uint8_t times, bool useDiamondReal) cons
     if (times == 0) return salary_is_ok::no;
     const uint32_t done = salaryTimes();
     if (done + times > maxsalaryTimes()) return salary_is_ok::no_enough_time;
-    OrderedMap<E_g_res_type, uint32_t> prices;
+    // Summed in 64 bits: draws whose prices pass what 32 bits hold cost more than anyone has, never a wrapped few.
+    OrderedMap<E_g_res_type, uint64_t> prices;
     for (uint32_t k = done + 1; k <= done + times; ++k)
         if (const g_salary_level* row = priceRow(k)) prices[E_g_res_type{row->need_res_type}] += row->need_res_value;
     for (const auto& [type, total] : prices)
-        if (!ps_.isEnoughResource(type, total, useDiamondReal)) return salary_is_ok::no_enough_resource;
+        if (!affords(ps_, type, total, useDiamondReal)) return salary_is_ok::no_enough_resource;
     if (times != 1 && ps_.vip() < TableUtil::GetGlobalVarInt(E_g_global_var::salary_many_times_need))
         return salary_is_ok::no_enough_vip;
     return FuncIsOpen(ps_, E_g_function::salary) ? salary_is_ok::ok : salary_is_ok::FunctionNotOpen;

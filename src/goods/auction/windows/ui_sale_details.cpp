@@ -1,4 +1,5 @@
 #include "base/log.h"
+#include "base/math/rounding.h"
 #include "goods/auction/auction_open_data.h"
 #include "goods/auction/auction_state.h"
 #include "heroes/collections/hero_roster.h"
@@ -17,8 +18,9 @@
 namespace legions {
 namespace {
 
+/// Past what a price holds it is as much as it holds, where the bare cast is undefined.
 uint32_t scaled(uint32_t price, float factor) {
-    return static_cast<uint32_t>(static_cast<float>(price) * factor);
+    return toInteger<uint32_t>(double{factor} * price);
 }
 
 bool wearsGear(const HeroState& hero) {
