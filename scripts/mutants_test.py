@@ -195,7 +195,7 @@ class Judging(unittest.TestCase):
                 "legions_tests(benchmark_only USES session_support)\n")
             self.assertEqual(test_programs(root), ["plain_tests", "deep_tests", "assets_tests", "game_tests"])
         self.assertEqual(sorted(test_programs(mutants.ROOT)),
-                         ["core_tests", "flow_tests", "game_tests", "localserver_tests", "resources_tests"])
+                         ["core_tests", "flow_tests", "game_tests", "localserver_tests", "resources_tests", "sweep_tests"])
 
     def test_areas_by_folder(self):
         cases = {

@@ -1,7 +1,10 @@
 #!/usr/bin/env bash
 # A slice of the content sweep, drawn by a fixed seed: values planted into the packed tables, each served to a bare
 # client that asks every request, must leave the server up, within its time and memory and without an error in its
-# log, wherever the packer and the loader take them. The whole sweep is `make content-sweep`.
+# log, wherever the packer and the loader take them; and a slice of the values that must agree (two columns set
+# against each other, rows taken out of a table that goes by level). The whole sweep is `make content-sweep`.
 set -euo pipefail
 cd "$(dirname "$0")/../.."
-make --no-print-directory content-sweep SWEEP_SEED=1 SWEEP_SLICE=300 SWEEP_JOBS="${JOBS:-3}"
+make --no-print-directory content-sweep SWEEP_KINDS=values SWEEP_SEED=1 SWEEP_SLICE=300 SWEEP_JOBS="${JOBS:-3}"
+make --no-print-directory content-sweep SWEEP_KINDS="pairs removals" SWEEP_SEED=1 SWEEP_SLICE=100 \
+    SWEEP_JOBS="${JOBS:-3}"

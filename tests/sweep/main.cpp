@@ -19,6 +19,7 @@
 #include "sweep/client_round.h"
 #include "sweep/copy_run.h"
 #include "sweep/plants.h"
+#include "sweep/tally.h"
 
 namespace legions::sweep {
 namespace {
@@ -35,6 +36,8 @@ struct Options {
     bool keep = false;
     /// Takes only the plants whose names hold this, and tells the whole log of each copy that did not run clean.
     std::vector<std::string> only;
+    /// Takes only the plants of these kinds; all when none.
+    std::vector<PlantKind> kinds;
     /// The findings that are known and wait for their mend, each with the reason.
     std::filesystem::path open;
     ServerSetting server;
@@ -64,6 +67,10 @@ std::uint64_t drawOf(std::uint64_t seed, const std::string& name) {
 }
 
 std::vector<Plant> sliceOf(std::vector<Plant> plants, const Options& options) {
+    if (!options.kinds.empty())
+        std::erase_if(plants, [&](const Plant& plant) {
+            return std::ranges::find(options.kinds, plant.kind) == options.kinds.end();
+        });
     if (!options.only.empty()) {
         std::erase_if(plants, [&](const Plant& plant) {
             return std::ranges::none_of(
@@ -95,88 +102,6 @@ std::set<std::string> openFindingsIn(const std::filesystem::path& file) {
     }
     return names;
 }
-
-/// The figures of a sweep, and its findings line by line.
-class Tally {
-public:
-    /// `keepsTheList` fails on a listed finding that is found no more; a slice only tells it. `measured` names the
-    /// process whose peak memory the copies' reports give.
-    Tally(bool tellsLogs, std::set<std::string> open, bool keepsTheList, std::string measured)
-        : tellsLogs_(tellsLogs), keepsTheList_(keepsTheList), open_(std::move(open)), measured_(std::move(measured)) {}
-
-    void refusedAtPacking(const Plant& plant, const std::string& why) {
-        ++planted_;
-        ++refusedAtPacking_;
-        lines_ += fmt::format("refused at packing: {}: {}\n", plant.name(), why);
-        if (open_.contains(plant.name())) noLongerOpen(plant, "it is refused at packing");
-    }
-
-    /// A plant of a table that neither the client's login nor any of its windows looks up.
-    void notRead(const Plant& plant) {
-        ++planted_;
-        ++notRead_;
-        if (open_.contains(plant.name())) noLongerOpen(plant, "the client does not read it");
-    }
-
-    void ran(const Plant& plant, const RunReport& report) {
-        ++planted_;
-        ++outcomes_[report.outcome];
-        peakBytes_ = std::max(peakBytes_, report.peakBytes);
-        if (report.outcome != Outcome::Ran) {
-            lines_ += fmt::format("{}: {}: {}\n", nameOf(report.outcome), plant.name(), firstLine(report.detail));
-        }
-        const bool known = open_.contains(plant.name());
-        if (isFinding(report.outcome) && known) {
-            ++knownOpen_;
-        } else if (isFinding(report.outcome)) {
-            ++findings_;
-            std::cerr << fmt::format("{}: {}: {}\n", nameOf(report.outcome), plant.name(), firstLine(report.detail));
-        } else if (known) {
-            noLongerOpen(plant, report.outcome == Outcome::Ran ? "it runs clean" : nameOf(report.outcome));
-        }
-        if (tellsLogs_ && report.outcome != Outcome::Ran) std::cerr << report.log;
-    }
-
-    /// New findings, and in a whole sweep listed ones that are found no more.
-    int failures() const { return findings_ + (keepsTheList_ ? noLongerOpen_ : 0); }
-    int findings() const { return findings_; }
-    int planted() const { return planted_; }
-
-    std::string figures() const {
-        std::string text = fmt::format("{} copies planted, {} packed, {} refused at packing", planted_,
-                                       planted_ - refusedAtPacking_, refusedAtPacking_);
-        if (notRead_ > 0) text += fmt::format(", {} not read by the client", notRead_);
-        for (const auto& [outcome, count] : outcomes_) text += fmt::format(", {} {}", count, nameOf(outcome));
-        text += fmt::format("; {} new findings, {} known and open, {} listed as open but found no more", findings_,
-                            knownOpen_, noLongerOpen_);
-        return text + fmt::format("; peak memory of {} {} MiB\n", measured_, peakBytes_ >> 20);
-    }
-
-    const std::string& lines() const { return lines_; }
-
-private:
-    static std::string firstLine(const std::string& text) { return text.substr(0, text.find('\n')); }
-
-    void noLongerOpen(const Plant& plant, std::string_view outcome) {
-        ++noLongerOpen_;
-        std::cerr << fmt::format("{}: listed as an open finding, but {} now: take it off the list\n", plant.name(),
-                                 outcome);
-    }
-
-    bool tellsLogs_;
-    bool keepsTheList_;
-    std::set<std::string> open_;
-    std::string measured_;
-    int planted_ = 0;
-    int refusedAtPacking_ = 0;
-    int notRead_ = 0;
-    int findings_ = 0;
-    int knownOpen_ = 0;
-    int noLongerOpen_ = 0;
-    std::map<Outcome, int> outcomes_;
-    std::size_t peakBytes_ = 0;
-    std::string lines_;
-};
 
 /// Runs the copies, `jobs` servers at a time, each in a folder that the next server takes once it has ended.
 class Sweep {
@@ -360,7 +285,7 @@ int sweep(Options options) {
     }
     std::cout << fmt::format("{} plants, {} at a time\n", plants.size(), options.jobs) << std::flush;
 
-    const bool whole = options.only.empty() && options.slice == 0;
+    const bool whole = options.only.empty() && options.kinds.empty() && options.slice == 0;
     // Shown to the client, a copy runs in the game's test program, which holds its server too.
     const std::string measured = client ? "a client's test program, its server within" : "a server";
     Tally tally(!options.only.empty(), openFindingsIn(options.open), whole, measured);
@@ -389,6 +314,9 @@ int main(int argc, char** argv) {
     app.add_option("--report", options.report, "Writes the figures and every copy that did not run clean here");
     app.add_option("--seed", options.seed, "Draws the slice");
     app.add_option("--slice", options.slice, "Takes only this many plants, drawn by the seed; 0 takes all");
+    std::vector<std::string> kinds;
+    app.add_option("--kind", kinds,
+                   "Takes only the plants of these kinds: values, floats, pairs, lists, removals, spans, names");
     app.add_flag("--list", options.list, "Lists the plants of the slice and ends");
     app.add_flag("--keep", options.keep,
                  "Leaves the copies planted once their runs have ended, to replay them by hand");
@@ -415,6 +343,14 @@ int main(int argc, char** argv) {
     app.add_option("--samples", options.server.samples, "The child's sample numbers")->group("");
     app.add_option("--tries", options.server.chosenTries, "The child's tries of each request")->group("");
     CLI11_PARSE(app, argc, argv);
+    for (const std::string& kind : kinds) {
+        const auto named = sweep::plantKindNamed(kind);
+        if (!named) {
+            std::cerr << "no kind of plant is named " << kind << '\n';
+            return 2;
+        }
+        options.kinds.push_back(*named);
+    }
 
     try {
         if (!serve.empty()) {

@@ -1,13 +1,16 @@
 #include "sweep/plants.h"
 
+#include <array>
 #include <limits>
 #include <set>
 
 #include "base/failure.h"
 #include "base/system/files.h"
+#include "base/text/strings.h"
 #include "protocol/catalogue/record_json.h"
 #include "protocol/codec/protocol_reader.h"
 #include "protocol/codec/streams.h"
+#include "sweep/kinds.h"
 #include "tables/checks/row_values.h"
 #include "tables/files/data_table_loader.h"
 #include "tables/index/table_loading.h"
@@ -25,10 +28,6 @@ bool isInteger(FieldKind kind) {
 
 bool isSigned(FieldKind kind) {
     return kind >= FieldKind::I8 && kind <= FieldKind::F32;
-}
-
-bool isNumber(const FieldInfo& field) {
-    return isInteger(field.kind) || field.kind == FieldKind::F32;
 }
 
 nlohmann::ordered_json largestOf(FieldKind kind) {
@@ -68,10 +67,11 @@ bool isKey(const RecordInfo& table, const FieldInfo& column) {
     return table.key[0] == column.name || table.key[1] == column.name;
 }
 
-/// A global variable is numeric when it has no text; its number is the float where that is set.
+/// A global variable is numeric when it has no text; its number is the float where that is set, also to a float that
+/// is no number, which the JSON form writes as a text.
 std::optional<std::string_view> numericColumnOfVariable(const nlohmann::ordered_json& row) {
     if (!row.value("val_string", std::string()).empty()) return std::nullopt;
-    return row.value("val_float", 0.0) != 0.0 ? "val_float" : "val_int";
+    return row.value("val_float", nlohmann::ordered_json(0)) != 0 ? "val_float" : "val_int";
 }
 
 std::string variableName(const RecordInfo& table, std::int64_t value) {
@@ -90,7 +90,11 @@ void plantVariables(const RecordInfo& table, const std::vector<nlohmann::ordered
         if (!column) continue;
         const FieldInfo* field = table.find(*column);
         for (auto& value : valuesFor(field->kind))
-            plants.push_back({&table, field, n, variableName(table, rows[n]), std::move(value)});
+            plants.push_back({.table = &table,
+                              .column = field,
+                              .row = n,
+                              .rowKey = variableName(table, rows[n]),
+                              .value = std::move(value)});
     }
 }
 
@@ -101,22 +105,37 @@ void plantColumns(const RecordInfo& table, const std::vector<nlohmann::ordered_j
         if (!isNumber(field)) continue;
         const bool key = isKey(table, field);
         for (auto& value : valuesFor(field.kind)) {
-            plants.push_back({&table, &field, key ? std::optional<std::size_t>(0) : std::nullopt,
-                              key ? TableSet::keyOf(table, rows[0]) : "", std::move(value)});
+            plants.push_back({.table = &table,
+                              .column = &field,
+                              .row = key ? std::optional<std::size_t>(0) : std::nullopt,
+                              .rowKey = key ? TableSet::keyOf(table, rows[0]) : "",
+                              .value = std::move(value)});
         }
     }
 }
 
-void setValue(nlohmann::ordered_json& row, const Plant& plant) {
-    auto& cell = row[std::string(plant.column->name)];
-    if (!plant.column->isList) {
-        cell = plant.value;
-    } else if (cell.is_array()) {
-        for (auto& entry : cell) entry = plant.value;
-    }
+std::string whereOf(const RecordInfo& table, const std::string& rowKey) {
+    return rowKey.empty() ? std::string(table.name) : fmt::format("{}.{}", table.name, rowKey);
 }
 
+constexpr std::array<std::string_view, 7> kKindNames{"values",   "floats", "pairs", "lists",
+                                                     "removals", "spans",  "names"};
+
 }  // namespace
+
+bool isNumber(const FieldInfo& field) {
+    return isInteger(field.kind) || field.kind == FieldKind::F32;
+}
+
+std::string_view nameOf(PlantKind kind) {
+    return kKindNames.at(static_cast<std::size_t>(kind));
+}
+
+std::optional<PlantKind> plantKindNamed(std::string_view name) {
+    const auto found = std::ranges::find(kKindNames, name);
+    if (found == kKindNames.end()) return std::nullopt;
+    return static_cast<PlantKind>(found - kKindNames.begin());
+}
 
 void linkTheRestOfTheResources(const std::filesystem::path& resourceDirectory, const std::filesystem::path& copy) {
     std::filesystem::create_directories(copy);
@@ -135,8 +154,25 @@ std::string variableNamed(std::int64_t id) {
 }
 
 std::string Plant::name() const {
-    const std::string where = rowKey.empty() ? std::string(table->name) : fmt::format("{}.{}", table->name, rowKey);
-    return fmt::format("{} {} = {}", where, column->name, value.dump());
+    const std::string where = whereOf(*table, rowKey);
+    switch (kind) {
+        case PlantKind::Removal: return fmt::format("{} taken out", where);
+        case PlantKind::List: return fmt::format("{} {} = 10000 entries", where, column->name);
+        case PlantKind::Pair: {
+            const std::string other = againstRow ? whereOf(*table, againstKey) + " " : "";
+            if (value.is_null()) return fmt::format("{} {} past {}{}", where, column->name, other, against->name);
+            return fmt::format("{} {} = {}{} = {}", where, column->name, other, against->name, value.dump());
+        }
+        default: return fmt::format("{} {} = {}", where, column->name, value.dump());
+    }
+}
+
+bool Plant::isNamedBy(std::string_view refusal) const {
+    const auto names = [&](std::string_view text) {
+        return !text.empty() && refusal.find(text) != std::string_view::npos;
+    };
+    if (table->name == "g_global_var" && kind != PlantKind::Removal) return names(rowKey) || names(againstKey);
+    return names(table->name);
 }
 
 PackedTables::PackedTables(const std::filesystem::path& resourceDirectory) : folder_(resourceDirectory / "tables") {
@@ -172,6 +208,7 @@ std::vector<Plant> plantsOf(const PackedTables& packed) {
             plantColumns(*table, packed.rowsOf(*table), plants);
         }
     }
+    std::ranges::move(plantsOfKinds(packed), std::back_inserter(plants));
     return plants;
 }
 
@@ -200,20 +237,23 @@ nlohmann::ordered_json sampleNumbers(const PackedTables& packed) {
 Packing pack(const PackedTables& packed, const Plant& plant) {
     TableSet planted;
     try {
-        const auto& rows = packed.rowsOf(*plant.table);
-        for (std::size_t n = 0; n < rows.size(); ++n) {
-            nlohmann::ordered_json row = rows[n];
-            if (!plant.row || *plant.row == n) setValue(row, plant);
-            planted.add(*plant.table, row, fmt::format("row {}", n + 1));
-        }
+        const auto rows = plantedRows(packed.rowsOf(*plant.table), plant);
+        for (std::size_t n = 0; n < rows.size(); ++n) planted.add(*plant.table, rows[n], fmt::format("row {}", n + 1));
     } catch (const std::exception& refusal) {
-        return {.refusal = refusal.what()};
+        // The packer tells these at the row's file and line.
+        return {.refusal = fmt::format("{}: {}", plant.table->name, refusal.what())};
     }
     Packing packing{.file = planted.fileOf(*plant.table)};
-    const auto findings = checkRowValues([&](const RecordInfo& table) {
-        return &table == plant.table ? std::span<const std::uint8_t>(packing.file) : packed.fileOf(table);
-    });
-    if (!findings.empty()) packing.refusal = findings.front().text();
+    // The checks themselves may stop on a value that they do not expect: the packer then stops in the same words,
+    // which the sweep tells as a refusal that does not say where.
+    try {
+        const auto findings = checkRowValues([&](const RecordInfo& table) {
+            return &table == plant.table ? std::span<const std::uint8_t>(packing.file) : packed.fileOf(table);
+        });
+        if (!findings.empty()) packing.refusal = findings.front().text();
+    } catch (const std::exception& stop) {
+        packing.refusal = fmt::format("the checks stopped: {}", stop.what());
+    }
     return packing;
 }
 

@@ -11,20 +11,57 @@
 
 namespace legions::sweep {
 
-/// One value planted into one column of the sample content: into every row of the table, or into one row where the
-/// column is a key, or where the table is the global variables and the row is the variable.
+/// What a plant does to the content: one value at a time, or values that the content must keep together.
+enum class PlantKind {
+    /// 0, -1, the type's largest and 100000000 in a numeric column.
+    Value,
+    /// NaN, the infinities and a negative fraction in a float column.
+    Float,
+    /// Two columns of a row that bound each other (a least and a most, a start and an end) set against each other.
+    Pair,
+    /// A list of 10,000 entries, in a list column or a text that lists.
+    List,
+    /// A row taken out of a table whose rows go by rank, attempt or level.
+    Removal,
+    /// A time of day, spans of the day or week days out of their form, order, length or day.
+    Span,
+    /// A text, sprite or sound that nothing holds.
+    Name,
+};
+
+/// The kinds by the names that `--kind` takes: "values", "floats", "pairs", "lists", "removals", "spans", "names".
+std::string_view nameOf(PlantKind kind);
+std::optional<PlantKind> plantKindNamed(std::string_view name);
+
+/// One change planted into the sample content: a value into one column of every row of the table, or of one row where
+/// the column is a key, or where the table is the global variables and the row is the variable; two columns set
+/// against each other; a row taken out.
 struct Plant {
+    PlantKind kind = PlantKind::Value;
     const RecordInfo* table = nullptr;
+    /// The column that takes the value; of a removal, the key by which the row goes.
     const FieldInfo* column = nullptr;
-    /// The index of the only row that takes the value; every row when none.
+    /// The index of the only row that takes the value, or that is taken out; every row when none.
     std::optional<std::size_t> row;
     /// The row's key as the content writes it, for the report.
     std::string rowKey;
+    /// The value of the column; of a pair, that of both columns, or none where the first is set past the second.
     nlohmann::ordered_json value;
+    /// Of a pair, the column that the first is set against; of two variables, in the other's row.
+    const FieldInfo* against = nullptr;
+    std::optional<std::size_t> againstRow;
+    std::string againstKey;
 
-    /// "g_global_var.auction_max_goods_cnt_of_page val_int = 0", "g_mall.price = -1".
+    /// "g_global_var.auction_max_goods_cnt_of_page val_int = 0", "g_mall.price = -1", "g_pvp_season_rewards rank_min
+    /// past rank_max", "g_vip.3 taken out", "g_item.drop = 10000 entries".
     std::string name() const;
+    /// Whether a refusal names the plant's place: its table, or its variable. It may name the row of another table that
+    /// names a key planted, or a column whose kind the planted one gives.
+    bool isNamedBy(std::string_view refusal) const;
 };
+
+/// Whether a column holds numbers, or a list of them.
+bool isNumber(const FieldInfo& field);
 
 /// A global variable by the name that the code reads it by, as a plant names its row.
 std::string variableNamed(std::int64_t id);
@@ -47,8 +84,9 @@ private:
     std::map<const RecordInfo*, Bytes> files_;
 };
 
-/// Every value of the sweep, in the order of the tables and their columns: 0, -1 where the column is signed, the
-/// largest value of its type, and 100000000, into each numeric column and each numeric global variable.
+/// Every plant of the sweep, in the order of the tables and their columns: 0, -1 where the column is signed, the
+/// largest value of its type, and 100000000, into each numeric column and each numeric global variable; and the plants
+/// of the other kinds (sweep/kinds.h).
 std::vector<Plant> plantsOf(const PackedTables& packed);
 
 /// The first numbers of each column of the sample rows, by the column's name and by the table's name and the column's

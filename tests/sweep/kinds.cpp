@@ -1,0 +1,348 @@
+#include "sweep/kinds.h"
+
+#include <algorithm>
+#include <array>
+#include <set>
+
+#include "base/text/strings.h"
+#include "tables/checks/value_rules.h"
+#include "tools/content/rows/table_set.h"
+
+namespace legions::sweep {
+namespace {
+
+constexpr std::size_t kLongList = 10000;
+constexpr std::string_view kVariables = "g_global_var";
+constexpr std::string_view kNothing = "no_such_name";
+
+bool isVariables(const RecordInfo& table) {
+    return table.name == kVariables;
+}
+
+/// The first value of the column that is not empty, or null.
+nlohmann::ordered_json firstFilled(const std::vector<nlohmann::ordered_json>& rows, std::string_view column) {
+    for (const auto& row : rows) {
+        const auto found = row.find(std::string(column));
+        if (found == row.end() || found->is_null()) continue;
+        if (found->is_string() && found->get<std::string>().empty()) continue;
+        if (found->is_array() && found->empty()) continue;
+        return *found;
+    }
+    return nullptr;
+}
+
+/// A place of the content that takes a plant: a column of every row, or a variable's column in its row.
+struct Place {
+    const RecordInfo* table;
+    const FieldInfo* column;
+    std::optional<std::size_t> row;
+    std::string rowKey;
+    /// Its sample value, or that of the first row that has one.
+    nlohmann::ordered_json sample;
+    /// The name by which the code reads it: the column's, or the variable's.
+    std::string name;
+
+    Plant plant(PlantKind kind, nlohmann::ordered_json value) const {
+        return {
+            .kind = kind, .table = table, .column = column, .row = row, .rowKey = rowKey, .value = std::move(value)};
+    }
+};
+
+/// Every column of every table but the variables, and every variable by the column that holds its value.
+std::vector<Place> placesOf(const PackedTables& packed) {
+    std::vector<Place> places;
+    for (const RecordInfo* table : packed.tables()) {
+        const auto& rows = packed.rowsOf(*table);
+        if (rows.empty()) continue;
+        if (!isVariables(*table)) {
+            for (const FieldInfo& field : table->fields)
+                places.push_back(
+                    {table, &field, std::nullopt, "", firstFilled(rows, field.name), std::string(field.name)});
+            continue;
+        }
+        for (std::size_t n = 0; n < rows.size(); ++n) {
+            const std::string name = variableNamed(rows[n].value("id", std::int64_t{0}));
+            const bool isText = !rows[n].value("val_string", std::string()).empty();
+            const bool isFloat = !isText && rows[n].value("val_float", nlohmann::ordered_json(0)) != 0;
+            const std::string_view column = isText ? "val_string" : isFloat ? "val_float" : "val_int";
+            places.push_back({table, table->find(column), n, name, rows[n].at(std::string(column)), name});
+        }
+    }
+    return places;
+}
+
+// Floats.
+
+void addFloats(const Place& place, std::vector<Plant>& plants) {
+    if (place.column->kind != FieldKind::F32) return;
+    for (auto& value : floatValues()) plants.push_back(place.plant(PlantKind::Float, std::move(value)));
+}
+
+// Pairs.
+
+/// The words of a name that bound each other, the first the lower.
+constexpr std::array<std::pair<std::string_view, std::string_view>, 8> kBounds{{{"min", "max"},
+                                                                                {"minimum", "maximum"},
+                                                                                {"start", "end"},
+                                                                                {"begin", "end"},
+                                                                                {"from", "to"},
+                                                                                {"low", "high"},
+                                                                                {"lower", "upper"},
+                                                                                {"least", "most"}}};
+
+/// The names that bound this one from above: each word of the name that is a lower bound, put as its upper one.
+std::vector<std::string> upperNamesOf(const std::string& name) {
+    std::vector<std::string> names;
+    const std::vector<std::string> words = split(name, '_');
+    for (std::size_t n = 0; n < words.size(); ++n) {
+        for (const auto& [lower, upper] : kBounds) {
+            if (words[n] != lower) continue;
+            std::vector<std::string> other = words;
+            other[n] = upper;
+            names.push_back(join(other, "_"));
+        }
+    }
+    return names;
+}
+
+bool pairs(const Place& lower, const Place& upper) {
+    if (lower.table != upper.table || lower.column->isList || upper.column->isList) return false;
+    const bool numbers = isNumber(*lower.column) && isNumber(*upper.column);
+    const bool texts = lower.column->kind == FieldKind::String && upper.column->kind == FieldKind::String;
+    return numbers || texts;
+}
+
+void addPairs(const std::vector<Place>& places, std::vector<Plant>& plants) {
+    std::map<std::pair<const RecordInfo*, std::string>, const Place*> byName;
+    for (const Place& place : places) byName[{place.table, place.name}] = &place;
+    for (const Place& lower : places) {
+        for (const std::string& name : upperNamesOf(lower.name)) {
+            const auto found = byName.find({lower.table, name});
+            if (found == byName.end() || !pairs(lower, *found->second)) continue;
+            const Place& upper = *found->second;
+            Plant past = lower.plant(PlantKind::Pair, nullptr);
+            past.against = upper.column;
+            past.againstRow = upper.row;
+            past.againstKey = upper.rowKey;
+            plants.push_back(past);
+            if (!isNumber(*lower.column)) continue;
+            past.value = 0;
+            plants.push_back(std::move(past));
+        }
+    }
+}
+
+/// Sets the lower value past the upper: swapped where they differ, the upper and one where they are equal.
+void setPast(nlohmann::ordered_json& lower, nlohmann::ordered_json& upper) {
+    if (lower == upper) {
+        if (lower.is_number_integer()) lower = upper.get<std::int64_t>() + 1;
+        if (lower.is_number_float()) lower = upper.get<double>() + 1;
+        return;
+    }
+    if (lower.is_number() && upper.is_number() && lower > upper) return;
+    std::swap(lower, upper);
+}
+
+// Lists.
+
+bool isSpans(const std::string& text) {
+    return text.find(':') != std::string::npos && text.find('-') != std::string::npos && !problemOfSpansOfDay(text);
+}
+
+/// The mark by which a text lists, if it does: words of prose list nothing.
+std::optional<char> listMarkOf(const std::string& text) {
+    if (text.find(' ') != std::string::npos) return std::nullopt;
+    for (const char mark : {'|', ',', ';'}) {
+        if (text.find(mark) != std::string::npos) return mark;
+    }
+    return std::nullopt;
+}
+
+void addLists(const Place& place, std::vector<Plant>& plants) {
+    if (place.column->isList && isNumber(*place.column)) {
+        const auto first =
+            place.sample.is_array() && !place.sample.empty() ? place.sample.front() : nlohmann::ordered_json(1);
+        plants.push_back(place.plant(PlantKind::List, nlohmann::ordered_json(std::vector(kLongList, first))));
+        return;
+    }
+    if (place.column->kind != FieldKind::String || place.column->isList || !place.sample.is_string()) return;
+    const std::string text = place.sample.get<std::string>();
+    // Spans of the day list by '|', also where the sample holds one.
+    const auto mark = isSpans(text) ? '|' : listMarkOf(text);
+    if (!mark) return;
+    const std::string first = split(text, *mark).front();
+    plants.push_back(place.plant(PlantKind::List, join(std::vector(kLongList, first), std::string(1, *mark))));
+}
+
+// Removals.
+
+/// The rows of a group of the table's first key, by its last key, where those keys follow on without a gap.
+using Steps = std::vector<std::pair<std::int64_t, std::size_t>>;
+
+std::optional<std::int64_t> integerOf(const nlohmann::ordered_json& row, std::string_view column) {
+    const auto found = row.find(std::string(column));
+    if (found == row.end() || !found->is_number_integer()) return std::nullopt;
+    return found->get<std::int64_t>();
+}
+
+/// The first group of at least three rows whose last key goes up by one from row to row.
+std::optional<Steps> stepsOf(const RecordInfo& table, const std::vector<nlohmann::ordered_json>& rows) {
+    constexpr std::size_t kLeastSteps = 3;
+    const bool twoKeys = !table.key[1].empty();
+    const std::string_view step = twoKeys ? table.key[1] : table.key[0];
+    if (step.empty()) return std::nullopt;
+    std::map<std::int64_t, Steps> groups;
+    for (std::size_t n = 0; n < rows.size(); ++n) {
+        const auto value = integerOf(rows[n], step);
+        const auto group = twoKeys ? integerOf(rows[n], table.key[0]) : std::optional<std::int64_t>(0);
+        if (!value || !group) return std::nullopt;
+        groups[*group].emplace_back(*value, n);
+    }
+    for (auto& [group, steps] : groups) {
+        std::ranges::sort(steps);
+        if (steps.size() < kLeastSteps) continue;
+        const bool followsOn = std::ranges::adjacent_find(steps, [](const auto& a, const auto& b) {
+                                   return b.first != a.first + 1;
+                               }) == steps.end();
+        if (followsOn) return steps;
+    }
+    return std::nullopt;
+}
+
+void addRemovals(const PackedTables& packed, std::vector<Plant>& plants) {
+    for (const RecordInfo* table : packed.tables()) {
+        if (isVariables(*table)) continue;
+        const auto& rows = packed.rowsOf(*table);
+        const auto steps = stepsOf(*table, rows);
+        if (!steps) continue;
+        const FieldInfo* key = table->find(table->key[1].empty() ? table->key[0] : table->key[1]);
+        for (const std::size_t n : {steps->front().second, (*steps)[steps->size() / 2].second}) {
+            plants.push_back({.kind = PlantKind::Removal,
+                              .table = table,
+                              .column = key,
+                              .row = n,
+                              .rowKey = TableSet::keyOf(*table, rows[n])});
+        }
+    }
+}
+
+// Spans, times of day and week days.
+
+bool isTimeOfDay(const std::string& text) {
+    return text.find(':') != std::string::npos && !problemOfTimeOfDay(text);
+}
+
+bool isWeekDays(const Place& place, const std::string& text) {
+    return place.name.find("week") != std::string::npos && !problemOfWeekDays(text);
+}
+
+std::vector<std::string_view> spanTextsFor(const Place& place, const std::string& text) {
+    if (isSpans(text)) {
+        // At midnight with no length, across midnight, overlapping, of no length, and out of form.
+        return {"24:00-24:00", "22:00-02:00", "10:00-14:00|13:00-23:00", "10:00-10:00", "10:00-", "10:00-14:00|"};
+    }
+    if (isTimeOfDay(text)) return {"24:00", "9:60", "-1:00"};
+    if (isWeekDays(place, text)) return {"0", "8", "3|3", "7|1", "|"};
+    return {};
+}
+
+void addSpans(const Place& place, std::vector<Plant>& plants) {
+    if (place.column->kind != FieldKind::String || place.column->isList || !place.sample.is_string()) return;
+    for (const std::string_view text : spanTextsFor(place, place.sample.get<std::string>()))
+        plants.push_back(place.plant(PlantKind::Span, std::string(text)));
+}
+
+// Names.
+
+/// The words of a column's name that say it names a picture, a sprite or a sound.
+constexpr std::array<std::string_view, 12> kArtWords{"icon",  "sprite", "image",  "pic",   "sound",  "audio",
+                                                     "music", "model",  "effect", "atlas", "banner", "texture"};
+
+bool namesArt(const std::string& name) {
+    for (const std::string& word : split(name, '_')) {
+        if (std::ranges::any_of(kArtWords, [&](std::string_view art) { return word.starts_with(art); })) return true;
+    }
+    return false;
+}
+
+std::set<std::string> textKeysOf(const PackedTables& packed) {
+    std::set<std::string> keys;
+    for (const RecordInfo* table : packed.tables()) {
+        if (table->name != "loc_text") continue;
+        for (const auto& row : packed.rowsOf(*table)) keys.insert(row.value("id", std::string()));
+    }
+    return keys;
+}
+
+void addNames(const Place& place, const std::set<std::string>& texts, std::vector<Plant>& plants) {
+    if (place.column->kind != FieldKind::String || place.column->isList || !place.sample.is_string()) return;
+    if (place.table->name == "loc_text") return;
+    const std::string text = place.sample.get<std::string>();
+    if (texts.contains(text) || (namesArt(place.name) && !listMarkOf(text)))
+        plants.push_back(place.plant(PlantKind::Name, kNothing));
+}
+
+void setCell(nlohmann::ordered_json& row, const Plant& plant) {
+    auto& cell = row[std::string(plant.column->name)];
+    if (!plant.column->isList || plant.kind == PlantKind::List) {
+        cell = plant.value;
+    } else if (cell.is_array()) {
+        for (auto& entry : cell) entry = plant.value;
+    }
+}
+
+std::vector<nlohmann::ordered_json> rowsWithPair(std::vector<nlohmann::ordered_json> rows, const Plant& plant) {
+    const std::string lower(plant.column->name);
+    const std::string upper(plant.against->name);
+    if (plant.row) {
+        auto& lowerCell = rows.at(*plant.row)[lower];
+        auto& upperCell = rows.at(*plant.againstRow)[upper];
+        if (plant.value.is_null()) {
+            setPast(lowerCell, upperCell);
+        } else {
+            lowerCell = upperCell = plant.value;
+        }
+        return rows;
+    }
+    for (auto& row : rows) {
+        if (plant.value.is_null()) {
+            setPast(row[lower], row[upper]);
+        } else {
+            row[lower] = row[upper] = plant.value;
+        }
+    }
+    return rows;
+}
+
+}  // namespace
+
+std::vector<nlohmann::ordered_json> floatValues() {
+    return {"nan", "inf", "-inf", -0.5};
+}
+
+std::vector<Plant> plantsOfKinds(const PackedTables& packed) {
+    const std::vector<Place> places = placesOf(packed);
+    const std::set<std::string> texts = textKeysOf(packed);
+    std::vector<Plant> plants;
+    for (const Place& place : places) addFloats(place, plants);
+    addPairs(places, plants);
+    for (const Place& place : places) addLists(place, plants);
+    addRemovals(packed, plants);
+    for (const Place& place : places) addSpans(place, plants);
+    for (const Place& place : places) addNames(place, texts, plants);
+    return plants;
+}
+
+std::vector<nlohmann::ordered_json> plantedRows(const std::vector<nlohmann::ordered_json>& rows, const Plant& plant) {
+    if (plant.kind == PlantKind::Pair) return rowsWithPair(rows, plant);
+    std::vector<nlohmann::ordered_json> planted;
+    for (std::size_t n = 0; n < rows.size(); ++n) {
+        const bool taken = !plant.row || *plant.row == n;
+        if (taken && plant.kind == PlantKind::Removal) continue;
+        planted.push_back(rows[n]);
+        if (taken) setCell(planted.back(), plant);
+    }
+    return planted;
+}
+
+}  // namespace legions::sweep

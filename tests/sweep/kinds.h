@@ -1,0 +1,30 @@
+#pragma once
+
+#include <nlohmann/json.hpp>
+
+#include <vector>
+
+#include "sweep/plants.h"
+
+namespace legions::sweep {
+
+/// The plants of values that the content must keep together, or of a text out of its form, found by what the sample
+/// rows hold rather than by a list of places:
+/// - a float column or variable takes NaN, both infinities and -0.5;
+/// - two columns of a row, or two variables, whose names differ only by min and max, start and end, begin and end,
+///   from and to, low and high, lower and upper, are set against each other: the first past the second, and both 0;
+/// - a list column, or a text that lists by '|', ',' or ';', takes 10,000 entries of its first;
+/// - a table whose rows go by an integer key without a gap (a rank, an attempt, a level), within its first key where
+///   it has two, loses its first row and its middle one;
+/// - a text that holds a time of day, spans of the day or week days takes one out of its form, its order, its length or
+///   its day;
+/// - a text that names a text of the content, or in a column of icons, sprites or sounds, names nothing.
+std::vector<Plant> plantsOfKinds(const PackedTables& packed);
+
+/// The values that a float column takes.
+std::vector<nlohmann::ordered_json> floatValues();
+
+/// The rows of the plant's table with the plant in them.
+std::vector<nlohmann::ordered_json> plantedRows(const std::vector<nlohmann::ordered_json>& rows, const Plant& plant);
+
+}  // namespace legions::sweep

@@ -1,0 +1,68 @@
+#include "sweep/plants.h"
+
+#include <gmock/gmock.h>
+
+#include <algorithm>
+
+#include "support/server/copied_tables.h"
+#include "sweep/kinds.h"
+#include "tables/rows/global_var.h"
+
+namespace legions::sweep {
+namespace {
+
+using testing::IsSupersetOf;
+
+std::vector<std::string> namesOf(const std::vector<Plant>& plants) {
+    std::vector<std::string> names;
+    for (const Plant& plant : plants) names.push_back(plant.name());
+    return names;
+}
+
+RowToSpoil variable(E_g_global_var id) {
+    return {"id", static_cast<std::int64_t>(id)};
+}
+
+/// A copy of the content whose float variable holds NaN is read, and that variable is still planted as a float.
+TEST(Plants, AreReadFromACopyWithAFloatThatIsNoNumber) {
+    const CopiedTables tables;
+    tables.spoil("g_global_var", "val_float", std::string("nan"),
+                 variable(E_g_global_var::auction_salehero_PricePerChange));
+    const PackedTables packed(tables.path());
+    EXPECT_THAT(namesOf(plantsOf(packed)),
+                IsSupersetOf({"g_global_var.auction_salehero_PricePerChange val_float = 0",
+                              "g_global_var.auction_salehero_PricePerChange val_float = \"inf\""}));
+}
+
+/// Each kind is found by what the sample rows hold: a float, a least and its most, a list, rows by level, spans of
+/// the day, week days and a text's name.
+TEST(Plants, OfEachKindAreFoundInTheSampleContent) {
+    const CopiedTables tables;
+    const std::vector<std::string> names = namesOf(plantsOf(PackedTables(tables.path())));
+    EXPECT_THAT(names, IsSupersetOf({
+                           "g_global_var.alliance_auction_scale val_float = \"nan\"",
+                           "g_pvp_season_rewards rank_min past rank_max",
+                           "g_pvp_season_rewards rank_min = rank_max = 0",
+                           "g_global_var.jueZhan_daily_fight_time val_string = 10000 entries",
+                           "g_global_var.pvp_open_time val_string = \"22:00-02:00\"",
+                           "g_global_var.jueZhan_open_week val_string = \"8\"",
+                           "g_vip.0 taken out",
+                       }));
+    EXPECT_THAT(names, IsSupersetOf({"g_hero name1 = \"no_such_name\"", "g_hero icon = \"no_such_name\""}));
+}
+
+/// A pair set against itself: the least goes past the most in every row, swapped where they differ.
+TEST(Plants, SetAPairAgainstEachOtherInEveryRow) {
+    const CopiedTables tables;
+    const PackedTables packed(tables.path());
+    const auto plants = plantsOf(packed);
+    const auto pair = std::ranges::find_if(
+        plants, [](const Plant& plant) { return plant.name() == "g_pvp_season_rewards rank_min past rank_max"; });
+    ASSERT_NE(pair, plants.end());
+    const auto rows = plantedRows(packed.rowsOf(*pair->table), *pair);
+    ASSERT_FALSE(rows.empty());
+    for (const auto& row : rows) EXPECT_GT(row.at("rank_min"), row.at("rank_max")) << row.dump();
+}
+
+}  // namespace
+}  // namespace legions::sweep
