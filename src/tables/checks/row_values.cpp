@@ -286,8 +286,9 @@ constexpr Span spans[] = {
     {"g_alliance_maze_map_reward", "need_time_start", "need_time_end"},
 };
 
-/// Two columns of times of the day that begin and end a span of the same day: a meal's giveaway, which the server
-/// opens from its start until its end. One that ends where it begins, or before, would never open.
+/// Two columns of times of the day, or of hours, that begin and end a span of the same day: a meal's giveaway, which
+/// the server opens from its start until its end, and an opening of the bosses' auction. One that ends where it
+/// begins, or before, would never open.
 struct DaySpanColumns {
     std::string_view table;
     std::string_view begins;
@@ -296,7 +297,16 @@ struct DaySpanColumns {
 
 constexpr DaySpanColumns daySpanColumns[] = {
     {"g_energy_activite", "start_time", "end_time"},
+    {"g_alliance_boss_auction_open", "begin_time", "end_time"},
 };
+
+/// The seconds of the day of a time, "12:00", or of an hour, 12; none for a value that its column's rule refuses.
+std::optional<int> secondOfDay(const Json& value) {
+    if (value.is_string()) return readTimeOfDay(value.get<std::string>());
+    const auto hour = value.get<std::int64_t>();
+    if (hour < 0 || hour > 24) return std::nullopt;
+    return static_cast<int>(hour * 3600);
+}
 
 /// Spans that the rows of a group cut a run into, tier after tier from the first value with no gap and no overlap,
 /// where one span of 0..0 stands apart: a maze's clear-time tiers, which the client lays along a bar by their widths
@@ -611,13 +621,13 @@ public:
         const RecordInfo& table = *tableNamed(wanted.table);
         const std::vector<Json>& rows = rowsOf(table);
         for (std::size_t position = 0; position < rows.size(); ++position) {
-            const auto begins = rows[position].at(wanted.begins).get<std::string>();
-            const auto ends = rows[position].at(wanted.ends).get<std::string>();
-            const std::optional<int> from = readTimeOfDay(begins), to = readTimeOfDay(ends);
+            const Json& begins = rows[position].at(wanted.begins);
+            const Json& ends = rows[position].at(wanted.ends);
+            const std::optional<int> from = secondOfDay(begins), to = secondOfDay(ends);
             if (!from || !to || *to > *from) continue;
             findings_.push_back({table.name, keyOf(table, rows[position], position), wanted.ends,
-                                 fmt::format("{} \"{}\" is not after the {} \"{}\", the same day", wanted.ends, ends,
-                                             wanted.begins, begins)});
+                                 fmt::format("{} {} is not after the {} {}, the same day", wanted.ends, ends.dump(),
+                                             wanted.begins, begins.dump())});
         }
     }
 

@@ -505,6 +505,11 @@ TEST_F(Pack, AValueThatTheCodeCannotTakeIsRefusedAtPackingAndAtLoading) {
         {"g_energy_activite", "id start_time end_time\n1 12:00 12:00",
          "g_energy_activite, row 1, column end_time: end_time \"12:00\" is not after the start_time \"12:00\"",
          "end_time", std::string("12:00")},
+        {"g_alliance_boss_auction_open", "id begin_time end_time\n1 12 11",
+         "g_alliance_boss_auction_open, row 1, column end_time: end_time 11 is not after the begin_time 12", "end_time",
+         11},
+        {"g_alliance_boss_auction_open", "id begin_time end_time\n1 12 25",
+         "g_alliance_boss_auction_open, row 1, column end_time: 25 is outside 1..24", "end_time", 25},
         {"g_energy_activite", "id start_time end_time\n1 noon 14:00",
          "g_energy_activite, row 1, column start_time: \"noon\" is no time of day", "start_time", std::string("noon")},
         // A key that a reader takes for none: the client's world boss of 0 is no boss at all, and an item of 0 is
