@@ -65,6 +65,15 @@ constexpr GlobalVarRule sound(Var variable) {
     return {variable, Sound, 0, 0, "Sound/2D"};
 }
 
+/// A text or a sprite that the client shows by its name.
+constexpr GlobalVarRule text(Var variable) {
+    return {variable, Text};
+}
+
+constexpr GlobalVarRule sprite(Var variable) {
+    return {variable, Sprite};
+}
+
 constexpr GlobalVarRule spans(Var variable, std::int64_t most = kMostDaySpans) {
     return {variable, SpansOfDay, 1, most};
 }
@@ -308,6 +317,18 @@ constexpr GlobalVarRule rules[] = {
     sound(Var::alliance_battle_damage_sound),
     sound(Var::alliance_battle_heal_sound),
     sound(Var::alliance_battle_death_sound),
+    // What a reward without a table of its own is shown as, and the notices of the world's messages.
+    sprite(Var::player_exp_icon),
+    text(Var::player_exp_name),
+    text(Var::player_exp_desc),
+    sprite(Var::player_energy_icon),
+    text(Var::player_energy_name),
+    text(Var::player_energy_desc),
+    sprite(Var::amass_exp_icon),
+    text(Var::amass_exp_name),
+    text(Var::amass_exp_desc),
+    text(Var::world_msg_rtspvp_open),
+    text(Var::jueZhan_double_worldMsg),
     // Texts read as spans of the day and days of the week.
     // The duels' window tells their hours on one line, which holds two spans.
     spans(Var::pvp_open_time, 2),
@@ -329,7 +350,9 @@ std::string_view GlobalVarRule::column() const {
         case Number: return "val_float";
         case SpansOfDay:
         case WeekDays:
-        case Sound: return "val_string";
+        case Sound:
+        case Text:
+        case Sprite: return "val_string";
     }
     return {};
 }
@@ -342,7 +365,9 @@ ValueProblem GlobalVarRule::problemOf(std::int32_t valInt, float valFloat, const
         case WeekDays: return problemOfWeekDays(valString);
         case Names:
         case NamesIfAny:
-        case Sound: break;
+        case Sound:
+        case Text:
+        case Sprite: break;
     }
     return std::nullopt;
 }

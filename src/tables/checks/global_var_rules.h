@@ -29,6 +29,9 @@ struct GlobalVarRule {
         NamesIfAny,
         /// val_string names a sound of the art under the folder in `table`, or none when empty.
         Sound,
+        /// val_string names a text of loc_text, or a sprite of the art; or none when empty.
+        Text,
+        Sprite,
     };
 
     E_g_global_var variable;
@@ -40,7 +43,8 @@ struct GlobalVarRule {
 
     /// The column of the row that the rule reads.
     std::string_view column() const;
-    /// The problem of a rule of any form but Names and Sound, whose rows and art the checker of the rows knows.
+    /// The problem of a rule of any form but Names, Sound, Text and Sprite, whose rows, texts and art the checker of
+    /// the rows knows.
     ValueProblem problemOf(std::int32_t valInt, float valFloat, const std::string& valString) const;
 };
 

@@ -514,6 +514,8 @@ public:
             const std::string& name = row.at("val_string").get_ref<const std::string&>();
             return art_.sounds && !name.empty() ? problemOfSound(rule.table, name) : std::nullopt;
         }
+        if (rule.form == Text) return problemOfText(row.at("val_string"));
+        if (rule.form == Sprite) return problemOfSprite(row.at("val_string"));
         if (rule.form != Names && rule.form != NamesIfAny)
             return rule.problemOf(valInt, static_cast<float>(numberOf(row.at("val_float"))),
                                   row.at("val_string").get<std::string>());

@@ -557,7 +557,8 @@ TEST_F(Pack, AValueThatTheCodeCannotTakeIsRefusedAtPackingAndAtLoading) {
         {"g_arena_rank_rwd", "id min_ranking max_ranking\n1 5 1",
          "g_arena_rank_rwd, row 1, column min_ranking: min_ranking 5 is past the max_ranking 1", "min_ranking", 5},
         // A name that no text holds drew `Key "hero_name_15002" Not Found`; where a column lets empty stand for
-        // none, a name is still a text's.
+        // none, a name is still a text's; so is a global variable's that the client shows.
+        badGlobal(Var::player_exp_name, std::string("ui_exp_gone"), "\"ui_exp_gone\" names no text of loc_text"),
         {"g_hero",
          "id name1 type=normal aptitude_id=1 faction=wei prof=infantry init_rarity=white soldiers_type1=1\n"
          "1 hero_name_gone",
@@ -670,6 +671,8 @@ TEST_F(Pack, TheSoundsAndSpritesThatRowsNameAreThoseOfTheArt) {
          "g_global_var, variable alliance_battle_heal_sound, column val_string: \"ui_heal\" names no sound of the "
          "art, as Sound/2D/ui_heal"},
         {"[g_res_type] id icon\nmoney coin", "g_res_type, row 1, column icon: \"coin\" names no sprite of the art"},
+        {"[g_global_var] id val_string\nplayer_exp_icon coin",
+         "g_global_var, variable player_exp_icon, column val_string: \"coin\" names no sprite of the art"},
         {"[g_item] id icon\n7 res_gold", "g_item, row 7, column icon: \"res_gold\" names no sprite of the art"},
     };
     for (const auto& [rows, finding] : cases) {
