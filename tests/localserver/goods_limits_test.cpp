@@ -109,6 +109,21 @@ Setter heroParked(int room) {
     };
 }
 
+/// Of the heroes and treasures that the combines take, and of the pieces that make things, none but `heroes` heroes
+/// of the first hero combine's kind, each free to be used up.
+Setter toCombine(uint32_t heroes) {
+    return [=](AtTheEdge& t) {
+        for (const g_combine& row : g_combine_k) {
+            std::erase_if(t.player.state.heros, [&](const cs_hero& hero) { return hero.id == row.needId; });
+            std::erase_if(t.player.state.hero_magic_weapon_l,
+                          [&](const cs_hero_magic_weapon& treasure) { return treasure.id == row.needId; });
+        }
+        t.player.state.items.clear();
+        const g_combine& first = *g_combine_k.rowsOf(E_g_combine_type::hero).front();
+        for (uint32_t hero = 0; hero < heroes; ++hero) addHero(t.player, first.needId);
+    };
+}
+
 /// The veteran's own sale of his first spare hero, in that state, its time run out or not.
 Setter ownSale(cs_auction_sell_goods_status status, bool timedOut = false) {
     return [=](AtTheEdge& t) {
@@ -163,6 +178,16 @@ TEST(TableLimits, ShopsBagsAndTheAuctionHoldOnTheServerAndARefusalMovesNothing) 
          cs_error::ok},
         {"one without", heroParked(0), asking(Request::temp_get, cs_ulong{31}), refused},
         {"one that the bag does not hold", heroParked(1), asking(Request::temp_get, cs_ulong{32}), refused},
+        {"all of the temporary bag with room for them", heroParked(1), asking(Request::temp_get_all), cs_error::ok},
+        {"all of it without", heroParked(0), asking(Request::temp_get_all), refused},
+        {"all of an empty one", [](AtTheEdge& t) { t.player.state.temp.items.clear(); }, asking(Request::temp_get_all),
+         refused},
+        {"the hero cards that combine", toCombine(g_combine_k.rowsOf(E_g_combine_type::hero).front()->needNum),
+         asking(Request::combine_specialHeroCards), cs_error::ok},
+        {"too few of them", toCombine(g_combine_k.rowsOf(E_g_combine_type::hero).front()->needNum - 1),
+         asking(Request::combine_specialHeroCards), refused},
+        {"treasures that combine, of none", toCombine(0), asking(Request::combine_weapons), refused},
+        {"every piece made into its whole, of none", toCombine(0), asking(Request::ghost_compound), refused},
         {"the welcome code", [](AtTheEdge&) {}, asking(Request::exchange, cs_string{"WELCOME"}), cs_error::ok,
          changedHoldings},
         {"a code that is none", [](AtTheEdge&) {}, asking(Request::exchange, cs_string{"NOTHING"}),

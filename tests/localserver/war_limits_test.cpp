@@ -166,7 +166,7 @@ TEST(TableLimits, TheSiegeHoldsOnTheServer) {
     const Row rows[] = {
         {"a bid of all the funds beyond the hall's reserve", none, bid(westguard, 0), cs_error::ok},
         {"a bid of a coin more", none, bid(westguard, 1), cs_error::alliance_battle_funds_not_enough},
-        {"a bid of nothing", none, bidOf(westguard, 0), cs_error::alliance_battle_funds_not_enough},
+        {"a bid of nothing", none, bidOf(westguard, 0), refused},
         {"a bid once the bidding is over", [](WarEdge& t) { t.server.moveTo("alliance war", "prepare"); },
          bidOf(westguard, 100), cs_error::alliance_battle_bid_timeout},
         {"a bid by a vice-president", [](WarEdge& t) { t.ours().membership(t.player.id())->rank = 2; },

@@ -128,15 +128,20 @@ void takeParked(Player& player, const cs_ulong& guid) {
     player.push<cs_s_push_type::temp_delete>(entry);
 }
 
-/// Each entry in turn that its bag has room for; the others wait on.
+/// Each entry in turn that its bag has room for; the others wait on. Taking none is refused, as one entry that its bag
+/// has no room for is.
 void takeAllParked(Player& player) {
     std::vector<uint64_t> guids;
     for (const cs_temp_item& entry : player.state.temp.items) guids.push_back(entry.guid);
+    bool tookAny = false;
     for (const uint64_t guid : guids) {
         const auto& parked = player.state.temp.items;
         const auto found = std::ranges::find(parked, guid, &cs_temp_item::guid);
-        if (!isBagFull(player, E_g_reward_type{found->type})) takeParked(player, {guid});
+        if (isBagFull(player, E_g_reward_type{found->type})) continue;
+        takeParked(player, {guid});
+        tookAny = true;
     }
+    require(tookAny);
 }
 
 uint32_t veteranStockOf(const g_item& row) {

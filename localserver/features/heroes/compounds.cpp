@@ -96,6 +96,8 @@ cs_rewards makeAll(Player& player) {
     for (const auto& row : g_hero_equip_k) makeUpTo(fromPieces(Type::hero_equip, row), UINT8_MAX);
     for (const auto& row : g_mount_k)
         makeUpTo(fromPieces(Type::mount, row), std::ranges::count(player.state.mounts, row.id, &cs_mount::id) == 0);
+    // Pieces enough for nothing make nothing: that is refused, not answered as something made.
+    require(!made.empty());
     return grant(player, made);
 }
 
@@ -112,10 +114,12 @@ cs_rewards combine(Player& player, E_g_combine_type kind, Type type, const std::
             if (record.id == row->needId) used.push_back(record.guid);
         }
         const auto times = static_cast<uint32_t>(used.size() / row->needNum);
+        if (times == 0) continue;
         used.resize(size_t{times} * row->needNum);
         remove(player, used);
         made.push_back({type, row->rwdId, timesCount(row->rwdNum, times)});
     }
+    require(!made.empty());
     return grant(player, made);
 }
 

@@ -153,8 +153,9 @@ void bid(Player& player, const cs_alliance_battle_bid_request& asked) {
                 cs_error::alliance_battle_bid_max);
         require(hasRoomForACity(world, alliance), cs_error::alliance_battle_bid_max);
     }
-    require(asked.price_add > 0 && spendableFunds(world, alliance) >= asked.price_add,
-            cs_error::alliance_battle_funds_not_enough);
+    // A bid of nothing is no bid, whatever the funds.
+    require(asked.price_add > 0);
+    require(spendableFunds(world, alliance) >= asked.price_add, cs_error::alliance_battle_funds_not_enough);
     addedCount(ours == bids.end() ? 0 : ours->price, asked.price_add);
     changeFunds(world, alliance, -static_cast<int64_t>(asked.price_add));
     if (ours == bids.end()) {
