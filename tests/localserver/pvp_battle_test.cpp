@@ -162,6 +162,16 @@ TEST_F(PvpBattleRelay, ASideThatLeavesTheBattleLosesAndTheOtherHearsItsWin) {
     EXPECT_EQ(pvpRivalOf(server.player("veteran1")), nullptr) << "the duel is over";
 }
 
+// A win at the top of what the score holds gains only what is left of it, where the sum wrapped round to nothing.
+TEST_F(PvpBattleRelay, AWinAtTheTopOfTheScoreGainsWhatIsLeftOfIt) {
+    server.player("veteran1").state.pvp.score = UINT32_MAX - 1;
+    def.close();
+    const auto finishes = off.heard<Push::pvp_finish>();
+    ASSERT_EQ(finishes.size(), 1u);
+    EXPECT_EQ(finishes[0].scoreDelta, 1);
+    EXPECT_EQ(server.player("veteran1").state.pvp.score, UINT32_MAX);
+}
+
 TEST(PvpPace, EachTurnLastsAsSetAndTheBattleThatFollowsIsTheShapedOneForBothSidesAndTheReplay) {
     TestServer server;
     BareClient off{server, "veteran1"};

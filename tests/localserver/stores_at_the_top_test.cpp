@@ -1,5 +1,6 @@
-// Stores that a player fills on and on, his experience of every kind and his alliance's day of activity, stop at what
-// they hold: more given at the top is lost, where a wrapped sum threw away all that he had gathered.
+// Stores that a player fills on and on, his experience of every kind, his tasks' counts and his alliance's day of
+// activity, stop at what they hold: more given at the top is lost, where a wrapped sum threw away all that he had
+// gathered.
 #include <gmock/gmock.h>
 
 #include <algorithm>
@@ -8,12 +9,17 @@
 #include "localserver/features/alliance/alliance.h"
 #include "localserver/features/alliance/alliance_economy.h"
 #include "localserver/features/player/progress.h"
+#include "localserver/features/tasks/routine.h"
 #include "localserver/world/goods.h"
 #include "support/server/bare_client.h"
 #include "tables/rows.h"
 
 namespace legions::localserver {
 namespace {
+
+cs_routine& routineOf(Player& player, E_g_routine_type type) {
+    return *std::ranges::find(player.state.routines, static_cast<uint8_t>(type), &cs_routine::routine_type);
+}
 
 template <class Row>
 auto lastOf(const Row& rows, auto level) {
@@ -22,7 +28,7 @@ auto lastOf(const Row& rows, auto level) {
     return last;
 }
 
-TEST(StoresAtTheTop, ExperienceAndTheDaysActivityStopAtWhatTheyHold) {
+TEST(StoresAtTheTop, ExperienceTaskCountsAndTheDaysActivityStopAtWhatTheyHold) {
     struct Case {
         const char* name;
         /// Puts the store a little below its top, where nothing more takes from it, and gives it some more.
@@ -57,6 +63,14 @@ TEST(StoresAtTheTop, ExperienceAndTheDaysActivityStopAtWhatTheyHold) {
              grant(player, {{E_g_reward_type::amass_exp, 0, 10}});
          },
          [](Player& player) { return player.state.amass.info.exp; }},
+        {"a routine task's count",
+         [](Player& player) {
+             const E_g_routine_type type = E_g_routine_type{g_routine_k.begin()->type};
+             countRoutine(player, type);
+             routineOf(player, type).count = UINT32_MAX - 5;
+             countRoutine(player, type, 10);
+         },
+         [](Player& player) { return routineOf(player, E_g_routine_type{g_routine_k.begin()->type}).count; }},
         {"the day's activity in his alliance",
          [](Player& player) {
              presideOverAlliance(player);

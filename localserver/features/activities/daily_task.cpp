@@ -65,7 +65,7 @@ void addToDailyTaskCount(Player& player, E_g_daily_task_activity_type type, uint
     for (const g_daily_task_activity& row : g_daily_task_activity_k) {
         if (row.type != static_cast<uint8_t>(type) || !inTheRun(row, *run)) continue;
         cs_daily_task& record = recordOf(player, row.guid);
-        record.currentValue += battles;
+        record.currentValue = cappedSum(record.currentValue, battles);
         if (player.online()) player.push<Push::update_daliy_task_activity>(record);
     }
 }

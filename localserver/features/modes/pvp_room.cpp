@@ -8,6 +8,7 @@
 #include <set>
 
 #include "base/containers/sort.h"
+#include "base/math/capped_sum.h"
 #include "localserver/features/activities/daily_task.h"
 #include "localserver/features/heroes/possessions.h"
 #include "localserver/features/modes/pvp_battle.h"
@@ -260,7 +261,8 @@ Scored score(Player& player, bool isWin) {
     cs_pvp& pvp = player.state.pvp;
     const uint32_t oldScore = pvp.score;
     const auto stake = static_cast<uint32_t>(scoreDelta());
-    const uint32_t change = isWin ? stake : std::min(pvp.score, stake);
+    // A win at the top of what the score holds gains only what is left of it.
+    const uint32_t change = isWin ? cappedSum(pvp.score, stake) - pvp.score : std::min(pvp.score, stake);
     pvp.score = isWin ? pvp.score + change : pvp.score - change;
     pvp.level = levelOf(pvp.score);
     ++pvp.season_times;

@@ -41,7 +41,7 @@ uint32_t pointsToday(Player& player) {
     for (const cs_routine& record : player.state.routines) {
         if (record.box_id != 0 || !record.is_get || record.timer != today) continue;
         if (const g_routine* row = g_routine_k.find(E_g_routine_type{record.routine_type}))
-            points += row->reward_integral;
+            points = cappedSum(points, row->reward_integral);
     }
     return points;
 }
@@ -103,7 +103,7 @@ const Feature routine("daily routine", [](Feature& feature) {
 void countRoutine(Player& player, E_g_routine_type type, uint32_t times) {
     if (!g_routine_k.contains(type)) return;
     cs_routine& record = taskOf(player, static_cast<uint8_t>(type));
-    record.count += times;
+    record.count = cappedSum(record.count, times);
     player.push<Push::routine_update>(record);
 }
 

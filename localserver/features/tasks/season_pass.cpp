@@ -274,7 +274,7 @@ void countAmassAims(Player& player, E_g_amass_aim_type type, uint32_t times) {
         if (row.season_id != amass->info.season_id || row.type != type || row.week > open) continue;
         cs_amass_aim& aim = aimOf(*amass, row.id);
         if (aim.got_rewards) continue;
-        aim.value += times;
+        aim.value = cappedSum(aim.value, times);
         player.push<Push::amass_aim_update>(aim);
     }
 }
