@@ -1,6 +1,9 @@
+#include "engine/ui/controls/control.h"
+#include "player/functions/func_util.h"
 #include "social/invites/invite_state.h"
 #include "support/game/journey.h"
 #include "support/server/bare_client.h"
+#include "tables/rows.h"
 
 namespace legions {
 namespace {
@@ -87,6 +90,37 @@ TEST_F(InviteJourney, APlayerPastTheLevelOfCodesTakesTheInvitedRewardOnce) {
     EXPECT_TRUE(invites().IsGetRewards());
     EXPECT_EQ(answerOf([](auto done) { invites().GetReward(done); }), "ui_failTips_invite_already_get");
     EXPECT_EQ(server.requestCount(Request::invite_get_rewards_1), 1);
+}
+
+// A tier collected more often than its row now allows is collected, as one at its limit: nothing is left of it.
+TEST_F(InviteJourney, ATierCollectedPastItsLimitIsCollectedAndOffersNoMore) {
+    server.serve<Request::invite_get_info>([](localserver::Player&) {
+        cs_invite_info info;
+        for (const g_invite_rewards& tier : g_invite_rewards_k) {
+            const bool counted = tier.type == idOf(E_g_invite_rewards_type::count);
+            const bool pastIt = counted && tier.index == 1;
+            info.invites.push_back(
+                {{tier.type, tier.index}, static_cast<uint8_t>(counted ? 3 : 0), static_cast<uint8_t>(pastIt ? 2 : 0)});
+        }
+        return info;
+    });
+    logIn();
+    FuncUtil::OpenWindowByFunctionType(E_g_function::friendinvite);
+    waitFor("UI_FriendInvite");
+    tapText("Invite friends");
+    settle();
+    EXPECT_TRUE(showsText("Collected"));
+    EXPECT_FALSE(showsText("255")) << describeScreen();
+    std::vector<Ref<Node>> offered;
+    for (Node* button : findAll("Get")) {
+        if (button->get<Control>().interactable()) offered.emplace_back(button);
+    }
+    for (const Ref<Node>& button : offered) {
+        tap(*button);
+        settle();
+        if (isShown("UI_Loot")) dismissLoot();
+    }
+    EXPECT_EQ(server.requests<Request::invite_get_rewards>().size(), 1u) << "only the second tier, which is reached";
 }
 
 TEST_F(InviteJourney, ANewCodeArrivesByPush) {

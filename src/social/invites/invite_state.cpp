@@ -39,14 +39,16 @@ bool isBlank(const std::string& text) {
 
 }  // namespace
 
+// A row lowered below what the server has counted leaves nothing more to collect, as at the limit.
+
 InviteRewards::GetStatus InviteRewards::getStatus() const {
-    if (curTimes_ == maxTimes()) return GetStatus::Enough;
+    if (curTimes_ >= maxTimes()) return GetStatus::Enough;
     const bool reached = type() == E_g_invite_rewards_type::count ? value_ >= needValue() : value_ > curTimes_;
     return reached ? GetStatus::Can : GetStatus::Not;
 }
 
 InviteRewards::E_CanGetRewards InviteRewards::CanGetRewards() const {
-    if (curTimes_ == maxTimes()) return E_CanGetRewards::MaxTimes;
+    if (curTimes_ >= maxTimes()) return E_CanGetRewards::MaxTimes;
     return getStatus() == GetStatus::Can ? E_CanGetRewards::OK : E_CanGetRewards::NotEnoughValue;
 }
 

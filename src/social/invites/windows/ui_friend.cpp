@@ -1,3 +1,5 @@
+#include <algorithm>
+
 #include "core/config/setting_util.h"
 #include "core/text/string_util.h"
 #include "engine/object/node.h"
@@ -82,7 +84,7 @@ public:
         const std::string colour = can == CanGet::MaxTimes ? "#ff6b6b" : "#7ddc5a";
         Hint->setActive(tier_->getStatus() == InviteRewards::GetStatus::Can);
         GetNumber->format("ui_friendinvite_getnumber", colour,
-                          static_cast<uint8_t>(tier_->maxTimes() - tier_->curTimes()));
+                          std::max(static_cast<int>(tier_->maxTimes()) - tier_->curTimes(), 0));
     }
 
 private:
