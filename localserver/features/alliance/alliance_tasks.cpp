@@ -96,7 +96,8 @@ cs_rewards finish(Player& player) {
     const auto kind = TaskType(own.taskType);
     const g_alliance_task_type* row = g_alliance_task_type_k.find(kind);
     const uint32_t multiple = row ? std::max<uint32_t>(row->multiple, 1) : 1;
-    // Reckoned before the hand-in is paid, so that a reward past what is held refuses the task and takes nothing.
+    // A reward past what can be held refuses the task; the request's transaction then puts the hand-in back, as it
+    // puts back all that a refused request has changed.
     const uint32_t funds = timesCount(setting(E_g_global_var::alliance_task_reward_funds_base), multiple);
     const uint32_t coins = timesCount(setting(E_g_global_var::alliance_task_reward_coin_base), multiple);
     const uint32_t contribution = addedCount(own.contribution, funds);
