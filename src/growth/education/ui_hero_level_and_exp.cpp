@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <cmath>
 
+#include "base/math/capped_sum.h"
 #include "engine/animation/animator.h"
 #include "engine/routines/routine.h"
 #include "engine/templates/template.h"
@@ -142,7 +143,7 @@ void UI_HeroLevelAndExp::Reset() {
 
 bool UI_HeroLevelAndExp::AddExp(uint32_t exp) {
     if (_overflow) return false;
-    _curExp += exp;
+    _curExp = cappedSum(_curExp, exp);
     // At the highest level reachable now the surplus stays in the preview, and no more is taken.
     while (_curLevel < _curMaxLevel && _curExp >= needExp(_curLevel)) {
         _curExp -= needExp(_curLevel);

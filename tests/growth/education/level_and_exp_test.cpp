@@ -56,6 +56,17 @@ TEST_F(LevelAndExp, ThePreviewCarriesOverLevelsAndStopsAtTheHighestReachable) {
     EXPECT_FALSE(shown.AddExp(1)) << "no more is taken at the highest level";
 }
 
+// Experience added past what the preview holds stops at its top and reaches the highest level, where the sum wrapped
+// round to a little and showed the hero at his level.
+TEST_F(LevelAndExp, ThePreviewOfMoreThanItHoldsReachesTheHighestLevel) {
+    const HeroPtr hero = giveHero(kHero, 5);
+    auto& shown = bar(hero);
+    EXPECT_TRUE(shown.AddExp(need(5) - 1));
+    EXPECT_TRUE(shown.AddExp(UINT32_MAX));
+    EXPECT_EQ(shown.previewLevel(), HeroUtil::GetHeroCanLevelUpMaxLevel(*hero));
+    EXPECT_TRUE(shown.overflow());
+}
+
 TEST_F(LevelAndExp, TheRunEndsWhereThePreviewIsAndCallsBack) {
     const HeroPtr hero = giveHero(kHero, 5);
     auto& shown = bar(hero);
