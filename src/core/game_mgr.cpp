@@ -3,6 +3,10 @@
 #include <algorithm>
 #include <atomic>
 #include <chrono>
+#include <filesystem>
+#include <map>
+#include <memory>
+#include <set>
 
 #include "base/failure.h"
 #include "base/log.h"
@@ -15,9 +19,11 @@
 #include "core/text/string_util.h"
 #include "engine/assets/assets.h"
 #include "engine/assets/damaged_asset.h"
+#include "engine/graphics/sprite.h"
 #include "engine/runtime/engine.h"
 #include "engine/runtime/time.h"
 #include "tables/checks/data_table_checker.h"
+#include "tables/checks/row_values.h"
 #include "tables/files/data_table_loader.h"
 #include "tables/index/table_loading.h"
 #include "tables/rows.h"
@@ -91,12 +97,30 @@ void GameMgr::loadBuildInLocTextAsset() {
     }
 }
 
+namespace {
+
+/// The sounds and sprites that the client holds, by which the loader checks the names that rows give.
+ArtNames artOfTheClient() {
+    auto folders = std::make_shared<std::map<std::string, std::set<std::string>, std::less<>>>();
+    const auto holdsSound = [folders](std::string_view path) {
+        const std::string folder = std::filesystem::path(path).parent_path().string();
+        auto [paths, isNew] = folders->try_emplace(folder);
+        if (isNew) {
+            for (std::string& each : Assets::assetPathsIn(folder)) paths->second.insert(std::move(each));
+        }
+        return paths->second.contains(std::string(path));
+    };
+    return {holdsSound, [](std::string_view id) { return Sprite::find(id) != nullptr; }};
+}
+
+}  // namespace
+
 void GameMgr::initGame(std::function<void()> finished) {
     start(doInitGame(std::move(finished)));
 }
 
 Routine GameMgr::loadTables() {
-    loadAllTables(ClientBuild::resourceDirectory());
+    loadAllTables(ClientBuild::resourceDirectory(), artOfTheClient());
     logInfo("data tables loaded.");
     co_await nextFrame();
     DataTableChecker::StartCheck([](const std::string& text) {

@@ -93,6 +93,30 @@ TEST(AValueOfTheClient, ThatItsCodeCannotTakeStopsTheLoadingWithItsPlace) {
     }
 }
 
+/// An icon that no sheet of the client's art holds would be drawn as the placeholder, and a greeting that its sounds
+/// lack would play nothing: the client stops the loading on either with the box that says where it is. The server,
+/// which has no art, leaves them to the packer and the client.
+TEST(ANameOfTheClientsArt, ThatTheArtLacksStopsTheLoadingWithItsPlace) {
+    const struct {
+        const char* table;
+        const char* column;
+        const char* value;
+        const char* finding;
+    } cases[] = {
+        {"g_item", "icon", "scroll_gone", "column icon: \"scroll_gone\" names no sprite of the art"},
+        {"g_npc", "talk_sound", "ui_npc_greet_1|ui_npc_gone",
+         "column talk_sound: \"ui_npc_gone\" names no sound of the art, as Sound/2D/ui_npc_gone"},
+    };
+    for (const auto& bad : cases) {
+        SCOPED_TRACE(bad.table);
+        const CopiedTables tables;
+        tables.spoil(bad.table, bad.column, std::string(bad.value));
+        EXPECT_THAT(shownOnLoading(tables, "names no"),
+                    AllOf(HasSubstr("data is incomplete"), HasSubstr(fmt::format("{}_table.bytes", bad.table)),
+                          HasSubstr(bad.finding)));
+    }
+}
+
 /// Every table of the load order in turn holds no rows in the client's data: one that the game needs stops the
 /// loading with the box that names it, and the client takes any other through a veteran's login and a new player's,
 /// against a server on the same tables; unless rows of another table name or need its rows, which the server refuses to

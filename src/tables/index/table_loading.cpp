@@ -13,13 +13,15 @@ namespace {
 
 /// A row whose values make no sense would be served as it stands: a mall row of no price sold for nothing.
 void requireSensibleRows(std::span<TableBase* const> tables, const std::vector<Bytes>& files,
-                         const std::filesystem::path& resourceDirectory) {
-    const std::vector<RowFinding> findings = checkRowValues([&](const RecordInfo& table) {
-        for (std::size_t i = 0; i < tables.size(); ++i) {
-            if (tables[i]->name() == table.name) return std::span<const std::uint8_t>(files[i]);
-        }
-        return std::span<const std::uint8_t>();
-    });
+                         const std::filesystem::path& resourceDirectory, const ArtNames& art) {
+    const std::vector<RowFinding> findings = checkRowValues(
+        [&](const RecordInfo& table) {
+            for (std::size_t i = 0; i < tables.size(); ++i) {
+                if (tables[i]->name() == table.name) return std::span<const std::uint8_t>(files[i]);
+            }
+            return std::span<const std::uint8_t>();
+        },
+        art);
     if (findings.empty()) return;
     throw TableFileError(fmt::format("The table file {} has a row that makes no sense: {}.",
                                      DataTableLoader::pathOf(resourceDirectory, findings[0].table).string(),
@@ -39,6 +41,10 @@ void requireAll(const TableBase& table, const TableBase::Staged& staged, const s
 /// Half a table would be served as if it were all of it: a line-up without its rows, a mall of whatever came out;
 /// and a table of no rows that the game needs would fail wherever it is read, long after the start.
 void loadAllTables(const std::filesystem::path& resourceDirectory) {
+    loadAllTables(resourceDirectory, {});
+}
+
+void loadAllTables(const std::filesystem::path& resourceDirectory, const ArtNames& art) {
     const std::span<TableBase* const> tables = tablesInLoadOrder();
     std::vector<Bytes> files;
     for (const TableBase* table : tables)
@@ -50,7 +56,7 @@ void loadAllTables(const std::filesystem::path& resourceDirectory) {
         requireAll(*tables[i], staged.back(), DataTableLoader::pathOf(resourceDirectory, tables[i]->name()));
     }
     if (!std::ranges::all_of(staged, &TableBase::Staged::unchanged))
-        requireSensibleRows(tables, files, resourceDirectory);
+        requireSensibleRows(tables, files, resourceDirectory, art);
     for (std::size_t i = 0; i < tables.size(); ++i) tables[i]->replace(std::move(staged[i]), files[i]);
 }
 

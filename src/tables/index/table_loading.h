@@ -7,6 +7,8 @@
 
 namespace legions {
 
+struct ArtNames;
+
 /// Every table that has an index.
 std::span<TableBase* const> tablesInLoadOrder();
 
@@ -19,5 +21,7 @@ bool needsRows(const TableBase& table);
 /// one of no rows for a table that needs rows, throws TableFileError before any index has changed, so that the texts
 /// are still there to tell the player.
 void loadAllTables(const std::filesystem::path& resourceDirectory);
+/// The same, checking also the sounds and sprites that rows name against the art that the client holds.
+void loadAllTables(const std::filesystem::path& resourceDirectory, const ArtNames& art);
 
 }  // namespace legions
