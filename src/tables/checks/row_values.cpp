@@ -310,7 +310,9 @@ std::optional<int> secondOfDay(const Json& value) {
 
 /// Spans that the rows of a group cut a run into, tier after tier from the first value with no gap and no overlap,
 /// where one span of 0..0 stands apart: a maze's clear-time tiers, which the client lays along a bar by their widths
-/// and the server picks a clear's reward by, beside the tier of a round not cleared. A group needs a tier of a clear.
+/// and the server picks a clear's reward by, beside the tier of a round not cleared; and the tiers of ranks and levels
+/// that a reward or a price is found by, where a gap would leave the ranks in it with nothing while those past it
+/// have theirs. A group needs a tier that is not 0..0.
 struct Tiers {
     Span span;
     std::string_view groupedBy;
@@ -319,6 +321,15 @@ struct Tiers {
 
 constexpr Tiers tiers[] = {
     {{"g_alliance_maze_map_reward", "need_time_start", "need_time_end"}, "map_id", 1},
+    {{"g_level_activity_reward", "min_rank", "max_rank"}, {}, 1},
+    {{"g_alliance_activity_reward", "min_rank", "max_rank"}, {}, 1},
+    {{"g_exchange_activity_reward", "min_rank", "max_rank"}, {}, 1},
+    {{"g_power_activity_reward", "min_rank", "max_rank"}, {}, 1},
+    {{"g_hegemony_rank_rewards", "rank_min", "rank_max"}, {}, 1},
+    {{"g_pvp_season_rewards", "rank_min", "rank_max"}, "season_id", 1},
+    {{"g_arena_rank_rwd", "min_ranking", "max_ranking"}, {}, 1},
+    {{"g_world_boss_top_rwd", "min_rank", "max_rank"}, {}, 1},
+    {{"g_hegemony_ransom", "player_level_min", "player_level_max"}, {}, 1},
 };
 
 /// A ladder of prices, a row for each purchase of the day by its second key, whose rows of a group the readers sum
@@ -639,7 +650,7 @@ public:
         const RecordInfo& table = *tableNamed(wanted.span.table);
         const std::vector<Json>& rows = rowsOf(table);
         const auto valueOf = [&](std::size_t position, std::string_view column) {
-            return rows[position].at(column).get<std::int64_t>();
+            return column.empty() ? 0 : rows[position].at(column).get<std::int64_t>();
         };
         std::map<std::int64_t, std::vector<std::size_t>> groups;
         for (std::size_t position = 0; position < rows.size(); ++position) groups[valueOf(position, wanted.groupedBy)];
@@ -650,11 +661,12 @@ public:
         for (auto& [group, members] : groups) {
             std::ranges::sort(members, {}, [&](std::size_t position) { return valueOf(position, wanted.span.least); });
             if (members.empty()) {
-                const auto first = std::ranges::find_if(
-                    rows, [&](const Json& row) { return row.at(wanted.groupedBy).get<std::int64_t>() == group; });
-                const auto position = static_cast<std::size_t>(first - rows.begin());
-                findings_.push_back({table.name, keyOf(table, *first, position), wanted.span.most,
-                                     fmt::format("the {} {} has no tier but 0..0", wanted.groupedBy, group)});
+                std::size_t position = 0;
+                while (valueOf(position, wanted.groupedBy) != group) ++position;
+                const std::string whose = wanted.groupedBy.empty() ? std::string("the table")
+                                                                   : fmt::format("the {} {}", wanted.groupedBy, group);
+                findings_.push_back({table.name, keyOf(table, rows[position], position), wanted.span.most,
+                                     fmt::format("{} has no tier but 0..0", whose)});
                 continue;
             }
             std::int64_t next = wanted.first;

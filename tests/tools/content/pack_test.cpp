@@ -564,6 +564,14 @@ TEST_F(Pack, AValueThatTheCodeCannotTakeIsRefusedAtPackingAndAtLoading) {
          "need_time_start", 600000},
         {"g_arena_rank_rwd", "id min_ranking max_ranking\n1 5 1",
          "g_arena_rank_rwd, row 1, column min_ranking: min_ranking 5 is past the max_ranking 1", "min_ranking", 5},
+        // Tiers of ranks from the first: a gap left the ranks in it with nothing, and those past it with theirs.
+        {"g_arena_rank_rwd",
+         "id min_ranking max_ranking\n2 5 10\n1 1 3",
+         "g_arena_rank_rwd, row 2, column min_ranking: min_ranking 5 is not 4, 1 past the max_ranking of the tier "
+         "before it",
+         "min_ranking",
+         5,
+         {"id", 3}},
         // A name that no text holds drew `Key "hero_name_15002" Not Found`; where a column lets empty stand for
         // none, a name is still a text's; so is a global variable's that the client shows.
         badGlobal(Var::player_exp_name, std::string("ui_exp_gone"), "\"ui_exp_gone\" names no text of loc_text"),
