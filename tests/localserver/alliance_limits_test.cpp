@@ -910,15 +910,18 @@ TEST(TableLimits, TheAlliancesWorkHoldsOnTheServer) {
 }
 
 // Funds stop at what they hold: a task's reward past the top leaves the alliance at the top, where a wrapped sum left
-// it in a debt that refused every member what the funds pay for.
-TEST(TableLimits, AnAlliancesFundsPastWhatTheyHoldStayAtTheTop) {
+// it in a debt that refused every member what the funds pay for. The member's contribution stops at its top as well,
+// where the task was refused for good.
+TEST(TableLimits, AnAlliancesFundsAndAMembersContributionPastWhatTheyHoldStayAtTheTop) {
     AllianceEdge t;
     presiding([](AllianceEdge& t) { t.mine().taskType = idOf(E_g_alliance_task_type::search_person); })(t);
     t.ours().info.funds = 12000;
+    t.mine().contribution = UINT32_MAX - 5;
     g_global_var_k.put({.id = idOf(E_g_global_var::alliance_task_reward_funds_base), .val_int = INT32_MAX});
 
     ASSERT_EQ(t.client.ask(Request::alliance_task_finish), cs_error::ok);
     EXPECT_EQ(t.ours().info.funds, INT32_MAX);
+    EXPECT_EQ(t.mine().contribution, UINT32_MAX) << "his contribution stops at its top too";
     EXPECT_EQ(t.client.ask(Request::alliance_sign), cs_error::ok);
 }
 

@@ -100,7 +100,8 @@ cs_rewards finish(Player& player) {
     // puts back all that a refused request has changed.
     const uint32_t funds = timesCount(setting(E_g_global_var::alliance_task_reward_funds_base), multiple);
     const uint32_t coins = timesCount(setting(E_g_global_var::alliance_task_reward_coin_base), multiple);
-    const uint32_t contribution = addedCount(own.contribution, funds);
+    // A member's contribution stops at its top, as his donations' does, rather than refuse his tasks for good.
+    const uint32_t contribution = cappedSum(own.contribution, funds);
     if ((kind == TaskType::item || kind == TaskType::equipment) && own.taskValue != 0)
         spend(player, {Goods::item(own.taskValue, 1)});
     own.contribution = contribution;
