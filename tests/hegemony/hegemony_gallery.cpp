@@ -142,8 +142,8 @@ HegemonyCityCellPtr shownCell(uint8_t city, uint8_t cell) {
 }
 
 void showStation(Gallery& g) {
-    const uint8_t cell = freeCellOf(g.server, kXuchang);
     enterXuchang(g);
+    const uint8_t cell = freeCellOf(g.server, kXuchang);
     auto data = std::make_shared<HegemonyCellData>();
     data->state = shownCell(kXuchang, cell);
     g.open("UI_Hegemony_Station", data);

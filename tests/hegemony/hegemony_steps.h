@@ -56,9 +56,20 @@ inline void holdCaptivesBothWays(TestServer& server) {
                                           .ts = until});
 }
 
-/// A member of Wei whose first team has the first two heroes of his line-up.
+/// The war runs in seasons with days between them (from Friday noon to Sunday in the tests' week): at a clock between
+/// two the server moves on to the next season's opening, as a player would wait for it. Before the login, which
+/// tells the client the new time.
+inline void inASeason(TestServer& server) {
+    if (localserver::seasonIsOpen(server.world())) return;
+    server.moveTo(localserver::kHegemonySchedule, "open");
+    if (!localserver::seasonIsOpen(server.world()))
+        throw std::runtime_error("no season of the war comes after this clock");
+}
+
+/// A member of Wei whose first team has the first two heroes of his line-up, in a season of the war.
 inline void joinWei(TestServer& server) {
     using namespace localserver;
+    inASeason(server);
     Player& veteran = server.player();
     const uint8_t season = warOf(server.world()).season;
     veteran.state.hegemony_info = {.season_id = season, .faction_id = kWei, .current_season_id = season};

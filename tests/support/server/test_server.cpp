@@ -5,6 +5,8 @@
 
 #include <algorithm>
 #include <chrono>
+#include <cstdlib>
+#include <limits>
 
 #include "localserver/world/calendar.h"
 #include "support/server/served_tables.h"
@@ -42,9 +44,19 @@ void serveTablesByDefault(std::filesystem::path resourceDirectory) {
     defaultTables() = std::move(resourceDirectory);
 }
 
+uint32_t TestServer::startTime() {
+    const char* clock = std::getenv("LEGIONS_TEST_CLOCK");
+    if (!clock || *clock == '\0') return kStartTime;
+    char* end = nullptr;
+    const unsigned long long time = std::strtoull(clock, &end, 10);
+    if (*end != '\0' || time > std::numeric_limits<uint32_t>::max())
+        fail("LEGIONS_TEST_CLOCK={} is no Unix time", clock);
+    return static_cast<uint32_t>(time);
+}
+
 TestServer::TestServer(const std::filesystem::path& resourceDirectory)
     : LocalServer({.ports = {0, 0, 0, 0, 0, 0},
-                   .startTime = kStartTime,
+                   .startTime = startTime(),
                    .resourceDirectory = resourceDirectory.empty() ? tablesServedByDefault() : resourceDirectory}) {
     with([&](World&) { interventions_.recording = true; });
 }

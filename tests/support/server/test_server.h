@@ -11,6 +11,9 @@ class TestServer : public localserver::LocalServer {
 public:
     /// Wednesday, 6 March 2024, noon in the server's zone.
     static constexpr uint32_t kStartTime = 1709726400;
+    /// The clock that a server and a client's device start at: `kStartTime`, or the Unix time that LEGIONS_TEST_CLOCK
+    /// gives, so that the gallery can be shown at other clocks (scripts/gallery_at_clocks.sh).
+    static uint32_t startTime();
 
     /// On the tables of this resource directory, or of the packed content.
     explicit TestServer(const std::filesystem::path& resourceDirectory = {});

@@ -44,7 +44,7 @@ ClientRig::ClientRig(const std::filesystem::path& serverResources) : server(serv
     Random::shared() = Random(1);
     // The device's calendar agrees with the server's, so that what the client counts by the day (today's popup, the
     // trials of the weekday) is the same on any day that the tests run.
-    DeviceClock::set(DateTime::localFromUnix(TestServer::kStartTime));
+    DeviceClock::set(DateTime::localFromUnix(TestServer::startTime()));
     GameMgr::setMainThreadId();
 }
 
