@@ -59,8 +59,19 @@ void showTitles(Gallery& g) {
     g.open("UI_Hat");
 }
 
+/// The visits of the pass seed the player's state of its first season: at a clock before it the server moves on to its
+/// start, as a player would wait for it; at one after its end they say so.
+void inTheFirstSeason(Gallery& g) {
+    const g_amass_season& first = g_amass_season_k.at(1);
+    localserver::World& world = g.server.world();
+    if (world.now() >= first.end_ts)
+        throw std::runtime_error(fmt::format("the first season of the pass has ended at {}", world.now()));
+    if (world.now() < first.start_ts) world.advanceTo(first.start_ts + 3600);
+}
+
 /// Level 6 of the season with the pass, the first two levels claimed.
 void showSeason(Gallery& g) {
+    inTheFirstSeason(g);
     g.server.player().state.amass = {.info = {.season_id = 1, .bought_advance = true, .level = 6, .exp = 40},
                                      .levels = {{1, 1, false}, {1, 1, true}, {1, 2, false}}};
     g.logIn();
@@ -74,6 +85,7 @@ void showAdvanceBox(Gallery& g) {
 }
 
 void showHelpGift(Gallery& g) {
+    inTheFirstSeason(g);
     g.server.player().state.amass = {.info = {.season_id = 1, .bought_advance = true, .level = 3}};
     g.logIn();
     g.open("UI_AmassHelpGift");
@@ -81,6 +93,7 @@ void showHelpGift(Gallery& g) {
 
 /// A week with one aim claimed, one to claim, one under way and one that needs the pass.
 void showMissions(Gallery& g) {
+    inTheFirstSeason(g);
     g.server.player().state.amass = {.info = {.season_id = 1, .level = 3},
                                      .aims = {{2232011, 3, true}, {2232012, 4}, {2232013, 2}}};
     g.logIn();
@@ -105,6 +118,7 @@ void showCalendar(Gallery& g) {
 
 /// Two aims whose progress moved since it was shown.
 void showNotices(Gallery& g) {
+    inTheFirstSeason(g);
     g.server.player().state.amass = {.info = {.season_id = 1, .level = 3}};
     g.logIn();
     g.server.player().push<cs_s_push_type::amass_aim_update>({2232011, 2});
