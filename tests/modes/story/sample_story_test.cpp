@@ -7,6 +7,7 @@
 #include "simulation/headless/headless_battle.h"
 #include "simulation/records/battle_records.h"
 #include "tables/rows.h"
+#include "tables/texts/localization.h"
 
 namespace legions {
 namespace {
@@ -46,6 +47,22 @@ TEST_F(SampleStory, EveryBattleCanBeWon) {
 TEST_F(SampleStory, LaterBattlesNeedAStrongerArmy) {
     EXPECT_FALSE(beats(10038, 3, 1));
     EXPECT_FALSE(beats(12032, 5, 10));
+}
+
+// A battle is fought against the foe that its card names: the river's pirates are not the bandits of the vale.
+TEST_F(SampleStory, PiratesFieldPiratesAndNoBandits) {
+    int pirateBattles = 0;
+    for (const g_story_battle& row : g_story_battle_k) {
+        const std::string foe = Localization::findLocText(g_battle_k.at(row.battle_id).boss_name);
+        if (foe.find("Pirate") == std::string::npos) continue;
+        ++pirateBattles;
+        for (const g_battle_legions* legion : g_battle_legions_k.rowsOf(row.battle_id)) {
+            const std::string name = Localization::findLocText(g_hero_k.at(legion->hero_id).name1);
+            EXPECT_EQ(name.find("Bandit"), std::string::npos)
+                << int{row.stage_id} << "-" << int{row.index} << " (" << foe << ") fields the " << name;
+        }
+    }
+    EXPECT_GE(pirateBattles, 3) << "the river crossing has its pirates";
 }
 
 // A battle task whose chapter waits for a higher level names that level, so that its button tells the player to grow
