@@ -3,6 +3,7 @@
 #include "engine/ui/layout/ui_rect.h"
 #include "engine/ui/screen.h"
 #include "engine/world/camera.h"
+#include "flow/game_flow.h"
 #include "player/functions/func_util.h"
 #include "player/guide_line/guide_line.h"
 #include "player/player_targets.h"
@@ -10,6 +11,7 @@
 #include "support/base/expected_error.h"
 #include "support/game/guide_steps.h"
 #include "support/game/journey.h"
+#include "support/game/login_steps.h"
 #include "tables/rows.h"
 #include "town/characters/room_du.h"
 #include "town/labels/room_hud_2d.h"
@@ -214,6 +216,26 @@ TEST_F(TownJourney, AJumpOfTheLineAppliesEveryTaskAndPlaysTheNewOnesTalk) {
     waitForText("The governor has heard of you");
     tap("UI_Talk");
     waitUntilGone("UI_Talk");
+}
+
+// The talk that opens a task is told once: the town of the next login has nothing more to say of it.
+TEST_F(TownJourney, ATasksOpeningTalkOnceHeardIsNotPlayedAgainAtTheNextLogin) {
+    logInAtFirstTask();
+    server.player().state.guide.current_index = {2, 2};
+    server.player().push<cs_s_push_type::guide_update>({{2, 2}});
+    settle();
+    UIWindowMgr::inst()->townScene()->playEvents();
+    waitForText("The governor has heard of you");
+    tap("UI_Talk");
+    waitUntilGone("UI_Talk");
+
+    GameFlow::inst().relogin();
+    loginSteps::reachLoginPanel(*this);
+    loginSteps::pressLogin(*this);
+    loginSteps::waitForGame(*this);
+    wait(3);
+    EXPECT_FALSE(showsText("The governor has heard of you"));
+    EXPECT_FALSE(isShown("UI_Talk"));
 }
 
 TEST_F(TownJourney, AnNpcOffersItsFunction) {

@@ -4,6 +4,7 @@
 #include "base/log.h"
 #include "core/game_mgr.h"
 #include "core/platform_hooks.h"
+#include "engine/services/preferences.h"
 #include "player/functions/function_state.h"
 #include "player/state/player_feature.h"
 #include "player/state/player_state.h"
@@ -27,6 +28,10 @@ void postTalk(EventType type, uint32_t talkId) {
     if (talkId != 0) post(type, talkId);
 }
 
+std::string startTalkSeenKey(const PlayerState& player) {
+    return fmt::format("GuideStartTalkSeen:{}", player.playerId());
+}
+
 void postNamed(EventType type, const std::string& name) {
     if (!name.empty()) post(type, name);
 }
@@ -43,7 +48,7 @@ void checkUISceneEvent_byGuideFinish(const GuideState* from, const GuideState* t
     }
 }
 
-void checkUISceneEvent_byGuideStart(const GuideState* task, bool isTownScene) {
+void checkUISceneEvent_byGuideStart(const GuideLine& line, const GuideState* task, bool isTownScene) {
     if (!task) return;
     if (task->isFirstOneInThisStage()) {
         postNamed(EventType::guide_new_stage_cg, task->stageState().stage().new_stage_CG);
@@ -51,7 +56,8 @@ void checkUISceneEvent_byGuideStart(const GuideState* task, bool isTownScene) {
     }
     UIWindowMgr::UISceneEvent_removeAll(EventType::guide_new_guide);
     post(EventType::guide_new_guide);
-    postTalk(EventType::guide_talk_when_start, task->guide().talk_when_start);
+    const uint32_t talk = task->guide().talk_when_start;
+    if (!isTownScene || !line.isStartTalkSeen(talk)) postTalk(EventType::guide_talk_when_start, talk);
 
     // A forced guide that was broken off is not repeated at the next login, except for the very first.
     if (isTownScene && (task->stage() != 1 || task->index() != 1)) return;
@@ -145,7 +151,7 @@ void GuideLine::updateGuide(const cs_guide& record) {
     if (task == current_) return logError("Same guide:{},{}", stage, index);
 
     checkUISceneEvent_byGuideFinish(current_, task);
-    checkUISceneEvent_byGuideStart(task, false);
+    checkUISceneEvent_byGuideStart(*this, task, false);
     // The buffs of completed stages are read from the current task, so the power is counted after the move.
     const GuideState& left = *std::exchange(current_, task);
     guideUpdateInitPower(ps_, left, task);
@@ -156,7 +162,15 @@ void GuideLine::updateGuide(const cs_guide& record) {
 
 void GuideLine::checkUISceneEvent_byCurrentGuide() const {
     if (!OnlineBenefits) post(EventType::launch_benefits);
-    checkUISceneEvent_byGuideStart(current_, true);
+    checkUISceneEvent_byGuideStart(*this, current_, true);
+}
+
+void GuideLine::setStartTalkSeen(uint32_t talkId) const {
+    Preferences::setInt(startTalkSeenKey(ps_), static_cast<int>(talkId));
+}
+
+bool GuideLine::isStartTalkSeen(uint32_t talkId) const {
+    return talkId != 0 && Preferences::getInt(startTalkSeenKey(ps_)) == static_cast<int>(talkId);
 }
 
 }  // namespace legions

@@ -40,6 +40,11 @@ public:
     /// Queues what the town plays when it is entered.
     void checkUISceneEvent_byCurrentGuide() const;
 
+    /// A talk that opens a task, once played, is not played again when the town is entered at a later login. Kept on
+    /// this device for this player, as the guides keep what they have shown.
+    void setStartTalkSeen(uint32_t talkId) const;
+    bool isStartTalkSeen(uint32_t talkId) const;
+
     /// The player has taken the gifts of the first login.
     bool OnlineBenefits = false;
 

@@ -1,6 +1,7 @@
 #include "base/containers/sort.h"
 #include "battle/runtime/battle_mgr.h"
 #include "core/config/setting_util.h"
+#include "core/game_mgr.h"
 #include "engine/animation/animator.h"
 #include "engine/audio/sound_clip.h"
 #include "engine/audio/sound_source.h"
@@ -241,9 +242,16 @@ void playTalk(const Argument& talkId) {
     UIWindowMgr::open_sceneEventWindow("UI_Talk", UI_Talk::TalkData(static_cast<uint32_t>(talkId.whole())));
 }
 
+/// The talk that opens a task is played once: the next login's town does not play it again.
+void playStartTalk(const Argument& talkId) {
+    if (const auto player = GameMgr::findPlayerState())
+        player->feature<GuideLine>().setStartTalkSeen(static_cast<uint32_t>(talkId.whole()));
+    playTalk(talkId);
+}
+
 const UIScene::EventAction talks[] = {
     {EventType::guide_talk_when_finish, UIScene::Finished::WhenReported, playTalk},
-    {EventType::guide_talk_when_start, UIScene::Finished::WhenReported, playTalk},
+    {EventType::guide_talk_when_start, UIScene::Finished::WhenReported, playStartTalk},
 };
 
 }  // namespace
