@@ -1,8 +1,11 @@
+#include "engine/ui/layout/ui_rect.h"
+#include "engine/ui/screen.h"
 #include "player/player_targets.h"
 #include "player/rewards/loots.h"
 #include "player/rewards/reward_hooks.h"
 #include "player/rewards/windows/reward_popups.h"
 #include "protocol/records.h"
+#include "support/game/gallery.h"
 #include "support/game/journey.h"
 #include "tables/rows.h"
 #include "ui/windows/ui_window_mgr.h"
@@ -157,6 +160,28 @@ TEST_F(LootJourney, ShowsEachLevelGainedWithWhatItBrings) {
     EXPECT_FALSE(showsText("You can now field"));
     moveOn();
     waitUntilGone("UI_Loot");
+}
+
+// "Tap to continue" stands clear below what a level brings, on every screen: on the band it would read as its last
+// line, and the last line as cut.
+TEST_F(LootJourney, TheWordsToGoOnStandClearOfTheLevelsBand) {
+    server.player().state.player_info.level = 3;
+    server.player().state.player_exp = 0;
+    logIn();
+    Loots loots;
+    loots.InitBy_BattleRewards({.player_exp = g_player_level_k.at(2).need_exp});
+    RwdUtil::LootRwds(loots);
+    waitFor(kContinue);
+    for (const Gallery::ScreenSize& size : {Gallery::kDesign, Gallery::kWide, Gallery::kLarge}) {
+        Screen::setSize(size.width, size.height);
+        step(3);
+        ASSERT_EQ(textOf("level_"), "3");
+        const Rect band = UiRect::of(*find("obj_rewards")).worldBounds();
+        const Rect words = UiRect::of(*find("note1")).worldBounds();
+        EXPECT_GE(band.y - words.yMax(), 4.0f)
+            << "at " << size.width << "x" << size.height << " the band reaches down to " << band.y
+            << " and the words up to " << words.yMax();
+    }
 }
 
 TEST_F(LootJourney, ExperienceAloneIsToldByTheLevelsItBrings) {
