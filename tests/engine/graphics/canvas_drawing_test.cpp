@@ -94,6 +94,20 @@ TEST_F(CanvasDrawing, ANineSliceKeepsItsBorderAndAUvRectangleItsPart) {
     EXPECT_THAT(named<UiRect>("part").size(), IsAt(Vec2(12, 15)));
 }
 
+// A scene behind a panel of another shape keeps its shape: the square flag, stretched along a wide band, would show
+// its blue top a third of the band's height; fitted, it leaves the band's sides empty; covering, it fills the band
+// with its middle and draws nothing beyond.
+TEST_F(CanvasDrawing, APictureThatCoversItsRectangleKeepsItsShapeAndStaysInside) {
+    show(R"(<Image name="band" size="300 100" covers="true"/>)");
+    named<Image>("band").setSprite(std::make_shared<Sprite>("flag", Vec2(30), Vec4(0), flag));
+    const Picture shot = Display::screenshot();
+    EXPECT_THAT(at(shot, -100, 45), looks(red));
+    EXPECT_THAT(at(shot, 100, -45), looks(green));
+    EXPECT_THAT(at(shot, -140, 0), looks(red)) << "the band is filled to its ends";
+    EXPECT_THAT(at(shot, 0, 60), looks(black)) << "nothing is drawn past the band";
+    EXPECT_EQ(count(shot, blue), 0) << "the flag's top band lies above the middle that is shown";
+}
+
 TEST_F(CanvasDrawing, ASoftMaskFadesByItsPictureWhichStaysUnseen) {
     Picture mask({30, 30}, Pixel(255));
     for (int y = 0; y < 15; ++y) {

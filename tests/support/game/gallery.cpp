@@ -19,6 +19,7 @@
 #include "simulation/field/battle_field.h"
 #include "support/base/folders.h"
 #include "support/engine/missing_texts.h"
+#include "support/engine/stretched_pictures.h"
 #include "support/engine/text_check.h"
 #include "ui/dialogs/ui_dlg_mgr.h"
 
@@ -172,6 +173,7 @@ void Gallery::picture(const std::string& view) {
     if (name_.empty()) return;
     for (const MissingText& missing : missingTextsOnScreen())
         ADD_FAILURE() << name_ << " shows " << missing.text << " on " << missing.path;
+    for (const std::string& picture : stretchedPicturesOnScreen()) ADD_FAILURE() << name_ << ": " << picture;
     const char* folder = std::getenv("LEGIONS_GALLERY");
     if (!folder && !size_.drawn) {
         checkTexts(nullptr, view);

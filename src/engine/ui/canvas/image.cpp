@@ -70,6 +70,11 @@ void Image::setKeepsAspect(bool keeps) {
     setMeshDirty();
 }
 
+void Image::setCovers(bool covers) {
+    covers_ = covers;
+    setMeshDirty();
+}
+
 void Image::setNativeSize() {
     if (sprite_) rect().setSize(sprite_->size());
 }
@@ -94,16 +99,28 @@ void Image::fillMesh(UiMesh& mesh) {
     if (fillAmount_ < 1 && (fill_ == Fill::Clockwise || fill_ == Fill::CounterClockwise)) {
         addSector(mesh, area);
     } else {
-        addSlices(mesh, area, filledPart(area));
+        addSlices(mesh, area, shownPart(area));
     }
 }
 
 Rect Image::drawnArea() const {
     const Rect area = rect().currentRect();
-    if (!keepsAspect_ || !sprite_) return area;
-    const Vec2 size = sprite_->size() * std::min(area.width / sprite_->size().x, area.height / sprite_->size().y);
+    if (!(keepsAspect_ || covers_) || !sprite_) return area;
+    const float across = area.width / sprite_->size().x;
+    const float up = area.height / sprite_->size().y;
+    const Vec2 size = sprite_->size() * (covers_ ? std::max(across, up) : std::min(across, up));
     const Vec2 corner = area.min() + (area.size() - size) / 2.0f;
     return {corner.x, corner.y, size.x, size.y};
+}
+
+Rect Image::shownPart(const Rect& area) const {
+    Rect shown = filledPart(area);
+    if (!covers_) return shown;
+    const Rect within = rect().currentRect();
+    const float x = std::max(shown.x, within.x);
+    const float y = std::max(shown.y, within.y);
+    return {x, y, std::max(0.0f, std::min(shown.xMax(), within.xMax()) - x),
+            std::max(0.0f, std::min(shown.yMax(), within.yMax()) - y)};
 }
 
 Rect Image::filledPart(Rect area) const {
@@ -171,6 +188,7 @@ void Image::describe(Fields& f) {
     f.field("fill", fill_);
     f.field("fillAmount", fillAmount_);
     f.field("keepsAspect", keepsAspect_);
+    f.field("covers", covers_);
 }
 
 void TextureImage::describe(Fields& f) {

@@ -21,6 +21,11 @@ public:
     void setFill(Fill fill);
     /// Fits the sprite into the rectangle without distorting it.
     void setKeepsAspect(bool keeps);
+    /// Fills the rectangle with the sprite without distorting it, cutting off what lies beyond: a scene behind a
+    /// panel of another shape.
+    void setCovers(bool covers);
+    /// Whether the sprite is drawn in its own shape, fitted or covering, rather than stretched to the rectangle's.
+    bool keepsShape() const { return keepsAspect_ || covers_; }
     /// Gives the rectangle the size of the sprite.
     void setNativeSize();
 
@@ -35,6 +40,8 @@ protected:
 
 private:
     Rect drawnArea() const;
+    /// The part of the drawn area that is shown: the filled part, within the rectangle.
+    Rect shownPart(const Rect& area) const;
     Rect filledPart(Rect area) const;
     void addSlices(UiMesh& mesh, const Rect& area, const Rect& shown) const;
     void addSector(UiMesh& mesh, const Rect& area) const;
@@ -43,6 +50,7 @@ private:
     Fill fill_ = Fill::Left;
     float fillAmount_ = 1;
     bool keepsAspect_ = false;
+    bool covers_ = false;
 };
 
 /// Shows part of a texture, or a plain colour while it has none.
