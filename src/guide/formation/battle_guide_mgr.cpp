@@ -10,6 +10,7 @@
 #include "battle/presentation/battle_stage.h"
 #include "battle/presentation/camera/battle_camera.h"
 #include "battle/runtime/battle_mgr.h"
+#include "engine/text/label.h"
 #include "engine/ui/canvas/alpha_group.h"
 #include "engine/ui/layout/ui_rect.h"
 #include "engine/ui/ui_tweens.h"
@@ -235,7 +236,7 @@ void BattleGuideMgr::pointAt(Node& target, bool isWide, bool isNeedAnim, bool ne
 
 void BattleGuideMgr::lateUpdate() {
     // The cards of the formation come in as it fades in, and a step's tip may come before them.
-    if (Tips_->node().activeSelf()) Tips_->keepClearOf(pointedPlaces(), legionLabels());
+    if (Tips_->node().activeSelf()) Tips_->keepClearOf(pointedPlaces(), legionLabels(), screenWords());
     if (!followed_ || state_ != State::processing || isDrag_ || !followed_->activeInTree()) return;
     if (const Rect area = areaOf(*followed_); area != followedArea_) placeOn(area, followsWide_);
 }
@@ -307,7 +308,7 @@ void BattleGuideMgr::createLine(bool isTurn, Vec3 startPos, Vec3 endPos, bool is
 void BattleGuideMgr::showTips(const GuideTipsInfo& tip) {
     Tips_->setActive(true);
     Tips_->setUIForceGuideInfo(tip);
-    Tips_->keepClearOf(pointedPlaces(), legionLabels());
+    Tips_->keepClearOf(pointedPlaces(), legionLabels(), screenWords());
 }
 
 std::vector<Rect> BattleGuideMgr::legionLabels() {
@@ -322,6 +323,18 @@ std::vector<Rect> BattleGuideMgr::legionLabels() {
         if (bar && bar->node().activeInTree()) labels.push_back(bar->drawnBounds());
     }
     return labels;
+}
+
+std::vector<Rect> BattleGuideMgr::screenWords() {
+    std::vector<Rect> words;
+    const Ref<Battle_Embattle> screen = Battle_Embattle::inst();
+    if (!screen) return words;
+    for (const Ref<Label>& label : screen->node().findAllDown<Label>()) {
+        // A card's words are its legion's label, counted as such.
+        if (label->shownText().empty() || label->node().findUp<Battle_Embattle_Hero>()) continue;
+        words.push_back(UiRect::of(label->node()).worldBounds());
+    }
+    return words;
 }
 
 std::vector<Rect> BattleGuideMgr::pointedPlaces() const {

@@ -76,6 +76,8 @@ public:
     /// The cards over the legions of the formation screen, and the bars over those of the battle, which a tip would
     /// hide until the next tap.
     static std::vector<Rect> legionLabels();
+    /// The words of the formation screen itself, its counters and its titles, which the player reads to follow a step.
+    static std::vector<Rect> screenWords();
     void hideTips();
     void setStepFinished();
 

@@ -2,6 +2,7 @@
 #include "battle/runtime/battle_mgr.h"
 #include "engine/services/preferences.h"
 #include "engine/ui/canvas/alpha_group.h"
+#include "engine/ui/screen.h"
 #include "guide/formation/battle_guide_info.h"
 #include "guide/guide_targets.h"
 #include "heroes/heroes_targets.h"
@@ -12,6 +13,7 @@
 #include "player/state/player_state.h"
 #include "simulation/field/battle_field.h"
 #include "support/game/battle_guide_steps.h"
+#include "support/game/gallery.h"
 #include "tables/rows.h"
 
 namespace legions {
@@ -154,6 +156,36 @@ TEST_F(PlacingGuides, TheMiddleLaneIsEmptiedAndAWrongDropTakenBack) {
     dragAsShown(*this, 12, 6);
     EXPECT_EQ(std::pair(heroAt(3), heroAt(6)), (std::pair<uint16_t, uint16_t>(13048, 13052)));
     EXPECT_FALSE(isGuiding());
+}
+
+// Wherever the tip moves to leave the legions in sight, the counters of the line-up stay readable beside it, on every
+// screen.
+TEST_F(PlacingGuides, TheTipLeavesTheCountersOfTheLineUpToBeRead) {
+    // The stockade's own guide, which starts as its formation comes in.
+    cs_player_state& state = server.player().state;
+    std::vector<uint64_t> guids(EmbattleInfo::places);
+    // Above, on and below the middle lane, where the tip would stand and where it would go.
+    const int places[] = {0, 1, 2, 3};
+    for (size_t i = 0; i < std::size(places); ++i) guids[places[i]] = state.heros.at(i).guid;
+    state.bas = {{cs_ba_type::offensive, guids}};
+    logIn();
+    open("UI_Story_Battle", StoryStageParam(1));
+    tap(forceGuide::getName_Story_Index(5));
+    settle();
+    tapText("Fight");
+    waitForText("head on");
+    for (const Gallery::ScreenSize& size : guideSteps::kEveryScreen) {
+        Screen::setSize(size.width, size.height);
+        step(3);
+        const std::optional<Rect> tip = shownBounds(*this, "battleGuideMgr/Tips/dialogBackground");
+        ASSERT_TRUE(tip);
+        for (Node* counter : find("m_BarGo")->children()) {
+            const Rect counted = UiRect::of(*counter).worldBounds();
+            EXPECT_FALSE(tip->overlaps(counted))
+                << "at " << size.width << "x" << size.height << " the tip at (" << tip->x << ", " << tip->y << ")-("
+                << tip->xMax() << ", " << tip->yMax() << ") lies over \"" << visibleTexts(*counter).at(0) << "\"";
+        }
+    }
 }
 
 TEST_F(PlacingGuides, ANewHeroIsPlacedAndDraggedToTheFrontOnce) {

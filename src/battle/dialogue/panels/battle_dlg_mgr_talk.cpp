@@ -66,30 +66,49 @@ void BattleDlgMgr_Talk::setDialogPanelPos(float x, float y) {
 
 // A place chosen for the tip of one line-up may lie over what the hand points at in another, or over the labels of
 // the legions that it speaks of.
-void BattleDlgMgr_Talk::keepClearOf(std::span<const Rect> pointedAt, std::span<const Rect> shown) {
+void BattleDlgMgr_Talk::keepClearOf(std::span<const Rect> pointedAt, std::span<const Rect> shown,
+                                    std::span<const Rect> words) {
     const Vec2 wanted = asked_;
-    setDialogPanelPos(wanted.x, wanted.y);
-    const auto cost = [&] {
-        const Rect box = UiRect::of(*dialogBackground_).worldBounds();
-        const auto covered = std::ranges::count_if(pointedAt, [&](const Rect& place) { return box.overlaps(place); });
+    const auto box = [&] { return UiRect::of(*dialogBackground_).worldBounds(); };
+    const auto cost = [&](Vec2 place) {
+        setDialogPanelPos(place.x, place.y);
+        const Rect drawn = box();
+        const auto covers = [&](const Rect& other) { return drawn.overlaps(other); };
         float hidden = 0;
-        for (const Rect& place : shown) {
-            const float across = std::min(box.xMax(), place.xMax()) - std::max(box.x, place.x);
-            const float up = std::min(box.yMax(), place.yMax()) - std::max(box.y, place.y);
+        for (const Rect& label : shown) {
+            const float across = std::min(drawn.xMax(), label.xMax()) - std::max(drawn.x, label.x);
+            const float up = std::min(drawn.yMax(), label.yMax()) - std::max(drawn.y, label.y);
             if (across > 0 && up > 0) hidden += across * up;
         }
-        return std::pair(covered, hidden);
+        return std::tuple(std::ranges::count_if(pointedAt, covers), hidden, std::ranges::count_if(words, covers));
+    };
+    using Cost = decltype(cost(wanted));
+    // At an edge the box keeps off the words along it, the screen's counters and titles, where it can: it stops short
+    // of them, by the margin that it keeps from the edge.
+    const auto offTheWords = [&](Vec2 place, bool rises) {
+        setDialogPanelPos(place.x, place.y);
+        const Rect drawn = box();
+        const float perUnit = drawn.height / UiRect::of(*dialogBackground_).size().y;
+        float shift = 0;
+        for (const Rect& word : words) {
+            if (!drawn.overlaps(word)) continue;
+            shift = std::max(shift, rises ? word.yMax() - drawn.y : drawn.yMax() - word.y);
+        }
+        constexpr float kGap = 6;
+        const float units = shift > 0 ? shift / perUnit + kGap : 0;
+        const Vec2 local = Vec2(dialogBackground_->localPosition());
+        return Vec2(local.x, local.y + (rises ? units : -units));
     };
     // Past the edge stands for the edge itself.
     constexpr float kEdge = 1e4f;
-    std::pair least = cost();
+    Cost least = cost(wanted);
     Vec2 best = wanted;
-    for (const Vec2 place : {Vec2(wanted.x, -wanted.y), Vec2(wanted.x, kEdge), Vec2(wanted.x, -kEdge)}) {
-        if (least == std::pair<std::ptrdiff_t, float>(0, 0)) break;
-        setDialogPanelPos(place.x, place.y);
-        if (const std::pair there = cost(); there < least) std::tie(least, best) = std::pair(there, place);
+    for (const Vec2 place : {Vec2(wanted.x, -wanted.y), Vec2(wanted.x, kEdge), Vec2(wanted.x, -kEdge),
+                             offTheWords({wanted.x, kEdge}, false), offTheWords({wanted.x, -kEdge}, true)}) {
+        if (least == Cost(0, 0, 0)) break;
+        if (const Cost there = cost(place); there < least) std::tie(least, best) = std::pair(there, place);
     }
-    if (least.first > 0) best = wanted;
+    if (std::get<0>(least) > 0) best = wanted;
     setDialogPanelPos(best.x, best.y);
 }
 

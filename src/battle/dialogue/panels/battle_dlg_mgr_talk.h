@@ -35,10 +35,12 @@ public:
     /// From the middle of the screen; the box stays whole on the screen.
     void setDialogPanelPos(float x, float y);
     /// Moves the box off these places of the world, from where the tip asked for it, if it lies over one of them: to
-    /// the other side of the middle, or else to the top or the bottom edge; of those, to the first that lies over none
-    /// of `pointedAt` and over the least of `shown`, such as the legions' labels. Where each of them covers one of
-    /// `pointedAt`, it stays.
-    void keepClearOf(std::span<const Rect> pointedAt, std::span<const Rect> shown = {});
+    /// the other side of the middle, or else to the top or the bottom edge, or short of the `words` along that edge
+    /// (the screen's own counters and titles); of those, to the first that lies over none of `pointedAt`, over the
+    /// least of `shown`, such as the legions' labels, and then over the fewest of `words`. Where each of them covers
+    /// one of `pointedAt`, it stays.
+    void keepClearOf(std::span<const Rect> pointedAt, std::span<const Rect> shown = {},
+                     std::span<const Rect> words = {});
     void setDialogPanelActive(bool isShown) { dialogBackground_->setActive(isShown); }
     void setEventPanelActive(bool isShown) { eventPanel_->setActive(isShown); }
     void setClickPanelActive(bool isShown);
