@@ -1,6 +1,7 @@
 #include "guide/forced/lock_screen.h"
 
 #include "engine/ui/canvas/alpha_group.h"
+#include "engine/ui/canvas/canvas.h"
 #include "engine/ui/layout/ui_rect.h"
 #include "engine/ui/ui_tweens.h"
 #include "guide/forced/ui_force_guide.h"
@@ -43,6 +44,22 @@ Rect UIForceGuide_LockScreen::areaOf(Node& target) const {
 
 bool UIForceGuide_LockScreen::canPointAt(const Ref<Node>& target) const {
     return target && target->activeInTree() && UiRect::of(*this).rect().contains(areaOf(*target).center());
+}
+
+bool UIForceGuide_LockScreen::isCovered(Node& target) const {
+    const UiRect& rect = UiRect::of(target);
+    const Vec2 middle = rect.localToScreen(rect.rect().center());
+    const Canvas* own = Canvas::layerOf(node());
+    for (Node* hit : hitTestAll(middle)) {
+        if (Canvas::layerOf(*hit) != own) return Canvas::layerOf(*hit) != Canvas::layerOf(target);
+    }
+    return false;
+}
+
+void UIForceGuide_LockScreen::standAside() {
+    state_ = State::waiting;
+    hideDecorations();
+    setActive(false);
 }
 
 void UIForceGuide_LockScreen::waitToStart() {

@@ -25,9 +25,13 @@ public:
     Rect areaOf(Node& target) const;
     /// Whether the node is active and has its middle on the screen.
     bool canPointAt(const Ref<Node>& target) const;
+    /// Whether a window or a box of another layer lies in front of the target's middle, as a gift box over the town.
+    bool isCovered(Node& target) const;
 
     /// Swallows all input, and shows nothing.
     void waitToStart();
+    /// Takes no input and shows nothing, while what covers the target is still open and answers its own taps.
+    void standAside();
     void start(const Rect& focus, const forceGuide::StepInfo& step);
     void start_drag(const Rect& focus, const Rect& drop, const forceGuide::StepInfo& step);
     /// Keeps up with a target that slides or scrolls.

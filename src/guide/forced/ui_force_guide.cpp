@@ -142,8 +142,10 @@ Routine UIForceGuide::processStep(StepInfo step) {
         if (step.Focus() && !targetBtn_) co_return;
         co_await nextFrame();
 
-        // A target that goes away while it is pointed at is sought again.
-        const auto targetIsLost = [&] { return step.Focus() && !lockScreen_->canPointAt(targetBtn_); };
+        // A target that goes away while it is pointed at, or that a box comes to cover, is sought again.
+        const auto targetIsLost = [&] {
+            return step.Focus() && (!lockScreen_->canPointAt(targetBtn_) || lockScreen_->isCovered(*targetBtn_));
+        };
         if (targetIsLost()) continue;
         present(step);
         while (!isCurrentFinished_ && !targetIsLost()) {
@@ -156,17 +158,23 @@ Routine UIForceGuide::processStep(StepInfo step) {
 Routine UIForceGuide::search(StepInfo step) {
     float waited = 0;
     for (int searchTimes = 1; waited < kGiveUpSeconds; ++searchTimes) {
-        if (const Ref<Node> found = findTarget(step.GuideRoot, step.FocusRectName); lockScreen_->canPointAt(found)) {
+        const Ref<Node> found = findTarget(step.GuideRoot, step.FocusRectName);
+        // A box over the target keeps the taps that close it: the guide waits, the screen free, for as long as the
+        // player reads it.
+        const bool isCovered = lockScreen_->canPointAt(found) && lockScreen_->isCovered(*found);
+        if (lockScreen_->canPointAt(found) && !isCovered) {
             if (isDebugBuild()) logInfo("UIForceGuide:search{} done searchTimes:{}", step.FocusRectName, searchTimes);
+            lockScreen_->waitToStart();
             targetBtn_ = found;
             co_return;
         }
+        if (isCovered) lockScreen_->standAside();
         if (isDebugBuild() && searchTimes % kSearchesPerWarning == 0) {
             logWarning("UIForceGuide: {0}th times not find! Step type is {1}, name is {2}", searchTimes,
                        enumName(step.GuideRoot), step.FocusRectName);
         }
         co_await realSeconds(kSearchInterval);
-        if (!UIDlgMgr::isLoading() && !UIDlgMgr::isWaiting()) waited += kSearchInterval;
+        if (!isCovered && !UIDlgMgr::isLoading() && !UIDlgMgr::isWaiting()) waited += kSearchInterval;
     }
     logWarning("The forced guide gives up on {} (step {} of {})", step.FocusRectName, stepNumber_, name_);
 }

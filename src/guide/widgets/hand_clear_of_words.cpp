@@ -46,16 +46,6 @@ std::optional<Rect> wordsOf(Label& label) {
     return Rect{low.x, low.y, high.x - low.x, high.y - low.y};
 }
 
-/// The canvas that the node is drawn with, by its own sorting order: a window's, a scene's, the guide's.
-const Canvas* layerOf(const Node& node) {
-    for (Ref<Canvas> canvas = node.findUp<Canvas>(); canvas;) {
-        if (canvas->isLayer()) return canvas.get();
-        const Node* above = canvas->node().parent();
-        canvas = above ? above->findUp<Canvas>() : nullptr;
-    }
-    return nullptr;
-}
-
 bool liesWithin(const Rect& inner, const Rect& outer) {
     return inner.x >= outer.x && inner.y >= outer.y && inner.xMax() <= outer.xMax() && inner.yMax() <= outer.yMax();
 }
@@ -274,7 +264,7 @@ private:
         return controls;
     }
 
-    bool isOwn(const Node& other) const { return layerOf(other) == layerOf(node()); }
+    bool isOwn(const Node& other) const { return Canvas::layerOf(other) == Canvas::layerOf(node()); }
 
     /// Whether a tap where the picture lies on the control reaches it: one under a box's shade is not to be tapped.
     bool reaches(const Shown& control, const Rect& picture) const {
@@ -288,7 +278,7 @@ private:
     bool isInFront(const Node& shown, Vec2 point) const {
         if (isOwn(shown)) return true;
         for (Node* hit : hitTestAll(point)) {
-            if (!isOwn(*hit)) return layerOf(*hit) == layerOf(shown);
+            if (!isOwn(*hit)) return Canvas::layerOf(*hit) == Canvas::layerOf(shown);
         }
         return true;
     }

@@ -170,6 +170,24 @@ TEST_F(ForceGuide, GivesUpOnATargetThatNeverComesOrGoesAway) {
     expectTheNextEventAndAFreeScreen();
 }
 
+// A box that opens over the town keeps its taps: the guide leaves the screen free for as long as the player reads it,
+// longer than it would look for a missing target, and points once the box is closed.
+TEST_F(ForceGuide, WaitsForABoxOverItsTargetAndLeavesTheBoxItsTaps) {
+    logIn();
+    const std::string backPack = forceGuide::getName_MainButton_Button(E_g_function::back_pack);
+    tapText("First Top-up");
+    waitFor("UI_FirstPay");
+    settle();
+    play({StepInfo(ForceGuideRoot::MainBtn, backPack)});
+    wait(UIForceGuide::kGiveUpSeconds + 2);
+    EXPECT_TRUE(isGuiding());
+    EXPECT_FALSE(isShown("lockScreen")) << "the screen is not locked over the box";
+    closeWindow();
+    waitUntilGone("UI_FirstPay");
+    guideSteps::follow(*this, backPack);
+    waitFor("UI_BackPack");
+}
+
 TEST_F(ForceGuide, AnEmptyUnknownOrFailingGuideReleasesTheTown) {
     logIn();
     play({});

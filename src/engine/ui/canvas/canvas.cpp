@@ -30,6 +30,15 @@ void Canvas::setSpace(Space space) {
     fit();
 }
 
+const Canvas* Canvas::layerOf(const Node& node) {
+    for (Ref<Canvas> canvas = node.findUp<Canvas>(); canvas;) {
+        if (canvas->isLayer()) return canvas.get();
+        const Node* above = canvas->node().parent();
+        canvas = above ? above->findUp<Canvas>() : nullptr;
+    }
+    return nullptr;
+}
+
 bool Canvas::isRoot() const {
     return !canvasAbove();
 }

@@ -41,6 +41,9 @@ public:
     float scaleFactor();
     /// Whether it draws: it and every canvas above it are enabled.
     bool isShown() const;
+    /// The canvas that the node is drawn with, by its own sorting order: a window's, a scene's, the guide's. Null off
+    /// every canvas.
+    static const Canvas* layerOf(const Node& node);
 
     /// The active and enabled layers, back to front: world canvases, then screen canvases by sorting order.
     static std::vector<Canvas*> layers();
