@@ -1,3 +1,4 @@
+#include "base/log.h"
 #include "battle/runtime/battle_mgr.h"
 #include "core/text/string_util.h"
 #include "guide/cut_scenes/ui_game_cg.h"
@@ -9,6 +10,7 @@
 #include "simulation/field/battle_field.h"
 #include "simulation/field/battle_player.h"
 #include "simulation/legion/battle_legion.h"
+#include "simulation/view/battle_listeners.h"
 #include "support/game/battle_guide_steps.h"
 #include "support/game/battle_journey.h"
 #include "support/game/guide_steps.h"
@@ -121,6 +123,23 @@ TEST_F(Opening, ARefusedFirstBattleIsAskedForAgainAndCanBeSkipped) {
     waitForBattle();
     tapText("Skip");
     tapText("Yes");
+    waitForText("The usurper fell");
+}
+
+// Skip ends the first battle whenever it is pressed, also while a hero's skill is shown: the show hides the skill bar,
+// not the one way out of a battle that a new player only watches.
+TEST_F(Opening, SkipEndsTheFirstBattleWhileASkillIsShown) {
+    logIn("newcomer");
+    waitForBattle();
+    patience = 44 * 30;
+    const BattleField& field = BattleMgr::inst()->bf();
+    waitUntil([&] { return field.isInitFinished() && field.listeners().dlgMgr->isExec(); }, "a hero's skill shown");
+    wait(1);
+    ASSERT_TRUE(field.listeners().dlgMgr->isExec());
+    ASSERT_TRUE(canTap("=Skip")) << describeScreen();
+    tapText("Skip");
+    tapText("Yes");
+    patience = 10 * 30;
     waitForText("The usurper fell");
 }
 
