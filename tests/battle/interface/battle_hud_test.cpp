@@ -25,6 +25,7 @@ namespace {
 using testing::AnyOfArray;
 using testing::Contains;
 using testing::ElementsAre;
+using testing::IsEmpty;
 using testing::Not;
 
 /// The battle stands still, so that only what the test does is shown.
@@ -215,8 +216,14 @@ TEST_F(BattleHud, HeroesSpeakTheirLinesAsTheyRoutFallAndReadyTheirSkills) {
     BattleLegion& rider_ = hero(rider);
     rider_.updateFury(BattleLegion::maxFury());
     wait(0.2f);
+    EXPECT_THAT(visibleTexts(*barOf(rider_).m_SpeechNode), IsEmpty()) << "one hero speaks at a time";
+    wait(3);
+    rider_.updateFury(FP::Number::N0 - BattleLegion::maxFury());
+    rider_.updateFury(BattleLegion::maxFury());
+    wait(0.2f);
     EXPECT_THAT(visibleTexts(*barOf(rider_).m_SpeechNode), Contains(AnyOfArray(readied)));
 
+    wait(3);
     BattleLegion& silenced = hero(infantry);
     silenced.setDisplaySettings("DisplayTalkBubble", false);
     silenced.updateFury(BattleLegion::maxFury());

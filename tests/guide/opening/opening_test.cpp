@@ -1,6 +1,9 @@
+#include <set>
+
 #include "base/log.h"
 #include "battle/runtime/battle_mgr.h"
 #include "core/text/string_util.h"
+#include "engine/ui/layout/ui_rect.h"
 #include "guide/cut_scenes/ui_game_cg.h"
 #include "guide/guide_targets.h"
 #include "modes/modes_targets.h"
@@ -141,6 +144,32 @@ TEST_F(Opening, SkipEndsTheFirstBattleWhileASkillIsShown) {
     tapText("Yes");
     patience = 10 * 30;
     waitForText("The usurper fell");
+}
+
+// The heroes of the first battle have their say one after another: no line is drawn over another's, to be read by
+// neither.
+TEST_F(Opening, TheHeroesLinesNeverLieOnOneAnother) {
+    logIn("newcomer");
+    waitForBattle();
+    patience = 44 * 30;
+    int lines = 0;
+    std::set<const Node*> said;
+    waitUntil(
+        [&] {
+            const Ref<BattleMgr> battle = BattleMgr::inst();
+            if (!battle || battle->bf().isUltraBattleEnd()) return true;
+            std::vector<std::pair<const Node*, Rect>> shown;
+            for (Node* bubble : findAll("m_Speech")) shown.emplace_back(bubble, UiRect::of(*bubble).worldBounds());
+            for (size_t i = 0; i < shown.size(); ++i) {
+                if (said.insert(shown[i].first).second) ++lines;
+                for (size_t j = i + 1; j < shown.size(); ++j)
+                    EXPECT_FALSE(shown[i].second.overlaps(shown[j].second)) << describeScreen();
+            }
+            if (shown.empty()) said.clear();
+            return HasFailure();
+        },
+        "the end of the first battle");
+    EXPECT_GT(lines, 3) << "the heroes still speak";
 }
 
 TEST_F(Opening, AMissingCutSceneCountsAsEndedAndAPauseLengthensOne) {

@@ -215,11 +215,11 @@ void BattleHUDLegion::showText(const std::string& textKey, const std::string& co
 }
 
 /// A hero has his say and then holds his tongue a while, so that a melee does not drown in words; only his fall
-/// speaks over a line still shown.
+/// speaks over a line of his still shown. While another hero's line is shown, he says nothing.
 void BattleHUDLegion::speak(BattleSpeech occasion) {
     if (occasion != BattleSpeech::killed && (speechQuiet_ > 0 || m_Speech_->node().activeSelf())) return;
     const std::string line = battleSpeech(g_hero_k.at(bl_->info().template_id), occasion);
-    if (line.empty()) return;
+    if (line.empty() || !hudMgr_->takeTheFloor(*this)) return;
     speechQuiet_ = speechSeconds + speechPauseSeconds;
     m_SpeechText_->setText(line);
     killTweens(*m_Speech_);
@@ -227,6 +227,10 @@ void BattleHUDLegion::speak(BattleSpeech occasion) {
     m_Speech_->setActive(true);
     speaking_.stop();
     speaking_ = start(hideSpeechLater());
+}
+
+bool BattleHUDLegion::isSpeaking() const {
+    return m_Speech_->node().activeInTree();
 }
 
 Routine BattleHUDLegion::hideSpeechLater() {

@@ -52,6 +52,8 @@ public:
     void showSkillName(const g_hero_skill& skill);
     /// A bubble over the bar with the hero's line for the occasion, for a few seconds; a new line takes its place.
     void speak(BattleSpeech occasion);
+    /// Its bubble is seen: shown, on a bar that is shown.
+    bool isSpeaking() const;
     /// Floating texts and image words enter themselves, so that they outlive the bar in their pools.
     void saveInfo(BattleHUDAttachment& attachment);
     void removeInfo(const BattleHUDAttachment& attachment);

@@ -138,6 +138,12 @@ void BattleHUDMgr::makeRoomForBars() {
     for (size_t i = 0; i < nearestFirst.size(); ++i) nearestFirst[i]->giveRoom(rooms[fallen + i], Time::delta());
 }
 
+bool BattleHUDMgr::takeTheFloor(BattleHUDLegion& speaker) {
+    if (speaker_ && speaker_.get() != &speaker && speaker_->isSpeaking()) return false;
+    speaker_ = &speaker;
+    return true;
+}
+
 void BattleHUDMgr::findCoveredAreas() {
     coveredAreas_.clear();
     if (!field_) return;

@@ -51,6 +51,9 @@ public:
     static float canvasRecttransformScale();
     /// Takes the bar of a fallen legion out of the sorted ones.
     void removeBar(BattleHUDLegion& bar);
+    /// Whether the hero may have his say now: one line at a time on the field, so that bubbles never lie on one
+    /// another. He has the floor until his bubble is gone.
+    bool takeTheFloor(BattleHUDLegion& speaker);
     /// The parts of the screen that the interface covers, which the bars keep clear of.
     const std::vector<Rect>& coveredAreas() const { return coveredAreas_; }
     UIText& getOneText();
@@ -82,6 +85,7 @@ private:
     Ref<Camera> hudCamera_;
     HUDJoins joins_;
     std::vector<Ref<BattleHUDLegion>> herosHUD_;
+    Ref<BattleHUDLegion> speaker_;
     std::vector<Ref<BattleHUDLegion>> fallen_;
     ViewPool<BattleHUDLegionShowSkill> showSkillNames_;
     ViewPool<UIText> texts_;
