@@ -124,6 +124,12 @@ Setter toCombine(uint32_t heroes) {
     };
 }
 
+/// As many heroes as the first hero combination needs, less `fewer`: its need is read when the case runs, since the
+/// tables are loaded only then.
+Setter toCombineAllBut(uint32_t fewer) {
+    return [=](AtTheEdge& t) { toCombine(g_combine_k.rowsOf(E_g_combine_type::hero).front()->needNum - fewer)(t); };
+}
+
 /// The veteran's own sale of his first spare hero, in that state, its time run out or not.
 Setter ownSale(cs_auction_sell_goods_status status, bool timedOut = false) {
     return [=](AtTheEdge& t) {
@@ -182,10 +188,8 @@ TEST(TableLimits, ShopsBagsAndTheAuctionHoldOnTheServerAndARefusalMovesNothing) 
         {"all of it without", heroParked(0), asking(Request::temp_get_all), refused},
         {"all of an empty one", [](AtTheEdge& t) { t.player.state.temp.items.clear(); }, asking(Request::temp_get_all),
          refused},
-        {"the hero cards that combine", toCombine(g_combine_k.rowsOf(E_g_combine_type::hero).front()->needNum),
-         asking(Request::combine_specialHeroCards), cs_error::ok},
-        {"too few of them", toCombine(g_combine_k.rowsOf(E_g_combine_type::hero).front()->needNum - 1),
-         asking(Request::combine_specialHeroCards), refused},
+        {"the hero cards that combine", toCombineAllBut(0), asking(Request::combine_specialHeroCards), cs_error::ok},
+        {"too few of them", toCombineAllBut(1), asking(Request::combine_specialHeroCards), refused},
         {"treasures that combine, of none", toCombine(0), asking(Request::combine_weapons), refused},
         {"every piece made into its whole, of none", toCombine(0), asking(Request::ghost_compound), refused},
         {"the welcome code", [](AtTheEdge&) {}, asking(Request::exchange, cs_string{"WELCOME"}), cs_error::ok,
