@@ -97,6 +97,10 @@ void Feature::addRequest(cs_request_type type, MessageHandler handler) {
     addOnce(Features::all().requests, type, std::move(handler), name_, enumName(type));
 }
 
+void Feature::addFunctionGate(cs_request_type type, E_g_function function) {
+    addOnce(Features::all().functionGates, type, function, name_, enumName(type) + "'s function");
+}
+
 void Feature::addClientPush(cs_c_push_type type, MessageHandler handler) {
     addOnce(Features::all().clientPushes, type, std::move(handler), name_, enumName(type));
 }

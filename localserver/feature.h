@@ -18,6 +18,7 @@
 #include "localserver/world/player.h"
 #include "localserver/world/world.h"
 #include "protocol/requests.h"
+#include "tables/enums.h"
 
 namespace legions::localserver {
 
@@ -180,6 +181,9 @@ struct Features {
     static Features& all();
 
     std::map<cs_request_type, MessageHandler> requests;
+    /// The function whose windows alone send each of these requests: below its opening, the request is refused before
+    /// any handler of it runs, as the client tells a function that is not open yet.
+    std::map<cs_request_type, E_g_function> functionGates;
     std::map<cs_c_push_type, MessageHandler> clientPushes;
     std::map<std::pair<HttpHost, std::string>, HttpHandler> routes;
     std::map<E_g_reward_type, GoodsKind> goods;
@@ -210,6 +214,13 @@ public:
     template <cs_request_type Type, class Handler>
     void serve(Handler handler) {
         addRequest(Type, requestHandler<Type>(std::move(handler)));
+    }
+    /// As above, for a request that only the windows of `opensWith` send: a player who has not opened it yet, by his
+    /// level, VIP or guide, is refused with `function_not_open` whatever he asks of it.
+    template <cs_request_type Type, class Handler>
+    void serve(Handler handler, E_g_function opensWith) {
+        serve<Type>(std::move(handler));
+        addFunctionGate(Type, opensWith);
     }
 
     /// `handler` is `void (Player&[, const Body&])`.
@@ -243,6 +254,7 @@ public:
 private:
     void addRequest(cs_request_type type, MessageHandler handler);
     void addClientPush(cs_c_push_type type, MessageHandler handler);
+    void addFunctionGate(cs_request_type type, E_g_function function);
 
     std::string name_;
 };

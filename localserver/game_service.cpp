@@ -5,6 +5,7 @@
 
 #include "base/failure.h"
 #include "base/log.h"
+#include "localserver/features/player/functions.h"
 #include "localserver/world/transaction.h"
 
 namespace legions::localserver {
@@ -30,6 +31,12 @@ Interventions::Mishap takeFirst(std::deque<Interventions::Mishap>& mishaps) {
 /// All that a client asks before its player has a role: the battle that he watches first, and the role itself.
 bool comesBeforeARole(cs_request_type type) {
     return type == cs_request_type::firstBattle_replayInfo || type == cs_request_type::create_role;
+}
+
+/// A request that only the windows of a function send waits for the player to open it.
+void requireItsFunction(const Player& player, cs_request_type type) {
+    const auto& gates = Features::all().functionGates;
+    if (const auto gate = gates.find(type); gate != gates.end()) requireFunction(player, gate->second);
 }
 
 }  // namespace
@@ -201,6 +208,7 @@ Bytes GameService::answer(Player& player, uint32_t id, cs_request_type type, Byt
         // A request changes all that it asks or, refused or failed, nothing: its transaction puts back what the
         // handler had changed, and drops the pushes and actions that it had left to follow.
         Transaction transaction(player);
+        requireItsFunction(player, type);
         const Bytes result = (*handler)(player, param);
         Features::all().afterRequest.run(player);
         transaction.commit();

@@ -106,6 +106,13 @@ struct AllianceEdge {
 };
 
 using Row = LimitRow<AllianceEdge>;
+/// The tasks' level raised above the alliance's own, where a member can stand a level short of it.
+int raiseTheTasksLevel() {
+    const int needed = g_function_unlock_k.at(E_g_function::alliance).unlock_player_level + 4;
+    g_global_var_k.put({.id = idOf(E_g_global_var::alliance_task_need_player_level), .val_int = needed});
+    return needed;
+}
+
 using Setting = std::function<void(AllianceEdge&)>;
 using Ask = std::function<cs_error(AllianceEdge&)>;
 
@@ -507,8 +514,12 @@ TEST(TableLimits, TheBossTeamsHoldOnTheServer) {
     };
     const auto levelShort = [open](int short_) {
         return open([short_](AllianceEdge& t) {
-            t.player.state.player_info.level =
-                static_cast<uint8_t>(g_alliance_boss_type_k.at(1).need_player_level - short_);
+            // Above the alliance's own level, where a member can stand a level short of it.
+            g_alliance_boss_type boss = g_alliance_boss_type_k.at(1);
+            boss.need_player_level =
+                static_cast<uint8_t>(g_function_unlock_k.at(E_g_function::alliance).unlock_player_level + 4);
+            g_alliance_boss_type_k.put(boss);
+            t.player.state.player_info.level = static_cast<uint8_t>(boss.need_player_level - short_);
         });
     };
     const auto inDebt = [](Setting then) {
@@ -686,8 +697,7 @@ TEST(TableLimits, TheAlliancesWorkHoldsOnTheServer) {
     const auto taskLevelShort = [](int short_) {
         return presiding([short_](AllianceEdge& t) {
             countersToday(t.player).alliance_task_times = 0;
-            t.player.state.player_info.level =
-                static_cast<uint8_t>(global(E_g_global_var::alliance_task_need_player_level) - short_);
+            t.player.state.player_info.level = static_cast<uint8_t>(raiseTheTasksLevel() - short_);
         });
     };
     const auto holdingATask = [](AllianceEdge& t) { t.mine().taskType = 1; };
@@ -839,8 +849,7 @@ TEST(TableLimits, TheAlliancesWorkHoldsOnTheServer) {
          }),
          box(1), invalid},
         {"a round's box a level short", secondRound([](AllianceEdge& t) {
-             t.player.state.player_info.level =
-                 static_cast<uint8_t>(global(E_g_global_var::alliance_task_need_player_level) - 1);
+             t.player.state.player_info.level = static_cast<uint8_t>(raiseTheTasksLevel() - 1);
          }),
          box(1), invalid},
         {"the day's last gift to a wish", wished(givenToday(1)), give, cs_error::ok},

@@ -2,6 +2,7 @@
 
 #include "localserver/features/alliance/alliance.h"
 #include "support/server/bare_client.h"
+#include "tables/rows.h"
 #include "tables/table_util.h"
 
 namespace legions::localserver {
@@ -56,6 +57,12 @@ const char* const kLookAlikes[] = {
     "Iron Wolves ", " Iron Wolves", "Iron\u00A0Wolves", "Iron  Wolves", "Iron\u3000Wolves", "Cafe\u0301", "Cafe\u0301 ",
 };
 
+/// A player who may found an alliance: at the alliance's level, with the diamonds that it costs.
+void readyToFound(Player& player) {
+    player.state.player_info.level = g_function_unlock_k.at(E_g_function::alliance).unlock_player_level;
+    player.state.diamond = 1000;
+}
+
 std::string allianceNameOf(TestServer& server, const std::string& account) {
     ServerAlliance* alliance = allianceOf(*server.world().findPlayer(account));
     return alliance ? alliance->info.name : "";
@@ -63,7 +70,7 @@ std::string allianceNameOf(TestServer& server, const std::string& account) {
 
 TEST(AllianceNames, FoundingUnderANameThatShowsNothingIsRefusedAndCostsNothing) {
     TestServer server;
-    server.playerWithRole("ann").state.diamond = 1000;
+    readyToFound(server.playerWithRole("ann"));
     BareClient ann(server, "ann");
     ann.logIn();
     for (const auto& [name, expected] : kRefusedNames) {
@@ -83,7 +90,7 @@ TEST(AllianceNames, FoundingUnderANameThatReadsAsAnothersIsRefusedAndCostsNothin
     int founders = 0;
     const auto founder = [&] {
         const std::string account = "founder" + std::to_string(++founders);
-        server.playerWithRole(account).state.diamond = 1000;
+        readyToFound(server.playerWithRole(account));
         return account;
     };
     for (const char* first : kFirstNames) {
@@ -126,7 +133,7 @@ TEST(AllianceNames, ARenameIsRefusedByTheSameRuleAndKeepsTheSeal) {
         EXPECT_EQ(allianceNameOf(server, "veteran"), before) << name;
         EXPECT_EQ(server.player().state.items, items) << name;
     }
-    server.playerWithRole("ann").state.diamond = 1000;
+    readyToFound(server.playerWithRole("ann"));
     BareClient ann(server, "ann");
     ann.logIn();
     ASSERT_EQ(ann.ask(Request::alliance_create, codec::encode(cs_alliance_create{"Iron Wolves", ""})), cs_error::ok);

@@ -40,9 +40,10 @@ public:
                                          .need_res_type = idOf(E_g_res_type::money),
                                          .need_res_value = 100});
         }
-        g_hero_equip_inlay_condition_k.put({.level = 0, .need_player_level = 20, .need_value = 10, .need_star = 1});
+        // Inlaying itself opens at 26, below the first step's level.
+        g_hero_equip_inlay_condition_k.put({.level = 0, .need_player_level = 30, .need_value = 10, .need_star = 1});
         g_hero_equip_inlay_condition_k.put({.level = 1, .need_player_level = 45, .need_value = 10, .need_star = 2});
-        g_hero_equip_inlay_condition_k.put({.level = 2, .need_player_level = 20, .need_value = 10, .need_star = 1});
+        g_hero_equip_inlay_condition_k.put({.level = 2, .need_player_level = 30, .need_value = 10, .need_star = 1});
         g_global_var_k.put({.id = idOf(E_g_global_var::hero_equip_inlay_item0_id), .val_int = kGem});
         g_global_var_k.put({.id = idOf(E_g_global_var::hero_equip_inlay_item0_afford), .val_int = 10});
         client.logIn();
@@ -196,7 +197,7 @@ TEST_F(Equipment, RisesInlaysAndTakesStarsOnlyWornAndWithinTheLevelsAndMeansOfTh
         {"inlaying below the player's level",
          [](Equipment& t, cs_hero_equip& equip) {
              equip.star_value = 1;
-             t.player.state.player_info.level = 19;
+             t.player.state.player_info.level = 29;
          },
          inlay, refused},
         {"inlaying a level without gems",

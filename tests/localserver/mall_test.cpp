@@ -34,6 +34,7 @@ TEST(Mall, SellsAGoodWithADailyLimitUpToItsLimitInAnyNumberOfPurchases) {
 TEST(Mall, SellsOnlyToAPlayerOfTheRowsLevelAndVip) {
     TestServer server;
     Player& player = server.playerWithRole("novice");
+    player.state.player_info.level = g_function_unlock_k.at(E_g_function::mall).unlock_player_level;
     player.state.diamond_real = 10'000;
     BareClient client(server, "novice");
     client.logIn();

@@ -241,8 +241,8 @@ cs_alliance_boss_auction_buy_resp buy(Player& player, const cs_alliance_boss_auc
 }
 
 const Feature auction("alliance boss auction", [](Feature& feature) {
-    feature.serve<Request::alliance_boss_auction_goods>(listLots);
-    feature.serve<Request::alliance_boss_auction_buy>(buy);
+    feature.serve<Request::alliance_boss_auction_goods>(listLots, E_g_function::alliance);
+    feature.serve<Request::alliance_boss_auction_buy>(buy, E_g_function::alliance);
 });
 
 }  // namespace

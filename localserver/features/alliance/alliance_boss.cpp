@@ -213,15 +213,15 @@ void carryTeam(Player& player) {
 
 const Feature bosses("alliance bosses", [](Feature& feature) {
     feature.beforeLogin(carryTeam);
-    feature.serve<Request::alliance_boss_team_list>(listTeams);
-    feature.serve<Request::alliance_boss_team_create>(createTeam);
+    feature.serve<Request::alliance_boss_team_list>(listTeams, E_g_function::alliance);
+    feature.serve<Request::alliance_boss_team_create>(createTeam, E_g_function::alliance);
     feature.serve<Request::alliance_boss_team_join>(joinTeam);
-    feature.serve<Request::alliance_boss_team_escape>(escapeTeam);
-    feature.serve<Request::alliance_boss_team_kick>(kickMember);
-    feature.serve<Request::alliance_boss_team_convene>(convene);
-    feature.serve<Request::alliance_boss_team_start>(startTeam);
-    feature.serve<Request::alliance_boss_team_ready>(declareReady);
-    feature.serve<Request::request_update_boss_open_time>(setOpenTime);
+    feature.serve<Request::alliance_boss_team_escape>(escapeTeam, E_g_function::alliance);
+    feature.serve<Request::alliance_boss_team_kick>(kickMember, E_g_function::alliance);
+    feature.serve<Request::alliance_boss_team_convene>(convene, E_g_function::alliance);
+    feature.serve<Request::alliance_boss_team_start>(startTeam, E_g_function::alliance);
+    feature.serve<Request::alliance_boss_team_ready>(declareReady, E_g_function::alliance);
+    feature.serve<Request::request_update_boss_open_time>(setOpenTime, E_g_function::alliance);
 });
 
 }  // namespace

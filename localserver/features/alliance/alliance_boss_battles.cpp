@@ -164,8 +164,8 @@ void finishBattle(Player& player, const cs_battle_result& result) {
 }
 
 const Feature battles("alliance boss battles", [](Feature& feature) {
-    feature.serve<Request::alliance_boss_battle_start>(startBattle);
-    feature.serve<Request::alliance_boss_battle_result>(finishBattle);
+    feature.serve<Request::alliance_boss_battle_start>(startBattle, E_g_function::alliance);
+    feature.serve<Request::alliance_boss_battle_result>(finishBattle, E_g_function::alliance);
 });
 
 }  // namespace

@@ -39,8 +39,9 @@ void upgrade(Player& player, const cs_uint8& type) {
                    {std::to_string(type.value), std::to_string(building->level)});
 }
 
-const Feature buildings("alliance buildings",
-                        [](Feature& feature) { feature.serve<cs_request_type::alliance_building_upgrade>(upgrade); });
+const Feature buildings("alliance buildings", [](Feature& feature) {
+    feature.serve<cs_request_type::alliance_building_upgrade>(upgrade, E_g_function::alliance);
+});
 
 }  // namespace
 }  // namespace legions::localserver

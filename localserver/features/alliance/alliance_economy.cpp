@@ -229,11 +229,11 @@ void giveFunds(Player& player, const Goods& goods, cs_rewards& shown) {
 
 const Feature economy("alliance economy", [](Feature& feature) {
     feature.currency(E_g_res_type::alliance_funds, {.give = giveFunds});
-    feature.serve<Request::alliance_donate>(donate);
-    feature.serve<Request::alliance_sign>(sign);
-    feature.serve<Request::alliance_active_get_rewarad>(claimActivity);
-    feature.serve<Request::alliance_active_box>(openActivityBox);
-    feature.serve<Request::alliance_get_salary_rwd>(claimSalary);
+    feature.serve<Request::alliance_donate>(donate, E_g_function::alliance);
+    feature.serve<Request::alliance_sign>(sign, E_g_function::alliance);
+    feature.serve<Request::alliance_active_get_rewarad>(claimActivity, E_g_function::alliance);
+    feature.serve<Request::alliance_active_box>(openActivityBox, E_g_function::alliance);
+    feature.serve<Request::alliance_get_salary_rwd>(claimSalary, E_g_function::alliance);
 });
 
 }  // namespace

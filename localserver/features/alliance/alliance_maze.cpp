@@ -306,14 +306,14 @@ void tellTheMaze(Player& player) {
 }
 
 const Feature maze("alliance maze", [](Feature& feature) {
-    feature.serve<Request::request_buy_alliance_maze_times>(buyEntries);
-    feature.serve<Request::request_get_maze_look_index_player>(lookUpFighter);
-    feature.serve<Request::request_get_maze_normal_point_player>(battleLogPage);
-    feature.serve<Request::request_get_maze_start_battle>(startBattle);
-    feature.serve<Request::request_get_maze_start_battle_result>(finishBattle);
-    feature.serve<Request::request_maze_battle_retreat>(retreat);
-    feature.serve<Request::request_get_maze_boss_rewards>(claimBossReward);
-    feature.serve<Request::request_get_maze_tongguan_rewards>(openBox);
+    feature.serve<Request::request_buy_alliance_maze_times>(buyEntries, E_g_function::alliance);
+    feature.serve<Request::request_get_maze_look_index_player>(lookUpFighter, E_g_function::alliance);
+    feature.serve<Request::request_get_maze_normal_point_player>(battleLogPage, E_g_function::alliance);
+    feature.serve<Request::request_get_maze_start_battle>(startBattle, E_g_function::alliance);
+    feature.serve<Request::request_get_maze_start_battle_result>(finishBattle, E_g_function::alliance);
+    feature.serve<Request::request_maze_battle_retreat>(retreat, E_g_function::alliance);
+    feature.serve<Request::request_get_maze_boss_rewards>(claimBossReward, E_g_function::alliance);
+    feature.serve<Request::request_get_maze_tongguan_rewards>(openBox, E_g_function::alliance);
     feature.afterLogin([](Player& player) { player.data<MazeTold>() = {}; }, Feature::Last);
     feature.afterLogin(tellTheMaze, Feature::Last);
     feature.afterRequest(tellTheMaze, Feature::Last);

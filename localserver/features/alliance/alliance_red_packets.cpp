@@ -188,8 +188,8 @@ void botsSend(World& world) {
 
 const Feature redPackets("alliance red packets", [](Feature& feature) {
     feature.atStart([](World& world) { atIntervals(world, kBotSendSeconds, botsSend); });
-    feature.serve<Request::alliance_red_packet_send>(send);
-    feature.serve<Request::alliance_red_packet_get>(grab);
+    feature.serve<Request::alliance_red_packet_send>(send, E_g_function::alliance);
+    feature.serve<Request::alliance_red_packet_get>(grab, E_g_function::alliance);
 });
 
 }  // namespace

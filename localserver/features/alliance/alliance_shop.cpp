@@ -115,8 +115,8 @@ const Feature shop("alliance shop", [](Feature& feature) {
     feature.beforeLogin([](Player& player) {
         if (periodOver(player)) drawGoods(player);
     });
-    feature.serve<Request::alliance_shop_buy>(buy);
-    feature.serve<Request::alliance_shop_refresh>(refresh);
+    feature.serve<Request::alliance_shop_buy>(buy, E_g_function::alliance);
+    feature.serve<Request::alliance_shop_refresh>(refresh, E_g_function::alliance);
 });
 
 }  // namespace

@@ -153,10 +153,10 @@ void workOnTasks(World& world) {
 
 const Feature tasks("alliance tasks", [](Feature& feature) {
     feature.atStart([](World& world) { atIntervals(world, kBotTaskSeconds, workOnTasks); });
-    feature.serve<Request::alliance_task_receive>(receive);
-    feature.serve<Request::alliance_task_finish>(finish);
-    feature.serve<Request::alliance_task_giveUp>(giveUp);
-    feature.serve<Request::alliance_task_get_box>(openRoundBox);
+    feature.serve<Request::alliance_task_receive>(receive, E_g_function::alliance);
+    feature.serve<Request::alliance_task_finish>(finish, E_g_function::alliance);
+    feature.serve<Request::alliance_task_giveUp>(giveUp, E_g_function::alliance);
+    feature.serve<Request::alliance_task_get_box>(openRoundBox, E_g_function::alliance);
 });
 
 }  // namespace

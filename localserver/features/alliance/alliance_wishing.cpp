@@ -210,9 +210,9 @@ void givePieces(Player& veteran) {
 const Feature wishing("alliance wishing", [](Feature& feature) {
     feature.seedVeteran(givePieces);
     feature.beforeLogin(botsWish);
-    feature.serve<Request::alliance_wishing>(wishFor);
-    feature.serve<Request::alliance_wishing_donate>(donate);
-    feature.serve<Request::alliance_wishing_cancel>(cancel);
+    feature.serve<Request::alliance_wishing>(wishFor, E_g_function::alliance);
+    feature.serve<Request::alliance_wishing_donate>(donate, E_g_function::alliance);
+    feature.serve<Request::alliance_wishing_cancel>(cancel, E_g_function::alliance);
 });
 
 }  // namespace

@@ -408,18 +408,18 @@ const Feature joining("alliance joining", [](Feature& feature) {
         actEvery(bot, kApplySeconds, lookForAnAlliance);
         actEvery(bot, kInviteSeconds, inviteAPlayer);
     });
-    feature.serve<Request::alliance_list>(listPage);
-    feature.serve<Request::alliance_create>(create);
-    feature.serve<Request::alliance_join>(join);
-    feature.serve<Request::alliance_join_all>(joinAny);
-    feature.serve<Request::alliance_accept>(accept);
-    feature.serve<Request::alliance_decline>(decline);
-    feature.serve<Request::alliance_request_all>(answerAll);
+    feature.serve<Request::alliance_list>(listPage, E_g_function::alliance);
+    feature.serve<Request::alliance_create>(create, E_g_function::alliance);
+    feature.serve<Request::alliance_join>(join, E_g_function::alliance);
+    feature.serve<Request::alliance_join_all>(joinAny, E_g_function::alliance);
+    feature.serve<Request::alliance_accept>(accept, E_g_function::alliance);
+    feature.serve<Request::alliance_decline>(decline, E_g_function::alliance);
+    feature.serve<Request::alliance_request_all>(answerAll, E_g_function::alliance);
     feature.serve<Request::alliance_invite>(invite);
-    feature.serve<Request::alliance_invite_info>(inviters);
-    feature.serve<Request::alliance_invite_accept>(acceptInvitation);
-    feature.serve<Request::alliance_invite_decline>(declineInvitation);
-    feature.serve<Request::alliance_invite_delete>(declineEveryInvitation);
+    feature.serve<Request::alliance_invite_info>(inviters, E_g_function::alliance);
+    feature.serve<Request::alliance_invite_accept>(acceptInvitation, E_g_function::alliance);
+    feature.serve<Request::alliance_invite_decline>(declineInvitation, E_g_function::alliance);
+    feature.serve<Request::alliance_invite_delete>(declineEveryInvitation, E_g_function::alliance);
 });
 
 }  // namespace

@@ -219,16 +219,16 @@ void rename(Player& player, const cs_string& name) {
 
 const Feature management("alliance management", [](Feature& feature) {
     feature.seedBot([](Player& bot) { actEvery(bot, kWanderSeconds, wander); });
-    feature.serve<Request::alliance_leave>(leave);
-    feature.serve<Request::alliance_transfer>(transfer);
-    feature.serve<Request::alliance_upgrade>(upgrade);
-    feature.serve<Request::alliance_downgrade>(downgrade);
-    feature.serve<Request::alliance_kick>(kick);
-    feature.serve<Request::alliance_can_join>(setAdmission);
-    feature.serve<Request::alliance_chg_desc>(setNotice);
-    feature.serve<Request::alliance_chg_flag_icon>(setFlag);
-    feature.serve<Request::alliance_replace_leader>(replaceLeader);
-    feature.serve<Request::alliacne_chg_name>(rename);
+    feature.serve<Request::alliance_leave>(leave, E_g_function::alliance);
+    feature.serve<Request::alliance_transfer>(transfer, E_g_function::alliance);
+    feature.serve<Request::alliance_upgrade>(upgrade, E_g_function::alliance);
+    feature.serve<Request::alliance_downgrade>(downgrade, E_g_function::alliance);
+    feature.serve<Request::alliance_kick>(kick, E_g_function::alliance);
+    feature.serve<Request::alliance_can_join>(setAdmission, E_g_function::alliance);
+    feature.serve<Request::alliance_chg_desc>(setNotice, E_g_function::alliance);
+    feature.serve<Request::alliance_chg_flag_icon>(setFlag, E_g_function::alliance);
+    feature.serve<Request::alliance_replace_leader>(replaceLeader, E_g_function::alliance);
+    feature.serve<Request::alliacne_chg_name>(rename, E_g_function::alliance);
 });
 
 }  // namespace

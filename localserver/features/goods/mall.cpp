@@ -5,6 +5,7 @@
 #include <algorithm>
 
 #include "base/math/rounding.h"
+#include "localserver/features/player/functions.h"
 #include "localserver/features/player/progress.h"
 #include "tables/table_util.h"
 
@@ -33,9 +34,17 @@ uint32_t mostAtOnce() {
     return static_cast<uint32_t>(std::max(TableUtil::GetGlobalVarInt(E_g_global_var::mall_buy_limit_num), 0));
 }
 
+/// The pools sell their coins by the mall's rows, in a window of their own, before the mall opens.
+bool soldByThePools(const g_mall& row) {
+    return row.id == TableUtil::GetGlobalVarInt(E_g_global_var::draw_coin_mall_id) ||
+           row.id == TableUtil::GetGlobalVarInt(E_g_global_var::piece_coin_mall_id);
+}
+
 void buyFromMall(Player& player, const cs_mall_buy& order) {
+    const g_mall& row = requireRow(g_mall_k.find(order.id));
+    if (!soldByThePools(row)) requireFunction(player, E_g_function::mall);
     require(order.num <= mostAtOnce());
-    buyMallRow(player, requireRow(g_mall_k.find(order.id)), order.num);
+    buyMallRow(player, row, order.num);
 }
 
 const Feature mall("mall", [](Feature& feature) { feature.serve<cs_request_type::buy_mall_goods>(buyFromMall); });

@@ -135,8 +135,8 @@ cs_exchange_resp redeem(Player& player, const cs_string& code) {
 const Feature shops("shops", [](Feature& feature) {
     feature.seedVeteran(bringTheMerchant);
     feature.serve<Request::shop_buy>(buyFromTableShop);
-    feature.serve<Request::refresh_mystic_shop_items>(refreshMysticShop);
-    feature.serve<Request::buy_mystic_shop_items>(buyFromMysticShop);
+    feature.serve<Request::refresh_mystic_shop_items>(refreshMysticShop, E_g_function::store_mystic);
+    feature.serve<Request::buy_mystic_shop_items>(buyFromMysticShop, E_g_function::store_mystic);
     feature.serve<Request::exchange>(redeem);
 });
 

@@ -244,6 +244,9 @@ Single roll(Random& random, Cultivation& values, const Ceiling& ceiling) {
 /// A single roll waits to be saved; of several, those that the order's way keeps are kept. Diamonds that the player is
 /// short of are paid with real ones, as the client offers.
 Cultivation cultivate(Player& player, const cs_hero_equip_cultivate& order) {
+    const g_hero_equip_cultivate_times& way = requireRow(g_hero_equip_cultivate_times_k.find(order.count));
+    // The client offers five, ten or fifty rolls only once their function is open.
+    requireFunction(player, E_g_function{way.unlock_function});
     cs_hero_equip& equip = equipOf(player, order.guid);
     const auto* ceiling = g_hero_equip_cultivate_ceiling_k.findIf([&](const Ceiling& row) {
         return row.hero_equip_rarity == rowOf(equip).rarity && row.hero_equip_level_min <= equip.level &&
@@ -253,9 +256,6 @@ Cultivation cultivate(Player& player, const cs_hero_equip_cultivate& order) {
     require(std::ranges::any_of(
         kCultivated, [&](const Cultivated& one) { return equip.cultivate.*one.saved < (*ceiling).*one.ceiling; }));
     const auto& cost = requireRow(g_hero_equip_cultivate_consume_type_k.find(order.type));
-    const g_hero_equip_cultivate_times& way = requireRow(g_hero_equip_cultivate_times_k.find(order.count));
-    // The client offers five, ten or fifty rolls only once their function is open.
-    requireFunction(player, E_g_function{way.unlock_function});
     const uint32_t times = way.times;
     const uint32_t price = timesCount(cost.need_res_value, times);
     spend(player, {Goods::item(globalCount(Var::hero_cultivate_consume_item_id), timesCount(cost.need_item_cnt, times)),
@@ -322,12 +322,12 @@ const Feature equipment("equipment of heroes", [](Feature& feature) {
     feature.serve<Request::hero_down_ghost_wear>(takeAllOff);
     feature.serve<Request::hero_equip_levelup>(raiseOne);
     feature.serve<Request::hero_equip_ghost_levelup>(raiseAll);
-    feature.serve<Request::hero_equip_inlay>(inlay);
-    feature.serve<Request::hero_equip_ghost_inlay>(inlayOneLevel);
+    feature.serve<Request::hero_equip_inlay>(inlay, E_g_function::hero_equip_inlay);
+    feature.serve<Request::hero_equip_ghost_inlay>(inlayOneLevel, E_g_function::hero_equip_inlay);
     feature.serve<Request::hero_equip_add_star>(addStar);
-    feature.serve<Request::hero_equip_cultivate>(cultivate);
-    feature.serve<Request::hero_equip_cultivate_save>(saveRoll);
-    feature.serve<Request::hero_equip_rebirth>(rebirth);
+    feature.serve<Request::hero_equip_cultivate>(cultivate, E_g_function::hero_equip_cultivate);
+    feature.serve<Request::hero_equip_cultivate_save>(saveRoll, E_g_function::hero_equip_cultivate);
+    feature.serve<Request::hero_equip_rebirth>(rebirth, E_g_function::hero_equip_cultivate);
     feature.serve<Request::hero_equip_disintegrate>(recycle);
 });
 

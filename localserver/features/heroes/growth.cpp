@@ -281,11 +281,11 @@ void putAllIn(Player& player) {
 }
 
 const Feature growth("growth of heroes", [](Feature& feature) {
-    feature.serve<Request::hero_add_exp>(train);
-    feature.serve<Request::hero_upgrade_stage>(breakThrough);
-    feature.serve<Request::hero_comprehend>(comprehend);
-    feature.serve<Request::hero_ghost_comprehend>(comprehend);
-    feature.serve<Request::hero_destiny_lock>(lockDestiny);
+    feature.serve<Request::hero_add_exp>(train, E_g_function::hero_promote);
+    feature.serve<Request::hero_upgrade_stage>(breakThrough, E_g_function::hero_break);
+    feature.serve<Request::hero_comprehend>(comprehend, E_g_function::hero_destiny);
+    feature.serve<Request::hero_ghost_comprehend>(comprehend, E_g_function::hero_destiny);
+    feature.serve<Request::hero_destiny_lock>(lockDestiny, E_g_function::hero_destiny);
     feature.serve<Request::hero_protect>(protect);
     feature.serve<Request::hero_disintegrate>(recycle);
     feature.serve<Request::hero_inherit>(inherit);

@@ -133,10 +133,10 @@ namespace {
 
 const Feature mounts("mounts", [](Feature& feature) {
     feature.goods(E_g_reward_type::mount, {giveMount});
-    feature.serve<Request::mount_ride>(ride);
-    feature.serve<Request::mount_upgrade>(upgrade);
-    feature.serve<Request::mount_hide>(hide);
-    feature.serve<Request::riding_levelup>(practise);
+    feature.serve<Request::mount_ride>(ride, E_g_function::mount);
+    feature.serve<Request::mount_upgrade>(upgrade, E_g_function::mount);
+    feature.serve<Request::mount_hide>(hide, E_g_function::mount);
+    feature.serve<Request::riding_levelup>(practise, E_g_function::mount);
 });
 
 }  // namespace

@@ -8,7 +8,6 @@
 #include "localserver/features/activities/task_counts.h"
 #include "localserver/features/battle/line_ups.h"
 #include "localserver/features/heroes/possessions.h"
-#include "localserver/features/player/functions.h"
 #include "localserver/features/player/progress.h"
 #include "localserver/features/social/chat.h"
 #include "localserver/world/bots.h"
@@ -152,7 +151,6 @@ cs_arena_desc describeRival(Player& player, const cs_uint32_double& asked) {
 }
 
 cs_battle_field_info fight(Player& player, Player& rival, const cs_ba& lineUp, uint64_t revengeOf) {
-    requireFunction(player, E_g_function::arena);
     requireLineUp(player, lineUp);
     changeEnergy(player, E_g_energy_type::pvp, -globalOf(Var::arena_need_energy_num));
     ArenaData& data = player.data<ArenaData>();
@@ -311,12 +309,12 @@ const Feature arena("arena", [](Feature& feature) {
     });
     // A level gained opens the arena.
     feature.afterRequest(enterLadder);
-    feature.serve<Request::arena_rivals_refresh>(rivalsOf);
-    feature.serve<Request::arena_query_rival>(describeRival);
-    feature.serve<Request::arena_battle_start>(challenge);
-    feature.serve<Request::arena_query_revenge_rival>(describeAvenged);
-    feature.serve<Request::arena_revenge>(revenge);
-    feature.serve<Request::arena_battle_result>(result);
+    feature.serve<Request::arena_rivals_refresh>(rivalsOf, E_g_function::arena);
+    feature.serve<Request::arena_query_rival>(describeRival, E_g_function::arena);
+    feature.serve<Request::arena_battle_start>(challenge, E_g_function::arena);
+    feature.serve<Request::arena_query_revenge_rival>(describeAvenged, E_g_function::arena);
+    feature.serve<Request::arena_revenge>(revenge, E_g_function::arena);
+    feature.serve<Request::arena_battle_result>(result, E_g_function::arena);
     feature.serve<Request::battleReplay_share>(share);
 });
 

@@ -10,7 +10,6 @@
 #include "localserver/features/battle/line_ups.h"
 #include "localserver/features/heroes/possessions.h"
 #include "localserver/features/modes/regain.h"
-#include "localserver/features/player/functions.h"
 #include "localserver/features/player/progress.h"
 #include "localserver/world/goods.h"
 #include "simulation/records/battle_records.h"
@@ -56,7 +55,6 @@ uint32_t sweepsLeft(Player& player) {
 }
 
 cs_battle_field_info startBattle(Player& player, const cs_ba& lineUp) {
-    requireFunction(player, E_g_function::climb);
     ClimbData& data = player.data<ClimbData>();
     const uint8_t floor = player.state.climb_num + 1;
     const g_climb& row = floorOf(floor);
@@ -213,12 +211,12 @@ void seedBotFloor(Player& bot) {
 }
 
 const Feature climb("climb tower", [](Feature& feature) {
-    feature.serve<Request::climb_battle_start>(startBattle);
-    feature.serve<Request::climb_battle_result>(finishBattle);
-    feature.serve<Request::climb_battle_sweep>(sweep);
-    feature.serve<Request::climb_buy_sweep_times>(buySweep);
-    feature.serve<Request::climb_get_event_rwd>(claimEvent);
-    feature.serve<Request::buy_climb_recommend_equip>(buyOffer);
+    feature.serve<Request::climb_battle_start>(startBattle, E_g_function::climb);
+    feature.serve<Request::climb_battle_result>(finishBattle, E_g_function::climb);
+    feature.serve<Request::climb_battle_sweep>(sweep, E_g_function::climb);
+    feature.serve<Request::climb_buy_sweep_times>(buySweep, E_g_function::climb);
+    feature.serve<Request::climb_get_event_rwd>(claimEvent, E_g_function::climb);
+    feature.serve<Request::buy_climb_recommend_equip>(buyOffer, E_g_function::climb);
     feature.seedBot(seedBotFloor);
 });
 

@@ -49,7 +49,9 @@ void buy(Player& player, const cs_uint16_double& order) {
     store(player, record);
 }
 
-const Feature climbShop("climb shop", [](Feature& feature) { feature.serve<Request::climb_shop_buy_item>(buy); });
+const Feature climbShop("climb shop", [](Feature& feature) {
+    feature.serve<Request::climb_shop_buy_item>(buy, E_g_function::store_equip);
+});
 
 }  // namespace
 }  // namespace legions::localserver

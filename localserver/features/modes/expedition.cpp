@@ -7,7 +7,6 @@
 #include "localserver/features/activities/task_counts.h"
 #include "localserver/features/battle/line_ups.h"
 #include "localserver/features/heroes/possessions.h"
-#include "localserver/features/player/functions.h"
 #include "localserver/world/calendar.h"
 #include "localserver/world/goods.h"
 #include "simulation/records/battle_records.h"
@@ -124,7 +123,6 @@ void requireLevelOfEach(Player& player, const cs_ba& lineUp) {
 }
 
 cs_battle_field_info startBattle(Player& player, const cs_ba& lineUp) {
-    requireFunction(player, E_g_function::expedition);
     const cs_expedition& run = player.state.expedition;
     require(run.battle_index.index != 0 && run.get_index == 0);
     requireLineUp(player, lineUp);
@@ -222,7 +220,6 @@ cs_rewards takeBox(Player& player, const cs_expedition_get_info& box) {
 }
 
 void resetRun(Player& player, const cs_uint8& difficulty) {
-    requireFunction(player, E_g_function::expedition);
     const cs_expedition& run = player.state.expedition;
     require(run.reset_timer.ts + run.reset_timer.dur <= player.now(), cs_error::not_times);
     require(difficulty.value == static_cast<uint8_t>(Kind::easy) ||
@@ -260,10 +257,10 @@ const Feature expedition("expedition", [](Feature& feature) {
         // A new player may begin another run at once.
         player.state.expedition.reset_timer = player.timer(0);
     });
-    feature.serve<Request::expedition_battle_start>(startBattle);
-    feature.serve<Request::expedition_battle_result>(finishBattle);
-    feature.serve<Request::expedition_get_rwd>(takeBox);
-    feature.serve<Request::expedition_reset>(resetRun);
+    feature.serve<Request::expedition_battle_start>(startBattle, E_g_function::expedition);
+    feature.serve<Request::expedition_battle_result>(finishBattle, E_g_function::expedition);
+    feature.serve<Request::expedition_get_rwd>(takeBox, E_g_function::expedition);
+    feature.serve<Request::expedition_reset>(resetRun, E_g_function::expedition);
 });
 
 }  // namespace

@@ -46,7 +46,6 @@ const g_hero_magic_weapon_piece& pieceOf(const cs_rob_piece& piece) {
 
 /// A piece of a rare treasure can only be sought once another of its pieces is held.
 void requireRobbable(const Player& player, const cs_rob_piece& piece) {
-    requireFunction(player, E_g_function::rob);
     const g_hero_magic_weapon_piece& row = pieceOf(piece);
     require(held(player, row.piece_item_id) == 0);
     if (g_item_k.at(row.piece_item_id).rarity <= kHighestCommonRarity) return;
@@ -174,10 +173,10 @@ void protect(Player& player, const cs_rob_anti& order) {
 }
 
 const Feature robbing("treasure rob", [](Feature& feature) {
-    feature.serve<Request::rob_requestPlayersList>(rivals);
-    feature.serve<Request::rob_battle>(rob);
-    feature.serve<Request::rob_battle_sweep>(sweep);
-    feature.serve<Request::rob_anti>(protect);
+    feature.serve<Request::rob_requestPlayersList>(rivals, E_g_function::rob);
+    feature.serve<Request::rob_battle>(rob, E_g_function::rob);
+    feature.serve<Request::rob_battle_sweep>(sweep, E_g_function::rob);
+    feature.serve<Request::rob_anti>(protect, E_g_function::rob);
 });
 
 }  // namespace

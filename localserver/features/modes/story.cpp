@@ -267,7 +267,7 @@ const Feature story("story", [](Feature& feature) {
     feature.serve<Request::story_stage_bonus_rwd>(claimStarBox);
     feature.serve<Request::story_battle_bonus_rwd>(claimBattleBox);
     feature.serve<Request::guide_study_complete>(completeStudy);
-    feature.serve<Request::battle_study_get_rewards>(claimStudy);
+    feature.serve<Request::battle_study_get_rewards>(claimStudy, E_g_function::study);
 });
 
 }  // namespace

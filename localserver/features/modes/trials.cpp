@@ -71,7 +71,6 @@ E_g_function functionOf(E_g_trial_type type) {
 /// day, which the client tells apart, with the days that the trial opens.
 void requirePlayable(Player& player, const g_trial& row) {
     const g_trial_type& type = g_trial_type_k.at(row.type);
-    requireFunction(player, E_g_function::trial);
     requireFunction(player, functionOf(E_g_trial_type(row.type)));
     require(player.state.player_info.level >= row.need_player_level);
     const cs_trial below{.type = static_cast<uint8_t>(row.type), .index = static_cast<uint8_t>(row.diff - 1)};
@@ -213,9 +212,9 @@ cs_rewards sweep(Player& player, const cs_trial& trial) {
 }
 
 const Feature trials("trials", [](Feature& feature) {
-    feature.serve<Request::battle_start_trial>(startBattle);
-    feature.serve<Request::battle_result_trial>(finishBattle);
-    feature.serve<Request::battle_sweep_trial>(sweep);
+    feature.serve<Request::battle_start_trial>(startBattle, E_g_function::trial);
+    feature.serve<Request::battle_result_trial>(finishBattle, E_g_function::trial);
+    feature.serve<Request::battle_sweep_trial>(sweep, E_g_function::trial);
 });
 
 }  // namespace

@@ -270,16 +270,17 @@ const Feature decisiveWar("decisive war", [](Feature& feature) {
     });
     feature.beforeLogin([](Player& player) { player.state.jueZhan_list = decisiveWarOf(player.world()).mgr; });
     feature.afterLogout([](Player& player) { decisiveWarOf(player.world()).present.erase(player.id()); });
-    feature.serve<Request::jueZhan_info>(info);
-    feature.serve<Request::jueZhan_join>(join);
-    feature.serve<Request::jueZhan_battlefield_info>(battlefieldInfo);
-    feature.serve<Request::jueZhan_provoke>([](Player& player) { provoke(player, true); });
-    feature.serve<Request::jueZhan_cancel_provoke>([](Player& player) { provoke(player, false); });
-    feature.serve<Request::jueZhan_participate>(participate);
-    feature.serve<Request::jueZhan_retreat>(retreat);
-    feature.serve<Request::jueZhan_battle_reward_show>(rewardShow);
-    feature.serve<Request::jueZhan_battle_reward_get>(rewardGet);
-    feature.serve<Request::jueZhan_battlefield_ranks>(battlefieldRanks);
+    feature.serve<Request::jueZhan_info>(info, E_g_function::jueZhan);
+    feature.serve<Request::jueZhan_join>(join, E_g_function::jueZhan);
+    feature.serve<Request::jueZhan_battlefield_info>(battlefieldInfo, E_g_function::jueZhan);
+    feature.serve<Request::jueZhan_provoke>([](Player& player) { provoke(player, true); }, E_g_function::jueZhan);
+    feature.serve<Request::jueZhan_cancel_provoke>([](Player& player) { provoke(player, false); },
+                                                   E_g_function::jueZhan);
+    feature.serve<Request::jueZhan_participate>(participate, E_g_function::jueZhan);
+    feature.serve<Request::jueZhan_retreat>(retreat, E_g_function::jueZhan);
+    feature.serve<Request::jueZhan_battle_reward_show>(rewardShow, E_g_function::jueZhan);
+    feature.serve<Request::jueZhan_battle_reward_get>(rewardGet, E_g_function::jueZhan);
+    feature.serve<Request::jueZhan_battlefield_ranks>(battlefieldRanks, E_g_function::jueZhan);
     feature.serve<Request::jueZhan_ranks>(campRanks);
 });
 

@@ -213,7 +213,7 @@ const HeroPlace fieldLineUp("the decisive war's line-up", [](Player& player, uin
 });
 
 const Feature decisiveWarBattles("decisive war battles", [](Feature& feature) {
-    feature.serve<cs_request_type::jueZhan_battle_start>(battleStart);
+    feature.serve<cs_request_type::jueZhan_battle_start>(battleStart, E_g_function::jueZhan);
 });
 
 }  // namespace

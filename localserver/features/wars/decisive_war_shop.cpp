@@ -84,8 +84,8 @@ void buy(Player& player, const cs_ulong& guid) {
 const Feature decisiveWarShop("decisive war shop", [](Feature& feature) {
     feature.seed(layOut);
     feature.beforeLogin(renewWhenDue);
-    feature.serve<Request::jueZhan_shop_refresh>(refresh);
-    feature.serve<Request::jueZhan_buy_item>(buy);
+    feature.serve<Request::jueZhan_shop_refresh>(refresh, E_g_function::jueZhan);
+    feature.serve<Request::jueZhan_buy_item>(buy, E_g_function::jueZhan);
 });
 
 }  // namespace
