@@ -3,9 +3,6 @@
 
 #include <gmock/gmock.h>
 
-#include <algorithm>
-#include <utility>
-
 #include "localserver/features/player/progress.h"
 #include "tables/rows.h"
 #include "tables/table_util.h"
@@ -583,12 +580,8 @@ TEST(TableLimits, TheClimbAndTheWorldBossHoldOnTheServerAndARefusalMovesNothing)
 
 /// The veteran's rival one place above him on the ladder, as the arena offers it.
 cs_arena_rank rivalAbove(AtTheEdge& t) {
-    // As the arena's window listed them when it opened: a player below the arena's level has no list to ask.
-    uint8_t& level = t.player.state.player_info.level;
-    const uint8_t was =
-        std::exchange(level, std::max(level, g_function_unlock_k.at(E_g_function::arena).unlock_player_level));
-    const auto rivals = t.client.ask<Request::arena_rivals_refresh>();
-    level = was;
+    const auto rivals =
+        t.askedAtTheLevelOf(E_g_function::arena, [&] { return t.client.ask<Request::arena_rivals_refresh>(); });
     const uint32_t mine = t.player.state.arena_rank.rank;
     return *std::ranges::find(rivals.rank_list, mine - 1, &cs_arena_rank::rank);
 }

@@ -4,9 +4,11 @@
 
 #include <gmock/gmock.h>
 
+#include <algorithm>
 #include <functional>
 #include <memory>
 #include <span>
+#include <utility>
 
 #include "localserver/features/heroes/possessions.h"
 #include "localserver/features/player/progress.h"
@@ -84,8 +86,19 @@ struct AtTheEdge {
     }
     /// Puts up the hero for sale; the player's places then hold one sale more.
     void fillAPlace() { ASSERT_EQ(sell(spareHero()), cs_error::ok); }
+    /// What the window of a function asked while the player stood at its level, for what he asks below it.
+    template <class Ask>
+    auto askedAtTheLevelOf(E_g_function function, Ask ask) {
+        uint8_t& level = player.state.player_info.level;
+        const uint8_t was = std::exchange(level, std::max(level, g_function_unlock_k.at(function).unlock_player_level));
+        auto answer = ask();
+        level = was;
+        return answer;
+    }
     cs_error buyTheFirstLot() {
-        const auto page = client.ask<Request::auction_type_of_list>({.search_type = cs_auction_sell_type::hero});
+        const auto page = askedAtTheLevelOf(E_g_function::auction, [&] {
+            return client.ask<Request::auction_type_of_list>({.search_type = cs_auction_sell_type::hero});
+        });
         if (page.auction_sells.empty()) return cs_error::ok;
         return client.ask(Request::auction_sell_pay, codec::encode(cs_ulong{page.auction_sells.front().guid}));
     }

@@ -105,7 +105,6 @@ cs_rewards handOver(Player& player, const cs_hero& hero) {
 }
 
 cs_rewards buy(Player& player, const cs_ulong& guid) {
-    requireFunction(player, E_g_function::auction);
     require(mayTradeAtTheAuction(player));
     auto& sales = merchantSales(player);
     const auto sale = std::ranges::find(sales, guid.ul, &cs_auction_sell::guid);
@@ -137,7 +136,6 @@ void requireSaleable(Player& player, const cs_hero& hero, uint32_t price) {
 }
 
 void submit(Player& player, const cs_auction_submit& offer) {
-    requireFunction(player, E_g_function::auction);
     require(offer.sell_type == cs_auction_sell_type::hero && offer.single_price > 0);
     require(mayTradeAtTheAuction(player), cs_error::auction_invalid);
     cs_hero hero = heroOf(player, offer.sell_hero);
@@ -195,14 +193,14 @@ cs_ulong recommend(Player& player, const cs_ulong& guid) {
 
 const Feature auction("auction house", [](Feature& feature) {
     feature.seedVeteran([](Player& player) { player.state.real_recharge = globalCount(Var::auction_rmb_unlock); });
-    feature.serve<Request::auction_type_of_list>(search);
-    feature.serve<Request::auction_sell_pay>(buy);
-    feature.serve<Request::auction_recommend_price>(recommend);
-    feature.serve<Request::auction_sell_submit>(submit);
-    feature.serve<Request::auction_sell_cancel>(takeBack<Status::sell>);
-    feature.serve<Request::auction_get_time_out_goods>(takeBack<Status::time_out>);
-    feature.serve<Request::auction_get_diamond>(collect);
-    feature.serve<Request::auction_sell_resubmit>(offerAgain);
+    feature.serve<Request::auction_type_of_list>(search, E_g_function::auction);
+    feature.serve<Request::auction_sell_pay>(buy, E_g_function::auction);
+    feature.serve<Request::auction_recommend_price>(recommend, E_g_function::auction);
+    feature.serve<Request::auction_sell_submit>(submit, E_g_function::auction);
+    feature.serve<Request::auction_sell_cancel>(takeBack<Status::sell>, E_g_function::auction);
+    feature.serve<Request::auction_get_time_out_goods>(takeBack<Status::time_out>, E_g_function::auction);
+    feature.serve<Request::auction_get_diamond>(collect, E_g_function::auction);
+    feature.serve<Request::auction_sell_resubmit>(offerAgain, E_g_function::auction);
 });
 
 }  // namespace

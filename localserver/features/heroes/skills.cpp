@@ -132,7 +132,6 @@ cs_hero& spendable(Player& player, uint64_t guid) {
 /// giver.
 cs_bool replace(Player& player, const cs_hero_passively_skill_replace& order) {
     require(order.hero_guid != order.use_hero_guid);
-    requireFunction(player, E_g_function::hero_skill_passively_replace);
     cs_hero& giver = spendable(player, order.use_hero_guid);
     require(order.use_hero_skill_slot <= kPassiveSlots &&
             hasSlot(giver, static_cast<uint8_t>(order.use_hero_skill_slot)));
@@ -157,7 +156,6 @@ cs_bool replace(Player& player, const cs_hero_passively_skill_replace& order) {
 
 /// A skill in an open slot, and no beast's, rises on another, spendable hero that holds it, from its function on.
 cs_bool raise(Player& player, const cs_hero_passively_skill_levelup& order) {
-    requireFunction(player, E_g_function::hero_skill_passively_levelup);
     const cs_hero& hero = heroOf(player, order.hero_guid);
     cs_hero_passively_skill skill = slotOf(heroOf(player, order.hero_guid), order.hero_skill_slot);
     require(skill.skill_id != 0 && order.use_hero_guid != order.hero_guid &&
@@ -195,7 +193,6 @@ void openEye(Player& player, const cs_ulong& guid) {
     cs_hero& hero = heroOf(player, guid.ul);
     const g_hero_rarity& row = g_hero_rarity_k.at(g_hero_k.at(hero.id).init_rarity);
     if (Forced) require(globalCount(E_g_global_var::force_sky_eye_is_open) != 0);
-    requireFunction(player, E_g_function::hero_sky_eye);
     require(hero.stage >= globalCount(E_g_global_var::hero_skill_passively_unlock_4_need_hero_stage));
     require(hero.eye_data.is_unlock == 0);
     if (!Forced) requireEyeTasks(hero, row);
@@ -328,14 +325,14 @@ cs_bool exportSkill(Player& player, const cs_skill_tower_export& order) {
 }
 
 const Feature skills("passive skills", [](Feature& feature) {
-    feature.serve<Request::hero_passively_skill_replace>(replace);
-    feature.serve<Request::hero_passively_skill_levelup>(raise);
+    feature.serve<Request::hero_passively_skill_replace>(replace, E_g_function::hero_skill_passively_replace);
+    feature.serve<Request::hero_passively_skill_levelup>(raise, E_g_function::hero_skill_passively_levelup);
     feature.serve<Request::request_change_skill_use_page>(turnPage);
-    feature.serve<Request::request_hero_open_eye>(openEye<false>);
-    feature.serve<Request::request_force_hero_open_eye>(openEye<true>);
-    feature.serve<Request::request_skill_tower_import>(importSkill);
-    feature.serve<Request::request_skill_tower_levelup>(raiseInTower);
-    feature.serve<Request::request_skill_tower_export>(exportSkill);
+    feature.serve<Request::request_hero_open_eye>(openEye<false>, E_g_function::hero_sky_eye);
+    feature.serve<Request::request_force_hero_open_eye>(openEye<true>, E_g_function::hero_sky_eye);
+    feature.serve<Request::request_skill_tower_import>(importSkill, E_g_function::skill_tower);
+    feature.serve<Request::request_skill_tower_levelup>(raiseInTower, E_g_function::skill_tower);
+    feature.serve<Request::request_skill_tower_export>(exportSkill, E_g_function::skill_tower);
 });
 
 }  // namespace

@@ -13,7 +13,6 @@
 #include "localserver/features/battle_editor/battle_check.h"
 #include "localserver/features/heroes/possessions.h"
 #include "localserver/features/heroes/properties.h"
-#include "localserver/features/player/functions.h"
 #include "localserver/features/social/chat.h"
 #include "localserver/features/social/mail.h"
 #include "localserver/world/calendar.h"
@@ -188,7 +187,6 @@ bool hasLiveBet(const Player& player) {
 
 /// A bet on a contender of the round that is drawn and not yet fought, within its hours, for the round's item.
 void bet(Player& player, const cs_rich_man_pk_bet& asked) {
-    requireFunction(player, E_g_function::overlord);
     World& world = player.world();
     Bracket& bracket = bracketOf(world);
     const uint8_t round = asked.circle;
@@ -254,9 +252,9 @@ const Feature bracket("bracket", [](Feature& feature) {
         }
         Calendar::of(world).add(world, "bracket", std::move(closes));
     });
-    feature.serve<Request::rich_man_pk_get_clash_list>(clashesOf);
-    feature.serve<Request::rich_man_pk_bet>(bet);
-    feature.serve<Request::rich_man_pk_get_ba>(lineUpOf);
+    feature.serve<Request::rich_man_pk_get_clash_list>(clashesOf, E_g_function::overlord);
+    feature.serve<Request::rich_man_pk_bet>(bet, E_g_function::overlord);
+    feature.serve<Request::rich_man_pk_get_ba>(lineUpOf, E_g_function::overlord);
 });
 
 }  // namespace

@@ -7,7 +7,6 @@
 #include "base/math/random.h"
 #include "localserver/feature.h"
 #include "localserver/features/battle/line_ups.h"
-#include "localserver/features/player/functions.h"
 #include "localserver/features/player/identity.h"
 #include "localserver/features/player/progress.h"
 #include "localserver/features/servers/home_server.h"
@@ -252,7 +251,6 @@ cs_competition_brief briefOf(Player& player, const cs_uint32& guid) {
 }
 
 void create(Player& player, const cs_uint32& templateId) {
-    requireFunction(player, E_g_function::champion);
     require(joinedBy(player) == nullptr, cs_error::competition_not_over);
     const g_competition* row = g_competition_k.find(templateId.value);
     require(row != nullptr, cs_error::competition_cannot_create);
@@ -267,7 +265,6 @@ Goods ticketOf(const Player& player, const g_competition& row) {
 }
 
 void registerFor(Player& player, const cs_uint32& guid) {
-    requireFunction(player, E_g_function::champion);
     require(joinedBy(player) == nullptr, cs_error::competition_not_over);
     const cs_timer& cd = player.state.competition_register_timer;
     require(player.now() >= cd.ts + cd.dur, cs_error::competition_register_cd);
@@ -502,18 +499,18 @@ void keepBotTournamentsOpen(World& world) {
 const Feature competition("competition", [](Feature& feature) {
     feature.atStart(keepBotTournamentsOpen);
     feature.afterLogin(pushRecord);
-    feature.serve<Request::competition_get_list>(listOf);
-    feature.serve<Request::competition_get_brief>(briefOf);
-    feature.serve<Request::competition_create>(create);
-    feature.serve<Request::competition_register>(registerFor);
-    feature.serve<Request::competition_cancel_register>(cancel);
-    feature.serve<Request::competition_get_supply>(supply);
-    feature.serve<Request::competition_get_achievement>(achievement);
-    feature.serve<Request::competition_match>(match);
-    feature.serve<Request::competition_battle_start>(battleStart);
-    feature.serve<Request::competition_battle_result>(battleResult);
-    feature.serve<Request::competition_get_surprise_box>(surpriseBox);
-    feature.serve<Request::competition_retreat>(retreat);
+    feature.serve<Request::competition_get_list>(listOf, E_g_function::champion);
+    feature.serve<Request::competition_get_brief>(briefOf, E_g_function::champion);
+    feature.serve<Request::competition_create>(create, E_g_function::champion);
+    feature.serve<Request::competition_register>(registerFor, E_g_function::champion);
+    feature.serve<Request::competition_cancel_register>(cancel, E_g_function::champion);
+    feature.serve<Request::competition_get_supply>(supply, E_g_function::champion);
+    feature.serve<Request::competition_get_achievement>(achievement, E_g_function::champion);
+    feature.serve<Request::competition_match>(match, E_g_function::champion);
+    feature.serve<Request::competition_battle_start>(battleStart, E_g_function::champion);
+    feature.serve<Request::competition_battle_result>(battleResult, E_g_function::champion);
+    feature.serve<Request::competition_get_surprise_box>(surpriseBox, E_g_function::champion);
+    feature.serve<Request::competition_retreat>(retreat, E_g_function::champion);
 });
 
 }  // namespace

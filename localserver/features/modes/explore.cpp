@@ -299,7 +299,6 @@ E_g_function functionOf(uint8_t queueType) {
 }
 
 cs_queue start(Player& player, const cs_request_explore& order) {
-    requireFunction(player, E_g_function::hangup);
     requireFunction(player, functionOf(order.queue_type));
     require(g_explore_queue_type_k.contains(order.queue_type) && queueOf(player, order.queue_type) == nullptr);
     const cs_daily_appointed& today = countersToday(player);
@@ -496,12 +495,12 @@ const Feature exploring("idle exploration", [](Feature& feature) {
     });
     feature.beforeLogin(
         [](Player& player) { player.state.explore_global_luck_rank = player.world().data<LuckFeed>().entries; });
-    feature.serve<Request::request_buy_explore_time>(buyTimes);
-    feature.serve<Request::request_start_explore>(start);
-    feature.serve<Request::request_explore_return>(recall);
-    feature.serve<Request::request_explore_get_reward>(claim);
-    feature.serve<Request::request_explore_fill_reward>(fillOne);
-    feature.serve<Request::request_explore_fill_all_reward>(fillAll);
+    feature.serve<Request::request_buy_explore_time>(buyTimes, E_g_function::hangup);
+    feature.serve<Request::request_start_explore>(start, E_g_function::hangup);
+    feature.serve<Request::request_explore_return>(recall, E_g_function::hangup);
+    feature.serve<Request::request_explore_get_reward>(claim, E_g_function::hangup);
+    feature.serve<Request::request_explore_fill_reward>(fillOne, E_g_function::hangup);
+    feature.serve<Request::request_explore_fill_all_reward>(fillAll, E_g_function::hangup);
 });
 
 }  // namespace

@@ -12,7 +12,6 @@
 #include "localserver/features/activities/daily_task.h"
 #include "localserver/features/heroes/possessions.h"
 #include "localserver/features/modes/pvp_battle.h"
-#include "localserver/features/player/functions.h"
 #include "localserver/features/player/progress.h"
 #include "localserver/world/bots.h"
 #include "localserver/world/goods.h"
@@ -76,7 +75,6 @@ cs_rtspvp_hero_pool setPool(Player& player, std::vector<uint64_t> pool) {
 }
 
 cs_rtspvp_hero_pool upHero(Player& player, const cs_rtspvp_up_hero_pool& change) {
-    requireFunction(player, E_g_function::pvp);
     for (const uint64_t guid : change.hero_guid) {
         const cs_hero* hero = ownHero(player, guid);
         require(hero != nullptr, cs_error::not_have_hero);
@@ -99,7 +97,6 @@ cs_rtspvp_hero_pool upHero(Player& player, const cs_rtspvp_up_hero_pool& change)
 }
 
 cs_rtspvp_hero_pool changeHero(Player& player, const cs_ulong_double& change) {
-    requireFunction(player, E_g_function::pvp);
     std::vector<uint64_t> pool = player.state.rts_pvp_hero_pool;
     const auto place = std::ranges::find(pool, change.value1);
     require(place != pool.end(), cs_error::hero_not_in_hero_pool);
@@ -162,7 +159,6 @@ void waitAlone(Player& player) {
 }
 
 void match(Player& player) {
-    requireFunction(player, E_g_function::pvp);
     World& world = player.world();
     PvpRoom& room = roomOf(world);
     require(isMatchingOpen(player), cs_error::pvp_close);
@@ -346,7 +342,6 @@ void giveUp(Player& player) {
 }
 
 cs_rewards dailyRewards(Player& player) {
-    requireFunction(player, E_g_function::pvp);
     require(player.state.daily_calendar.pvp_reward == 0);
     const g_pvp_level* row = g_pvp_level_k.find(player.state.pvp.level);
     require(row != nullptr);
@@ -442,20 +437,17 @@ const Feature pvpRoom("pvp room", [](Feature& feature) {
     });
     feature.afterLogout(leave);
     feature.beforeLogin([](Player& player) { winsNow(player); });
-    feature.serve<Request::rtsPVP_hero_pool_up_hero>(upHero);
-    feature.serve<Request::rtsPVP_hero_pool_change_hero>(changeHero);
-    feature.serve<Request::rtsPVP_hero_pool_ghost_up>([](Player& player, const cs_uint8& isUp) {
-        requireFunction(player, E_g_function::pvp);
-        return ghostUp(player, isUp);
-    });
-    feature.serve<Request::pvp_match>(match);
-    feature.serve<Request::pvp_match_cancel>(cancelMatch);
+    feature.serve<Request::rtsPVP_hero_pool_up_hero>(upHero, E_g_function::pvp);
+    feature.serve<Request::rtsPVP_hero_pool_change_hero>(changeHero, E_g_function::pvp);
+    feature.serve<Request::rtsPVP_hero_pool_ghost_up>(ghostUp, E_g_function::pvp);
+    feature.serve<Request::pvp_match>(match, E_g_function::pvp);
+    feature.serve<Request::pvp_match_cancel>(cancelMatch, E_g_function::pvp);
     feature.serve<Request::pvp_give_up>(giveUp);
-    feature.serve<Request::pvp_daily_rewards>(dailyRewards);
-    feature.serve<Request::rtspvp_get_win_box>(getWinBox);
-    feature.serve<Request::pvp_rank>(ranks);
-    feature.serve<Request::pvp_global_rank>(globalRanks);
-    feature.serve<Request::rtspvp_player_global_rank>(playerGlobalRank);
+    feature.serve<Request::pvp_daily_rewards>(dailyRewards, E_g_function::pvp);
+    feature.serve<Request::rtspvp_get_win_box>(getWinBox, E_g_function::pvp);
+    feature.serve<Request::pvp_rank>(ranks, E_g_function::pvp);
+    feature.serve<Request::pvp_global_rank>(globalRanks, E_g_function::pvp);
+    feature.serve<Request::rtspvp_player_global_rank>(playerGlobalRank, E_g_function::pvp);
 });
 
 }  // namespace

@@ -170,8 +170,7 @@ cs_rewards finishBattle(Player& player, const cs_battle_result& result) {
     return rewards;
 }
 
-cs_rewards_sweep sweep(Player& player, const cs_story_battle_sweep& order, E_g_function function) {
-    requireFunction(player, function);
+cs_rewards_sweep sweep(Player& player, const cs_story_battle_sweep& order) {
     require(order.count > 0 && recordOf(player, order.index).star == kAllStars);
     payForFights(player, order.index, order.count, kAllStars);
     cs_rewards_sweep sweeps;
@@ -258,12 +257,10 @@ const Feature story("story", [](Feature& feature) {
     feature.seedBot(seedBot);
     feature.serve<Request::story_battle_start>(startBattle);
     feature.serve<Request::story_battle_result>(finishBattle);
-    feature.serve<Request::story_battle_sweep>([](Player& player, const cs_story_battle_index& battle) {
-        return sweep(player, {battle, 1}, E_g_function::story_battle_sweep);
-    });
-    feature.serve<Request::story_battle_sweepMulti>([](Player& player, const cs_story_battle_sweep& order) {
-        return sweep(player, order, E_g_function::story_battle_sweep_multiple);
-    });
+    feature.serve<Request::story_battle_sweep>(
+        [](Player& player, const cs_story_battle_index& battle) { return sweep(player, {battle, 1}); },
+        E_g_function::story_battle_sweep);
+    feature.serve<Request::story_battle_sweepMulti>(sweep, E_g_function::story_battle_sweep_multiple);
     feature.serve<Request::story_stage_bonus_rwd>(claimStarBox);
     feature.serve<Request::story_battle_bonus_rwd>(claimBattleBox);
     feature.serve<Request::guide_study_complete>(completeStudy);

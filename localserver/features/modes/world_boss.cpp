@@ -7,7 +7,6 @@
 #include "base/containers/sort.h"
 #include "localserver/features/activities/task_counts.h"
 #include "localserver/features/battle/line_ups.h"
-#include "localserver/features/player/functions.h"
 #include "localserver/features/player/identity.h"
 #include "localserver/features/social/mail.h"
 #include "localserver/world/bots.h"
@@ -255,7 +254,6 @@ cs_worldBoss* bossOf(World& world, uint8_t id) {
 
 /// Refuses a hit on a boss that cannot take one now.
 cs_worldBoss& attackable(Player& player, uint8_t bossId) {
-    requireFunction(player, E_g_function::worldBoss);
     World& world = player.world();
     require(eventOf(world).isOpen, cs_error::worldBoss_finished);
     cs_worldBoss* boss = bossOf(world, bossId);
@@ -425,12 +423,12 @@ const Feature worldBoss("world boss", [](Feature& feature) {
     feature.atStart(arm);
     feature.beforeLogin([](Player& player) { player.state.worldBoss_state = shortState(player.world()); });
     feature.seedBot([](Player& bot) { actEvery(bot, kBotHitSeconds, botHits); });
-    feature.serve<Request::worldBoss_state>(fullState);
-    feature.serve<Request::worldBoss_battle_start>(startBattle);
-    feature.serve<Request::worldBoss_battle_result>(finishBattle);
-    feature.serve<Request::worldBoss_battle_sweep>(sweep);
-    feature.serve<Request::worldBoss_remove_times_dur>(removeCooldown);
-    feature.serve<Request::worldBoss_rank_list>(rankList);
+    feature.serve<Request::worldBoss_state>(fullState, E_g_function::worldBoss);
+    feature.serve<Request::worldBoss_battle_start>(startBattle, E_g_function::worldBoss);
+    feature.serve<Request::worldBoss_battle_result>(finishBattle, E_g_function::worldBoss);
+    feature.serve<Request::worldBoss_battle_sweep>(sweep, E_g_function::worldBoss);
+    feature.serve<Request::worldBoss_remove_times_dur>(removeCooldown, E_g_function::worldBoss);
+    feature.serve<Request::worldBoss_rank_list>(rankList, E_g_function::worldBoss);
 });
 
 }  // namespace

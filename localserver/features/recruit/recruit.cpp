@@ -280,13 +280,11 @@ void layOutShop(Player& player) {
 }
 
 void restockShop(Player& player) {
-    requireFunction(player, E_g_function::store_recruit);
     require(player.now() >= player.state.recruit_shop_goods.timer.ts + player.state.recruit_shop_goods.timer.dur);
     layOutShop(player);
 }
 
 void refreshShop(Player& player) {
-    requireFunction(player, E_g_function::store_recruit);
     cs_daily_appointed& today = countersToday(player);
     require(today.refresh_recruit_shop_times < g_vip_k.at(player.state.player_info.vip).recruit_shop_refresh_times,
             cs_error::COMMON_TIPS_invalid_request);
@@ -306,7 +304,6 @@ void refreshShop(Player& player) {
 }
 
 void buyFromShop(Player& player, const cs_ulong& guid) {
-    requireFunction(player, E_g_function::store_recruit);
     auto& items = player.state.recruit_shop_goods.items;
     const auto item = std::ranges::find(items, guid.ul, &cs_recruit_shop_item::guid);
     require(item != items.end() && item->state != 1);
@@ -325,9 +322,9 @@ const Feature recruitment("recruitment", [](Feature& feature) {
     feature.serve<Request::buy_draw_coin>(buyDrawCoin);
     feature.serve<Request::card_get_out>(takeCardsOut);
     feature.serve<Request::get_card_set_rewards>(claimBox);
-    feature.serve<Request::recruit_shop_goods_get>(restockShop);
-    feature.serve<Request::recruit_shop_refresh>(refreshShop);
-    feature.serve<Request::recruit_shop_goods_buy>(buyFromShop);
+    feature.serve<Request::recruit_shop_goods_get>(restockShop, E_g_function::store_recruit);
+    feature.serve<Request::recruit_shop_refresh>(refreshShop, E_g_function::store_recruit);
+    feature.serve<Request::recruit_shop_goods_buy>(buyFromShop, E_g_function::store_recruit);
 });
 
 }  // namespace
