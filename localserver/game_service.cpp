@@ -199,8 +199,8 @@ Bytes GameService::answer(Player& player, uint32_t id, cs_request_type type, Byt
     // is not there yet, and is refused as a request for what is not there.
     if (!player.hasRole() && !comesBeforeARole(type))
         return responseMessage(id, cs_error::COMMON_TIPS_invalid_request, {});
-    const MessageHandler* handler = handlerIn(interventions_.requests, type);
-    if (!handler) handler = handlerIn(Features::all().requests, type);
+    const MessageHandler* replaced = handlerIn(interventions_.requests, type);
+    const MessageHandler* handler = replaced ? replaced : handlerIn(Features::all().requests, type);
     // A code that no feature serves is refused as a request for what is not there, and like that one it writes
     // nothing: a client may send it as often as it likes, and the log would be its to fill.
     if (!handler) return responseMessage(id, cs_error::COMMON_TIPS_invalid_request, {});
@@ -208,7 +208,8 @@ Bytes GameService::answer(Player& player, uint32_t id, cs_request_type type, Byt
         // A request changes all that it asks or, refused or failed, nothing: its transaction puts back what the
         // handler had changed, and drops the pushes and actions that it had left to follow.
         Transaction transaction(player);
-        requireItsFunction(player, type);
+        // A handler that a test puts in place of a feature's answers in its place, the function's gate with it.
+        if (!replaced) requireItsFunction(player, type);
         const Bytes result = (*handler)(player, param);
         Features::all().afterRequest.run(player);
         transaction.commit();

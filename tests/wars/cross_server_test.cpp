@@ -617,6 +617,7 @@ TEST_F(CrossServerJourney, AMemberWhoLeavesTheAllianceLeavesItsCityAndItsField) 
     ours().info.is_registered_battle = true;
     moveSeasonTo("ready");
     server.player("deserter").state.player_info.name = "Deserter Wu";
+    server.player("deserter").state.player_info.level = FuncUtil::GetUnlockPlayerLevel(E_g_function::alliance);
     ours().members.push_back({.playerId = server.player("deserter").id()});
     BareClient deserter(server, "deserter");
     deserter.logIn();

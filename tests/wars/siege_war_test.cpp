@@ -157,6 +157,7 @@ TEST_F(SiegeWarJourney, AMemberLeavesBeforeTheFightAndCheersOneOfHisSideInTheChe
 /// sent again for the alliance that he joins next.
 TEST_F(SiegeWarJourney, AMemberWhoLeavesTheAllianceLeavesTheCitysGathering) {
     localserver::Player& deserter = server.playerWithRole("deserter");
+    deserter.state.player_info.level = g_function_unlock_k.at(E_g_function::alliance).unlock_player_level;
     ours().members.push_back({.playerId = deserter.id()});
     logIn();
     getInfo();

@@ -37,7 +37,7 @@ public:
         interventions_.chance = std::move(chance);
     }
 
-    /// Serves a request with this handler, in place of any feature's.
+    /// Serves a request with this handler, in place of any feature's, whether or not the request's function is open.
     template <cs_request_type Type, class Handler>
     void serve(Handler handler) {
         interventions_.requests[Type] = localserver::requestHandler<Type>(std::move(handler));
