@@ -28,23 +28,16 @@ uint32_t lotteriesOf(const Player& player) {
 /// A prize of the ring by its weight; none when the ring has no weighed prize.
 const g_rewards_groupedRandom_items* drawPrize(Random& random) {
     std::vector<const g_rewards_groupedRandom_items*> prizes;
-    std::vector<uint32_t> weights;
+    std::vector<uint64_t> weights;
     const auto systemId = static_cast<uint16_t>(globalCount(E_g_global_var::new_turnplate_system_id));
     for (const auto* group : g_rewards_groupedRandom_k.rowsOf(systemId))
         for (const auto* item : g_rewards_groupedRandom_items_k.rowsOf(group->group_id))
             if (const auto* weight = g_rewards_groupedRandom_items_weight_k.find(item->group_id, item->index)) {
                 prizes.push_back(item);
-                weights.push_back(static_cast<uint32_t>(weight->weight));
+                weights.push_back(static_cast<uint64_t>(weight->weight));
             }
-    uint32_t total = 0;
-    for (uint32_t weight : weights) total += weight;
-    if (total == 0) return nullptr;
-    auto pick = static_cast<uint32_t>(random.range(0, static_cast<int>(total)));
-    for (size_t i = 0; i < prizes.size(); ++i) {
-        if (pick < weights[i]) return prizes[i];
-        pick -= weights[i];
-    }
-    return nullptr;
+    const std::optional<size_t> drawn = random.byWeight(weights);
+    return drawn ? prizes[*drawn] : nullptr;
 }
 
 void noteWin(World& world, const std::string& name, const g_rewards_groupedRandom_items& prize) {

@@ -29,20 +29,9 @@ bool holdsMonthCard(const Player& player) {
 /// The bag's fixed reward and one group of what it may give besides, drawn by the groups' weights.
 cs_rewards openBag(Player& player, uint32_t rewardId, uint16_t systemId) {
     std::vector<Goods> goods = rewardSet(rewardId);
-    const auto groups = g_rewards_groupedRandom_k.rowsOf(systemId);
-    uint32_t total = 0;
-    for (const auto* group : groups) total += group->prob;
-    if (total > 0) {
-        auto pick = static_cast<uint32_t>(player.data<BagDraws>().random.range(0, static_cast<int>(total)));
-        for (const auto* group : groups) {
-            if (pick >= group->prob) {
-                pick -= group->prob;
-                continue;
-            }
-            for (const auto* row : g_rewards_groupedRandom_items_k.rowsOf(group->group_id))
-                goods.push_back(Goods::of(row->reward_type, row->reward_id, row->reward_num));
-            break;
-        }
+    if (const g_rewards_groupedRandom* group = drawnGroup(player.data<BagDraws>().random, systemId)) {
+        for (const auto* row : g_rewards_groupedRandom_items_k.rowsOf(group->group_id))
+            goods.push_back(Goods::of(row->reward_type, row->reward_id, row->reward_num));
     }
     return grant(player, goods);
 }

@@ -35,22 +35,15 @@ PayBoxOpenings& openingsOf(World& world) {
 
 const g_rewards_groupedRandom_items& drawPrize(Random& random, uint16_t systemId) {
     std::vector<const g_rewards_groupedRandom_items*> prizes;
-    std::vector<int> weights;
+    std::vector<uint64_t> weights;
     for (const auto* group : g_rewards_groupedRandom_k.rowsOf(systemId))
         for (const auto* item : g_rewards_groupedRandom_items_k.rowsOf(group->group_id)) {
             const auto* weight = g_rewards_groupedRandom_items_weight_k.find(item->group_id, item->index);
             prizes.push_back(item);
-            weights.push_back(weight ? static_cast<int>(weight->weight) : 1);
+            weights.push_back(weight ? static_cast<uint64_t>(weight->weight) : 1);
         }
     require(!prizes.empty());
-    int total = 0;
-    for (int weight : weights) total += weight;
-    int pick = random.range(0, std::max(total, 1));
-    for (size_t i = 0; i < prizes.size(); ++i) {
-        if (pick < weights[i]) return *prizes[i];
-        pick -= weights[i];
-    }
-    return *prizes.back();
+    return *prizes[random.byWeight(weights).value_or(prizes.size() - 1)];
 }
 
 /// Items of the announced rarity or better are lucky; resources never are.

@@ -1,12 +1,14 @@
 #pragma once
 
-// What the pay activities share: what an order counts for, the channel of the store's own orders, and the way an
-// offer that vouchers can buy is paid.
+// What the pay activities share: what an order counts for, the channel of the store's own orders, the way an
+// offer that vouchers can buy is paid, and the draw of a group of what it gives besides.
 #include <cstdint>
 #include <string_view>
 
+#include "base/math/random.h"
 #include "localserver/features/player/payments.h"
 #include "protocol/messages/payment.h"
+#include "tables/rows/rewards.h"
 
 namespace legions::localserver {
 
@@ -18,5 +20,8 @@ uint32_t unitsPaid(const PaidOrder& order);
 
 /// Vouchers pay at once, in the answer; money opens an order for the platform.
 cs_pay_result buyWith(Player& player, PaidOrder order, bool withVouchers);
+
+/// One group of the system, drawn by the groups' whole weights; none when they weigh nothing.
+const g_rewards_groupedRandom* drawnGroup(Random& random, uint16_t systemId);
 
 }  // namespace legions::localserver

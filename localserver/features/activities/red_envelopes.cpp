@@ -27,20 +27,10 @@ constexpr double kBotEnvelopeSeconds = 600;
 
 /// One group of the envelope's system, drawn by the groups' weights: its first item's amount.
 uint32_t drawEnvelope(Random& random, const g_expansion_red_envelope& row) {
-    const auto groups = g_rewards_groupedRandom_k.rowsOf(static_cast<uint16_t>(row.system_id));
-    uint32_t total = 0;
-    for (const auto* group : groups) total += group->prob;
-    if (total == 0) return 0;
-    auto pick = static_cast<uint32_t>(random.range(0, static_cast<int>(total)));
-    for (const auto* group : groups) {
-        if (pick >= group->prob) {
-            pick -= group->prob;
-            continue;
-        }
-        const auto items = g_rewards_groupedRandom_items_k.rowsOf(group->group_id);
-        return items.empty() ? 0 : items.front()->reward_num;
-    }
-    return 0;
+    const g_rewards_groupedRandom* group = drawnGroup(random, static_cast<uint16_t>(row.system_id));
+    if (!group) return 0;
+    const auto items = g_rewards_groupedRandom_items_k.rowsOf(group->group_id);
+    return items.empty() ? 0 : items.front()->reward_num;
 }
 
 void noteEnvelope(World& world, const std::string& name, uint32_t amount) {

@@ -22,8 +22,25 @@ float Random::value() {
 }
 
 int Random::range(int low, int high) {
+    return static_cast<int>(wideRange(low, high));
+}
+
+std::int64_t Random::wideRange(std::int64_t low, std::int64_t high) {
     if (high <= low) return low;
-    return static_cast<int>(low + static_cast<int64_t>(next() % static_cast<uint64_t>(int64_t{high} - low)));
+    return low +
+           static_cast<std::int64_t>(next() % (static_cast<std::uint64_t>(high) - static_cast<std::uint64_t>(low)));
+}
+
+std::optional<std::size_t> Random::byWeight(std::span<const std::uint64_t> weights) {
+    std::uint64_t total = 0;
+    for (const std::uint64_t weight : weights) total += weight;
+    if (total == 0) return std::nullopt;
+    auto pick = static_cast<std::uint64_t>(wideRange(0, static_cast<std::int64_t>(total)));
+    for (std::size_t i = 0; i < weights.size(); ++i) {
+        if (pick < weights[i]) return i;
+        pick -= weights[i];
+    }
+    return weights.size() - 1;
 }
 
 float Random::range(float low, float high) {
