@@ -3,6 +3,8 @@
 
 #include <gmock/gmock.h>
 
+#include <set>
+
 #include "localserver/features/activities/activities.h"
 #include "localserver/features/tier_activities/runs.h"
 #include "localserver/limit_rows.h"
@@ -398,19 +400,24 @@ TEST(TableLimits, TheLoopedLadderGivesEachTierOnceItIsReached) {
 
 /// A wish for four of the veteran's heroes of kinds of their own, of the rarities the tree offers, in its four hero
 /// slots; `spoil` may change the slots first.
+std::vector<cs_activity_wishing_tree_index> fourRareKinds(const ActivityEdge& t) {
+    std::vector<cs_activity_wishing_tree_index> slots;
+    std::vector<uint16_t> kinds;
+    for (const cs_hero& hero : t.player.state.heros) {
+        const bool rare =
+            g_hero_k.at(hero.id).init_rarity >= TableUtil::GetGlobalVarInt(E_g_global_var::wishing_tree_min_rarity);
+        if (slots.size() == 4 || !rare || std::ranges::count(kinds, hero.id) != 0) continue;
+        kinds.push_back(hero.id);
+        slots.push_back({static_cast<uint8_t>(slots.size() + 1), hero.guid});
+    }
+    EXPECT_EQ(slots.size(), 4u) << "the veteran has four rare kinds of hero";
+    return slots;
+}
+
 std::function<cs_error(ActivityEdge&)> wishFor(
     std::function<void(std::vector<cs_activity_wishing_tree_index>&)> spoil) {
     return [=](ActivityEdge& t) {
-        std::vector<cs_activity_wishing_tree_index> slots;
-        std::vector<uint16_t> kinds;
-        for (const cs_hero& hero : t.player.state.heros) {
-            const bool rare =
-                g_hero_k.at(hero.id).init_rarity >= TableUtil::GetGlobalVarInt(E_g_global_var::wishing_tree_min_rarity);
-            if (slots.size() == 4 || !rare || std::ranges::count(kinds, hero.id) != 0) continue;
-            kinds.push_back(hero.id);
-            slots.push_back({static_cast<uint8_t>(slots.size() + 1), hero.guid});
-        }
-        EXPECT_EQ(slots.size(), 4u) << "the veteran has four rare kinds of hero";
+        std::vector<cs_activity_wishing_tree_index> slots = fourRareKinds(t);
         if (spoil) spoil(slots);
         return asking<Request::activity_wishing_tree_wishing>({.index_list = slots})(t);
     };
@@ -440,6 +447,27 @@ TEST(TableLimits, AWishNamesFourHeroesOfKindsOfTheirOwn) {
          wishFor({}), cs_error::COMMON_TIPS_invalid_request},
     };
     expectEachRow<ActivityEdge>(rows);
+}
+
+/// The heaviest weights that the tree may have, raised by a relation, pass what an int holds in the thousandths that
+/// the draw takes: wrapped, every wish gave the first hero's slot.
+TEST(TableLimits, WishesAtTheHeaviestWeightsReachEveryHerosSlot) {
+    ActivityEdge t;
+    running(Type::wishing_tree)(t);
+    for (const E_g_global_var weight :
+         {E_g_global_var::wishing_tree_base_weight, E_g_global_var::wishing_tree_purple_hero_weight,
+          E_g_global_var::wishing_tree_orange_hero_weight})
+        g_global_var_k.put({.id = idOf(weight), .val_int = 1000000});
+    g_global_var_k.put({.id = idOf(E_g_global_var::wishing_tree_fixed_weight), .val_int = 0});
+    const auto wishes =
+        t.client.ask<Request::activity_wishing_tree_continuity_wishing>({.index_list = fourRareKinds(t)});
+    std::set<uint8_t> won;
+    for (const cs_activity_wishing_tree_reward& wish : wishes.reward_list) won.insert(wish.index);
+    EXPECT_GE(won.size(), 2u) << "ten wishes among four slots of a million each";
+    for (const uint8_t index : won)
+        EXPECT_NE(g_activity_wishing_tree_reward_k.at(index).type,
+                  idOf(E_g_activity_wishing_tree_reward_type::base_reward))
+            << "a slot of no weight, " << int{index};
 }
 
 }  // namespace

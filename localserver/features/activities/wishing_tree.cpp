@@ -5,6 +5,8 @@
 #include "localserver/features/activities/wishing_tree.h"
 
 #include <algorithm>
+#include <optional>
+#include <vector>
 
 #include "base/math/rounding.h"
 #include "localserver/features/activities/activities.h"
@@ -201,16 +203,12 @@ uint32_t priceOf(const std::vector<Slot>& slots) {
 }
 
 const Slot& pick(Player& player, const std::vector<Slot>& slots) {
-    // In thousandths of a weight, so that a relation's share counts in the roll as in the chances shown.
-    const auto thousandths = [](float weight) { return static_cast<int>(weight * 1000.0f); };
-    int total = 0;
-    for (const Slot& slot : slots) total += thousandths(slot.weight);
-    int roll = player.world().data<WishingLuck>().random.range(0, total);
-    for (const Slot& slot : slots) {
-        if (roll < thousandths(slot.weight)) return slot;
-        roll -= thousandths(slot.weight);
-    }
-    return slots.back();
+    // In thousandths of a weight, so that a relation's share counts in the roll as in the chances shown; in 64 bits,
+    // since a weight of a million raised by a relation passes what an int holds in thousandths.
+    std::vector<uint64_t> thousandths;
+    for (const Slot& slot : slots) thousandths.push_back(toInteger<uint64_t>(slot.weight * 1000.0f));
+    const std::optional<size_t> drawn = player.world().data<WishingLuck>().random.byWeight(thousandths);
+    return drawn ? slots[*drawn] : slots.back();
 }
 
 bool takeFree(Player& player) {

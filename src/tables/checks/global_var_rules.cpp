@@ -116,6 +116,12 @@ constexpr GlobalVarRule rules[] = {
     count(Var::jueZhan_shop_item_count, 100),
     count(Var::alliance_shop_item_num, 100),
     count(Var::rtspvp_max_save_ba, 100),
+    // The wishing tree's weights of a slot, as the rows' weights of a draw are bounded: a relation raises them, and
+    // the draw takes them in thousandths.
+    count(Var::wishing_tree_fixed_weight, 1000000),
+    count(Var::wishing_tree_base_weight, 1000000),
+    count(Var::wishing_tree_purple_hero_weight, 1000000),
+    count(Var::wishing_tree_orange_hero_weight, 1000000),
     divisor(Var::skill_tower_x_max_length, 50),
     divisor(Var::skill_tower_y_max_length, 50),
     // Held in a byte where they are read: counts, levels, kinds of resource and reward, ids of the mall's tabs, and the
