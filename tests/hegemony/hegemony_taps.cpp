@@ -1,7 +1,7 @@
 // The hegemony war in the random taps: half the veterans have joined Wei, keep a garrison in Xuchang, hold a captive
 // while a bot holds one of theirs, and have punished one, the other half choose a side; and games that begin inside
-// Xuchang, before a free cell of it, and after a quick or a normal attack on a cell of Shu's, whose veterans have seen
-// the war's guides.
+// Xuchang, before a free cell of it, after a quick or a normal attack on a cell of Shu's, and at the war's ranking,
+// whose veterans have seen the war's guides.
 
 #include "hegemony/hegemony_steps.h"
 #include "support/game/journey.h"
@@ -101,6 +101,13 @@ const randomTaps::Places places = {
     {"the hegemony war's base camp",
      randomTaps::byItsButton(E_g_function::hegemony),
      {"<text>Base Camp"},
+     [](Journey& game) {
+         haveSeenTheGuides();
+         joinWei(game.server);
+     }},
+    {"the hegemony war's ranking",
+     randomTaps::byItsButton(E_g_function::hegemony),
+     {"BtnRank", "<wait>UI_Hegemony_Rank"},
      [](Journey& game) {
          haveSeenTheGuides();
          joinWei(game.server);

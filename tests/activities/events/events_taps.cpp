@@ -1,6 +1,7 @@
-// The event pages in the random taps, each at its tab with its run on: the luck round's draw, the spending rounds and
-// tiers, the level-up tiers, the power and alliance rankings, the days of logging in, the pay box's opening and own
-// list, the monster's page and a battle of its selection, the login bonus's signing and the wishing tree's heroes.
+// The event pages in the random taps, each at its tab with its run on: the exchange, the luck round's draw, the
+// spending rounds and tiers, the level-up tiers, the power and alliance rankings, the days of logging in, the pay box's
+// opening and own list, the monster's page and a battle of its selection, the login bonus's signing and the wishing
+// tree's heroes.
 
 #include <vector>
 
@@ -31,6 +32,10 @@ const randomTaps::Places places = {
      randomTaps::byItsButton(E_g_function::activity_bonus),
      {"tab_lucky_round", "RollButton", "<loot>"},
      running(E_g_activity_type::lucky_round)},
+    {"the events' exchange",
+     randomTaps::byItsButton(E_g_function::activity_bonus),
+     {"tab_exchange"},
+     running(E_g_activity_type::exchange)},
     {"the events' monster",
      randomTaps::byItsButton(E_g_function::activity_bonus),
      {"tab_battle", "GoButton"},

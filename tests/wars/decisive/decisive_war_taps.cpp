@@ -1,6 +1,6 @@
 // The decisive war in the random taps: half the veterans stand in a camp with war orders to spend, the others still
-// choose one; and games that begin on the war's map while the war is fought, one with a settlement to collect, the
-// other after a look at the ranking of the field.
+// choose one; and games that begin on the war's map while the war is fought, one with a settlement to collect, one
+// after a look at the ranking of the field, and one in no camp yet, at the choice of one.
 
 #include "support/game/journey.h"
 #include "support/game/random_taps.h"
@@ -35,6 +35,14 @@ const randomTaps::Places places = {
      randomTaps::byItsButton(E_g_function::jueZhan),
      {"map1", "<wait>UI_JueZhan", "<text>Long Ford", "m_btnReport", "<wait>UI_JueZhan_Rank", kCloseButtonName},
      inTheOpenWar},
+    // A veteran of any seed who stands in no camp yet, and chooses one.
+    {"the decisive war's camps",
+     randomTaps::byItsButton(E_g_function::jueZhan),
+     {"map1", "<wait>UI_JueZhan", "m_JoinCampObj", "<wait>UI_JueZhan_ChooseCamp"},
+     [](Journey& game) {
+         inTheOpenWar(game);
+         game.server.player().state.jueZhan_info.camp_id = 0;
+     }},
     {"the decisive war's settlement",
      randomTaps::byItsButton(E_g_function::jueZhan),
      {"map1", "<wait>UI_JueZhan", "<text>Long Ford"},
