@@ -183,10 +183,10 @@ TEST_F(AllianceJourney, FoundingTellsATooLongOrInvisibleNameThenMakesHimPresiden
         waitForText("That name cannot be used.");
     }
     // Accents alone, or one before the name, are drawn onto whatever stands before it in a line.
-    // So are a dot with its marks and a note alone, read as a part of the line; a note or a face among letters would
-    // read as an empty box.
-    for (const char* marks : {"\u0301\u0301\u0301", "\u0300\u0316", "\u0301RedBanner", ".\u0301\u0301", "\U0001D159",
-                              "Red\U0001D159", "Red\U0001F600"}) {
+    // So are a dot with its marks, with a letter after it or not, and a note alone, read as a part of the line; a note
+    // or a face among letters would read as an empty box.
+    for (const char* marks : {"\u0301\u0301\u0301", "\u0300\u0316", "\u0301RedBanner", ".\u0301\u0301",
+                              ".\u0301\u0301\u0301r", "\U0001D159", "Red\U0001D159", "Red\U0001F600"}) {
         type("UI_AllianceCreat/m_InputField", marks);
         tapText("Found");
         waitForText("That name cannot be used.");
@@ -553,7 +553,7 @@ TEST_F(AllianceJourney, TheNoticeTheRenameAndTheLogTellWhatTheyTakeAndWhoDidWhat
     type("UI_AllianceReName/m_InputField", "Jade\u200BGuard");
     tapText("Rename");
     waitForText("That name holds characters it may not.");
-    for (const char* marks : {"\u0301\u0301\u0301", "\u0300\u0316", "\u0301JadeGuard"}) {
+    for (const char* marks : {"\u0301\u0301\u0301", "\u0300\u0316", "\u0301JadeGuard", ".\u0301\u0301\u0301r"}) {
         type("UI_AllianceReName/m_InputField", marks);
         tapText("Rename");
         waitForText("That name holds characters it may not.");

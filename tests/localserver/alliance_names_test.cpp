@@ -44,6 +44,8 @@ const std::vector<std::pair<std::string, cs_error>> kRefusedNames = {
     {"\u3000\u20DD", cs_error::alliance_name_special_char},
     {"\U0001D159", cs_error::alliance_name_special_char},
     {". \u0301\u0301", cs_error::alliance_name_special_char},
+    {".\u0301\u0301\u0301r", cs_error::alliance_name_special_char},
+    {"Pine \u0301Wardens", cs_error::alliance_name_special_char},
     {"\u2605 \u2605", cs_error::alliance_name_special_char},
     {"Pine \U0001D159", cs_error::alliance_name_special_char},
     {"Pine \xF0\x9F\x98\x80", cs_error::alliance_name_special_char},

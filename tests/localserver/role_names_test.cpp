@@ -39,6 +39,7 @@ std::vector<std::pair<std::string, cs_error>> names() {
         {"\u0301Rowan", cs_error::player_name_invalid},
         {"\U0001D159", cs_error::player_name_invalid},
         {".\u0301\u0301", cs_error::player_name_invalid},
+        {".\u0301\u0301\u0301r", cs_error::player_name_invalid},
         {"\u2605\u2605", cs_error::player_name_invalid},
         {repeated(face, 2), cs_error::player_name_invalid},
         {repeated("r", limit), cs_error::ok},

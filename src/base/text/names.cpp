@@ -120,10 +120,23 @@ bool showsNothing(std::string_view name) {
     return std::ranges::all_of(toUtf32(name), [](char32_t c) { return isBlankCharacter(c) || isHiddenCharacter(c); });
 }
 
+/// A combining mark that stands on no letter or digit: the first character, or one after a stop, a symbol or a blank,
+/// which leave its marks to fall onto what stands beside them.
+bool holdsAStrayMark(const std::u32string& characters) {
+    bool onALetter = false;
+    for (const char32_t c : characters) {
+        if (!isCombiningMark(c)) {
+            onALetter = isLetterOrDigit(c);
+        } else if (!onALetter) {
+            return true;
+        }
+    }
+    return false;
+}
+
 bool leansOnItsNeighbour(std::string_view name) {
     const std::u32string characters = toUtf32(name);
-    if (!characters.empty() && isCombiningMark(characters.front())) return true;
-    return std::ranges::none_of(characters, isLetterOrDigit);
+    return holdsAStrayMark(characters) || std::ranges::none_of(characters, isLetterOrDigit);
 }
 
 bool holdsBlank(std::string_view name) {

@@ -26,10 +26,11 @@ bool isHiddenCharacter(char32_t c);
 /// Empty, or nothing but blanks and hidden characters: a name that another player would read as no name at all.
 bool showsNothing(std::string_view name);
 
-/// Reads as no name of its own: its first character is a combining mark, which is drawn onto whatever stands before
-/// the name, or it holds no letter or digit, so that what it draws is read with the text beside it. Three acute
-/// accents alone read as no name, their accents over the level beside them; a dot with its marks reads as the end of
-/// "Lv.80", and a star or a musical symbol alone as an ornament of the line. Every name that shows nothing is one.
+/// Reads as no name of its own: a combining mark stands on no letter or digit, as the first character, which is drawn
+/// onto whatever stands before the name, or after a stop, a symbol or a blank; or it holds no letter or digit, so that
+/// what it draws is read with the text beside it. Three acute accents alone read as no name, their accents over the
+/// level beside them; a dot with its marks reads as the end of "Lv.80", and does so still with a letter after it; a
+/// star or a musical symbol alone reads as an ornament of the line. Every name that shows nothing is one.
 bool leansOnItsNeighbour(std::string_view name);
 
 bool holdsBlank(std::string_view name);

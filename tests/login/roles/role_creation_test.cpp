@@ -83,10 +83,10 @@ TEST_F(RoleCreation, EveryRefusalIsShownAndLowersTheWaitingScreen) {
 /// around it, is refused before anything is sent.
 TEST_F(RoleCreation, ANameThatShowsNothingOrHidesACharacterIsRefusedBeforeItIsSent) {
     loginSteps::reachRoleCreation(*this, "newcomer");
-    for (const char* name :
-         {"\u3000\u3000\u3000", "\u00A0\u00A0\u00A0", "\u200B\u200B\u200B", "\uFEFF", "\u3164\u3164", "\u115F",
-          "Ro\u200Bwan", "Rowan\u3000Ash", "Rowan\xE2\x80\xAE", "Rowan\uFFFC", "Ro\uE000wan", "Rowan\U000F0001",
-          "Ro\U00016FE4wan", "Ro\u200Awan", "\u0301\u0301\u0301", "\u0300\u0316", "\u0301Rowan"})
+    for (const char* name : {"\u3000\u3000\u3000", "\u00A0\u00A0\u00A0", "\u200B\u200B\u200B", "\uFEFF", "\u3164\u3164",
+                             "\u115F", "Ro\u200Bwan", "Rowan\u3000Ash", "Rowan\xE2\x80\xAE", "Rowan\uFFFC",
+                             "Ro\uE000wan", "Rowan\U000F0001", "Ro\U00016FE4wan", "Ro\u200Awan", "\u0301\u0301\u0301",
+                             "\u0300\u0316", "\u0301Rowan", ".\u0301\u0301\u0301r"})
         expectRefusal(name, "Enter a name that is allowed.");
     EXPECT_EQ(server.requestCount(cs_request_type::create_role), 0);
     EXPECT_EQ(server.player("newcomer").state.player_info.name, "");

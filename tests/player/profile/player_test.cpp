@@ -306,9 +306,10 @@ TEST_F(PlayerJourney, ARefusedNameIsToldInWordsAndCostsNoSeal) {
     const uint32_t before = seals();
     openProfile();
     tapAndSettle("ChangeName");
-    for (const char* name : {"\u3000\u3000\u3000", "\u200B\u200B\u200B", "\uFEFF", "\u3164\u3164", "\u115F",
-                             "Vete\u200Bran", "Rowan\xE2\x80\xAE", "\u0301\u0301\u0301", "\u0300\u0316", "\u0301Rowan",
-                             "\U0001D159", ".\u0301\u0301", "Rowan\U0001D159", "Rowan\U0001F600"}) {
+    for (const char* name :
+         {"\u3000\u3000\u3000", "\u200B\u200B\u200B", "\uFEFF", "\u3164\u3164", "\u115F", "Vete\u200Bran",
+          "Rowan\xE2\x80\xAE", "\u0301\u0301\u0301", "\u0300\u0316", "\u0301Rowan", "\U0001D159", ".\u0301\u0301",
+          ".\u0301\u0301\u0301r", "Rowan\U0001D159", "Rowan\U0001F600"}) {
         rename(name);
         waitForText("That name cannot be used.");
         wait(4);
