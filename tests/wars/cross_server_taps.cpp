@@ -1,6 +1,6 @@
-// The cross-server alliance battle in the random taps: games that begin at its ranking and at its schedule while the
-// alliances register, at the field of the veteran's registered alliance just before its first fight, which he joins
-// at Iron Pass, and at the end of that city's battle.
+// The cross-server alliance battle in the random taps: games that begin at its ranking, its rewards and its schedule
+// while the alliances register, at the field of the veteran's registered alliance just before its first fight, which he
+// joins at Iron Pass, and at the end of that city's battle.
 
 #include "localserver/features/alliance/alliance.h"
 #include "localserver/world/calendar.h"
@@ -50,6 +50,10 @@ const randomTaps::Places places = {
     {"the cross-server battle's ranking",
      randomTaps::byItsButton(E_g_function::global_alliancebattle),
      {"UI_GABEntry/ButtonRank"},
+     registering},
+    {"the cross-server battle's rewards",
+     randomTaps::byItsButton(E_g_function::global_alliancebattle),
+     {"UI_GABEntry/ButtonRwdPreview", "<wait>UI_Alliance_battle_rank_rewards"},
      registering},
     {"the cross-server battle's schedule",
      randomTaps::byItsButton(E_g_function::global_alliancebattle),

@@ -32,6 +32,7 @@ void toTheBoard(Journey& game) {
 
 const randomTaps::Places places = {
     {"the alliance maze", toTheBoard, {"cell_2", "logBtn"}, clearTheStart},
+    {"the alliance maze's members", toTheBoard, {"<text>Members", "<wait>UI_Alliance_Maze_Members"}, clearTheStart},
     {"the alliance maze's rewards", toTheBoard, {"rewardBtn", "<text>Clear Rewards"}, clearTheStart},
 };
 
