@@ -1,3 +1,4 @@
+#include "base/failure.h"
 #include "localserver/features/alliance/alliance.h"
 #include "localserver/features/wars/siege_war.h"
 #include "localserver/world/calendar.h"
@@ -84,7 +85,10 @@ void showFighting(Gallery& g) {
     AllianceBattleCity& city = inTheFight(g);
     g.open("UI_AllianceWar_Fighting", SiegeCityData(city.Id()));
     g.picture("cheering");
-    g.wait(static_cast<float>(city.BF().Timer()->remain()) + 1.5f);
+    // The fight's cheering time comes with the city's field; a clock whose war holds no field of the city says so.
+    const std::optional<ServerTimer>& cheering = city.BF().Timer();
+    if (!cheering) fail("the fight for city {} has no cheering time at {}", city.Id(), g.server.world().now());
+    g.wait(static_cast<float>(cheering->remain()) + 1.5f);
     g.picture("fighting");
     g.waitUntil([&] { return g.isShown("UI_AllianceWar_Fighting/PairCell(Clone)#0/OurCell/PlayerInfo/ResultPanel"); },
                 "the fight's result");
