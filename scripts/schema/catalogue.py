@@ -54,7 +54,7 @@ def _field_info(schema, field):
     ]
     if field.has_rules:
         rules = {"fraction": "Fraction", "nonzero": "NonZero", "time": "TimeOfDay", "text": "Text", "sound": "Sound"}
-        rules |= {"sounds": "Sounds", "sprite": "Sprite"}
+        rules |= {"sounds": "Sounds", "sprite": "Sprite", "model": "Model", "gendered model": "GenderedModel"}
         rule = rules.get(field.rule, "Any")
         row = field.names_row
         parts += [

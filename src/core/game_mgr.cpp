@@ -99,10 +99,10 @@ void GameMgr::loadBuildInLocTextAsset() {
 
 namespace {
 
-/// The sounds and sprites that the client holds, by which the loader checks the names that rows give.
+/// The sounds, sprites and models that the client holds, by which the loader checks the names that rows give.
 ArtNames artOfTheClient() {
     auto folders = std::make_shared<std::map<std::string, std::set<std::string>, std::less<>>>();
-    const auto holdsSound = [folders](std::string_view path) {
+    const auto holdsAsset = [folders](std::string_view path) {
         const std::string folder = std::filesystem::path(path).parent_path().string();
         auto [paths, isNew] = folders->try_emplace(folder);
         if (isNew) {
@@ -110,7 +110,7 @@ ArtNames artOfTheClient() {
         }
         return paths->second.contains(std::string(path));
     };
-    return {holdsSound, [](std::string_view id) { return Sprite::find(id) != nullptr; }};
+    return {holdsAsset, [](std::string_view id) { return Sprite::find(id) != nullptr; }, holdsAsset};
 }
 
 }  // namespace

@@ -93,9 +93,10 @@ TEST(AValueOfTheClient, ThatItsCodeCannotTakeStopsTheLoadingWithItsPlace) {
     }
 }
 
-/// An icon that no sheet of the client's art holds would be drawn as the placeholder, and a greeting that its sounds
-/// lack would play nothing: the client stops the loading on either with the box that says where it is. The server,
-/// which has no art, leaves them to the packer and the client.
+/// An icon that no sheet of the client's art holds would be drawn as the placeholder, a greeting that its sounds lack
+/// would play nothing, and a hero or soldiers that its models lack would not be drawn: the client stops the loading on
+/// any of them with the box that says where it is. The server, which has no art, leaves them to the packer and the
+/// client.
 TEST(ANameOfTheClientsArt, ThatTheArtLacksStopsTheLoadingWithItsPlace) {
     const struct {
         const char* table;
@@ -106,6 +107,10 @@ TEST(ANameOfTheClientsArt, ThatTheArtLacksStopsTheLoadingWithItsPlace) {
         {"g_item", "icon", "scroll_gone", "column icon: \"scroll_gone\" names no sprite of the art"},
         {"g_npc", "talk_sound", "ui_npc_greet_1|ui_npc_gone",
          "column talk_sound: \"ui_npc_gone\" names no sound of the art, as Sound/2D/ui_npc_gone"},
+        {"g_hero", "model", "hero_gone", "column model: \"hero_gone\" names no model of the art, as Model/hero_gone"},
+        {"g_profession", "soldier_model", "soldier_gone",
+         "column soldier_model: \"soldier_gone\" names no model of the art, as SpriteModel/soldier_gone_Male or "
+         "SpriteModel/soldier_gone_Female"},
     };
     for (const auto& bad : cases) {
         SCOPED_TRACE(bad.table);

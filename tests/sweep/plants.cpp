@@ -15,6 +15,7 @@
 #include "tables/files/data_table_loader.h"
 #include "tables/index/table_loading.h"
 #include "tables/table_catalogue.h"
+#include "tools/content/art_names.h"
 #include "tools/content/rows/table_set.h"
 
 namespace legions::sweep {
@@ -175,7 +176,8 @@ bool Plant::isNamedBy(std::string_view refusal) const {
     return names(table->name);
 }
 
-PackedTables::PackedTables(const std::filesystem::path& resourceDirectory) : folder_(resourceDirectory / "tables") {
+PackedTables::PackedTables(const std::filesystem::path& resourceDirectory)
+    : folder_(resourceDirectory / "tables"), art_(artNamesOf(resourceDirectory.parent_path())) {
     std::set<std::string_view> loaded;
     for (const TableBase* table : tablesInLoadOrder()) loaded.insert(table->name());
     for (const RecordInfo* table : tablesRecords()) {
@@ -247,9 +249,11 @@ Packing pack(const PackedTables& packed, const Plant& plant) {
     // The checks themselves may stop on a value that they do not expect: the packer then stops in the same words,
     // which the sweep tells as a refusal that does not say where.
     try {
-        const auto findings = checkRowValues([&](const RecordInfo& table) {
-            return &table == plant.table ? std::span<const std::uint8_t>(packing.file) : packed.fileOf(table);
-        });
+        const auto findings = checkRowValues(
+            [&](const RecordInfo& table) {
+                return &table == plant.table ? std::span<const std::uint8_t>(packing.file) : packed.fileOf(table);
+            },
+            packed.art());
         if (!findings.empty()) packing.refusal = findings.front().text();
     } catch (const std::exception& stop) {
         packing.refusal = fmt::format("the checks stopped: {}", stop.what());

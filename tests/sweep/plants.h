@@ -8,6 +8,7 @@
 #include <vector>
 
 #include "protocol/catalogue/record_info.h"
+#include "tables/checks/row_values.h"
 
 namespace legions::sweep {
 
@@ -69,16 +70,19 @@ std::string variableNamed(std::int64_t id);
 /// The packed rows of every table that start-up loads, as JSON, each file as it was packed.
 class PackedTables {
 public:
-    /// Reads the "tables" folder of a resource directory.
+    /// Reads the "tables" folder of a resource directory, and the art beside it.
     explicit PackedTables(const std::filesystem::path& resourceDirectory);
 
     const std::filesystem::path& folder() const { return folder_; }
+    /// What the art of the content holds, against which the packer checks the names of sounds, sprites and models.
+    const ArtNames& art() const { return art_; }
     const std::vector<const RecordInfo*>& tables() const { return tables_; }
     const std::vector<nlohmann::ordered_json>& rowsOf(const RecordInfo& table) const;
     std::span<const std::uint8_t> fileOf(const RecordInfo& table) const;
 
 private:
     std::filesystem::path folder_;
+    ArtNames art_;
     std::vector<const RecordInfo*> tables_;
     std::map<const RecordInfo*, std::vector<nlohmann::ordered_json>> rows_;
     std::map<const RecordInfo*, Bytes> files_;

@@ -16,8 +16,10 @@ enum class FieldKind { U8, U16, U32, U64, I8, I16, I32, I64, F32, Bool, String, 
 /// What a row's value must be beyond fitting its type: a fraction lies in (0, 1]; a time of day is a string of an hour
 /// and its minutes, "7:30", or of the hour alone, "12"; a text is the key of a row of loc_text, which the player is
 /// shown, or empty, for none; a sound names one of the art, or Sounds several joined by '|', which the client picks
-/// from, or none when empty; a sprite is one of the art's sheets, by its id, or none when empty.
-enum class FieldRule { Any, Fraction, NonZero, TimeOfDay, Text, Sound, Sounds, Sprite };
+/// from, or none when empty; a sprite is one of the art's sheets, by its id, or none when empty; a model names one of
+/// the art, or a GenderedModel the stem of two, which the client ends in "_Male" or "_Female" by the hero's gender, or
+/// none when empty.
+enum class FieldRule { Any, Fraction, NonZero, TimeOfDay, Text, Sound, Sounds, Sprite, Model, GenderedModel };
 
 /// The least and the most that a row's number may be: a ceiling for a count that becomes records or turns of a loop.
 struct FieldRange {
@@ -64,7 +66,8 @@ struct FieldInfo {
     std::optional<RowColumn> bound = {};
     /// With namesRowOf, a table of two keys: what gives the first key of the row, whose second the value is.
     std::optional<RowColumn> namesRowWith = {};
-    /// With a sound: the folder of the art under which the client finds it, as "Sound/2D"; empty for a whole path.
+    /// With a sound or a model: the folder of the art under which the client finds it, as "Sound/2D" or "Model"; empty
+    /// for a whole path.
     std::string_view folder = {};
 };
 

@@ -775,6 +775,8 @@ private:
         if (field.rule == FieldRule::Text) return problemOfText(value);
         if (field.rule == FieldRule::Sound || field.rule == FieldRule::Sounds) return problemOfSounds(field, value);
         if (field.rule == FieldRule::Sprite) return problemOfSprite(value);
+        if (field.rule == FieldRule::Model || field.rule == FieldRule::GenderedModel)
+            return problemOfModel(field, value);
         if (field.range && holdsFor(table, *field.range, row)) {
             ValueProblem problem = problemOfRange(value.get<double>(), field.range->least, field.range->most);
             if (problem && field.range->kindField.empty()) return problem;
@@ -834,6 +836,21 @@ private:
         const auto& id = value.get_ref<const std::string&>();
         if (!art_.sprites || id.empty() || art_.sprites(id)) return std::nullopt;
         return fmt::format("\"{}\" names no sprite of the art", id);
+    }
+
+    /// A model that the art does not hold, which the client would not draw: a hero or a townsman unseen, a battle's
+    /// soldiers missing. A gendered one is the stem that the client ends by the hero's gender, and the art holds it
+    /// for at least one. Empty is none.
+    ValueProblem problemOfModel(const FieldInfo& field, const Json& value) const {
+        const auto& name = value.get_ref<const std::string&>();
+        if (!art_.models || name.empty()) return std::nullopt;
+        const std::string path = fmt::format("{}/{}", field.folder, name);
+        if (field.rule == FieldRule::Model) {
+            if (art_.models(path)) return std::nullopt;
+            return fmt::format("\"{}\" names no model of the art, as {}", name, path);
+        }
+        if (art_.models(path + "_Male") || art_.models(path + "_Female")) return std::nullopt;
+        return fmt::format("\"{}\" names no model of the art, as {}_Male or {}_Female", name, path, path);
     }
 
     ValueProblem problemOfSound(std::string_view folder, const std::string& name) const {

@@ -32,16 +32,18 @@ using TableFileOf = std::function<std::span<const std::uint8_t>(const RecordInfo
 /// "reward0_type", or "num"; null where the reward is one of its kind.
 const FieldInfo* countBeside(const RecordInfo& table, const FieldInfo& kind);
 
-/// What the art holds, by name: a sound by its whole path, as "Sound/2D/ui_Com_open", and a sprite of the sheets by
-/// its id, as "res_money". Either is empty where the art is not known.
+/// What the art holds, by name: a sound by its whole path, as "Sound/2D/ui_Com_open", a sprite of the sheets by its
+/// id, as "res_money", and a model by its whole path, as "Model/hero_axe". Each is empty where the art is not known.
 struct ArtNames {
     std::function<bool(std::string_view path)> sounds;
     std::function<bool(std::string_view id)> sprites;
+    std::function<bool(std::string_view path)> models;
 };
 
 /// Checks every row of every table against the rules that the schema gives its columns. The packer refuses content
-/// with findings, and the loader refuses such files: a mall row of no price would be sold for nothing. The sounds
-/// and sprites that columns name are checked where the art is known, against `art`, and left alone where it is not.
+/// with findings, and the loader refuses such files: a mall row of no price would be sold for nothing. The sounds,
+/// sprites and models that columns name are checked where the art is known, against `art`, and left alone where it is
+/// not.
 std::vector<RowFinding> checkRowValues(const TableFileOf& fileOf, const ArtNames& art = {});
 
 }  // namespace legions

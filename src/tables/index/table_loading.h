@@ -21,7 +21,7 @@ bool needsRows(const TableBase& table);
 /// one of no rows for a table that needs rows, throws TableFileError before any index has changed, so that the texts
 /// are still there to tell the player.
 void loadAllTables(const std::filesystem::path& resourceDirectory);
-/// The same, checking also the sounds and sprites that rows name against the art that the client holds.
+/// The same, checking also the sounds, sprites and models that rows name against the art that the client holds.
 void loadAllTables(const std::filesystem::path& resourceDirectory, const ArtNames& art);
 
 }  // namespace legions

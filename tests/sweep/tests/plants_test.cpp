@@ -4,6 +4,7 @@
 
 #include <algorithm>
 
+#include "base/system/files.h"
 #include "support/server/copied_tables.h"
 #include "sweep/kinds.h"
 #include "tables/rows/global_var.h"
@@ -49,6 +50,21 @@ TEST(Plants, OfEachKindAreFoundInTheSampleContent) {
                            "g_vip.0 taken out",
                        }));
     EXPECT_THAT(names, IsSupersetOf({"g_hero name1 = \"no_such_name\"", "g_hero icon = \"no_such_name\""}));
+}
+
+/// A model's name that the art lacks is refused as the packer refuses it, against the art beside the packed content,
+/// naming its place: the server, which has no art, would take it and log an error for every battle.
+TEST(Plants, ThatNameNoModelOfTheArtAreRefusedAtTheirPlace) {
+    const PackedTables packed(packedContentFolder() / "resources");
+    const auto plants = plantsOf(packed);
+    for (const std::string_view name : {"g_hero model", "g_profession soldier_model"}) {
+        const auto plant = std::ranges::find(plants, fmt::format("{} = \"no_such_name\"", name), &Plant::name);
+        ASSERT_NE(plant, plants.end()) << name;
+        EXPECT_THAT(pack(packed, *plant).refusal,
+                    testing::MatchesRegex(fmt::format(".*, column {}: \"no_such_name\" names no model of the art, as "
+                                                      ".*Model/no_such_name.*",
+                                                      plant->column->name)));
+    }
 }
 
 /// A pair set against itself: the least goes past the most in every row, swapped where they differ.

@@ -712,6 +712,39 @@ TEST_F(Pack, TheSoundsAndSpritesThatRowsNameAreThoseOfTheArt) {
     EXPECT_EQ(g_talk_k.at(1, 1).sound, "Sound/2D/ui_greet");
 }
 
+// A model that a row names is one that the art describes, under the folder where the client looks for it: a hero's
+// or a townsman's among the models, a battle's soldiers among the crowds. A profession's soldiers are the stem that
+// the client ends by the hero's gender, which the art holds for one gender at least. Empty is none.
+TEST_F(Pack, TheModelsThatRowsNameAreThoseOfTheArt) {
+    write("art/models/battle.model",
+          "part hero\n  size 3\nmodel Model/hero_axe; use hero\nmodel SpriteModel/soldier_axe_Male\n  use hero\n");
+    const std::pair<std::string, std::string> cases[] = {
+        {kHero + " model\n1 hero_bow",
+         "g_hero, row 1, column model: \"hero_bow\" names no model of the art, as Model/hero_bow"},
+        {"[g_npc] id model\n1 soldier_axe_Male",
+         "g_npc, row 1, column model: \"soldier_axe_Male\" names no model of the art, as Model/soldier_axe_Male"},
+        {"[g_profession] id soldier_model\ninfantry soldier_axe_Male",
+         "g_profession, row 1, column soldier_model: \"soldier_axe_Male\" names no model of the art, as "
+         "SpriteModel/soldier_axe_Male_Male or SpriteModel/soldier_axe_Male_Female"},
+        {"[g_battle_legions] id index soldier_model\n1 1 soldier_axe",
+         "g_battle_legions, row 1.1, column soldier_model: \"soldier_axe\" names no model of the art, as "
+         "SpriteModel/soldier_axe"},
+    };
+    for (const auto& [rows, finding] : cases) {
+        write("tables/bad.rows", rows + "\n");
+        EXPECT_THAT(errorOfPacking(), HasSubstr("bad.rows:2: error: " + finding));
+    }
+
+    writeHeroes();
+    write("tables/bad.rows",
+          kHero +
+              " model\n15001 hero_axe\n15002 -\n[g_profession] id soldier_model\nlancer soldier_axe\n"
+              "[g_npc] id model\n1 hero_axe\n2 -\n");
+    packAndLoad();
+    EXPECT_EQ(g_hero_k.at(15001).model, "hero_axe");
+    EXPECT_EQ(g_profession_k.at(E_g_profession::lancer).soldier_model, "soldier_axe");
+}
+
 // A maze's clear tiers cut the round's time into spans from its first second, with no gap and no overlap, beside the
 // tier of a round not cleared (0..0): the client lays them along a bar by their widths, and every tier 0..0 drew none.
 TEST_F(Pack, TheClearTiersOfAMazeCutItsTimeWithNoGap) {
