@@ -1,6 +1,6 @@
 // The decisive war in the random taps: half the veterans stand in a camp with war orders to spend, the others still
 // choose one; and games that begin on the war's map while the war is fought, one with a settlement to collect, one
-// after a look at the ranking of the field, and one in no camp yet, at the choice of one.
+// after a look at the ranking of the field, one in no camp yet, at the choice of one, and one at the battle reports.
 
 #include "support/game/journey.h"
 #include "support/game/random_taps.h"
@@ -42,6 +42,13 @@ const randomTaps::Places places = {
      [](Journey& game) {
          inTheOpenWar(game);
          game.server.player().state.jueZhan_info.camp_id = 0;
+     }},
+    {"the decisive war's reports",
+     randomTaps::byItsButton(E_g_function::jueZhan),
+     {"map1", "<wait>UI_JueZhan", "<text>Battle Reports", "<wait>UI_JueZhan_Report"},
+     [](Journey& game) {
+         inTheOpenWar(game);
+         decisiveWarSteps::joinCamp(game.server);
      }},
     {"the decisive war's settlement",
      randomTaps::byItsButton(E_g_function::jueZhan),
