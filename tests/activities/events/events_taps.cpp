@@ -1,7 +1,7 @@
-// The event pages in the random taps, each at its tab with its run on: the exchange, the luck round's draw, the
-// spending rounds and tiers, the level-up tiers, the power and alliance rankings, the days of logging in, the pay box's
-// opening and own list, the monster's page and a battle of its selection, the login bonus's signing and the wishing
-// tree's heroes.
+// The event pages in the random taps, each at its tab with its run on: the exchange, the good gifts, the luck round's
+// draw, the spending rounds and tiers, the level-up tiers, the power and alliance rankings, the days of logging in, the
+// pay box's opening and own list, the monster's page and a battle of its selection, the login bonus's signing and the
+// wishing tree's heroes.
 
 #include <vector>
 
@@ -36,6 +36,10 @@ const randomTaps::Places places = {
      randomTaps::byItsButton(E_g_function::activity_bonus),
      {"tab_exchange"},
      running(E_g_activity_type::exchange)},
+    {"the events' good gifts",
+     randomTaps::byItsButton(E_g_function::activity_bonus),
+     {"tab_exchange_activity", "<wait>UI_GoogGiftExchange"},
+     running(E_g_activity_type::exchange_activity)},
     {"the events' monster",
      randomTaps::byItsButton(E_g_function::activity_bonus),
      {"tab_battle", "GoButton"},
