@@ -1,5 +1,6 @@
 // The alliance's bosses in the random taps: the first opening runs, and the veteran leads a team of two bots; games
-// also begin at the bosses' teams while he is in none, and at his team's result after it has won.
+// also begin at the bosses' teams while he is in none, at his team's result after it has won, and at the setting of
+// the openings, which his team's window would hide.
 
 #include <algorithm>
 #include <functional>
@@ -71,6 +72,10 @@ const randomTaps::Places places = {
      randomTaps::byItsButton(E_g_function::alliance_boss),
      {"m_LookreWardsButton"},
      wonWithHisTeam},
+    {"the alliance's boss openings",
+     randomTaps::byItsButton(E_g_function::alliance_boss),
+     {"m_SettingBtn", "<wait>UI_AllianceBossOpenSetting"},
+     inNoTeam},
 };
 
 }  // namespace
