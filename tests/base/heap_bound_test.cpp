@@ -11,7 +11,6 @@ using testing::HasSubstr;
 
 /// A bound names what it is for when an allocation passes it, and what was held before it counts for nothing.
 TEST(HeapBound, ThrowsPastItsBoundInWordsThatNameWhatItIsFor) {
-    if (!HeapBound::isEnforced()) GTEST_SKIP() << "the sanitizer's allocator counts for itself";
     const std::vector<char> before(std::size_t{32} << 20);
     const HeapBound bound(std::size_t{16} << 20, "the rule of jueZhan_shop_item_count");
     const std::vector<char> within(std::size_t{8} << 20);
@@ -25,7 +24,6 @@ TEST(HeapBound, ThrowsPastItsBoundInWordsThatNameWhatItIsFor) {
 }
 
 TEST(HeapBound, HoldsOnlyWhileItLives) {
-    if (!HeapBound::isEnforced()) GTEST_SKIP() << "the sanitizer's allocator counts for itself";
     {
         const HeapBound bound(std::size_t{1} << 20, "a small bound");
     }
@@ -35,7 +33,6 @@ TEST(HeapBound, HoldsOnlyWhileItLives) {
 
 /// Code that catches the failure and grows on ends the program, in the same words.
 TEST(HeapBound, EndsTheProgramThatGrowsOnPastIt) {
-    if (!HeapBound::isEnforced()) GTEST_SKIP() << "the sanitizer's allocator counts for itself";
     GTEST_FLAG_SET(death_test_style, "threadsafe");
     EXPECT_EXIT(
         {

@@ -15,7 +15,6 @@ constexpr std::size_t kUnbounded = std::numeric_limits<std::size_t>::max();
 /// What the program may take past the bound once it has been passed, to tell the failure.
 constexpr std::size_t kToTellIt = std::size_t{64} << 20;
 
-std::atomic<bool> counted = false;
 std::atomic<std::size_t> heldBytes = 0;
 std::atomic<std::size_t> boundBytes = kUnbounded;
 std::atomic<bool> passed = false;
@@ -52,10 +51,6 @@ void gave(std::size_t bytes) {
     heldBytes.fetch_sub(bytes, std::memory_order_relaxed);
 }
 
-void isCounted() {
-    counted = true;
-}
-
 }  // namespace heap
 
 HeapBound::HeapBound(std::size_t bytes, std::string what) : bytes_(bytes) {
@@ -74,10 +69,6 @@ void HeapBound::isFor(const std::string& what) {
     if (!holds_) return;
     const std::string words = fmt::format("the heap passed its bound of {} MiB: {}", bytes_ >> 20, what);
     boundWords[words.copy(boundWords, sizeof boundWords - 1)] = '\0';
-}
-
-bool HeapBound::isEnforced() {
-    return counted;
 }
 
 std::size_t HeapBound::held() {

@@ -13,8 +13,7 @@ namespace legions {
 /// ends once it has taken a little more, with the same words. One bound holds at a time: one made while another holds
 /// leaves it be.
 ///
-/// The test programs' operator new counts what they hold (tests/support/runner/heap_counting.cpp). Under the address
-/// sanitizer, whose allocator is its own, and in other programs nothing is counted and no bound holds (`isEnforced`).
+/// The test programs' operator new counts what they hold (tests/support/runner/heap_counting.cpp), in every build.
 class HeapBound {
 public:
     HeapBound(std::size_t bytes, std::string what);
@@ -25,7 +24,6 @@ public:
     /// Names anew what the bound is for.
     void isFor(const std::string& what);
 
-    static bool isEnforced();
     /// What the program's operator new holds now.
     static std::size_t held();
 
@@ -44,8 +42,6 @@ namespace heap {
 void admit(std::size_t bytes);
 void took(std::size_t bytes);
 void gave(std::size_t bytes);
-/// Said once by a program whose operator new counts.
-void isCounted();
 }  // namespace heap
 
 }  // namespace legions

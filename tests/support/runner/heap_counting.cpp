@@ -1,6 +1,7 @@
-// Replaces the test program's operator new, so that a heap bound (support/base/heap_bound.h) can hold. Everything
-// that the standard library allocates goes through it but the aligned forms, whose own delete operators free them.
-// The address sanitizer brings its own.
+// Replaces the test program's operator new, so that a heap bound (support/base/heap_bound.h) can hold. Every form but
+// the aligned ones is replaced, so that whatever the standard library or the sanitizer's runtime allocates with one
+// form is freed by its own: the aligned forms keep theirs, whose delete operators free them. Under the address
+// sanitizer the blocks still come from its malloc, which checks their bounds, their use after free and their leaks.
 
 #include <malloc.h>
 
@@ -8,23 +9,6 @@
 #include <new>
 
 #include "support/base/heap_bound.h"
-
-#if defined(__has_feature)
-#if __has_feature(address_sanitizer)
-#define LEGIONS_HEAP_UNCOUNTED 1
-#endif
-#endif
-
-#ifndef LEGIONS_HEAP_UNCOUNTED
-
-namespace {
-
-const bool counted = [] {
-    legions::heap::isCounted();
-    return true;
-}();
-
-}  // namespace
 
 void* operator new(std::size_t size) {
     legions::heap::admit(size);
@@ -34,14 +18,44 @@ void* operator new(std::size_t size) {
     return block;
 }
 
+void* operator new[](std::size_t size) {
+    return operator new(size);
+}
+
+void* operator new(std::size_t size, const std::nothrow_t&) noexcept {
+    try {
+        return operator new(size);
+    } catch (const std::bad_alloc&) {
+        return nullptr;
+    }
+}
+
+void* operator new[](std::size_t size, const std::nothrow_t&) noexcept {
+    return operator new(size, std::nothrow);
+}
+
 void operator delete(void* block) noexcept {
     if (block == nullptr) return;
     legions::heap::gave(malloc_usable_size(block));
     std::free(block);
 }
 
+void operator delete[](void* block) noexcept {
+    operator delete(block);
+}
+
 void operator delete(void* block, std::size_t) noexcept {
     operator delete(block);
 }
 
-#endif
+void operator delete[](void* block, std::size_t) noexcept {
+    operator delete(block);
+}
+
+void operator delete(void* block, const std::nothrow_t&) noexcept {
+    operator delete(block);
+}
+
+void operator delete[](void* block, const std::nothrow_t&) noexcept {
+    operator delete(block);
+}
