@@ -36,19 +36,34 @@ protected:
         settle();
     }
 
-    /// Chooses the city in the list, which opens its marker's buttons.
-    void chooseWestguard() {
-        tap("infoCell(Clone)#0");
+    /// Chooses the city of that place in the list, which opens its marker's buttons.
+    void chooseCity(int place) {
+        tap("infoCell(Clone)#" + std::to_string(place));
         waitFor("m_CombatButton");
+        settle();
+    }
+
+    void chooseWestguard() { chooseCity(0); }
+
+    void openTheBidding() {
+        tapText("Bidding");
+        waitFor("UI_DeclareWar");
         settle();
     }
 
     void declareWarOnWestguard() {
         openTheCities();
         chooseWestguard();
-        tapText("Bidding");
-        waitFor("UI_DeclareWar");
-        settle();
+        openTheBidding();
+    }
+
+    /// Declaring war is refused in these words by the client's own check, which asks the server nothing.
+    void expectTheBidRefusedUnsent(const std::string& words) {
+        const int sent = server.requestCount(cs_request_type::alliance_battle_bid);
+        tap("UI_DeclareWar/DeclareWarAndAddCaptial");
+        waitForText(words);
+        EXPECT_FALSE(isShown("UI_DeclareWar_AddCapital"));
+        EXPECT_EQ(server.requestCount(cs_request_type::alliance_battle_bid), sent);
     }
 
     void addFunds(const std::string& amount) {
@@ -228,12 +243,8 @@ TEST_F(SiegeWindowsJourney, ThePresidentBidsForASecondCityAsHisAlliancesLevelAll
     closeWindow();
 
     ASSERT_EQ(textOf("infoCell(Clone)#1/cityName"), "Frostgate");
-    tap("infoCell(Clone)#1");
-    waitFor("m_CombatButton");
-    settle();
-    tapText("Bidding");
-    waitFor("UI_DeclareWar");
-    settle();
+    chooseCity(1);
+    openTheBidding();
     tap("UI_DeclareWar/DeclareWarAndAddCaptial");
     waitFor("UI_DeclareWar_AddCapital");
     EXPECT_FALSE(showsText("Your alliance's level allows no more cities."));
@@ -258,34 +269,18 @@ TEST_F(SiegeWindowsJourney, BidsPastTheLimitOfCitiesRefuseAThirdBeforeItIsSent) 
 
     openTheCities();
     ASSERT_EQ(textOf("infoCell(Clone)#2/cityName"), "Lotus Harbour");
-    tap("infoCell(Clone)#2");
-    waitFor("m_CombatButton");
-    settle();
-    tapText("Bidding");
-    waitFor("UI_DeclareWar");
-    settle();
-    const int sent = server.requestCount(cs_request_type::alliance_battle_bid);
-    tap("UI_DeclareWar/DeclareWarAndAddCaptial");
-    waitForText("Your alliance bids for as many cities as it may.");
-    EXPECT_FALSE(isShown("UI_DeclareWar_AddCapital"));
-    EXPECT_EQ(server.requestCount(cs_request_type::alliance_battle_bid), sent);
+    chooseCity(2);
+    openTheBidding();
+    expectTheBidRefusedUnsent("Your alliance bids for as many cities as it may.");
 }
 
 TEST_F(SiegeWindowsJourney, ACityThatNoAllianceMayBidForRefusesTheBidBeforeItIsSent) {
     logIn();
     openTheCities();
     ASSERT_EQ(textOf("infoCell(Clone)#3/cityName"), "Old Capital");
-    tap("infoCell(Clone)#3");
-    waitFor("m_CombatButton");
-    settle();
-    tapText("Bidding");
-    waitFor("UI_DeclareWar");
-    settle();
-    const int sent = server.requestCount(cs_request_type::alliance_battle_bid);
-    tap("UI_DeclareWar/DeclareWarAndAddCaptial");
-    waitForText("This city cannot be bid for.");
-    EXPECT_FALSE(isShown("UI_DeclareWar_AddCapital"));
-    EXPECT_EQ(server.requestCount(cs_request_type::alliance_battle_bid), sent);
+    chooseCity(3);
+    openTheBidding();
+    expectTheBidRefusedUnsent("This city cannot be bid for.");
 }
 
 TEST_F(SiegeWindowsJourney, AFailedQuestionAtTheBiddingsEndLowersTheOverlayAndIsAskedAgainAfterAPause) {

@@ -40,15 +40,7 @@ TEST_F(MazeJourney, AWinOnTheStartOpensItsNeighbours) {
 }
 
 TEST_F(MazeJourney, GivingUpAFightFreesThePointBeforeTheBattleIsLeft) {
-    logInHavingSeenTheGuide();
-    openTheMazeFromTheActivities();
-    tap("cell_1");
-    waitFor("UI_Alliance_Maze_Battle");
-    settle();
-    tap("startBtn");
-    formationSteps::waitForFormation(*this);
-    formationSteps::startBattle(*this);
-    enterTheBattle(*this);
+    enterTheFirstCellsBattle();
     tap("otherBattleBack");
     waitForText("Leave this battle?");
     tapText("Yes");
@@ -61,15 +53,7 @@ TEST_F(MazeJourney, GivingUpAFightFreesThePointBeforeTheBattleIsLeft) {
 /// The bars measure the point's progress and a win's gain against the whole track, as the layout has made it.
 // A give-up that the server refuses still leaves the battle, and says why.
 TEST_F(MazeJourney, AGiveUpThatTheServerRefusesLeavesTheBattleAndIsTold) {
-    logInHavingSeenTheGuide();
-    openTheMazeFromTheActivities();
-    tap("cell_1");
-    waitFor("UI_Alliance_Maze_Battle");
-    settle();
-    tap("startBtn");
-    formationSteps::waitForFormation(*this);
-    formationSteps::startBattle(*this);
-    enterTheBattle(*this);
+    enterTheFirstCellsBattle();
     server.refuseNext(Req::request_maze_battle_retreat, cs_error::function_not_open);
     tap("otherBattleBack");
     waitForText("Leave this battle?");

@@ -52,6 +52,19 @@ protected:
         settle();
     }
 
+    /// Logs in, opens the first cell's fight and enters its battle.
+    void enterTheFirstCellsBattle() {
+        logInHavingSeenTheGuide();
+        openTheMazeFromTheActivities();
+        tap("cell_1");
+        waitFor("UI_Alliance_Maze_Battle");
+        settle();
+        tap("startBtn");
+        formationSteps::waitForFormation(*this);
+        formationSteps::startBattle(*this);
+        enterTheBattle(*this);
+    }
+
     localserver::ServerMaze& served() {
         return localserver::mazeOf(server.world(), *localserver::allianceOf(server.player()));
     }

@@ -373,6 +373,17 @@ BadValue worldBossOpening(E_g_global_var variable, std::int64_t value, std::stri
     return bad;
 }
 
+/// A table read by a column in turn, whose rows leave `missing` out: the check names the row after the gap.
+BadValue leftOut(const std::string& table, const std::string& rows, std::string_view row, const std::string& column,
+                 std::int64_t missing, std::string_view among = {}) {
+    return {table,
+            rows,
+            fmt::format("{}, row {}, column {}: {} {} is missing{}", table, row, column, column, missing, among),
+            column,
+            0,
+            {column, missing, Spoiling::removal}};
+}
+
 /// A decisive war of ten thousand fights a day, which the server read again at each of its phases for good.
 std::string tenThousandSpans() {
     return join(std::vector<std::string>(10000, "10:00-10:01"), "|");
@@ -589,31 +600,11 @@ TEST_F(Pack, AValueThatTheCodeCannotTakeIsRefusedAtPackingAndAtLoading) {
          "g_item_type, row 2, column use_desc: \"item_use_gone\" names no text of loc_text", "use_desc",
          std::string("item_use_gone")},
         // Tables read by a level or a count reached, and the next: a gap stops the growth, or throws.
-        {"g_pvp_level",
-         "level\n3\n1",
-         "g_pvp_level, row 3, column level: level 2 is missing",
-         "level",
-         0,
-         {"level", 2, Spoiling::removal}},
-        {"g_riding_levelup",
-         "level\n2\n0",
-         "g_riding_levelup, row 2, column level: level 1 is missing",
-         "level",
-         0,
-         {"level", 1, Spoiling::removal}},
-        {"g_salary_level",
-         "level times\n1 3\n1 1",
-         "g_salary_level, row 1.3, column times: times 2 is missing among the rows of level 1",
-         "times",
-         0,
-         {"times", 2, Spoiling::removal}},
+        leftOut("g_pvp_level", "level\n3\n1", "3", "level", 2),
+        leftOut("g_riding_levelup", "level\n2\n0", "2", "level", 1),
+        leftOut("g_salary_level", "level times\n1 3\n1 1", "1.3", "times", 2, " among the rows of level 1"),
         // A table read by attempt: without the row of the first, the first hit at the world boss had no cooldown.
-        {"g_world_boss_times",
-         "id\n1",
-         "g_world_boss_times, row 1, column id: id 0 is missing",
-         "id",
-         0,
-         {"id", 0, Spoiling::removal}},
+        leftOut("g_world_boss_times", "id\n1", "1", "id", 0),
         // Every float of a table is a finite number, and a weight of a draw is none below 0.
         {"g_world_boss", "id x\n1 nan", "g_world_boss, row 1, column x: nan is no finite number", "x",
          std::string("nan")},
