@@ -32,8 +32,8 @@ void spoilRow(const std::filesystem::path& resources, std::string_view table, st
     const std::filesystem::path path = DataTableLoader::pathOf(resources, table);
     auto rows = nlohmann::ordered_json::parse(decodeJsonText(file, codec::asBytes(readFile(path).value())));
     auto& records = rows["records"];
-    const auto spoilt = std::ranges::find_if(
-        records, [&](const auto& each) { return row.where.empty() || each[std::string(row.where)] == row.is; });
+    const auto spoilt =
+        std::ranges::find_if(records, [&](const auto& each) { return row.where.empty() || each[row.where] == row.is; });
     if (spoilt == records.end()) throw std::logic_error(fmt::format("{} has no row to spoil", table));
     if (row.as == Spoiling::removal) {
         records.erase(spoilt);

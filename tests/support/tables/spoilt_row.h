@@ -16,9 +16,10 @@ using SpoiltValue = std::variant<std::int64_t, double, std::string>;
 /// unused.
 enum class Spoiling { value, copy, removal };
 
-/// Which row of a table is spoilt, and how: the first whose column `where` holds `is`, or the first row.
+/// Which row of a table is spoilt, and how: the first whose column `where` holds `is`, or the first row. It holds
+/// the column's name itself, since a case is often built from a name that does not outlive it.
 struct RowToSpoil {
-    std::string_view where = {};
+    std::string where = {};
     std::int64_t is = 0;
     Spoiling as = Spoiling::value;
 };
