@@ -23,6 +23,7 @@
 #include "tables/rows/global_var.h"
 #include "tables/rows/role.h"
 #include "tables/rules/day_times.h"
+#include "tables/rules/hero_rules.h"
 #include "tables/table_catalogue.h"
 
 namespace legions {
@@ -344,6 +345,23 @@ constexpr Ladder ladders[] = {
     {"g_energy_cost_number", "res_type", "id"},
 };
 
+/// A column naming a model that a battle finds by name in g_battle_unit_model, for its height, reach, speed and hit
+/// effects: a model that the art holds but that table lacks stopped the battle, on the server as it set the armies up
+/// and on the client as it drew the hero's attack. Empty is none.
+struct BattleModel {
+    std::string_view table;
+    std::string_view column;
+};
+
+constexpr BattleModel battleModels[] = {
+    {"g_hero", "model"},
+    {"g_battle_legions", "soldier_model"},
+};
+
+/// The columns of a hero's soldier types, each of whose soldiers the battle draws by a model of the hero's gender.
+constexpr std::string_view soldierTypeColumns[] = {"soldiers_type1", "soldiers_type2", "soldiers_type3",
+                                                   "soldiers_type4", "soldiers_type5"};
+
 /// Which values of a column named by its kind stand for none.
 enum class NoneIs : std::uint8_t {
     nothing,
@@ -644,6 +662,44 @@ public:
         }
     }
 
+    /// A model of the battle that g_battle_unit_model lacks.
+    void checkBattleModel(const BattleModel& wanted) {
+        const RecordInfo& table = *tableNamed(wanted.table);
+        const std::vector<Json>& rows = rowsOf(table);
+        for (std::size_t position = 0; position < rows.size(); ++position) {
+            const auto& model = rows[position].at(wanted.column).get_ref<const std::string&>();
+            if (model.empty() || namesBattleModel(model)) continue;
+            findings_.push_back({table.name, keyOf(table, rows[position], position), wanted.column,
+                                 fmt::format("\"{}\" names no row of g_battle_unit_model", model)});
+        }
+    }
+
+    /// The soldiers of each type that a hero leads, whose model the battle makes from the type's or the profession's
+    /// stem and the hero's gender, where g_battle_unit_model lacks it. A profession or a type that is not there is
+    /// its column's rule to tell.
+    void checkSoldierModels() {
+        const RecordInfo& heroes = *tableNamed("g_hero");
+        const RecordInfo& professions = *tableNamed("g_profession");
+        const RecordInfo& types = *tableNamed("g_soldiers_type");
+        const std::vector<Json>& rows = rowsOf(heroes);
+        for (std::size_t position = 0; position < rows.size(); ++position) {
+            const Json& hero = rows[position];
+            const Json* profession = rowNamed(professions, hero.at("prof"));
+            if (!profession) continue;
+            for (const std::string_view column : soldierTypeColumns) {
+                const Json* type = rowNamed(types, hero.at(column));
+                if (!type) continue;
+                const std::string model =
+                    soldierModelOf(profession->at("soldier_model").get<std::string>(),
+                                   type->at("custom_soldier_model").get<std::string>(), hero.at("gender").get<int>());
+                if (model.empty() || namesBattleModel(model)) continue;
+                findings_.push_back(
+                    {heroes.name, keyOf(heroes, hero, position), column,
+                     fmt::format("its soldiers' model \"{}\" names no row of g_battle_unit_model", model)});
+            }
+        }
+    }
+
     /// Tiers of a group that leave a gap or overlap, told at the tier after the gap; a group of no tier but 0..0,
     /// told at its first row. A tier whose least is past its most is its span's to tell.
     void checkTiers(const Tiers& wanted) {
@@ -926,6 +982,15 @@ private:
         return keys->second.contains({first, second});
     }
 
+    bool namesBattleModel(const std::string& name) {
+        if (!battleModels_) {
+            battleModels_.emplace();
+            for (const Json& row : rowsOf(*tableNamed("g_battle_unit_model")))
+                battleModels_->insert(row.at("name").get<std::string>());
+        }
+        return battleModels_->contains(name);
+    }
+
     /// Whether a row of the table holds the value in the column, by default its first key.
     bool namesRow(std::string_view tableName, std::string_view column, std::int64_t id) {
         auto [keys, isNew] = keys_.try_emplace({tableName, column});
@@ -972,6 +1037,8 @@ private:
     std::map<std::pair<std::string_view, std::string_view>, std::set<std::int64_t>> keys_;
     /// The keys of the rows of a table of two keys, by table.
     std::map<std::string_view, std::set<std::pair<std::int64_t, std::int64_t>>> pairs_;
+    /// The names of the models of g_battle_unit_model, once one is looked up.
+    std::optional<std::set<std::string, std::less<>>> battleModels_;
     /// The keys of loc_text, once a text is looked up.
     std::set<std::string, std::less<>> texts_;
     std::vector<RowFinding> findings_;
@@ -1007,6 +1074,8 @@ std::vector<RowFinding> checkRowValues(const TableFileOf& fileOf, const ArtNames
     for (const Span& wanted : spans) checker.checkSpan(wanted);
     for (const DaySpanColumns& wanted : daySpanColumns) checker.checkDaySpan(wanted);
     for (const Tiers& wanted : tiers) checker.checkTiers(wanted);
+    for (const BattleModel& wanted : battleModels) checker.checkBattleModel(wanted);
+    checker.checkSoldierModels();
     for (const NeededMembers& needed : neededMembers()) {
         if (!needed.table.empty()) checker.checkNeededMembers(needed);
     }

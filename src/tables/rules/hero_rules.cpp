@@ -38,11 +38,17 @@ float skillPower(std::span<const cs_hero_passively_skill> skills) {
 std::string soldierModelName(std::uint16_t heroId, std::uint8_t soldierType) {
     const g_hero& hero = g_hero_k.at(heroId);
     const std::string& custom = g_soldiers_type_k.at(soldierType).custom_soldier_model;
-    const char* suffix = hero.gender != 0 ? "_Female" : "_Male";
-    if (custom.empty()) return g_profession_k.at(hero.prof).soldier_model + suffix;
-    if (hero.gender <= 1) return custom + suffix;
-    logError("Invalid heroGender: {}", hero.gender);
-    return custom;
+    if (!custom.empty() && hero.gender > 1) {
+        logError("Invalid heroGender: {}", hero.gender);
+        return custom;
+    }
+    return soldierModelOf(g_profession_k.at(hero.prof).soldier_model, custom, hero.gender);
+}
+
+std::string soldierModelOf(const std::string& professionStem, const std::string& typeStem, int gender) {
+    const std::string& stem = typeStem.empty() ? professionStem : typeStem;
+    if (stem.empty()) return {};
+    return stem + (gender != 0 ? "_Female" : "_Male");
 }
 
 PropertyMap zeroProperties() {

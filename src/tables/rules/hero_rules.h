@@ -15,6 +15,8 @@ struct g_hero;
 
 /// The model of a hero's soldiers: that of the soldier type when it has one, else that of the hero's profession.
 std::string soldierModelName(std::uint16_t heroId, std::uint8_t soldierType);
+/// The same from the two stems, which the hero's gender ends ("_Male" for 0); empty where both are.
+std::string soldierModelOf(const std::string& professionStem, const std::string& typeStem, int gender);
 
 /// A 0 for every row of g_battle_prop.
 PropertyMap zeroProperties();

@@ -78,6 +78,9 @@ TEST_F(Pack, ReadsNamedFieldsColumnsDefaultsAndContinuations) {
 [g_global_var] id val_int
 hero_comment_content_limit -60
 )");
+    write("tables/c/models.rows", R"([g_battle_unit_model] name
+"two \"words\" # kept"
+)");
     packAndLoad();
 
     const g_hero seven{.id = 7,
@@ -599,6 +602,23 @@ TEST_F(Pack, AValueThatTheCodeCannotTakeIsRefusedAtPackingAndAtLoading) {
         {"g_item_type", "id use_desc\nhero_upgrade item_use_gone",
          "g_item_type, row 2, column use_desc: \"item_use_gone\" names no text of loc_text", "use_desc",
          std::string("item_use_gone")},
+        // Models that a battle finds in g_battle_unit_model: a hero's, and its soldiers' of each type that it leads,
+        // by its gender. One that the art holds and the table lacks stopped the battle as it was set up.
+        {"g_hero", "id model\n1 npc_elder",
+         "g_hero, row 1, column model: \"npc_elder\" names no row of g_battle_unit_model", "model",
+         std::string("npc_elder")},
+        {"g_hero",
+         "id prof gender soldiers_type1\n1 infantry 1 1\n[g_profession] id soldier_model\ninfantry soldier_infantry\n"
+         "[g_soldiers_type] type\n1",
+         "g_hero, row 1, column soldiers_type1: its soldiers' model \"soldier_infantry_Female\" names no row of "
+         "g_battle_unit_model",
+         "gender",
+         1,
+         {"id", 15001}},
+        {"g_battle_legions", "id index soldier_model\n1 1 soldier_infantry_Female",
+         "g_battle_legions, row 1.1, column soldier_model: \"soldier_infantry_Female\" names no row of "
+         "g_battle_unit_model",
+         "soldier_model", std::string("soldier_infantry_Female")},
         // Tables read by a level or a count reached, and the next: a gap stops the growth, or throws.
         leftOut("g_pvp_level", "level\n3\n1", "3", "level", 2),
         leftOut("g_riding_levelup", "level\n2\n0", "2", "level", 1),
@@ -730,7 +750,7 @@ TEST_F(Pack, TheModelsThatRowsNameAreThoseOfTheArt) {
     write("tables/bad.rows",
           kHero +
               " model\n15001 hero_axe\n15002 -\n[g_profession] id soldier_model\nlancer soldier_axe\n"
-              "[g_npc] id model\n1 hero_axe\n2 -\n");
+              "[g_npc] id model\n1 hero_axe\n2 -\n[g_battle_unit_model] name\nhero_axe\n");
     packAndLoad();
     EXPECT_EQ(g_hero_k.at(15001).model, "hero_axe");
     EXPECT_EQ(g_profession_k.at(E_g_profession::lancer).soldier_model, "soldier_axe");
