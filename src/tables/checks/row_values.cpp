@@ -675,12 +675,13 @@ public:
     }
 
     /// The soldiers of each type that a hero leads, whose model the battle makes from the type's or the profession's
-    /// stem and the hero's gender, where g_battle_unit_model lacks it. A profession or a type that is not there is
-    /// its column's rule to tell.
+    /// stem and the hero's gender, where g_battle_unit_model lacks it, or the art where it is known: the stems' own
+    /// rule is content with either gender. A profession or a type that is not there is its column's rule to tell.
     void checkSoldierModels() {
         const RecordInfo& heroes = *tableNamed("g_hero");
         const RecordInfo& professions = *tableNamed("g_profession");
         const RecordInfo& types = *tableNamed("g_soldiers_type");
+        const std::string_view folder = professions.find("soldier_model")->folder;
         const std::vector<Json>& rows = rowsOf(heroes);
         for (std::size_t position = 0; position < rows.size(); ++position) {
             const Json& hero = rows[position];
@@ -692,12 +693,20 @@ public:
                 const std::string model =
                     soldierModelOf(profession->at("soldier_model").get<std::string>(),
                                    type->at("custom_soldier_model").get<std::string>(), hero.at("gender").get<int>());
-                if (model.empty() || namesBattleModel(model)) continue;
-                findings_.push_back(
-                    {heroes.name, keyOf(heroes, hero, position), column,
-                     fmt::format("its soldiers' model \"{}\" names no row of g_battle_unit_model", model)});
+                if (ValueProblem problem = problemOfSoldierModel(model, folder)) {
+                    findings_.push_back({heroes.name, keyOf(heroes, hero, position), column, *problem});
+                }
             }
         }
+    }
+
+    ValueProblem problemOfSoldierModel(const std::string& model, std::string_view folder) {
+        if (model.empty()) return std::nullopt;
+        if (!namesBattleModel(model))
+            return fmt::format("its soldiers' model \"{}\" names no row of g_battle_unit_model", model);
+        const std::string path = fmt::format("{}/{}", folder, model);
+        if (!art_.models || art_.models(path)) return std::nullopt;
+        return fmt::format("its soldiers' model \"{}\" names no model of the art, as {}", model, path);
     }
 
     /// Tiers of a group that leave a gap or overlap, told at the tier after the gap; a group of no tier but 0..0,

@@ -725,7 +725,8 @@ TEST_F(Pack, TheSoundsAndSpritesThatRowsNameAreThoseOfTheArt) {
 
 // A model that a row names is one that the art describes, under the folder where the client looks for it: a hero's
 // or a townsman's among the models, a battle's soldiers among the crowds. A profession's soldiers are the stem that
-// the client ends by the hero's gender, which the art holds for one gender at least. Empty is none.
+// the client ends by the hero's gender, which the art holds for one gender at least, and for each hero's own where it
+// leads them. Empty is none.
 TEST_F(Pack, TheModelsThatRowsNameAreThoseOfTheArt) {
     write("art/models/battle.model",
           "part hero\n  size 3\nmodel Model/hero_axe; use hero\nmodel SpriteModel/soldier_axe_Male\n  use hero\n");
@@ -740,6 +741,11 @@ TEST_F(Pack, TheModelsThatRowsNameAreThoseOfTheArt) {
         {"[g_battle_legions] id index soldier_model\n1 1 soldier_axe",
          "g_battle_legions, row 1.1, column soldier_model: \"soldier_axe\" names no model of the art, as "
          "SpriteModel/soldier_axe"},
+        // The art holds the stem's soldiers of one gender, and the battle's table both: a heroine leads none.
+        {kHero + " gender\n1 1\n[g_profession] id soldier_model\ninfantry soldier_axe\n[g_soldiers_type] type\n1\n"
+                 "[g_battle_unit_model] name\nsoldier_axe_Male\nsoldier_axe_Female",
+         "g_hero, row 1, column soldiers_type1: its soldiers' model \"soldier_axe_Female\" names no model of the art, "
+         "as SpriteModel/soldier_axe_Female"},
     };
     for (const auto& [rows, finding] : cases) {
         write("tables/bad.rows", rows + "\n");
