@@ -283,6 +283,17 @@ TEST_F(Growth, AFodderWorthMoreStageExperienceThanIsHeldFillsTheStage) {
     EXPECT_EQ(heroOf(player, guid).stage_exp, UINT32_MAX - 100);
 }
 
+// The experience that a hero already holds towards his next stage and that of his fodder stop at the top together:
+// one ordinary fodder onto a stage nearly full fills it, where the wrapped sum left him a little short of nothing.
+TEST_F(Growth, FodderOntoStageExperienceNearItsTopFillsTheStage) {
+    ready();
+    heroOf(player, guid).stage_exp = UINT32_MAX - 1;
+
+    ASSERT_EQ(breakThrough({food[0]}), cs_error::ok);
+    EXPECT_EQ(heroOf(player, guid).stage, 1);
+    EXPECT_EQ(heroOf(player, guid).stage_exp, UINT32_MAX - 100);
+}
+
 // A hero's worth as fodder is his experience and that of his levels: past what experience holds it is more than the
 // player can pay to train on, or can hold in money when he is dismissed, where a wrapped sum was worth a little.
 TEST_F(Growth, AFodderWorthMoreExperienceThanIsHeldIsNeitherTrainedOnNorDismissedForLittle) {

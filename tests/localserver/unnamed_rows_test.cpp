@@ -30,13 +30,20 @@ const Setter rich = [](AtTheEdge& t) {
     t.player.state.diamond_real = 1000000;
 };
 
-/// A party that sets out, its queue free, in the way named.
+/// A full party of the first five heroes that sets out, its queue free, in the way named: whole, so that nothing but
+/// the way can be refused.
 Asker setOutBy(uint8_t way) {
     return [=](AtTheEdge& t) {
         t.player.state.explore.queue_list.clear();
-        cs_request_explore order{.queue_type = idOf(E_g_explore_queue_type::queue_01), .type = way};
-        order.hero01_guid = t.player.state.heros.at(0).guid;
-        return t.client.ask(Request::request_start_explore, codec::encode(order));
+        const auto& heroes = t.player.state.heros;
+        return t.client.ask(Request::request_start_explore,
+                            codec::encode(cs_request_explore{.queue_type = idOf(E_g_explore_queue_type::queue_01),
+                                                             .type = way,
+                                                             .hero01_guid = heroes.at(0).guid,
+                                                             .hero02_guid = heroes.at(1).guid,
+                                                             .hero03_guid = heroes.at(2).guid,
+                                                             .hero04_guid = heroes.at(3).guid,
+                                                             .hero05_guid = heroes.at(4).guid}));
     };
 }
 
