@@ -69,6 +69,24 @@ protected:
         return lines;
     }
 
+    /// The player keeps only the heroes of the first queue's saved line-up.
+    void keepOnlyTheParty() {
+        const cs_explore_save_ba& saved = server.player().state.explore.save_bal.front();
+        const std::set<uint64_t> party{saved.hero01_guid, saved.hero02_guid, saved.hero03_guid, saved.hero04_guid,
+                                       saved.hero05_guid};
+        std::erase_if(server.player().state.heros, [&](const cs_hero& hero) { return !party.contains(hero.guid); });
+    }
+
+    /// The hero whose name the last card of the start shows.
+    HeroPtr lastShownHero() {
+        const std::string name = findAll("HeroName").back()->get<UIText>().text();
+        for (const HeroPtr& hero : player().feature<HeroRoster>().heroStates().Values()) {
+            if (hero->name() == name) return hero;
+        }
+        ADD_FAILURE() << "no hero is called " << name;
+        return nullptr;
+    }
+
     void setOut() {
         openTheStart();
         tapText("On foot");
@@ -224,6 +242,7 @@ TEST_F(ExploreJourney, FourHeroesCannotSetOut) {
     auto& saved = server.player().state.explore.save_bal;
     ASSERT_FALSE(saved.empty());
     saved.front().hero05_guid = 0;
+    keepOnlyTheParty();
     logIn();
     openTheStart();
     tapText("On foot");
@@ -240,6 +259,15 @@ TEST_F(ExploreJourney, TheFifthHeroIsPickedAndThePartySetsOut) {
     const HeroPtr hero = player().feature<HeroRoster>().find(fifth);
     ASSERT_NE(hero, nullptr);
     openTheStart();
+    // The free place was filled; the strongest other is taken out again, and the fifth picked by hand.
+    ASSERT_EQ(findAll("AttrPanel").size(), 5u);
+    const HeroPtr filled = lastShownHero();
+    ASSERT_NE(filled, nullptr);
+    tap(forceGuide::getName_LineupReplace(filled->hero_id()));
+    waitFor("UI_HeroSelect");
+    tap("LeaveLegion");
+    waitUntilGone("UI_HeroSelect");
+    settle();
     tap(*findAll("EmptyPanel").back());
     waitFor("UI_HeroSelect");
     tap(forceGuide::getName_HeroSelect_Hero(hero->hero_id()));
@@ -250,6 +278,45 @@ TEST_F(ExploreJourney, TheFifthHeroIsPickedAndThePartySetsOut) {
     const auto starts = server.requests<cs_request_type::request_start_explore>();
     ASSERT_EQ(starts.size(), 1u);
     EXPECT_EQ(starts.front().hero05_guid, fifth);
+}
+
+// A saved party that lost two heroes, one to another exploration and one given up, is made whole again from the
+// strongest heroes that may go, and sets out at the first tap.
+TEST_F(ExploreJourney, AShortPartyIsFilledUpByTheStrongestWhoMayGoAndSetsOut) {
+    localserver::Player& account = server.player();
+    cs_explore_save_ba& saved = account.state.explore.save_bal.front();
+    const uint64_t busy = saved.hero01_guid;
+    saved.hero05_guid = 0;
+    account.state.explore.queue_list.push_back(
+        {.end_timer = account.timer(3600), .hero01_guid = busy, .queue_type = 3, .map = 1});
+    const std::vector<uint64_t> stays{saved.hero02_guid, saved.hero03_guid, saved.hero04_guid};
+    logIn();
+    openTheStart();
+    EXPECT_EQ(findAll("AttrPanel").size(), 5u);
+    tapText("On foot");
+    waitUntilGone("UI_HangUp_Begain");
+    const auto starts = server.requests<cs_request_type::request_start_explore>();
+    ASSERT_EQ(starts.size(), 1u);
+    const cs_request_explore& start = starts.front();
+    const std::vector<uint64_t> sent{start.hero01_guid, start.hero02_guid, start.hero03_guid, start.hero04_guid,
+                                     start.hero05_guid};
+    EXPECT_THAT(std::vector(sent.begin(), sent.begin() + 3), testing::ElementsAreArray(stays))
+        << "the saved heroes keep their places";
+    EXPECT_THAT(sent, testing::Not(testing::Contains(busy)));
+    EXPECT_THAT(sent, testing::Not(testing::Contains(uint64_t{0})));
+    // The two who came are the strongest of the others who may go.
+    const HeroRoster& roster = player().feature<HeroRoster>();
+    uint32_t weakestCome = UINT32_MAX;
+    for (const uint64_t guid : std::span(sent).subspan(3))
+        weakestCome = std::min(weakestCome, roster.find(guid)->power());
+    for (const HeroPtr& hero : roster.heroStates().Values()) {
+        const bool sentOrBusy = std::ranges::count(sent, hero->hero_guid()) > 0 || hero->hero_guid() == busy;
+        if (sentOrBusy || !hero->isNormal()) continue;
+        if (std::ranges::any_of(sent,
+                                [&](uint64_t guid) { return roster.find(guid)->unique_id() == hero->unique_id(); }))
+            continue;
+        EXPECT_LE(hero->power(), weakestCome) << hero->name() << " was left home for a weaker hero";
+    }
 }
 
 TEST_F(ExploreJourney, APartysCardsShowTheirAttributesAndOneIsTakenOutByItsReplaceButton) {
@@ -276,13 +343,10 @@ TEST_F(ExploreJourney, APartysCardsShowTheirAttributesAndOneIsTakenOutByItsRepla
 
 TEST_F(ExploreJourney, AnEmptyPlaceWithNoHeroToChooseLeadsToTheWaysOfGettingHeroes) {
     // Four heroes, all of them in the party already.
-    localserver::Player& account = server.player();
-    auto& saved = account.state.explore.save_bal;
+    auto& saved = server.player().state.explore.save_bal;
     ASSERT_FALSE(saved.empty());
-    const std::set<uint64_t> party{saved.front().hero01_guid, saved.front().hero02_guid, saved.front().hero03_guid,
-                                   saved.front().hero04_guid};
     saved.front().hero05_guid = 0;
-    std::erase_if(account.state.heros, [&](const cs_hero& hero) { return !party.contains(hero.guid); });
+    keepOnlyTheParty();
     logIn();
     openTheStart();
     tap(*findAll("EmptyPanel").back());

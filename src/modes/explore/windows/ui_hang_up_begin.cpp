@@ -1,4 +1,5 @@
 // The start of an exploration: five heroes, up to three buff items, and one of the two ways to set out.
+#include "base/containers/sort.h"
 #include "base/math/random.h"
 #include "battle/line_up/ui_lineup_cell.h"
 #include "heroes/collections/hero_roster.h"
@@ -90,6 +91,7 @@ private:
         for (const uint64_t guid : ExploreState::current().all_save_ba().at(index_).GetHeroGuids()) {
             if (HeroPtr hero = roster.find(guid)) heroes_.push_back(std::move(hero));
         }
+        fillFreePlaces();
         for (const auto& [label, setOut, cost] : {std::tuple{gotime1_, 1, cost1_}, std::tuple{gotime2_, 2, cost2_}}) {
             const g_explore_set_out_type& row = g_explore_set_out_type_k.at(setOut);
             label->format("ui_hangup_begin_gotime", row.time / 3600);
@@ -145,6 +147,18 @@ private:
         }
         const auto& queues = ExploreState::current().AllQueue();
         return std::ranges::none_of(queues, [guid](const auto& entry) { return entry.second->is_have(guid); });
+    }
+
+    /// A saved line-up that lost a hero (sent elsewhere, or given up) would leave the party short of what it needs:
+    /// the strongest of the heroes that may go take the free places, so that a player who has five sets out at once.
+    void fillFreePlaces() {
+        std::vector<HeroPtr> others = PlayerState::current().feature<HeroRoster>().heroStates().Values();
+        stableSort(others, [](const HeroPtr& a, const HeroPtr& b) { return a->power() > b->power(); });
+        for (const HeroPtr& hero : others) {
+            if (heroes_.size() >= kHeroes) return;
+            if (std::ranges::find(heroes_, hero) == heroes_.end() && accepts(hero->hero_guid(), heroes_.size()))
+                heroes_.push_back(hero);
+        }
     }
 
     /// The picker offers the heroes that may go; a filled place may also be left empty.
