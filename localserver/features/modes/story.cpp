@@ -29,6 +29,8 @@ constexpr uint8_t kAllStars = 3;
 struct StoryData {
     /// The battle whose result is awaited.
     std::optional<cs_story_battle_index> fighting;
+    /// The heroes that fight it, the lent one among them.
+    std::vector<uint16_t> heroes;
     Random random{1};
 };
 
@@ -77,6 +79,35 @@ std::vector<Goods> rollDrops(Player& player, const g_story_battle& row) {
         drops.push_back(Goods::of(drop->reward_type, drop->reward_id, drop->reward_num));
     }
     return drops;
+}
+
+/// The heroes of a battle's line-up, the lent one among them, by their rows.
+std::vector<uint16_t> heroesOf(const cs_battle_player_info& army) {
+    std::vector<uint16_t> heroes;
+    for (const cs_battle_legion_info& legion : army.legions) heroes.push_back(legion.template_id);
+    return heroes;
+}
+
+/// A battle won counts toward the aims that name it, each by what it asks of the heroes who won it.
+void countStoryWin(Player& player, cs_story_battle_index battle, const std::vector<uint16_t>& heroes) {
+    using Aim = E_g_amass_aim_type;
+    const auto names = [&](const g_amass_aim& aim) {
+        return aim.need_value0 == battle.stage_id && aim.need_value1 == battle.index;
+    };
+    const auto withOne = [&](Aim type, auto fits) {
+        countAmassAims(player, type, 1, [&](const g_amass_aim& aim) {
+            return names(aim) && std::ranges::any_of(heroes, [&](uint16_t id) {
+                       const g_hero* hero = g_hero_k.find(id);
+                       return hero && fits(*hero, aim.need_value2);
+                   });
+        });
+    };
+    countAmassAims(player, Aim::story_win_several, 1,
+                   [&](const g_amass_aim& aim) { return names(aim) && heroes.size() <= aim.need_value2; });
+    withOne(Aim::story_win_appoint, [](const g_hero& hero, uint32_t need) { return hero.id == need; });
+    withOne(Aim::story_win_faction, [](const g_hero& hero, uint32_t need) { return hero.faction == need; });
+    withOne(Aim::story_win_prof, [](const g_hero& hero, uint32_t need) { return hero.prof == need; });
+    withOne(Aim::story_win_category, [](const g_hero& hero, uint32_t need) { return hero.category == need; });
 }
 
 cs_battle_player_info armyOf(const Player& player, const cs_story_battle_start& order) {
@@ -147,6 +178,7 @@ cs_battle_field_info startBattle(Player& player, const cs_story_battle_start& or
     // A lent hero alone is no line-up to come back to.
     if (std::ranges::any_of(order.battleArray.heros, std::identity())) keepLineUp(player, order.battleArray);
     data.fighting = order.index;
+    data.heroes = heroesOf(army);
     return makeBattleRecord(E_g_battle_type::story_battle, rowOf(order.index).battle_id, std::move(army), data.random);
 }
 
@@ -161,6 +193,7 @@ cs_rewards finishBattle(Player& player, const cs_battle_result& result) {
         std::ranges::copy(rewardSet(row.rewards_id_first), std::back_inserter(goods));
     }
     payForFights(player, *battle, 1, std::clamp<uint8_t>(result.star, 1, kAllStars));
+    countStoryWin(player, *battle, player.data<StoryData>().heroes);
     const cs_rewards rewards = grant(player, goods);
     mayBringTheMerchant(player);
     const g_guide* task = currentGuide(player);

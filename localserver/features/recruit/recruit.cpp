@@ -12,6 +12,7 @@
 #include "localserver/features/heroes/possessions.h"
 #include "localserver/features/player/functions.h"
 #include "localserver/features/player/progress.h"
+#include "localserver/features/tasks/season_pass.h"
 #include "tables/rows.h"
 #include "tables/table_util.h"
 
@@ -161,6 +162,22 @@ void countDraws(Player& player, const g_card_set& pool, uint32_t count) {
     player.push<Push::activity_card_set_box_update>(boxes);
 }
 
+/// Every draw counts toward the season's aims of draws, and each hero drawn of purple or gold toward those of its
+/// rarity.
+void countDrawsForAims(Player& player, const std::vector<Goods>& drawn) {
+    countAmassAims(player, E_g_amass_aim_type::draw, static_cast<uint32_t>(drawn.size()));
+    const auto ofRarity = [&](E_g_hero_rarity rarity) {
+        return static_cast<uint32_t>(std::ranges::count_if(drawn, [rarity](const Goods& goods) {
+            if (goods.type != E_g_reward_type::hero) return false;
+            const g_hero* hero = g_hero_k.find(static_cast<uint16_t>(goods.id));
+            return hero && hero->init_rarity == idOf(rarity);
+        }));
+    };
+    countAmassAims(player, E_g_amass_aim_type::draw_purple, ofRarity(E_g_hero_rarity::purple));
+    countAmassAims(player, E_g_amass_aim_type::draw_golden,
+                   static_cast<uint32_t>(std::ranges::count_if(drawn, isGoldHero)));
+}
+
 /// The door of the diamond pools; the limited pool's is its activity.
 void requireTheDoor(const Player& player, const g_card_set& pool) {
     if (pool.id == idOf(E_g_card_set::permanent)) requireFunction(player, E_g_function::draw_diamond);
@@ -185,6 +202,7 @@ cs_draw_rewards draw(Player& player, const cs_draw& order) {
         guarantee = isGoldHero(drawn.back()) ? 0 : std::min<uint8_t>(guarantee + 1, kGuaranteeCycle);
     }
     countDraws(player, *pool, order.is_more ? 10 : 1);
+    countDrawsForAims(player, drawn);
     if (pool->id == idOf(E_g_card_set::diamond_real))
         addToSevenDayCount(player, E_g_sevenDay_activity_type::card_set_num, order.is_more ? 10 : 1);
     return {.rewards = grant(player, drawn), .draw_guaranteed = guarantee};

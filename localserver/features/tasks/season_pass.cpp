@@ -266,17 +266,33 @@ const Feature seasonPass("season pass", [](Feature& feature) {
 
 }  // namespace
 
-void countAmassAims(Player& player, E_g_amass_aim_type type, uint32_t times) {
+namespace {
+
+/// Moves each aim of the type that is open, not claimed and fitting, and pushes it.
+void moveAims(Player& player, E_g_amass_aim_type type, const AimFits& fits,
+              const std::function<uint32_t(uint32_t)>& moved) {
     cs_amass* amass = amassOf(player);
     if (!amass) return;
     const uint8_t open = openWeek(player, g_amass_season_k.at(amass->info.season_id));
     for (const g_amass_aim& row : g_amass_aim_k) {
         if (row.season_id != amass->info.season_id || row.type != type || row.week > open) continue;
+        if (fits && !fits(row)) continue;
         cs_amass_aim& aim = aimOf(*amass, row.id);
-        if (aim.got_rewards) continue;
-        aim.value = cappedSum(aim.value, times);
+        if (aim.got_rewards || moved(aim.value) == aim.value) continue;
+        aim.value = moved(aim.value);
         player.push<Push::amass_aim_update>(aim);
     }
+}
+
+}  // namespace
+
+void countAmassAims(Player& player, E_g_amass_aim_type type, uint32_t times, const AimFits& fits) {
+    if (times == 0) return;
+    moveAims(player, type, fits, [times](uint32_t value) { return cappedSum(value, times); });
+}
+
+void reachAmassAims(Player& player, E_g_amass_aim_type type, uint32_t value, const AimFits& fits) {
+    moveAims(player, type, fits, [value](uint32_t old) { return std::max(old, value); });
 }
 
 }  // namespace legions::localserver
