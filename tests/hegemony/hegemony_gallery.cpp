@@ -85,6 +85,16 @@ void enterXuchang(Gallery& g) {
     g.settle();
 }
 
+/// The first cell of the city that a side holds, of those that the visit changes in no other way.
+uint8_t heldCellBut(const localserver::HegemonyCityData& city, std::initializer_list<uint8_t> changedOtherwise) {
+    for (uint8_t cell = 0; cell < city.cells.size(); ++cell) {
+        if (city.cells[cell].record.faction_id != 0 &&
+            std::ranges::find(changedOtherwise, cell) == changedOtherwise.end())
+            return cell;
+    }
+    fail("No side holds a cell of city {} that the visit leaves alone.", city.record.id);
+}
+
 /// Xuchang while Wu conquers it, with the player's own cell and a worn one; then Luoyang, whose guard has fallen.
 void showCity(Gallery& g) {
     joinWei(g.server);
@@ -109,8 +119,11 @@ void showCity(Gallery& g) {
     localserver::tellCell(g.server.world(), kXuchang, 1);
     xuchang.cells[3].record.status = idOf(E_g_hegemony_city_cell_status::none);
     localserver::tellCell(g.server.world(), kXuchang, 4);
-    xuchang.cells[4].record.status = idOf(E_g_hegemony_city_cell_status::battle);
-    localserver::tellCell(g.server.world(), kXuchang, 5);
+    // A fight breaks out on a cell that a side holds at the visit's clock, which a new season may not have given the
+    // cell that a season under way has.
+    const uint8_t fought = heldCellBut(xuchang, {0, 2, 3, 6, 7});
+    xuchang.cells[fought].record.status = idOf(E_g_hegemony_city_cell_status::battle);
+    localserver::tellCell(g.server.world(), kXuchang, fought + 1);
     g.step(2);
     g.picture("changes");
     // Wu takes two cells, and its conquest goes on: its flags and its line among the sides present.
