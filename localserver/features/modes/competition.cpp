@@ -7,6 +7,7 @@
 #include "base/math/random.h"
 #include "localserver/feature.h"
 #include "localserver/features/battle/line_ups.h"
+#include "localserver/features/modes/competition_tasks.h"
 #include "localserver/features/player/identity.h"
 #include "localserver/features/player/progress.h"
 #include "localserver/features/servers/home_server.h"
@@ -380,6 +381,8 @@ cs_battle_field_info battleStart(Player& player, const cs_ba& lineUp) {
     const g_battle& battle = g_battle_k.at(static_cast<uint16_t>(globalOf(Var::competition_battle_id)));
     match->battle = makeBattleRecord(E_g_battle_type::competition, battle.map, armyOf(player, lineUp),
                                      armyOf(*rival, defenceOf(*rival)), randomOf(player.world()));
+    // The match's task is judged by the battle's log, which the battle keeps only when asked.
+    match->battle->needColectEvents = true;
     return *match->battle;
 }
 
@@ -438,7 +441,8 @@ cs_competition_battle_result settle(Player& player, bool won, bool retreat, cons
         ++mine.win_times;
         answer.win_score = static_cast<uint32_t>(globalOf(Var::competition_off_win_score));
         const g_competition_task* task = g_competition_task_k.find(fought.taskId);
-        answer.task_is_finished = task != nullptr && randomOf(player.world()).range(0, 2) == 0;
+        answer.task_is_finished =
+            task != nullptr && result != nullptr && competitionTaskMet(*task, *fought.battle, *result);
         if (answer.task_is_finished) answer.win_score = cappedSum(answer.win_score, task->score);
         mine.score = cappedSum(mine.score, answer.win_score);
         const g_competition& row = g_competition_k.at(tournament->brief.template_id);

@@ -13,6 +13,9 @@ class Random;
 /// The places of a side's formation, numbered line + 5 * row. An army's rows beyond them are its script legions.
 inline constexpr int formationPlaces = 15;
 
+/// A battle runs so many logic frames in a second of its own time; a result's `frame_count` is counted in them.
+inline constexpr int logicFramesPerSecond = 8;
+
 /// The hero of a player's record as the builder takes it, with its first three passive skills.
 BattleEDHero toBattleEDHero(const cs_hero& hero);
 

@@ -1,0 +1,193 @@
+// A tournament's match task is met or missed by the battle that the match fought: its length, its log and the heroes
+// that the attackers fielded; a met task adds its score to the win's.
+#include <gmock/gmock.h>
+
+#include <algorithm>
+#include <functional>
+#include <stdexcept>
+
+#include "simulation/records/battle_records.h"
+#include "table_limits.h"
+#include "tables/table_util.h"
+
+namespace legions::localserver {
+namespace {
+
+using Kind = E_g_competition_task_type;
+using Request = cs_request_type;
+
+/// A battle as the client fights and reports it: the line-up that it sends at the start, and the result.
+struct Fight {
+    std::vector<uint16_t> heroes;
+    cs_battle_result result{.type = cs_battle_result_type::off_win, .frame_count = 40 * logicFramesPerSecond};
+};
+
+/// One kind of task: a fight that meets the task of the table's row, and one that just misses it.
+struct TaskCase {
+    Kind kind;
+    std::function<void(Fight&, const g_competition_task&)> meet;
+    std::function<void(Fight&, const g_competition_task&)> miss;
+};
+
+void PrintTo(const TaskCase& row, std::ostream* out) {
+    *out << enumName(row.kind);
+}
+
+std::vector<cs_battle_event> events(cs_battle_event_type type, size_t count) {
+    return std::vector<cs_battle_event>(count, cs_battle_event{.type = type});
+}
+
+uint16_t lastingSeconds(uint32_t seconds) {
+    return static_cast<uint16_t>(seconds * logicFramesPerSecond);
+}
+
+/// So many heroes of the ranks, each of another hero, and all of that class when one is given.
+std::vector<uint16_t> heroesOf(size_t count, std::optional<uint8_t> prof = {}) {
+    std::vector<uint16_t> chosen;
+    for (const g_hero& row : g_hero_k) {
+        if (chosen.size() == count) break;
+        if (row.type != E_g_hero_type::normal || row.isNPC || (prof && row.prof != *prof)) continue;
+        if (std::ranges::none_of(chosen, [&](uint16_t id) { return g_hero_k.at(id).unique_id == row.unique_id; }))
+            chosen.push_back(row.id);
+    }
+    return chosen;
+}
+
+/// Heroes of any class but this one.
+std::vector<uint16_t> heroesNotOf(size_t count, uint8_t prof) {
+    std::vector<uint16_t> chosen;
+    for (const g_hero& row : g_hero_k) {
+        if (chosen.size() == count) break;
+        if (row.type == E_g_hero_type::normal && !row.isNPC && row.prof != prof) chosen.push_back(row.id);
+    }
+    return chosen;
+}
+
+const TaskCase kTasks[] = {
+    {Kind::skill_release_times,
+     [](Fight& f, const auto& task) {
+         f.result.events_off = events(cs_battle_event_type::cast_active_skill, task.value1);
+     },
+     [](Fight& f, const auto& task) {
+         f.result.events_off = events(cs_battle_event_type::cast_active_skill, task.value1 - 1);
+         // The enemy's skills are not the attackers'.
+         f.result.events_def = events(cs_battle_event_type::cast_active_skill, task.value1);
+     }},
+    {Kind::battle_dur, [](Fight& f, const auto& task) { f.result.frame_count = lastingSeconds(task.value1); },
+     [](Fight& f, const auto& task) { f.result.frame_count = lastingSeconds(task.value1 + 1); }},
+    {Kind::death_number,
+     [](Fight& f, const auto& task) { f.result.events_off = events(cs_battle_event_type::death, task.value1); },
+     [](Fight& f, const auto& task) { f.result.events_off = events(cs_battle_event_type::death, task.value1 + 1); }},
+    {Kind::battle_dur_limit, [](Fight& f, const auto& task) { f.result.frame_count = lastingSeconds(task.value1); },
+     [](Fight& f, const auto& task) { f.result.frame_count = lastingSeconds(task.value1 - 1); }},
+    {Kind::hero_count_limit, [](Fight& f, const auto& task) { f.heroes = heroesOf(task.value1); },
+     [](Fight& f, const auto& task) { f.heroes = heroesOf(task.value1 + 1); }},
+    {Kind::def_skill_release_times,
+     [](Fight& f, const auto& task) {
+         f.result.events_def = events(cs_battle_event_type::cast_active_skill, task.value1);
+     },
+     [](Fight& f, const auto& task) {
+         f.result.events_def = events(cs_battle_event_type::cast_active_skill, task.value1 + 1);
+     }},
+    {Kind::hero_type,
+     [](Fight& f, const auto& task) {
+         f.heroes = heroesOf(task.value2, static_cast<uint8_t>(task.value1));
+         const std::vector<uint16_t> others = heroesNotOf(1, static_cast<uint8_t>(task.value1));
+         f.heroes.insert(f.heroes.end(), others.begin(), others.end());
+     },
+     [](Fight& f, const auto& task) {
+         f.heroes = heroesOf(task.value2 - 1, static_cast<uint8_t>(task.value1));
+         const std::vector<uint16_t> others = heroesNotOf(2, static_cast<uint8_t>(task.value1));
+         f.heroes.insert(f.heroes.end(), others.begin(), others.end());
+     }},
+};
+
+/// The veteran in a started tournament of the first template, with energy for many matches.
+class CompetitionMatches : public testing::Test {
+protected:
+    CompetitionMatches() {
+        edge.player.state.player_info.level = 60;
+        BareClient& maker = edge.other("maker", [](Player& p) {
+            p.state.money = 1'000'000;
+            p.state.player_info.level = 50;
+        });
+        EXPECT_EQ(maker.ask(Request::competition_create, codec::encode(cs_uint32{1})), cs_error::ok);
+        const uint32_t guid = maker.heard<cs_s_push_type::competition_init>().back().competition.competition_guid;
+        edge.player.state.diamond = 1000;
+        EXPECT_EQ(edge.client.ask(Request::competition_register, codec::encode(cs_uint32{guid})), cs_error::ok);
+        edge.server.world().advance(g_competition_k.at(1).register_dur + 1);
+    }
+
+    /// Matches until the task drawn is of that kind.
+    const g_competition_task& matchFor(Kind kind) {
+        for (int tries = 0; tries < 200; ++tries) {
+            edge.setEnergy(E_g_energy_type::competition, 100);
+            const cs_competition_match_result match = edge.client.ask<Request::competition_match>();
+            const g_competition_task& task = g_competition_task_k.at(match.task_id);
+            if (static_cast<Kind>(task.type) == kind) return task;
+        }
+        throw std::runtime_error("no match drew a task of " + enumName(kind));
+    }
+
+    cs_ba lineUpOf(const std::vector<uint16_t>& heroes) {
+        if (heroes.empty()) return edge.lineUp();
+        cs_ba lineUp{.type = cs_ba_type::competition};
+        for (const uint16_t id : heroes) lineUp.heros.push_back(addHero(edge.player, id).guid);
+        return lineUp;
+    }
+
+    cs_competition_battle_result fight(Kind kind, const std::function<void(Fight&, const g_competition_task&)>& shape) {
+        const g_competition_task& task = matchFor(kind);
+        Fight fought;
+        shape(fought, task);
+        EXPECT_EQ(edge.client.ask(Request::competition_battle_start, codec::encode(lineUpOf(fought.heroes))),
+                  cs_error::ok);
+        return edge.client.ask<Request::competition_battle_result>(fought.result);
+    }
+
+    AtTheEdge edge;
+};
+
+class CompetitionGoals : public CompetitionMatches, public testing::WithParamInterface<TaskCase> {};
+
+uint32_t winScore() {
+    return static_cast<uint32_t>(TableUtil::GetGlobalVarInt(E_g_global_var::competition_off_win_score));
+}
+
+TEST_P(CompetitionGoals, AFightThatMeetsTheTaskScoresItAndOneThatMissesItDoesNot) {
+    const TaskCase& row = GetParam();
+    const cs_competition_battle_result met = fight(row.kind, row.meet);
+    EXPECT_TRUE(met.task_is_finished);
+    const g_competition_task& task =
+        *g_competition_task_k.findIf([&](const auto& t) { return static_cast<Kind>(t.type) == row.kind; });
+    EXPECT_EQ(met.win_score, winScore() + task.score);
+
+    const cs_competition_battle_result missed = fight(row.kind, row.miss);
+    EXPECT_FALSE(missed.task_is_finished);
+    EXPECT_EQ(missed.win_score, winScore());
+}
+
+INSTANTIATE_TEST_SUITE_P(EveryKind, CompetitionGoals, testing::ValuesIn(kTasks));
+
+TEST(CompetitionGoalsTable, HoldsEveryKindOfTaskAndTheSampleOneOfEach) {
+    const TestServer tables;
+    for (const Kind kind : enumValues<Kind>()) {
+        EXPECT_TRUE(std::ranges::any_of(kTasks, [&](const TaskCase& row) { return row.kind == kind; }))
+            << enumName(kind) << " has no row";
+        EXPECT_NE(g_competition_task_k.findIf([&](const auto& t) { return static_cast<Kind>(t.type) == kind; }),
+                  nullptr)
+            << "the sample has no task of " << enumName(kind);
+    }
+}
+
+TEST_F(CompetitionMatches, ALostFightMeetsNoTask) {
+    const g_competition_task& task = matchFor(Kind::battle_dur_limit);
+    ASSERT_EQ(edge.client.ask(Request::competition_battle_start, codec::encode(edge.lineUp())), cs_error::ok);
+    const auto lost = edge.client.ask<Request::competition_battle_result>(
+        {.type = cs_battle_result_type::def_win, .frame_count = lastingSeconds(task.value1 + 10)});
+    EXPECT_FALSE(lost.task_is_finished);
+    EXPECT_EQ(lost.win_score, 0u);
+}
+
+}  // namespace
+}  // namespace legions::localserver
