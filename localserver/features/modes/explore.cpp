@@ -10,6 +10,7 @@
 #include "localserver/features/battle/line_ups.h"
 #include "localserver/features/heroes/possessions.h"
 #include "localserver/features/heroes/properties.h"
+#include "localserver/features/heroes/sky_eye_tasks.h"
 #include "localserver/features/player/functions.h"
 #include "localserver/features/player/progress.h"
 #include "localserver/world/bots.h"
@@ -333,6 +334,7 @@ cs_queue start(Player& player, const cs_request_explore& order) {
     spend(player, costs);
     countersToday(player).explore_time += 1;
     pushCounters(player);
+    countSkyEyeDeed(player, guids, SkyEyeDeed::exploration);
     const cs_queue queue{.end_timer = player.timer(setOut.time),
                          .hero01_guid = guids[0],
                          .hero01_temp_id = ids[0],

@@ -12,6 +12,7 @@
 #include "base/log.h"
 #include "base/system/files.h"
 #include "localserver/feature.h"
+#include "localserver/features/heroes/sky_eye_tasks.h"
 #include "localserver/features/modes/pvp_room.h"
 #include "localserver/features/social/chat.h"
 #include "script/files/lua_file.h"
@@ -60,6 +61,8 @@ struct Side {
     std::vector<cs_battle_input_log> committed;
     std::optional<uint32_t> pingFrame;
     bool finished = false;
+    /// The side's own heroes that fight, by their guids.
+    std::vector<uint64_t> heroes;
 };
 
 struct Duel {
@@ -269,6 +272,8 @@ void settle(World& world, uint32_t matchId, uint32_t serial) {
     const bool attackersWon = result.type == cs_battle_result_type::off_win;
     std::array<Player*, 2> players{world.findPlayerById(duel->sides[0].id), world.findPlayerById(duel->sides[1].id)};
     if (duel->friendly) return endTownDuel(world, matchId, players, attackersWon);
+    for (int side = 0; side < 2; ++side)
+        if (players[side]) countSkyEyeDeed(*players[side], duel->sides[side].heroes, SkyEyeDeed::duel);
     battlesOf(world).duels.erase(matchId);
     if (players[0]) endPvpMatch(*players[0]);
     std::array<uint64_t, 2> replayIds{};
@@ -400,6 +405,11 @@ void startPvpBattle(World& world, uint32_t attacker, uint32_t defender, const Pv
                                                    armyOf(*def, defPicks), world.random);
     record.pvp_multiple = static_cast<float>(std::max(1, TableUtil::GetGlobalVarInt(Var::pvp_battle_multiple)));
     startPvpBattle(world, attacker, defender, std::move(record));
+    Duel* duel = duelOf(world, pvpMatchId(*off));
+    if (!duel) return;
+    for (int side = 0; side < 2; ++side)
+        for (const PvpPick& pick : side == 0 ? offPicks : defPicks)
+            if (pick.guid != 0) duel->sides[side].heroes.push_back(pick.guid);
 }
 
 void startPvpBattle(World& world, uint32_t attacker, uint32_t defender, cs_battle_field_info record) {
