@@ -5,8 +5,8 @@
 #include <algorithm>
 
 #include "localserver/features/activities/activities.h"
+#include "localserver/features/activities/seven_day_measures.h"
 #include "localserver/features/player/payments.h"
-#include "localserver/features/tier_activities/runs.h"
 #include "localserver/world/calendar.h"
 #include "localserver/world/goods.h"
 #include "tables/rows.h"
@@ -75,12 +75,12 @@ bool isClaimed(const Player& player, const cs_sevenDay_activity& task) {
     return std::ranges::find(claimed, task) != claimed.end();
 }
 
-/// The server counts some kinds of task; the client works the others out, and is taken at its word for them.
+/// The server judges every kind of task: by its count of the acts, or by its measure of the player's state. A rank
+/// is reached from 1 up to the row's: an unranked player (0) has reached none.
 bool isReached(const Player& player, const g_sevenDay_activities& row) {
     const auto type = static_cast<Type>(row.type);
-    if (!isCountedByTheServer(type)) return true;
-    const uint32_t value = sevenDayCount(player, type);
-    if (type == Type::worldBoss_Rank) return value != 0 && value <= row.need_value_0;
+    const uint32_t value = sevenDayMeasure(player, row).value_or(sevenDayCount(player, type));
+    if (type == Type::worldBoss_Rank || type == Type::arena_ranking) return value != 0 && value <= row.need_value_0;
     return value >= row.need_value_0;
 }
 
@@ -111,15 +111,11 @@ void buyHalfPrice(Player& player, const cs_uint8& day) {
     player.push<Push::sevenDay_update>(record);
 }
 
-/// What is paid counts in whole units of the currency.
+/// The pay tasks count the ingots that a package of the store brings; other offers are goods, not ingots.
 const AfterPayment counted([](Player& player, const PaidOrder& order) {
-    addToSevenDayCount(player, Type::daily_pay, order.price / 100);
-});
-
-/// The diamonds spent count toward the shopping tasks, as the consume activities count them.
-const AfterSpending spent([](Player& player, const std::vector<Goods>& costs) {
-    if (const uint32_t diamonds = tiers::diamondsIn(costs))
-        addToSevenDayCount(player, Type::shop_diamond_cost, diamonds);
+    if (order.type != cs_pay_type::diamond) return;
+    if (const g_pay_diamond_real* package = g_pay_diamond_real_k.find(order.id))
+        addToSevenDayCount(player, Type::daily_pay, package->diamond_real);
 });
 
 const Feature sevenDay("seven days", [](Feature& feature) {

@@ -5,8 +5,10 @@
 #include <algorithm>
 
 #include "base/math/rounding.h"
+#include "localserver/features/activities/seven_day.h"
 #include "localserver/features/player/functions.h"
 #include "localserver/features/player/progress.h"
+#include "localserver/features/tier_activities/runs.h"
 #include "tables/table_util.h"
 
 namespace legions::localserver {
@@ -40,11 +42,21 @@ bool soldByThePools(const g_mall& row) {
            row.id == TableUtil::GetGlobalVarInt(E_g_global_var::piece_coin_mall_id);
 }
 
+/// What `count` of the row cost, at its discount.
+Goods priceOf(const g_mall& row, uint32_t count) {
+    const auto price = toInteger<uint32_t>(roundHalfEven(row.discount * static_cast<float>(row.need_res_value)));
+    return Goods::resource(E_g_res_type{row.need_res_type}, price).times(count);
+}
+
 void buyFromMall(Player& player, const cs_mall_buy& order) {
     const g_mall& row = requireRow(g_mall_k.find(order.id));
     if (!soldByThePools(row)) requireFunction(player, E_g_function::mall);
     require(order.num <= mostAtOnce());
     buyMallRow(player, row, order.num);
+    // The seven days' shopping task counts the diamonds spent on the mall's own pages.
+    if (!soldByThePools(row))
+        addToSevenDayCount(player, E_g_sevenDay_activity_type::shop_diamond_cost,
+                           tiers::diamondsIn({priceOf(row, order.num)}));
 }
 
 const Feature mall("mall", [](Feature& feature) { feature.serve<cs_request_type::buy_mall_goods>(buyFromMall); });
@@ -56,9 +68,8 @@ cs_rewards buyMallRow(Player& player, const g_mall& row, uint32_t count) {
     require(player.state.player_info.level >= row.need_player_level &&
             player.state.player_info.vip >= row.need_vip_level);
     require(row.max_times_daily == 0 || uint64_t{boughtToday(player, row.id)} + count <= row.max_times_daily);
-    const auto price = toInteger<uint32_t>(roundHalfEven(row.discount * static_cast<float>(row.need_res_value)));
-    const cs_rewards bought = trade(player, {Goods::resource(E_g_res_type{row.need_res_type}, price).times(count)},
-                                    {Goods::of(row.reward_type, row.template_id, row.num).times(count)});
+    const cs_rewards bought =
+        trade(player, {priceOf(row, count)}, {Goods::of(row.reward_type, row.template_id, row.num).times(count)});
     countPurchases(player, row.id, count);
     return bought;
 }

@@ -1,6 +1,7 @@
 // The seven days' state against the local server: its days and tasks, the counts the server keeps, the claims and
 // half-price purchases, and the turn of the day.
 #include "activities/events/seven_day/seven_day_activities_state.h"
+#include "goods/shops/mall_state.h"
 #include "localserver/features/activities/seven_day.h"
 #include "localserver/world/goods.h"
 #include "localserver/world/player.h"
@@ -240,12 +241,24 @@ TEST_F(SevenDays, ATaskOfALockedFunctionCannotBeClaimedThoughItsValueIsReached) 
     EXPECT_FALSE(days().CanReward(Type::arena_battle_times, 1));
 }
 
-TEST_F(SevenDays, DiamondsSpentCountTowardTheShoppingTasks) {
+// The shopping task counts the diamonds of the mall's own goods, not those spent elsewhere.
+TEST_F(SevenDays, DiamondsSpentInTheMallCountTowardTheShoppingTask) {
+    held().state.player_info.level = 60;
+    held().state.diamond = 100'000;
     logIn();
     localserver::spend(held(), {localserver::Goods::resource(E_g_res_type::diamond, 120)});
     settle();
-    EXPECT_EQ(days().GetCurVaue(Type::shop_diamond_cost, 0), 120u);
-    EXPECT_EQ(days().GetCurTaskValue(Type::shop_diamond_cost, 1), 120u);
+    EXPECT_EQ(days().GetCurVaue(Type::shop_diamond_cost, 0), 0u);
+
+    const auto goods = player().feature<MallState>().page(E_g_mall_type::diamond);
+    const auto forDiamonds = std::ranges::find_if(goods, [](const GoodsPtr& one) {
+        return one->offer().currency == E_g_res_type::diamond && one->mayBuy(1).done();
+    });
+    ASSERT_NE(forDiamonds, goods.end());
+    EXPECT_TRUE(outcomeOf([&](Answer answered) { (*forDiamonds)->purchase(1, std::move(answered)); }));
+    const uint32_t price = (*forDiamonds)->offer().price;
+    EXPECT_EQ(days().GetCurVaue(Type::shop_diamond_cost, 0), price);
+    EXPECT_EQ(days().GetCurTaskValue(Type::shop_diamond_cost, 1), price);
 }
 
 }  // namespace

@@ -1,0 +1,251 @@
+// Every kind of seven-day task is judged by the server: a claim of a new role is refused until the player's state
+// meets the task's measure, or the server's own count of the acts reaches it, and then passes.
+#include <gmock/gmock.h>
+
+#include <algorithm>
+#include <functional>
+#include <set>
+
+#include "localserver/features/activities/seven_day.h"
+#include "localserver/features/battle/line_ups.h"
+#include "localserver/features/heroes/possessions.h"
+#include "support/server/bare_client.h"
+#include "tables/rows.h"
+#include "tables/table_util.h"
+
+namespace legions::localserver {
+namespace {
+
+using Type = E_g_sevenDay_activity_type;
+using Request = cs_request_type;
+
+constexpr uint8_t kIndex = 200;
+constexpr uint32_t kReward = 520001;
+
+class SevenDayGoals;
+
+/// One kind of task: the goal of a row of it, and what reaches the goal after the login.
+struct Goal {
+    Type type;
+    uint32_t need = 1;
+    /// The level, rank or the like that each counted hero must reach, for the kinds that count heroes.
+    uint32_t threshold = 0;
+    std::function<void(SevenDayGoals&)> reach;
+};
+
+void PrintTo(const Goal& goal, std::ostream* out) {
+    *out << enumName(goal.type);
+}
+
+class SevenDayGoals : public testing::Test {
+public:
+    TestServer server;
+    Player& player = server.playerWithRole("newcomer");
+    BareClient client{server, "newcomer"};
+
+    cs_error claim(Type type) {
+        return client.ask(Request::sevenDay_activity_reward, codec::encode(cs_uint32_double{idOf(type), kIndex}));
+    }
+
+    /// A hero of the rarity in the offensive line-up.
+    cs_hero& fighter(uint8_t rarity = 5) {
+        const g_hero* row = g_hero_k.findIf(
+            [&](const g_hero& hero) { return hero.init_rarity == rarity && hero.type == idOf(E_g_hero_type::normal); });
+        cs_hero& hero = addHero(player, row->id);
+        const uint64_t guid = hero.guid;
+        auto lineUp = std::ranges::find(player.state.bas, cs_ba_type::offensive, &cs_ba::type);
+        if (lineUp == player.state.bas.end()) lineUp = player.state.bas.insert(lineUp, {cs_ba_type::offensive, {}});
+        lineUp->heros.push_back(guid);
+        return heroOf(player, guid);
+    }
+
+    /// The hero wears a piece in every place of gear, each at the level and inlay.
+    void gearUp(uint64_t guid, uint8_t level, uint8_t inlay) {
+        for (const g_hero_equip_type& place : g_hero_equip_type_k) {
+            const g_hero_equip* row =
+                g_hero_equip_k.findIf([&](const g_hero_equip& one) { return one.type == place.id; });
+            cs_hero_equip& piece = addEquip(player, row->id);
+            piece.level = level;
+            piece.inlay_level = inlay;
+            wear(player, heroOf(player, guid), cs_hero_equip{piece});
+        }
+    }
+
+    /// The hero wears a treasure in both its places, each of the level and rank.
+    void treasureUp(uint64_t guid, uint8_t level, uint8_t stage) {
+        for (const auto type : {E_g_hero_magic_weapon_type::atk, E_g_hero_magic_weapon_type::dfn}) {
+            const g_hero_magic_weapon* row =
+                g_hero_magic_weapon_k.findIf([&](const g_hero_magic_weapon& one) { return one.type == idOf(type); });
+            cs_hero_magic_weapon& piece = addTreasure(player, row->id);
+            piece.level = level;
+            piece.stage = stage;
+            wear(player, heroOf(player, guid), cs_hero_magic_weapon{piece});
+        }
+    }
+
+    /// Every battle of the kind in the chapters up to `last` won with a star.
+    void winChapters(E_g_story_battle_type kind, uint8_t last) {
+        for (const g_story_battle& row : g_story_battle_k) {
+            if (row.type != idOf(kind) || row.stage_id > last + 1) continue;
+            const uint8_t star = row.stage_id <= last ? 3 : 0;
+            player.state.story_battls.push_back({.battle_index = {row.stage_id, row.index}, .star = star});
+        }
+    }
+
+    void count(Type type, uint32_t amount) { setSevenDayCount(player, type, amount); }
+};
+
+void payForTheSmallestPackage(SevenDayGoals& goals) {
+    const cs_pay_result order = goals.client.ask<Request::pay_request>({.type = cs_pay_type::diamond, .id = 1});
+    goals.client.ask<Request::pay_check>({.guid = order.order_id, .result = "paid"});
+}
+
+/// The mall's first row that sells for diamonds.
+void buyFromTheMall(SevenDayGoals& goals) {
+    goals.player.state.player_info.level = 60;
+    goals.player.state.diamond = 100'000;
+    const g_mall* row = g_mall_k.findIf([](const g_mall& one) {
+        return one.can_buy != 0 && one.need_res_type == idOf(E_g_res_type::diamond) && one.need_player_level <= 60 &&
+               one.need_vip_level == 0 && one.id != TableUtil::GetGlobalVarInt(E_g_global_var::draw_coin_mall_id) &&
+               one.id != TableUtil::GetGlobalVarInt(E_g_global_var::piece_coin_mall_id);
+    });
+    ASSERT_NE(row, nullptr);
+    goals.client.ask<Request::buy_mall_goods>({.id = row->id, .num = 1});
+}
+
+void sweepTrial(SevenDayGoals& goals, E_g_trial_type type, uint8_t difficulty) {
+    goals.player.state.player_info.level = 60;
+    goals.player.state.trials.push_back({.type = idOf(type), .index = difficulty});
+    goals.client.ask<Request::battle_sweep_trial>({.type = idOf(type), .index = difficulty});
+}
+
+/// A count that the act's own request raises (tests/localserver/task_counts_test.cpp does the act), set here.
+std::function<void(SevenDayGoals&)> countedAs(Type type, uint32_t amount) {
+    return [=](SevenDayGoals& goals) { goals.count(type, amount); };
+}
+
+const Goal kGoals[] = {
+    {Type::daily_login, 2, 0, [](SevenDayGoals& goals) { goals.server.moveTo("seven days", "day"); }},
+    {Type::daily_level, 5, 0, [](SevenDayGoals& goals) { goals.player.state.player_info.level = 5; }},
+    {Type::player_level, 8, 0, [](SevenDayGoals& goals) { goals.player.state.player_info.level = 8; }},
+    {Type::daily_power, 5000, 0, [](SevenDayGoals& goals) { goals.player.state.player_info.power = 5000; }},
+    {Type::daily_pay, 60, 0, payForTheSmallestPackage},
+    {Type::story_battle_normal, 1, 0,
+     [](SevenDayGoals& goals) { goals.winChapters(E_g_story_battle_type::normal, 1); }},
+    {Type::story_battle_elite, 1, 0, [](SevenDayGoals& goals) { goals.winChapters(E_g_story_battle_type::elite, 1); }},
+    {Type::battleArray_golden_card_num, 1, 0, [](SevenDayGoals& goals) { goals.fighter(5); }},
+    {Type::battleArray_violet_card_num, 1, 0, [](SevenDayGoals& goals) { goals.fighter(4); }},
+    {Type::battleArray_hero_equip_level_num, 1, 2,
+     [](SevenDayGoals& goals) { goals.gearUp(goals.fighter().guid, 2, 1); }},
+    {Type::battleArray_hero_equip_inlay_num, 1, 2,
+     [](SevenDayGoals& goals) { goals.gearUp(goals.fighter().guid, 0, 2); }},
+    {Type::battleArray_hero_equip_inlay_top, 3, 0,
+     [](SevenDayGoals& goals) { goals.gearUp(goals.fighter().guid, 0, 3); }},
+    {Type::arena_ranking, 100, 0, [](SevenDayGoals& goals) { goals.player.state.arena_rank.highest_rank = 100; }},
+    {Type::battleArray_hero_stage_num, 1, 2, [](SevenDayGoals& goals) { goals.fighter().stage = 2; }},
+    {Type::battleArray_hero_stage_top, 3, 0, [](SevenDayGoals& goals) { goals.fighter().stage = 3; }},
+    {Type::battleArray_hero_magic_weapon_level_num, 1, 3,
+     [](SevenDayGoals& goals) { goals.treasureUp(goals.fighter().guid, 3, 0); }},
+    {Type::battleArray_hero_magic_weapon_level_top, 5, 0,
+     [](SevenDayGoals& goals) { goals.treasureUp(goals.fighter().guid, 5, 0); }},
+    {Type::battleArray_hero_magic_weapon_stage_num, 1, 2,
+     [](SevenDayGoals& goals) { goals.treasureUp(goals.fighter().guid, 1, 2); }},
+    {Type::battleArray_hero_magic_weapon_stage_top, 2, 0,
+     [](SevenDayGoals& goals) { goals.treasureUp(goals.fighter().guid, 1, 2); }},
+    {Type::climb_battle_num, 10, 0, [](SevenDayGoals& goals) { goals.player.state.climb_num = 10; }},
+    {Type::hero_Level_num, 2, 20,
+     [](SevenDayGoals& goals) {
+         goals.fighter().level = 20;
+         goals.fighter().level = 20;
+     }},
+    {Type::hero_Skill_Level_num, 1, 3,
+     [](SevenDayGoals& goals) { goals.fighter().passively_skill_l.push_back({.skill_id = 1, .skill_level = 3}); }},
+    {Type::shop_diamond_cost, 1, 0, buyFromTheMall},
+    {Type::trial_money_battle_times, 1, 0, [](SevenDayGoals& goals) { sweepTrial(goals, E_g_trial_type::money, 1); }},
+    {Type::trial_money_battle_finish, 1, 0, [](SevenDayGoals& goals) { sweepTrial(goals, E_g_trial_type::money, 1); }},
+    {Type::trial_money_easy_finish, 1, 0, [](SevenDayGoals& goals) { sweepTrial(goals, E_g_trial_type::money, 1); }},
+    {Type::trial_exp_battle_times, 1, 0, [](SevenDayGoals& goals) { sweepTrial(goals, E_g_trial_type::exp, 1); }},
+    {Type::trial_exp_battle_finish, 1, 0, [](SevenDayGoals& goals) { sweepTrial(goals, E_g_trial_type::exp, 1); }},
+    {Type::climb_sweep_times, 1, 0,
+     [](SevenDayGoals& goals) {
+         goals.player.state.player_info.level = 60;
+         goals.player.state.climb_num = 2;
+         goals.client.ask<Request::climb_battle_sweep>();
+     }},
+    {Type::expedition_reset_times, 1, 0,
+     [](SevenDayGoals& goals) {
+         goals.player.state.player_info.level = 60;
+         goals.client.ask<Request::expedition_reset>({1});
+     }},
+    // These count at their acts' requests, whose tests do the acts.
+    {Type::card_set_num, 10, 0, countedAs(Type::card_set_num, 10)},
+    {Type::rich_man_pk_bet_times, 1, 0, countedAs(Type::rich_man_pk_bet_times, 1)},
+    {Type::hero_magic_weapon_num, 3, 0, countedAs(Type::hero_magic_weapon_num, 3)},
+    {Type::hero_magic_weapon_purple_num, 1, 0, countedAs(Type::hero_magic_weapon_purple_num, 1)},
+    {Type::hero_magic_weapon_golden_num, 1, 0, countedAs(Type::hero_magic_weapon_golden_num, 1)},
+    {Type::hero_equip_cultivate_times, 5, 0, countedAs(Type::hero_equip_cultivate_times, 5)},
+    {Type::battleArray_hero_passive_skill_or_level, 3, 0, countedAs(Type::battleArray_hero_passive_skill_or_level, 3)},
+    {Type::recruit_shop_buy_times, 3, 0, countedAs(Type::recruit_shop_buy_times, 3)},
+    {Type::recruit_shop_refresh_times, 1, 0, countedAs(Type::recruit_shop_refresh_times, 1)},
+    {Type::expedition_easy_battle_num, 5, 0, countedAs(Type::expedition_easy_battle_num, 5)},
+    {Type::expedition_hard_battle_num, 5, 0, countedAs(Type::expedition_hard_battle_num, 5)},
+    {Type::trial_hero_battle_times, 3, 0, countedAs(Type::trial_hero_battle_times, 3)},
+    {Type::trial_hero_battle_finish, 3, 0, countedAs(Type::trial_hero_battle_finish, 3)},
+    {Type::trial_money_normal_finish, 1, 0, countedAs(Type::trial_money_normal_finish, 1)},
+    {Type::trial_money_hard_finish, 1, 0, countedAs(Type::trial_money_hard_finish, 1)},
+    {Type::hero_destiny_times, 1, 0, countedAs(Type::hero_destiny_times, 1)},
+    {Type::arena_battle_times, 5, 0, countedAs(Type::arena_battle_times, 5)},
+    {Type::equip_shop_buy, 2, 0, countedAs(Type::equip_shop_buy, 2)},
+    {Type::worldBoss_harm_sum, 100'000, 0, countedAs(Type::worldBoss_harm_sum, 100'000)},
+    {Type::worldBoss_Rank, 10, 0, countedAs(Type::worldBoss_Rank, 10)},
+};
+
+class EveryGoal : public SevenDayGoals, public testing::WithParamInterface<Goal> {
+protected:
+    void SetUp() override {
+        const Goal& goal = GetParam();
+        g_sevenDay_activities_k.put({.type = idOf(goal.type),
+                                     .index = kIndex,
+                                     .need_value_0 = goal.need,
+                                     .need_value_1 = goal.threshold,
+                                     .reward_id = kReward,
+                                     .day = 1,
+                                     .label = 1});
+    }
+    void TearDown() override { g_sevenDay_activities_k.erase(idOf(GetParam().type), kIndex); }
+};
+
+TEST_P(EveryGoal, AClaimIsRefusedUntilTheServerFindsTheGoalReached) {
+    const Goal& goal = GetParam();
+    client.logIn();
+    EXPECT_EQ(claim(goal.type), cs_error::COMMON_TIPS_invalid_request) << "a new role has reached nothing";
+    goal.reach(*this);
+    const uint32_t money = player.state.money;
+    EXPECT_EQ(claim(goal.type), cs_error::ok);
+    EXPECT_EQ(player.state.money, money + 20'000);
+    EXPECT_EQ(claim(goal.type), cs_error::COMMON_TIPS_invalid_request) << "once";
+}
+
+INSTANTIATE_TEST_SUITE_P(Kinds, EveryGoal, testing::ValuesIn(kGoals),
+                         [](const auto& info) { return std::string(enumName(info.param.type)); });
+
+TEST(SevenDayGoalsTable, HoldsEveryKindOfTask) {
+    std::set<Type> covered;
+    for (const Goal& goal : kGoals) covered.insert(goal.type);
+    for (const Type type : enumValues<Type>()) EXPECT_TRUE(covered.contains(type)) << enumName(type);
+}
+
+// The pools sell their coins by rows of the mall, in their own window: what they take is not spent in the mall.
+TEST_F(SevenDayGoals, DiamondsSpentOutsideTheMallCountNothingTowardIt) {
+    player.state.player_info.level = 60;
+    player.state.diamond_real = 100'000;
+    client.logIn();
+    const auto coins = static_cast<uint8_t>(TableUtil::GetGlobalVarInt(E_g_global_var::draw_coin_mall_id));
+    ASSERT_EQ(g_mall_k.at(coins).need_res_type, idOf(E_g_res_type::diamond_real));
+    client.ask<Request::buy_mall_goods>({.id = coins, .num = 1});
+    EXPECT_LT(player.state.diamond_real, 100'000u);
+    EXPECT_EQ(sevenDayCount(player, Type::shop_diamond_cost), 0u);
+}
+
+}  // namespace
+}  // namespace legions::localserver
