@@ -5,6 +5,7 @@
 
 #include <algorithm>
 #include <array>
+#include <iterator>
 #include <map>
 #include <optional>
 #include <set>
@@ -202,6 +203,9 @@ struct Series {
     /// With neededBy: the column by which a needing row names its group of one column, where that is not named as in
     /// the series: a building type by its `id`.
     std::string_view neededAs = {};
+    /// A table and a column whose largest value the series must reach: a row of the price of locking is needed for
+    /// every count of places that a hero's level opens, all of which may be locked.
+    std::array<std::string_view, 2> reachesMostOf = {};
 };
 
 constexpr Series series[] = {
@@ -236,13 +240,35 @@ constexpr Series series[] = {
     {"g_hero_mastery", "level", {"type"}, 1},
     {"g_hero_skill_levelup_prob", "level", {"rarity"}, 1},
     {"g_hero_skill_rarity_prob", "level", {"rarity"}, 1},
-    {"g_hero_destiny_consume", "times", {}, 1},
+    {"g_hero_destiny_consume", "times", {}, 1, {}, {}, {}, {}, {"g_hero_level", "destiny_count"}},
     {"g_pvp_level", "level", {}, 1},
     {"g_robot_level", "level", {}, 1},
     {"g_amass_level", "level", {"season_id"}, 1},
     {"g_salary_level", "times", {"level"}, 1},
     {"g_alliance_salary", "building_level", {"type"}, 1},
     {"g_alliance_active_box_rwd", "building_level", {"id"}, 1},
+    // Read by the day, floor, stage, purchase or battle that comes next: a gap ends the month's sign-ins, the tower's
+    // climb, the day's purchases, the expedition's run or the guide's line there, opens a window on the wrong day, or
+    // scores a battle 0.
+    {"g_login_bonus", "day", {"month"}, 1},
+    {"g_new_login_bonus", "group", {}, 1},
+    {"g_new_login_bonus", "index", {"group"}, 1},
+    {"g_createRoleBonus", "id", {}, 1},
+    {"g_sevenDay", "day", {}, 1},
+    {"g_climb", "id", {}, 1},
+    {"g_expedition_battle", "index", {"type"}, 1},
+    {"g_energy_cost_number", "times", {"id"}, 1},
+    {"g_luck_round_consume", "number", {}, 1},
+    {"g_luckyDraw_consume", "id", {}, 1},
+    {"g_hegemony_pin_consume", "id", {}, 1},
+    {"g_jueZhan_score", "id", {}, 1},
+    {"g_guide_stage", "stage", {}, 1},
+    {"g_guide", "index", {"stage"}, 1},
+    {"g_hero_stage_condition", "stage", {}, 0},
+    // The client takes the bracket of the last id for a rank past every bracket, and the rounds of alliance tasks and
+    // the salary's boxes in turn.
+    {"g_arena_rank_rwd", "id", {}, 1},
+    {"g_alliance_task_round", "id", {}, 1},
 };
 
 /// Two columns that give a row's place, which no other row of its group may share: the client and the server find a
@@ -285,11 +311,12 @@ constexpr Span spans[] = {
     {"g_item", "auction_price_min", "auction_price_max"},
     {"g_sound", "minDistance", "maxDistance"},
     {"g_alliance_maze_map_reward", "need_time_start", "need_time_end"},
+    {"g_competition_rank", "start_rank", "end_rank"},
 };
 
 /// Two columns of times of the day, or of hours, that begin and end a span of the same day: a meal's giveaway, which
-/// the server opens from its start until its end, and an opening of the bosses' auction. One that ends where it
-/// begins, or before, would never open.
+/// the server opens from its start until its end, an opening of the bosses' auction, and a round's bets. One that ends
+/// where it begins, or before, would never open.
 struct DaySpanColumns {
     std::string_view table;
     std::string_view begins;
@@ -299,6 +326,9 @@ struct DaySpanColumns {
 constexpr DaySpanColumns daySpanColumns[] = {
     {"g_energy_activite", "start_time", "end_time"},
     {"g_alliance_boss_auction_open", "begin_time", "end_time"},
+    // A round of the betting bracket takes bets from its start hour until its close, on each of its two days.
+    {"g_rich_man_pk_circle", "start1_hour", "close1_hour"},
+    {"g_rich_man_pk_circle", "start2_hour", "close2_hour"},
 };
 
 /// The seconds of the day of a time, "12:00", or of an hour, 12; none for a value that its column's rule refuses.
@@ -331,6 +361,26 @@ constexpr Tiers tiers[] = {
     {{"g_arena_rank_rwd", "min_ranking", "max_ranking"}, {}, 1},
     {{"g_world_boss_top_rwd", "min_rank", "max_rank"}, {}, 1},
     {{"g_hegemony_ransom", "player_level_min", "player_level_max"}, {}, 1},
+    {{"g_competition_rank", "start_rank", "end_rank"}, "competition_id", 1},
+    // The ceilings of cultivation by the piece's level: a level in no tier has reached every ceiling.
+    {{"g_hero_equip_cultivate_ceiling", "hero_equip_level_min", "hero_equip_level_max"}, "hero_equip_rarity", 0},
+};
+
+/// A column of needs that rise from row to row, in the order of another column: tiers that a count reaches in turn. A
+/// duel's win chests and the boxes of the daily routine, of an alliance's activity and of the salary are laid along a
+/// bar by their needs, where one that needs no more than the one before it lies off its place; the duels' levels are
+/// found as the highest whose score is reached, where one out of order makes a few points a Champion; a round of
+/// alliance tasks that needs no more than the one before it is passed as soon as it comes.
+struct Rising {
+    std::string_view table;
+    std::string_view column;
+    std::string_view orderedBy;
+};
+
+constexpr Rising risings[] = {
+    {"g_rtspvp_win_box", "need_win", "id"},           {"g_pvp_level", "need_score", "level"},
+    {"g_alliance_task_round", "need_times", "id"},    {"g_salary_box", "need_times", "id"},
+    {"g_alliance_active_box", "need_integral", "id"}, {"g_routine_box", "need_integral", "id"},
 };
 
 /// A ladder of prices, a row for each purchase of the day by its second key, whose rows of a group the readers sum
@@ -485,6 +535,9 @@ std::vector<Json> valuesOf(const Json& value) {
     return value.is_array() ? std::vector<Json>(value.begin(), value.end()) : std::vector<Json>{value};
 }
 
+/// The rows of a series by their group, each group's by the value of the series' column: the row's position.
+using SeriesGroups = std::map<std::pair<std::int64_t, std::int64_t>, std::map<std::int64_t, std::size_t>>;
+
 class RowChecker {
 public:
     RowChecker(const TableFileOf& fileOf, const ArtNames& art) : fileOf_(fileOf), art_(art) {}
@@ -596,7 +649,7 @@ public:
         const auto groupOf = [&](const Json& row, std::size_t which) {
             return wanted.groupedBy[which].empty() ? 0 : row.at(wanted.groupedBy[which]).get<std::int64_t>();
         };
-        std::map<std::pair<std::int64_t, std::int64_t>, std::map<std::int64_t, std::size_t>> groups;
+        SeriesGroups groups;
         for (std::size_t position = 0; position < rows.size(); ++position) {
             const Json& row = rows[position];
             groups[{groupOf(row, 0), groupOf(row, 1)}].emplace(row.at(wanted.column).get<std::int64_t>(), position);
@@ -612,6 +665,34 @@ public:
             }
         }
         if (!wanted.neededBy.empty()) checkNeedsOfSeries(wanted, groups);
+        if (!wanted.reachesMostOf[0].empty()) checkReachOfSeries(wanted, groups);
+    }
+
+    /// A series of one group that ends before the largest value of the column that it must reach, told at its last
+    /// row, or at the reaching row where the series has none. A gap is the series' own finding.
+    void checkReachOfSeries(const Series& wanted, const SeriesGroups& groups) {
+        const auto [reachedTable, reachedColumn] = wanted.reachesMostOf;
+        const RecordInfo& reaching = *tableNamed(reachedTable);
+        const std::vector<Json>& rows = rowsOf(reaching);
+        const auto most = std::ranges::max_element(
+            rows, {}, [&](const Json& row) { return row.at(reachedColumn).get<std::int64_t>(); });
+        if (most == rows.end()) return;
+        const auto needed = most->at(reachedColumn).get<std::int64_t>();
+        const RecordInfo& table = *tableNamed(wanted.table);
+        if (groups.empty()) {
+            if (needed < wanted.first) return;
+            findings_.push_back({reaching.name, keyOf(reaching, *most, static_cast<std::size_t>(most - rows.begin())),
+                                 reachedColumn,
+                                 fmt::format("{} has no {} {} to {}, which the {} {} needs", table.name, wanted.column,
+                                             wanted.first, needed, reachedColumn, needed)});
+            return;
+        }
+        const auto& [last, position] = *std::prev(groups.begin()->second.end());
+        if (needed <= last) return;
+        findings_.push_back(
+            {table.name, keyOf(table, rowsOf(table)[position], position), wanted.column,
+             fmt::format("{} {} is missing, which the {} {} of {} {} reaches", wanted.column, last + 1, reachedColumn,
+                         needed, reachedTable, keyOf(reaching, *most, static_cast<std::size_t>(most - rows.begin())))});
     }
 
     /// A row at the place of an earlier row of its group, told at the earlier one, where the place is first given.
@@ -748,6 +829,26 @@ public:
                 }
                 next = std::max(least, valueOf(position, wanted.span.most)) + 1;
             }
+        }
+    }
+
+    /// A need no greater than that of the row before it, told at that row.
+    void checkRising(const Rising& wanted) {
+        const RecordInfo& table = *tableNamed(wanted.table);
+        const std::vector<Json>& rows = rowsOf(table);
+        std::map<std::int64_t, std::size_t> inOrder;
+        for (std::size_t position = 0; position < rows.size(); ++position)
+            inOrder.emplace(rows[position].at(wanted.orderedBy).get<std::int64_t>(), position);
+        const Json* before = nullptr;
+        for (const auto& [order, position] : inOrder) {
+            const Json& row = rows[position];
+            if (before && row.at(wanted.column) <= before->at(wanted.column)) {
+                findings_.push_back({table.name, keyOf(table, row, position), wanted.column,
+                                     fmt::format("{} {} is not past the {} of {} {}, the row before it", wanted.column,
+                                                 row.at(wanted.column).dump(), before->at(wanted.column).dump(),
+                                                 wanted.orderedBy, before->at(wanted.orderedBy).dump())});
+            }
+            before = &row;
         }
     }
 
@@ -1080,6 +1181,7 @@ std::vector<RowFinding> checkRowValues(const TableFileOf& fileOf, const ArtNames
     for (const Places& wanted : places) checker.checkPlaces(wanted);
     checker.checkKeysOfNone();
     for (const Ladder& wanted : ladders) checker.checkLadder(wanted);
+    for (const Rising& wanted : risings) checker.checkRising(wanted);
     for (const Span& wanted : spans) checker.checkSpan(wanted);
     for (const DaySpanColumns& wanted : daySpanColumns) checker.checkDaySpan(wanted);
     for (const Tiers& wanted : tiers) checker.checkTiers(wanted);

@@ -625,6 +625,87 @@ TEST_F(Pack, AValueThatTheCodeCannotTakeIsRefusedAtPackingAndAtLoading) {
         leftOut("g_salary_level", "level times\n1 3\n1 1", "1.3", "times", 2, " among the rows of level 1"),
         // A table read by attempt: without the row of the first, the first hit at the world boss had no cooldown.
         leftOut("g_world_boss_times", "id\n1", "1", "id", 0),
+        // Tables read by the day, floor, stage, purchase or battle that comes next: a sign-in day left out refused
+        // every later one of the month, a floor left out held every player below it, a gap in the energy's ladder
+        // ended the day's purchases there, and a row of the decisive war's scores scored its battle 0.
+        leftOut("g_login_bonus", "month day\n1 3\n1 1", "1.3", "day", 2, " among the rows of month 1"),
+        leftOut("g_new_login_bonus", "group index\n1 3\n1 1", "1.3", "index", 2, " among the rows of group 1"),
+        leftOut("g_createRoleBonus", "id\n2", "2", "id", 1),
+        leftOut("g_sevenDay", "day\n3\n1", "3", "day", 2),
+        leftOut("g_climb", "id\n3\n1", "3", "id", 2),
+        leftOut("g_expedition_battle", "type index\neasy 3\neasy 1", "1.3", "index", 2, " among the rows of type 1"),
+        leftOut("g_energy_cost_number", "id times\n1 3\n1 1", "1.3", "times", 2, " among the rows of id 1"),
+        leftOut("g_luck_round_consume", "number\n3\n1", "3", "number", 2),
+        leftOut("g_luckyDraw_consume", "id\n3\n1", "3", "id", 2),
+        leftOut("g_hegemony_pin_consume", "id\n3\n1", "3", "id", 2),
+        leftOut("g_jueZhan_score", "id\n3\n1", "3", "id", 2),
+        leftOut("g_guide_stage", "stage\n3\n1", "3", "stage", 2),
+        leftOut("g_guide", "stage index\n1 3\n1 1", "1.3", "index", 2, " among the rows of stage 1"),
+        leftOut("g_hero_stage_condition", "stage\n2\n0", "2", "stage", 1),
+        leftOut("g_arena_rank_rwd", "id min_ranking max_ranking\n3 2 5\n1 1 1", "3", "id", 2),
+        leftOut("g_alliance_task_round", "id need_times\n3 6\n1 3", "3", "id", 2),
+        // Tiers that a count reaches in turn: a duel's win chest that needed fewer wins than the one before it lay
+        // off the bar and could not be tapped, and a level of the duels out of order made 50 points a Champion.
+        {"g_rtspvp_win_box",
+         "id need_win\n2 3\n1 5",
+         "g_rtspvp_win_box, row 2, column need_win: need_win 3 is not past the 5 of id 1, the row before it",
+         "need_win",
+         3,
+         {"id", 2}},
+        {"g_pvp_level",
+         "level need_score\n3 50\n1 0\n2 100",
+         "g_pvp_level, row 3, column need_score: need_score 50 is not past the 100 of level 2, the row before it",
+         "need_score",
+         50,
+         {"level", 3}},
+        {"g_alliance_task_round",
+         "id need_times\n2 2\n1 3",
+         "g_alliance_task_round, row 2, column need_times: need_times 2 is not past the 3 of id 1, the row before it",
+         "need_times",
+         2,
+         {"id", 2}},
+        {"g_salary_box",
+         "id need_times\n2 1\n1 1",
+         "g_salary_box, row 2, column need_times: need_times 1 is not past the 1 of id 1, the row before it",
+         "need_times",
+         1,
+         {"id", 2}},
+        // Tiers of ranks and of levels: a rank in none of a competition's brackets, and a level of gear in none of
+        // its rarity's ceilings, which stopped its cultivation there.
+        {"g_competition_rank",
+         "id competition_id start_rank end_rank\n2 1 5 3\n1 1 1 1",
+         "g_competition_rank, row 2, column start_rank: start_rank 5 is past the end_rank 3",
+         "start_rank",
+         5,
+         {"id", 2}},
+        {"g_competition_rank",
+         "id competition_id start_rank end_rank\n2 1 3 3\n1 1 1 1",
+         "g_competition_rank, row 2, column start_rank: start_rank 3 is not 2, 1 past the end_rank of the tier before "
+         "it",
+         "start_rank",
+         3,
+         {"id", 2}},
+        {"g_hero_equip_cultivate_ceiling",
+         "id hero_equip_rarity hero_equip_level_min hero_equip_level_max\n12 2 31 60\n2 2 0 29",
+         "g_hero_equip_cultivate_ceiling, row 12, column hero_equip_level_min: hero_equip_level_min 31 is not 30, 1 "
+         "past the hero_equip_level_max of the tier before it",
+         "hero_equip_level_min",
+         31,
+         {"id", 12}},
+        // The hours of a round's bets, on each of its days: a round that closed where it began took no bet.
+        {"g_rich_man_pk_circle",
+         "id start1_hour close1_hour\n1 10 10",
+         "g_rich_man_pk_circle, row 1, column close1_hour: close1_hour 10 is not after the start1_hour 10, the same "
+         "day",
+         "close1_hour",
+         10,
+         {"id", 1}},
+        {"g_rich_man_pk_circle",
+         "id start2_hour close2_hour\n1 10 9",
+         "g_rich_man_pk_circle, row 1, column close2_hour: close2_hour 9 is not after the start2_hour 10, the same day",
+         "close2_hour",
+         9,
+         {"id", 1}},
         // Every float of a table is a finite number, and a weight of a draw is none below 0.
         {"g_world_boss", "id x\n1 nan", "g_world_boss, row 1, column x: nan is no finite number", "x",
          std::string("nan")},
@@ -802,7 +883,8 @@ TEST_F(Pack, TheClearTiersOfAMazeCutItsTimeWithNoGap) {
 // the table and the row.
 TEST_F(Pack, ATableLackingARowThatTheGameReadsByNameIsRefused) {
     writeHeroes("11008\n13002\n14001\n");
-    const std::string bracket = "[g_rich_man_pk_circle] id week1=1 week2=1 bet_item_id=101\n";
+    const std::string bracket =
+        "[g_rich_man_pk_circle] id week1=1 week2=1 close1_hour=1 close2_hour=1 bet_item_id=101\n";
     write("tables/bad.rows", "[g_alliance_rank] id\npresident\nmember\n[g_alliance_active] id\ndonate\n" + bracket +
                                  "1\n2\n4\n[g_item_type] id\nhero_upgrade\n[g_item] id type=hero_upgrade\n101\n");
     EXPECT_THAT(errorOfPacking(),
@@ -871,6 +953,14 @@ TEST_F(Pack, ALevelOrAStatThatItsRowsOtherColumnsLeadToIsThere) {
                 "juyitang 1\n",
          "g_alliance_building_type, row 2, column id: g_alliance_building_level has no level 1 among the rows of "
          "building 2, which it needs"},
+        // A price of locking for every count of places that a hero's level opens: without the third, a hero of
+        // three places locked was answered `unknown_error`.
+        {gear + "[g_hero_level] level destiny_count\n1 3\n[g_hero_destiny_consume] times\n1\n2\n",
+         "g_hero_destiny_consume, row 2, column times: times 3 is missing, which the destiny_count 3 of g_hero_level 1 "
+         "reaches"},
+        {gear + "[g_hero_level] level destiny_count\n1 2\n",
+         "g_hero_level, row 1, column destiny_count: g_hero_destiny_consume has no times 1 to 2, which the "
+         "destiny_count 2 needs"},
     };
     for (const auto& [rows, message] : cases) {
         write("tables/bad.rows", rows);
@@ -885,6 +975,15 @@ TEST_F(Pack, ALevelOrAStatThatItsRowsOtherColumnsLeadToIsThere) {
     packAndLoad();
     EXPECT_EQ(g_battle_legions_k.at(1, 2).hero_actively_skill_level, 2);
     EXPECT_EQ(g_hero_skill_k.at(3003).c1, 40.0f);
+
+    // The loader holds the sample to the same: its heroes of the top level open one place more than it prices.
+    SpoiltSample sample;
+    loadAllTables(sample.path());
+    const auto most = std::ranges::max(g_hero_destiny_consume_k, {}, &g_hero_destiny_consume::times).times;
+    sample.spoil("g_hero_level", "destiny_count", most + 1, {"level", g_hero_level_k.back().level});
+    EXPECT_THAT([&] { loadAllTables(sample.path()); },
+                ThrowsMessage<TableFileError>(HasSubstr(
+                    fmt::format("g_hero_destiny_consume, row {}, column times: times {} is missing", most, most + 1))));
 }
 
 // A column of a numbered name names its rows as any other, as do a function, a faction and a hegemony side; a
