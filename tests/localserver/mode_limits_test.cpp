@@ -692,7 +692,8 @@ TEST(TableLimits, TheArenaHoldsOnTheServerAndARefusalMovesNothing) {
         {"a defence avenged again", defenceLost(true, true), avenge, cs_error::arena_rival_not_attack},
         {"an arena result of no battle begun", none, lostResult(Request::arena_battle_result), refused},
         {"a replay shared that is not kept", none,
-         asking(Request::battleReplay_share, cs_battle_replay_guid{.guid = 12345}), refused},
+         asking(Request::battleReplay_share, cs_battle_replay_guid{.guid = 12345}),
+         cs_error::battleReplay_share_notFound},
     };
     expectEach(cases);
 }

@@ -294,13 +294,6 @@ void botAttacks(Player& bot) {
     }
 }
 
-/// An arena battle shared on the world channel, where anyone may watch it again.
-void share(Player& player, const cs_battle_replay_guid& guid) {
-    const cs_battle_replay_info* kept = keptReplay(player.world(), guid.guid);
-    require(kept != nullptr);
-    shareReplay(player, *kept);
-}
-
 const Feature arena("arena", [](Feature& feature) {
     feature.seedBot([](Player& bot) { actEvery(bot, kBotAttackSeconds, botAttacks); });
     feature.beforeLogin([](Player& player) {
@@ -315,7 +308,6 @@ const Feature arena("arena", [](Feature& feature) {
     feature.serve<Request::arena_query_revenge_rival>(describeAvenged, E_g_function::arena);
     feature.serve<Request::arena_revenge>(revenge, E_g_function::arena);
     feature.serve<Request::arena_battle_result>(result, E_g_function::arena);
-    feature.serve<Request::battleReplay_share>(share);
 });
 
 }  // namespace

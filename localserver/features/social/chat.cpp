@@ -9,6 +9,8 @@
 #include <array>
 #include <deque>
 #include <map>
+#include <optional>
+#include <span>
 
 #include "localserver/feature.h"
 #include "localserver/features/alliance/alliance.h"
@@ -26,6 +28,8 @@ using Push = cs_s_push_type;
 
 constexpr uint8_t kGroupChatLevel = 10;
 constexpr std::size_t kKeptMessages = 50;
+/// How long the channel waits before it takes the same line again from the same player.
+constexpr uint32_t kSameLineSeconds = 3;
 constexpr double kBotAnswerSeconds = 2;
 constexpr double kBotChatterSeconds = 1800;
 /// How long before the server's start the strollers' last words on the world channel were said, one after another.
@@ -153,22 +157,35 @@ void castOnHegemony(Player& player, const cs_chat_cast_msg& msg) {
         if (other->online() && factionOf(*other) != 0) other->push<Push::groupchat_msg>(msg);
 }
 
-/// The battles shared on the world channel, which anyone may watch again.
-struct SharedReplays {
+/// The battles kept to be watched again, by guid. A battle is kept once, when it is fought, and never copied after:
+/// its shares carry its guid. The guids are the world's running count, so a refused request undoes its keeps by
+/// dropping what lies above the highest guid kept before it, and the store, however large, costs a request nothing.
+struct KeptReplays {
+    struct Kept {
+        uint64_t highest = 0;
+    };
+
+    Kept kept() const { return {byGuid.empty() ? 0 : byGuid.rbegin()->first}; }
+    void putBack(Kept kept) { byGuid.erase(byGuid.upper_bound(kept.highest), byGuid.end()); }
+
     std::map<uint64_t, cs_battle_replay_info> byGuid;
 };
 
 cs_battle_replay_info lookUpReplay(Player& player, const cs_battle_replay_guid& guid) {
-    const auto& replays = player.world().data<SharedReplays>().byGuid;
-    const auto found = replays.find(guid.guid);
-    require(found != replays.end(), cs_error::COMMON_TIPS_invalid_request);
-    return found->second;
+    const cs_battle_replay_info* kept = keptReplay(player.world(), guid.guid);
+    require(kept != nullptr, cs_error::COMMON_TIPS_invalid_request);
+    return *kept;
+}
+
+/// Who may speak on the group channels: from their level, and not while muted.
+void requireMaySpeak(const Player& player) {
+    require(player.state.player_info.level >= kGroupChatLevel, cs_error::function_not_open);
+    require(!player.state.is_mute, cs_error::function_not_open);
 }
 
 void sendGroupChat(Player& player, const cs_chat_msg& msg) {
     requireFits(msg);
-    require(player.state.player_info.level >= kGroupChatLevel, cs_error::function_not_open);
-    require(!player.state.is_mute, cs_error::function_not_open);
+    requireMaySpeak(player);
     const auto channel = static_cast<cs_groupchat_channel>(msg.param & 0xffff);
     if (channel == cs_groupchat_channel::union_) {
         // The alliance's channel keeps nothing for later: the members online hear it.
@@ -179,6 +196,38 @@ void sendGroupChat(Player& player, const cs_chat_msg& msg) {
     if (channel == cs_groupchat_channel::hegemony) return castOnHegemony(player, castOf(player, msg));
     require(channel == cs_groupchat_channel::world, cs_error::function_not_open);
     broadcast(player.world(), castOf(player, msg));
+}
+
+/// The battle that a message links to; 0 for none.
+uint64_t linkedReplay(const cs_chat_cast_msg& said) {
+    const Bytes& link = said.msg.link_obj;
+    if (link.empty() || link[0] != static_cast<uint8_t>(cs_chat_link_type::battle_replay)) return 0;
+    cs_msg_battleReplay notice;
+    return codec::decode(std::span(link).subspan(1), notice) ? notice.guid.guid : 0;
+}
+
+/// A battle that the player fought, on either side, or that the world channel holds, which its readers may share on.
+bool maySpread(Player& player, const cs_battle_replay_info& replay, uint64_t guid) {
+    const uint32_t id = player.id();
+    if (replay.bf_info.off_player.player_id == id || replay.bf_info.def_player.player_id == id) return true;
+    const auto& said = player.world().data<WorldChannel>().last;
+    return std::ranges::any_of(said, [guid](const cs_chat_cast_msg& msg) { return linkedReplay(msg) == guid; });
+}
+
+/// When the player last shared a battle: a share is a line of the world channel that reads the same whatever battle
+/// it carries, and the channel takes the same line again only after a few seconds.
+struct LastShare {
+    std::optional<uint32_t> at;
+};
+
+void shareKept(Player& player, const cs_battle_replay_guid& asked) {
+    requireMaySpeak(player);
+    LastShare& last = player.data<LastShare>();
+    require(!last.at || player.now() - *last.at >= kSameLineSeconds, cs_error::request_too_frequently);
+    const cs_battle_replay_info* kept = keptReplay(player.world(), asked.guid);
+    require(kept != nullptr && maySpread(player, *kept, asked.guid), cs_error::battleReplay_share_notFound);
+    last.at = player.now();
+    shareReplay(player, asked.guid);
 }
 
 /// A barrage item pays, or else the resource of the design data; diamonds may be paid diamonds.
@@ -235,6 +284,7 @@ const Feature chat("chat", [](Feature& feature) {
     feature.serve<Request::send_groupchat>(sendGroupChat);
     feature.serve<Request::send_world_msg>(sendWorldMsg);
     feature.serve<Request::lookup_replay>(lookUpReplay);
+    feature.serve<Request::battleReplay_share>(shareKept);
     feature.afterLogin(greet);
     feature.seedVeteran(writeToVeteran);
     // The strollers of the town chat, so that the channel is alive but a long wait does not flood it.
@@ -252,18 +302,17 @@ const Feature chat("chat", [](Feature& feature) {
 
 uint64_t keepLocalReplay(Player& player, cs_battle_replay_info replay) {
     const uint64_t guid = player.newGuid();
-    player.world().data<SharedReplays>().byGuid[guid] = std::move(replay);
+    player.world().data<KeptReplays>().byGuid.emplace(guid, std::move(replay));
     return guid;
 }
 
 const cs_battle_replay_info* keptReplay(World& world, uint64_t guid) {
-    const auto& replays = world.data<SharedReplays>().byGuid;
+    const auto& replays = world.data<KeptReplays>().byGuid;
     const auto found = replays.find(guid);
     return found == replays.end() ? nullptr : &found->second;
 }
 
-uint64_t shareReplay(Player& sharer, cs_battle_replay_info replay) {
-    const uint64_t guid = keepLocalReplay(sharer, std::move(replay));
+void shareReplay(Player& sharer, uint64_t guid) {
     const cs_msg_battleReplay notice{.guid = {cs_battle_replay_guid_type::world, guid},
                                      .playerName_off = sharer.state.player_info.name};
     Bytes link = codec::encode(notice);
@@ -272,7 +321,6 @@ uint64_t shareReplay(Player& sharer, cs_battle_replay_info replay) {
                           .param = static_cast<uint32_t>(cs_groupchat_channel::world),
                           .link_obj = std::move(link)};
     broadcast(sharer.world(), {.msg = msg, .sender = sharer.state.player_info, .timestamp = sharer.now()});
-    return guid;
 }
 
 void sayOnWorld(Player& speaker, const std::string& text) {

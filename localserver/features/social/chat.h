@@ -14,8 +14,8 @@ void sayOnWorld(Player& speaker, const std::string& text);
 /// and it is kept for their next login.
 void sayOnHegemony(Player& speaker, const std::string& text);
 
-/// The player shares a battle on the world channel, where anyone may watch it again; its guid.
-uint64_t shareReplay(Player& sharer, cs_battle_replay_info replay);
+/// The player shares a kept battle on the world channel, where anyone may watch it again: the notice carries its guid.
+void shareReplay(Player& sharer, uint64_t guid);
 
 /// Keeps a battle of the player's that anyone may watch again, without telling anybody; its guid.
 uint64_t keepLocalReplay(Player& player, cs_battle_replay_info replay);

@@ -9,6 +9,7 @@
 #include "engine/ui/controls/toggle.h"
 #include "engine/ui/layout/ui_rect.h"
 #include "engine/ui/ui_tweens.h"
+#include "player/state/group_chat_level.h"
 #include "social/chat/chat_msgs.h"
 #include "social/chat/ui_chat_input.h"
 #include "social/contacts/social_state.h"
@@ -30,7 +31,6 @@ namespace {
 
 using Channel = cs_groupchat_channel;
 
-constexpr uint8_t kGroupChatLevel = 10;
 constexpr int kMostUnreadShown = 99;
 
 SocialState& social() {

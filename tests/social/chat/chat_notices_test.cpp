@@ -63,7 +63,7 @@ protected:
 TEST_F(ChatNoticeJourney, AReplayThatIsNoLongerKeptIsToldFromItsLink) {
     logIn();
     openTheWorldChannel();
-    localserver::shareReplay(crane(), skirmish());
+    localserver::shareReplay(crane(), localserver::keepLocalReplay(crane(), skirmish()));
     settle();
     server.refuseNext(Request::lookup_replay, cs_error::battleReplay_share_notFound);
     tapLink("battle_replay");
@@ -74,7 +74,7 @@ TEST_F(ChatNoticeJourney, AReplayThatIsNoLongerKeptIsToldFromItsLink) {
 TEST_F(ChatNoticeJourney, ABattleSharedOnTheWorldChannelPlaysFromItsLinkInTheTown) {
     logIn();
     openTheWorldChannel();
-    localserver::shareReplay(crane(), skirmish());
+    localserver::shareReplay(crane(), localserver::keepLocalReplay(crane(), skirmish()));
     settle();
     EXPECT_TRUE(showsText("Red Crane shares a battle. [Watch it]"));
     tapLink("battle_replay");

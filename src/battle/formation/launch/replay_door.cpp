@@ -4,7 +4,9 @@
 
 #include "base/text/enum_names.h"
 #include "battle/formation/launch/embattle_info.h"
+#include "player/state/group_chat_level.h"
 #include "player/state/operation.h"
+#include "player/state/player_state.h"
 #include "ui/dialogs/ui_dlg_mgr.h"
 #include "ui/dialogs/while_waiting.h"
 
@@ -13,6 +15,16 @@ namespace {
 
 constexpr RefusalWords shareWords{"ui_battleReplay_share_result_"};
 
+LEGIONS_ENUM(E_CanShare, int32_t, OK, Mute, NeedPlayerlevel);
+
+/// A share is a line of the world channel, so the channel's own checks come first, the mute before the level.
+E_CanShare canShare() {
+    const PlayerState& player = PlayerState::current();
+    if (player.isMute) return E_CanShare::Mute;
+    if (player.level() < kGroupChatLevel) return E_CanShare::NeedPlayerlevel;
+    return E_CanShare::OK;
+}
+
 }  // namespace
 
 void handle_replay(cs_battle_replay_guid_type type, uint64_t guid, VerdictWith<cs_battle_replay_info> cb) {
@@ -20,7 +32,8 @@ void handle_replay(cs_battle_replay_guid_type type, uint64_t guid, VerdictWith<c
 }
 
 void battleReplay_share(cs_battle_replay_guid_type type, uint64_t guid, Answer cb) {
-    request<cs_request_type::battleReplay_share>({.type = type, .guid = guid}, std::move(cb), shareWords);
+    requestIf<cs_request_type::battleReplay_share>(Verdict::of(canShare(), E_CanShare::OK, shareWords),
+                                                   {.type = type, .guid = guid}, std::move(cb), shareWords);
 }
 
 void playVideo(const cs_battle_replay_info& replay, BattleResultCallback resultCB, uint16_t battleId) {
