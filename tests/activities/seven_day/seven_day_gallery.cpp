@@ -21,6 +21,14 @@ void showSevenDays(Gallery& g) {
     g.tap("panel_3/label_" + std::to_string(idOf(E_g_sevenDay_activity_label::half)));
     g.settle();
     g.picture("half");
+    // The first day's gear: a task of one hero beside one of three.
+    g.tap("day_1");
+    g.settle();
+    g.tap("panel_1/label_" + std::to_string(idOf(E_g_sevenDay_activity_label::hero_equip_level)));
+    g.settle();
+    g.picture("gear");
+    g.tap("day_3");
+    g.settle();
     g.tap("m_ShowFinal");
     g.waitFor("UI_SevenDayActivities_ShowFinal");
     g.settle();

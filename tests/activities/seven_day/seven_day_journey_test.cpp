@@ -59,6 +59,16 @@ TEST_F(SevenDayJourney, TheTopButtonOpensOnTodayAndAReachedTaskPaysAndMovesToThe
     tapSwitchedOff(*this, login + "/m_Button");
 }
 
+// A task that counts one hero says "hero"; one that counts three says "heroes".
+TEST_F(SevenDayJourney, ACountOfOneReadsInTheSingular) {
+    openFromTheTown();
+    choose("panel_1/label_" + std::to_string(idOf(E_g_sevenDay_activity_label::hero_equip_level)));
+    EXPECT_EQ(textOf(task(1, Type::battleArray_hero_equip_level_num, 1) + "/m_Desc_Dtailed"),
+              "1 hero of the line-up with all gear at level 2.");
+    EXPECT_EQ(textOf(task(1, Type::battleArray_hero_equip_level_num, 2) + "/m_Desc_Dtailed"),
+              "3 heroes of the line-up with all gear at level 5.");
+}
+
 // The days' dot changes in the red dots' own pass, which no message brings: the button's dot follows it in the same
 // frame.
 TEST_F(SevenDayJourney, TheTopButtonsDotFollowsTheDaysDotFrameByFrame) {

@@ -38,6 +38,13 @@ bool isShort(uint8_t type, uint32_t current, uint32_t need) {
     return type == idOf(Type::arena_ranking) ? current > need : current < need;
 }
 
+/// A count of one reads in the singular: a kind whose text counts things has a text of its own for one.
+std::string detailedText(const g_sevenDay_activity_type& type, uint32_t count) {
+    const std::string one = "ui_sevenDayActivities_one_" + type.code_name;
+    if (count == 1 && Localization::containsKey(one)) return Localization::findLocText(one);
+    return Localization::findLocText(type.detailed_desc);
+}
+
 }  // namespace
 
 void UI_SevenDayActivities_ActivitiesPanel_Task::describe(Fields& f) {
@@ -107,7 +114,7 @@ void UI_SevenDayActivities_ActivitiesPanel_Task::showDescription() {
     m_Title->setTranslateText(g_sevenDay_activity_label_k.at(labelID).name);
     const g_sevenDay_activity_type& type = g_sevenDay_activity_type_k.at(row.type);
     m_Desc->setTranslateText(type.desc);
-    const std::string detailed = Localization::findLocText(type.detailed_desc);
+    const std::string detailed = detailedText(type, row.need_value_0);
     if (row.type == idOf(Type::daily_login)) {
         m_Target->setActive(false);
         m_Desc_Dtailed->setPlainText(detailed);
