@@ -1,5 +1,7 @@
 #include "localserver/world/goods.h"
 
+#include <algorithm>
+
 #include "base/failure.h"
 #include "localserver/feature.h"
 #include "tables/rows.h"
@@ -67,12 +69,16 @@ std::vector<Goods> rewardSet(uint32_t rewardId, uint64_t times) {
     return goods;
 }
 
-void requireRoomFor(Player& player, const std::vector<Goods>& goods) {
-    for (const Goods& gift : goods) {
-        if (gift.count == 0) continue;
+bool hasRoomFor(Player& player, const std::vector<Goods>& goods) {
+    return std::ranges::all_of(goods, [&](const Goods& gift) {
+        if (gift.count == 0) return true;
         const GoodsKind& kind = kindOf(gift.type);
-        if (kind.held) addedCount(kind.held(player, gift.id), totalOf(goods, gift));
-    }
+        return !kind.held || uint64_t{kind.held(player, gift.id)} + totalOf(goods, gift) <= kMostHeld;
+    });
+}
+
+void requireRoomFor(Player& player, const std::vector<Goods>& goods) {
+    require(hasRoomFor(player, goods));
 }
 
 cs_rewards grant(Player& player, const std::vector<Goods>& goods) {

@@ -49,7 +49,9 @@ struct GoodsKind {
 /// The rows of one set of `g_rewards`, each `times` over, refused as `timesCount` refuses.
 std::vector<Goods> rewardSet(uint32_t rewardId, uint64_t times = 1);
 
-/// Refuses the request as invalid when the player could not hold the goods on top of what he has.
+/// Whether the player could hold the goods on top of what he has.
+bool hasRoomFor(Player& player, const std::vector<Goods>& goods);
+/// Refuses the request as invalid when he could not (`hasRoomFor`).
 void requireRoomFor(Player& player, const std::vector<Goods>& goods);
 
 /// Gives the goods, with their pushes, and returns the bundle to answer with. Refuses, giving nothing, when the

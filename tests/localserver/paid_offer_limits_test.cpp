@@ -214,5 +214,23 @@ TEST(PaidOfferLimits, AMonthCardWhoseEndPassesWhatTheTimerHoldsIsRefusedAndMoves
     EXPECT_TRUE(veteran.state == full);
 }
 
+// A top-up package brings diamonds that the purse may not hold: delivered, it would be refused at the check with the
+// payment taken and the order left open. It is refused before it is paid, and an order of it placed before the purse
+// filled is refused when it is paid as one that the platform closes, moving nothing.
+TEST(PaidOfferLimits, ATopUpPackageWhoseDiamondsThePurseCannotHoldIsRefusedAtTheOrder) {
+    TestServer server;
+    BareClient client(server);
+    client.logIn();
+    Player& veteran = server.player();
+    const g_pay_diamond_real& package = g_pay_diamond_real_k.front();
+    const uint64_t order = payRequest(cs_pay_type::diamond, package.id).place(client);
+
+    veteran.state.diamond_real = static_cast<uint32_t>(kMostHeld - package.diamond_real + 1);
+    EXPECT_EQ(payRequest(cs_pay_type::diamond, package.id).answer(client), cs_error::COMMON_TIPS_invalid_request);
+    const cs_player_state full = veteran.state;
+    EXPECT_EQ(client.ask(Request::pay_check, codec::encode(cs_pay_check{.guid = order})), cs_error::order_invalid);
+    EXPECT_TRUE(veteran.state == full);
+}
+
 }  // namespace
 }  // namespace legions::localserver

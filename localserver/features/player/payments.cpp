@@ -40,22 +40,33 @@ std::vector<Goods> packageContents(const g_pay_diamond_real& package, bool bough
     return contents;
 }
 
+bool boughtBefore(const Player& player, const g_pay_diamond_real& package) {
+    return std::ranges::count(player.state.pay_list, package.id, &cs_pay::pay_id) > 0;
+}
+
 cs_rewards deliverPackage(Player& player, const g_pay_diamond_real& package) {
     gainVipExp(player, package.vip_exp);
     player.state.pay_diamond_real_num = cappedSum(player.state.pay_diamond_real_num, package.diamond_real);
-    const bool boughtBefore = std::ranges::count(player.state.pay_list, package.id, &cs_pay::pay_id) > 0;
-    if (!boughtBefore) player.push<Push::pay_update>(player.state.pay_list.emplace_back(package.id, true));
-    return grant(player, packageContents(package, boughtBefore));
+    const bool before = boughtBefore(player, package);
+    if (!before) player.push<Push::pay_update>(player.state.pay_list.emplace_back(package.id, true));
+    return grant(player, packageContents(package, before));
 }
 
-PaidOrder priceOfPackage(Player&, uint8_t id) {
+/// A package whose diamonds, or bonus, the purse cannot hold is refused before it is paid, and an order of it placed
+/// before is refused when it is paid: delivered, it would be refused with the payment taken.
+bool packageFits(Player& player, const g_pay_diamond_real& package) {
+    return hasRoomFor(player, packageContents(package, boughtBefore(player, package)));
+}
+
+PaidOrder priceOfPackage(Player& player, uint8_t id) {
     const g_pay_diamond_real* package = g_pay_diamond_real_k.find(id);
-    require(package != nullptr);
+    require(package != nullptr && packageFits(player, *package));
     return {.type = cs_pay_type::diamond,
             .id = id,
             .price = package->currency,
             .vouchers = package->use_voucher,
-            .deliver = [package](Player& player) { return deliverPackage(player, *package); }};
+            .deliver = [package](Player& buyer) { return deliverPackage(buyer, *package); },
+            .fits = [package](Player& buyer) { return packageFits(buyer, *package); }};
 }
 
 const Payable packages(cs_pay_type::diamond, priceOfPackage);

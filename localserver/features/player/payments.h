@@ -19,7 +19,7 @@ struct PaidOrder {
     std::function<cs_rewards(Player&)> deliver;
     /// Whether the offer still has room for it: what its limit allows, asked again when the order is paid, since other
     /// orders of the same offer may have been delivered since it was placed. Empty for an offer without a limit.
-    std::function<bool(const Player&)> fits;
+    std::function<bool(Player&)> fits;
 };
 
 /// Opens the order and gives its id; the check of its payment delivers it and reports it as finished, unless the offer

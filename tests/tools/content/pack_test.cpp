@@ -711,6 +711,38 @@ TEST_F(Pack, AValueThatTheCodeCannotTakeIsRefusedAtPackingAndAtLoading) {
          std::string("nan")},
         {"g_alliance_maze_tongguan_random_system", "id maze_rewards_id value\n1 1 -1",
          "g_alliance_maze_tongguan_random_system, row 1.1, column value: -1 is outside 0..1000000", "value", -1.0},
+        // A chance, a share, a weight, a rate, a bonus or a place past what its reader takes: a chance of 1.5 acted
+        // as a certainty, an auction's tax of 1e30 became no integer, a negative regrowth of energy drained the
+        // client's count while the server kept it, a bond's or a side's bonus of 1e30 showed as a percentage of 31
+        // digits, and a townsman at x 1e30 was no place of the town.
+        {"g_competition", "id box_prob\n1 1.5", "g_competition, row 1, column box_prob: 1.5 is outside 0..1",
+         "box_prob", 1.5},
+        {"g_salary_level", "level times double_probability\n1 1 -0.5",
+         "g_salary_level, row 1.1, column double_probability: -0.5 is outside 0..1", "double_probability", -0.5},
+        {"g_vip", "level auction_tax_percent\n0 100000000",
+         "g_vip, row 0, column auction_tax_percent: 100000000 is outside 0..1", "auction_tax_percent", 1e8},
+        {"g_climb_event", "id weight\n1 -1", "g_climb_event, row 1, column weight: -1 is outside 0..1000000", "weight",
+         -1.0},
+        {"g_energy_type", "id speed\npve -0.5", "g_energy_type, row 1, column speed: -0.5 is outside 0..1", "speed",
+         -0.5},
+        {"g_hero_relation", "hero_id index prop0_value\n1 1 100000000",
+         "g_hero_relation, row 1.1, column prop0_value: 100000000 is outside 0..1000000", "prop0_value", 1e8},
+        {"g_hegemony_faction_rank", "rank score_coef\n1 100000000",
+         "g_hegemony_faction_rank, row 1, column score_coef: 100000000 is outside 0..100", "score_coef", 1e8},
+        {"g_npc", "id pos_x\n1 100000000", "g_npc, row 1, column pos_x: 100000000 is outside -1000..1000", "pos_x",
+         1e8},
+        // What is paid for: a red packet or a donation of no cost paid its sender alliance coins at each send, and a
+        // package of ingots of none or of more than a purse holds is paid for nothing. A world boss is a hero: one of
+        // none stopped the client as its window opened.
+        {"g_alliance_red_packet", "id need_res_num\n1 0",
+         "g_alliance_red_packet, row 1, column need_res_num: 0, where the column cannot be 0", "need_res_num", 0},
+        {"g_alliance_donate", "id need_res_num\n1 0",
+         "g_alliance_donate, row 1, column need_res_num: 0, where the column cannot be 0", "need_res_num", 0},
+        {"g_pay_diamond_real", "id diamond_real\n1 4294967295",
+         "g_pay_diamond_real, row 1, column diamond_real: 4294967295 is outside 1..100000000", "diamond_real",
+         4294967295},
+        {"g_world_boss", "id hero_id\n1 0", "g_world_boss, row 1, column hero_id: 0 names no row of g_hero", "hero_id",
+         0},
         {"g_jueZhan", "id\n0", "g_jueZhan, row 0, column id: 0 is outside 1..255", "id", 0, {.as = Spoiling::copy}},
         {"g_jueZhan_camp",
          "id\n0",
