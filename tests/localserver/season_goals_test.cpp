@@ -28,6 +28,14 @@ NeedOf fixed(Need need) {
     return [need](const Player&) { return need; };
 }
 
+/// The server, the player and his client, as an act finds them.
+struct Sides {
+    TestServer& server;
+    BareClient& client;
+    Player& player;
+};
+using Act = std::function<void(Sides&)>;
+
 /// One kind of aim: the act that moves it, and how far.
 struct AimCase {
     Aim type;
@@ -36,7 +44,7 @@ struct AimCase {
     NeedOf need = any();
     uint32_t times = 1;
     std::function<void(Player&)> ready = [](Player&) {};
-    std::function<void(BareClient&, Player&)> act = {};
+    Act act = {};
     /// How far the act moves the aim.
     uint32_t moved = 1;
     /// Or, for an act of chance, how far by what it did to the player.
@@ -58,9 +66,9 @@ void rich(Player& player) {
 }
 
 /// Ten draws from the royal pool, the first of them the guaranteed gold hero.
-void drawTen(BareClient& client, Player& player) {
-    player.state.draw_guarante_value = 10;
-    client.ask<Request::draw_card>({.type = 2, .is_more = true});
+void drawTen(Sides& t) {
+    t.player.state.draw_guarante_value = 10;
+    t.client.ask<Request::draw_card>({.type = 2, .is_more = true});
 }
 
 /// The heroes that the player has gained of a rarity.
@@ -75,12 +83,138 @@ auto heroesGained(E_g_hero_rarity rarity) {
     };
 }
 
+void hold(Player& player, uint32_t id, uint32_t count) {
+    std::erase_if(player.state.items, [&](const cs_item& item) { return item.id == id; });
+    player.state.items.push_back({static_cast<uint16_t>(id), count});
+}
+
+/// The expedition at its first battle of a difficulty, won.
+Act winExpedition(E_g_expedition_battle_type kind) {
+    return [kind](Sides& t) {
+        cs_expedition& run = t.player.state.expedition;
+        run.battle_index = {idOf(kind), 1};
+        run.get_index = 0;
+        run.heros.clear();
+        t.client.ask<Request::expedition_battle_start>(offensiveLineUp(t.player));
+        t.client.ask<Request::expedition_battle_result>({.type = cs_battle_result_type::off_win});
+    };
+}
+
+/// A battle against the rank above the player's, to that end.
+void fightTheRankAbove(BareClient& client, const Player& player, cs_battle_result_type end) {
+    const cs_arena_rank_list rivals = client.ask<Request::arena_rivals_refresh>();
+    const auto above = std::ranges::find(rivals.rank_list, player.state.arena_rank.rank - 1, &cs_arena_rank::rank);
+    ASSERT_NE(above, rivals.rank_list.end());
+    client.ask<Request::arena_battle_start>(
+        {.rival = above->player_id.id, .rank = above->rank, .battleArray = offensiveLineUp(player)});
+    client.ask<Request::arena_battle_result>({.type = end});
+}
+
+Act fightInTheArena(cs_battle_result_type end) {
+    return [end](Sides& t) { fightTheRankAbove(t.client, t.player, end); };
+}
+
+/// Another player, who comes onto the ladder below him, attacks him and loses.
+void holdOffAnAttack(Sides& t) {
+    Player& rival = t.server.playerWithRole("rival");
+    rival.state.player_info.level = t.player.state.player_info.level;
+    BareClient client{t.server, "rival"};
+    client.logIn();
+    ASSERT_EQ(rival.state.arena_rank.rank, t.player.state.arena_rank.rank + 1);
+    fightTheRankAbove(client, rival, cs_battle_result_type::def_win);
+}
+
+void sweepTheMoneyTrial(Sides& t) {
+    t.player.state.player_info.level = 60;
+    t.player.state.trials.push_back({.type = idOf(E_g_trial_type::money), .index = 1});
+    t.client.ask<Request::battle_sweep_trial>({.type = idOf(E_g_trial_type::money), .index = 1});
+}
+
+void claimClimbEvent(Sides& t) {
+    t.player.state.climb_events = {{.guid = 77, .event_id = g_climb_event_k.begin()->id}};
+    t.client.ask<Request::climb_get_event_rwd>({77});
+}
+
+/// The first five heroes sent out on the first queue.
+void sendOutExplorers(Sides& t) {
+    const auto& heroes = t.player.state.heros;
+    t.client.ask<Request::request_start_explore>({.queue_type = idOf(E_g_explore_queue_type::queue_01),
+                                                  .type = idOf(E_g_explore_set_out_type::set_out_type_1),
+                                                  .hero01_guid = heroes.at(0).guid,
+                                                  .hero02_guid = heroes.at(1).guid,
+                                                  .hero03_guid = heroes.at(2).guid,
+                                                  .hero04_guid = heroes.at(3).guid,
+                                                  .hero05_guid = heroes.at(4).guid});
+}
+
+/// A draw from the royal pool without its coins.
+void drawOneInRealDiamonds(Sides& t) {
+    t.player.state.diamondReal_draw_coin = 0;
+    t.client.ask<Request::draw_card>({.type = 2, .is_more = false});
+}
+
+uint32_t diamondsSpent(const cs_player_state& before, const cs_player_state& after) {
+    return before.diamond + before.diamond_real - after.diamond - after.diamond_real;
+}
+
+/// Two logins on the next day: the day counts once, beside the day of the first login.
+void logInTheNextDay(Sides& t) {
+    constexpr double kDay = 86400;
+    t.client.close();
+    t.server.world().advance(kDay);
+    for (int login = 0; login < 2; ++login) {
+        BareClient again{t.server};
+        again.logIn();
+        again.close();
+    }
+}
+
+/// The recruit shop's first goods bought, or what it does not sell.
+NeedOf recruitGoods(bool sold) {
+    return [sold](const Player& player) {
+        const cs_recruit_shop_item& first = player.state.recruit_shop_goods.items.at(0);
+        return Need{first.type, sold ? first.id : first.id + 1, 0};
+    };
+}
+
+void buyFromTheRecruitShop(Sides& t) {
+    t.client.ask<Request::recruit_shop_goods_buy>({t.player.state.recruit_shop_goods.items.at(0).guid});
+}
+
+constexpr uint16_t kTreasure = 3301;
+
+void makeTreasures(Sides& t) {
+    for (const auto* piece : g_hero_magic_weapon_piece_k.rowsOf(kTreasure)) hold(t.player, piece->piece_item_id, 2);
+    t.client.ask<Request::hero_magic_weapon_compound>({kTreasure, 2});
+}
+
+/// A hero of the rarity made of his pieces.
+Act makeHero(E_g_hero_rarity rarity) {
+    return [rarity](Sides& t) {
+        const g_hero& hero = *g_hero_k.findIf([rarity](const g_hero& row) {
+            return row.type == E_g_hero_type::normal && row.init_rarity == idOf(rarity) &&
+                   g_hero_aptitude_k.at(row.aptitude_id).hero_piece_cnt > 0;
+        });
+        hold(t.player, hero.id, g_hero_aptitude_k.at(hero.aptitude_id).hero_piece_cnt);
+        t.client.ask<Request::hero_compound>({hero.id});
+    };
+}
+
+/// The summons of a legendary hero, the second of its choice.
+constexpr uint16_t kSummons = 212;
+constexpr uint32_t kSummoned = 15002;
+
+void openTheSummons(Sides& t) {
+    hold(t.player, kSummons, 1);
+    t.client.ask<Request::itembox_open>({.itemid = kSummons, .index = 2, .count = 1});
+}
+
 /// The first battle of the second chapter, won with the offensive line-up.
 constexpr cs_story_battle_index kStoryBattle{.stage_id = 2, .index = 1};
 
-void winStoryBattle(BareClient& client, Player& player) {
-    client.ask<Request::story_battle_start>({.index = kStoryBattle, .battleArray = offensiveLineUp(player)});
-    client.ask<Request::story_battle_result>({.type = cs_battle_result_type::off_win, .star = 3});
+void winStoryBattle(Sides& t) {
+    t.client.ask<Request::story_battle_start>({.index = kStoryBattle, .battleArray = offensiveLineUp(t.player)});
+    t.client.ask<Request::story_battle_result>({.type = cs_battle_result_type::off_win, .star = 3});
 }
 
 /// A hero of the offensive line-up, as the table has him.
@@ -116,6 +250,57 @@ AimCase storyWinWith(Aim type, const char* what, std::function<uint32_t(const g_
 }
 
 const AimCase kCases[] = {
+    {.type = Aim::expedition,
+     .what = "a battle of the expedition won",
+     .act = winExpedition(E_g_expedition_battle_type::easy)},
+    {.type = Aim::expedition_hard,
+     .what = "a hard battle of the expedition won",
+     .act = winExpedition(E_g_expedition_battle_type::hard)},
+    {.type = Aim::arena, .what = "a battle of the arena lost", .act = fightInTheArena(cs_battle_result_type::def_win)},
+    {.type = Aim::arena_win,
+     .what = "a battle of the arena won",
+     .act = fightInTheArena(cs_battle_result_type::off_win)},
+    {.type = Aim::arena_dfn, .what = "an attack of another player held off", .act = holdOffAnAttack},
+    {.type = Aim::trial, .what = "a sweep of the money trial", .act = sweepTheMoneyTrial},
+    {.type = Aim::climb_event, .what = "an event of the tower claimed", .act = claimClimbEvent},
+    {.type = Aim::explore, .what = "a party sent out to explore", .act = sendOutExplorers},
+    {.type = Aim::consume_diamond,
+     .what = "a draw paid in real diamonds",
+     .times = 100,
+     .ready = rich,
+     .act = drawOneInRealDiamonds,
+     .counted = diamondsSpent},
+    {.type = Aim::cumulative_login,
+     .what = "logins on two days, twice on the second",
+     .times = 2,
+     .act = logInTheNextDay,
+     .moved = 2},
+    {.type = Aim::recruit_shop,
+     .what = "goods of the recruit shop bought",
+     .need = recruitGoods(true),
+     .ready = rich,
+     .act = buyFromTheRecruitShop,
+     .unmet = recruitGoods(false)},
+    {.type = Aim::compound_magic_weapon,
+     .what = "two treasures made of their pieces",
+     .need = fixed({kTreasure, 0, 0}),
+     .times = 2,
+     .act = makeTreasures,
+     .moved = 2,
+     .unmet = fixed({kTreasure + 1, 0, 0})},
+    {.type = Aim::hero_compound_golden,
+     .what = "a gold hero made of his pieces",
+     .ready = rich,
+     .act = makeHero(E_g_hero_rarity::gold)},
+    {.type = Aim::hero_compound_purple,
+     .what = "a purple hero made of his pieces",
+     .ready = rich,
+     .act = makeHero(E_g_hero_rarity::purple)},
+    {.type = Aim::itembox_open,
+     .what = "the summons opened for its second hero",
+     .need = fixed({kSummons, idOf(E_g_reward_type::hero), kSummoned}),
+     .act = openTheSummons,
+     .unmet = fixed({kSummons, idOf(E_g_reward_type::hero), kSummoned - 1})},
     {.type = Aim::draw, .what = "ten draws", .times = 10, .ready = rich, .act = drawTen, .moved = 10},
     {.type = Aim::draw_golden,
      .what = "ten draws, one gold hero guaranteed",
@@ -187,13 +372,17 @@ TEST_P(SeasonGoals, TheActMovesTheAimByWhatItsTextCountsAndTheClaimPasses) {
     if (test.unmet) putAim(kUnmetAim, test, test.unmet(player));
     client.logIn();
     const cs_player_state before = player.state;
-    test.act(client, player);
+    Sides sides{server, client, player};
+    test.act(sides);
     const uint32_t moved = test.counted ? test.counted(before, player.state) : test.moved;
     EXPECT_GT(moved, 0u) << "the act does what the aim counts";
     EXPECT_EQ(valueOf(kAim), moved);
     if (test.unmet) EXPECT_EQ(valueOf(kUnmetAim), 0u) << "an aim that the act does not meet";
     if (moved < test.times) return;
-    EXPECT_EQ(client.ask(Request::amass_get_aim_rewards, codec::encode(cs_amass_get_rewards_aim{season(), kAim})),
+    // An act may have logged the player in elsewhere, which hangs up his first client.
+    BareClient claimer{server};
+    claimer.logIn();
+    EXPECT_EQ(claimer.ask(Request::amass_get_aim_rewards, codec::encode(cs_amass_get_rewards_aim{season(), kAim})),
               cs_error::ok);
 }
 

@@ -5,6 +5,7 @@
 #include "localserver/feature.h"
 #include "localserver/features/goods/temporary_bag.h"
 #include "localserver/features/player/progress.h"
+#include "localserver/features/tasks/season_pass.h"
 #include "tables/rows.h"
 #include "tables/table_util.h"
 
@@ -54,6 +55,18 @@ std::vector<Goods> contentsOf(Player& player, const g_itembox& box, uint8_t choi
     return {possible[player.data<BoxTurn>().next++ % possible.size()]};
 }
 
+/// Each box opened counts toward the season's aims of opening it, that ask for what it held or for nothing else.
+void countBoxesOpened(Player& player, uint32_t box, const std::vector<std::vector<Goods>>& contents) {
+    for (const auto& goods : contents) {
+        countAmassAims(player, E_g_amass_aim_type::itembox_open, 1, [&](const g_amass_aim& aim) {
+            const auto held = [&](const Goods& one) {
+                return idOf(one.type) == aim.need_value1 && one.id == aim.need_value2;
+            };
+            return aim.need_value0 == box && (aim.need_value1 == 0 || std::ranges::any_of(goods, held));
+        });
+    }
+}
+
 /// From one to 99 boxes at a time, and only of an item that is a box.
 cs_rewards_sweep openBoxes(Player& player, const cs_itembox& request) {
     const g_itembox& box = requireRow(g_itembox_k.find(request.itemid));
@@ -63,6 +76,7 @@ cs_rewards_sweep openBoxes(Player& player, const cs_itembox& request) {
     spend(player, {Goods::item(request.itemid, request.count)});
     cs_rewards_sweep opened;
     for (const auto& goods : contents) opened.rewards_l.push_back(grant(player, goods));
+    countBoxesOpened(player, request.itemid, contents);
     return opened;
 }
 

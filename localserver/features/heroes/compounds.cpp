@@ -3,6 +3,7 @@
 
 #include "localserver/features/activities/seven_day.h"
 #include "localserver/features/heroes/possessions.h"
+#include "localserver/features/tasks/season_pass.h"
 #include "tables/rows.h"
 
 namespace legions::localserver {
@@ -43,11 +44,18 @@ Recipe treasure(uint16_t id) {
     return recipe;
 }
 
+/// Treasures made of one kind count toward the season's aims of making that treasure.
+void countTreasuresMade(Player& player, uint32_t id, uint32_t count) {
+    countAmassAims(player, E_g_amass_aim_type::compound_magic_weapon, count,
+                   [id](const g_amass_aim& aim) { return aim.need_value0 == id; });
+}
+
 /// Treasures made from their pieces are the treasures that the seven days count as won, by their rarity too.
 cs_rewards makeTreasures(Player& player, const cs_hero_magic_weapon_compound& order) {
     using Seven = E_g_sevenDay_activity_type;
     const auto rarity = E_g_hero_rarity{requireRow(g_hero_magic_weapon_k.find(order.weapon_id)).rarity};
     cs_rewards made = make(player, treasure(order.weapon_id), order.count);
+    countTreasuresMade(player, order.weapon_id, order.count);
     addToSevenDayCount(player, Seven::hero_magic_weapon_num, order.count);
     if (rarity == E_g_hero_rarity::purple) addToSevenDayCount(player, Seven::hero_magic_weapon_purple_num, order.count);
     if (rarity == E_g_hero_rarity::gold) addToSevenDayCount(player, Seven::hero_magic_weapon_golden_num, order.count);
@@ -59,6 +67,9 @@ void makeHero(Player& player, const cs_uint16& id) {
     // An aptitude of no pieces is one that pieces do not make, as the client tells it; made, he would cost nothing.
     require(pieces > 0);
     make(player, {Type::hero, id.value, {Goods::item(id.value, pieces)}});
+    const uint8_t rarity = g_hero_k.at(id.value).init_rarity;
+    if (rarity == idOf(E_g_hero_rarity::gold)) countAmassAims(player, E_g_amass_aim_type::hero_compound_golden);
+    if (rarity == idOf(E_g_hero_rarity::purple)) countAmassAims(player, E_g_amass_aim_type::hero_compound_purple);
 }
 
 cs_rewards makeJade(Player& player, const cs_compound_jade& order) {
@@ -98,6 +109,9 @@ cs_rewards makeAll(Player& player) {
         makeUpTo(fromPieces(Type::mount, row), std::ranges::count(player.state.mounts, row.id, &cs_mount::id) == 0);
     // Pieces enough for nothing make nothing: that is refused, not answered as something made.
     require(!made.empty());
+    for (const Goods& goods : made) {
+        if (goods.type == Type::hero_magic_weapon) countTreasuresMade(player, goods.id, goods.count);
+    }
     return grant(player, made);
 }
 

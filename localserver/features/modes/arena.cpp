@@ -10,6 +10,7 @@
 #include "localserver/features/heroes/possessions.h"
 #include "localserver/features/player/progress.h"
 #include "localserver/features/social/chat.h"
+#include "localserver/features/tasks/season_pass.h"
 #include "localserver/world/bots.h"
 #include "localserver/world/goods.h"
 #include "simulation/records/battle_records.h"
@@ -227,6 +228,7 @@ void report(Player& attacker, Player& defender, bool attackerWon, uint32_t moved
                                   .replay_id = replay};
     defender.state.arena_dfn_reports.push_back(defence);
     defender.push<Push::arena_dfn_report_add>(defence);
+    if (defence.win) countAmassAims(defender, E_g_amass_aim_type::arena_dfn);
 }
 
 /// The reward of a new best rank: that of each bracket reached for the first time.
@@ -254,6 +256,8 @@ cs_arena_battle_result result(Player& player, const cs_battle_result& result) {
     const bool won = result.type == cs_battle_result_type::off_win;
     countBattleForTasks(player, E_g_sevenDay_activity_type::arena_battle_times,
                         E_g_daily_task_activity_type::battle_arena_any);
+    countAmassAims(player, E_g_amass_aim_type::arena);
+    if (won) countAmassAims(player, E_g_amass_aim_type::arena_win);
     const uint32_t bestBefore = player.state.arena_rank.highest_rank;
     const uint32_t moved = won ? settle(player, *rival) : 0;
     report(player, *rival, won, moved, keepReplay(player, fought.record, result));

@@ -11,6 +11,7 @@
 #include "localserver/features/heroes/possessions.h"
 #include "localserver/features/modes/regain.h"
 #include "localserver/features/player/progress.h"
+#include "localserver/features/tasks/season_pass.h"
 #include "localserver/world/goods.h"
 #include "simulation/records/battle_records.h"
 #include "tables/rows.h"
@@ -178,6 +179,7 @@ cs_rewards claimEvent(Player& player, const cs_ulong& guid) {
     const g_climb_event& row = g_climb_event_k.at(event->event_id);
     events.erase(event);
     const cs_rewards rewards = grantRewardSet(player, row.system_id);
+    countAmassAims(player, E_g_amass_aim_type::climb_event);
     player.push<Push::climb_event_delete>(guid);
     return rewards;
 }

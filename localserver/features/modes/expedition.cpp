@@ -7,6 +7,7 @@
 #include "localserver/features/activities/task_counts.h"
 #include "localserver/features/battle/line_ups.h"
 #include "localserver/features/heroes/possessions.h"
+#include "localserver/features/tasks/season_pass.h"
 #include "localserver/world/calendar.h"
 #include "localserver/world/goods.h"
 #include "simulation/records/battle_records.h"
@@ -178,6 +179,8 @@ void finishBattle(Player& player, const cs_battle_result& result) {
     if (result.type != cs_battle_result_type::off_win) return;
     cs_expedition& run = player.state.expedition;
     const auto kind = Kind(run.battle_index.type);
+    countAmassAims(player, E_g_amass_aim_type::expedition);
+    if (kind == Kind::hard) countAmassAims(player, E_g_amass_aim_type::expedition_hard);
     addToSevenDayCount(player,
                        kind == Kind::hard ? E_g_sevenDay_activity_type::expedition_hard_battle_num
                                           : E_g_sevenDay_activity_type::expedition_easy_battle_num,

@@ -13,6 +13,7 @@
 #include "localserver/features/heroes/sky_eye_tasks.h"
 #include "localserver/features/player/functions.h"
 #include "localserver/features/player/progress.h"
+#include "localserver/features/tasks/season_pass.h"
 #include "localserver/world/bots.h"
 #include "localserver/world/goods.h"
 #include "tables/rows.h"
@@ -335,6 +336,7 @@ cs_queue start(Player& player, const cs_request_explore& order) {
     countersToday(player).explore_time += 1;
     pushCounters(player);
     countSkyEyeDeed(player, guids, SkyEyeDeed::exploration);
+    countAmassAims(player, E_g_amass_aim_type::explore);
     const cs_queue queue{.end_timer = player.timer(setOut.time),
                          .hero01_guid = guids[0],
                          .hero01_temp_id = ids[0],

@@ -11,6 +11,7 @@
 #include "localserver/features/battle/line_ups.h"
 #include "localserver/features/player/functions.h"
 #include "localserver/features/player/progress.h"
+#include "localserver/features/tasks/season_pass.h"
 #include "localserver/world/goods.h"
 #include "simulation/records/battle_records.h"
 #include "tables/rows.h"
@@ -186,6 +187,7 @@ void countAttempt(Player& player, const g_trial& row) {
     recordToday(player, row);
     const TrialTasks tasks = tasksOf(E_g_trial_type(row.type));
     countBattleForTasks(player, tasks.attempts, tasks.battles);
+    countAmassAims(player, E_g_amass_aim_type::trial);
 }
 
 cs_rewards finishBattle(Player& player, const cs_battle_result& result) {

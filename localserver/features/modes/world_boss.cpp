@@ -9,6 +9,7 @@
 #include "localserver/features/battle/line_ups.h"
 #include "localserver/features/player/identity.h"
 #include "localserver/features/social/mail.h"
+#include "localserver/features/tasks/season_pass.h"
 #include "localserver/world/bots.h"
 #include "localserver/world/calendar.h"
 #include "localserver/world/goods.h"
@@ -310,6 +311,9 @@ cs_worldBoss_battle_result settle(Player& player, cs_worldBoss& boss, uint32_t s
     const uint32_t dealt = std::max(score, globalOf(Var::world_boss_score_min));
     const bool killed = deal(player, boss, dealt);
     countForTasks(player, dealt);
+    countAmassAims(player, E_g_amass_aim_type::world_boss_battle_times);
+    countAmassAims(player, E_g_amass_aim_type::worldBoss_score, dealt);
+    if (killed) countAmassAims(player, E_g_amass_aim_type::worldBoss_kill);
     cs_worldBoss_times& times = player.state.worldBoss_times;
     const g_world_boss_times* cooldown = g_world_boss_times_k.find(times.times);
     times.timer = player.timer(cooldown ? cooldown->duration : 0);

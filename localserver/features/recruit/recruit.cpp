@@ -329,6 +329,9 @@ void buyFromShop(Player& player, const cs_ulong& guid) {
     grant(player, {Goods::of(item->type, item->id, item->num)});
     item->state = 1;
     player.push<Push::update_recruit_shop_item>(*item);
+    countAmassAims(player, E_g_amass_aim_type::recruit_shop, 1, [&](const g_amass_aim& aim) {
+        return aim.need_value0 == 0 || (aim.need_value0 == item->type && aim.need_value1 == item->id);
+    });
     addToSevenDayCount(player, E_g_sevenDay_activity_type::recruit_shop_buy_times, 1);
 }
 

@@ -6,6 +6,7 @@
 #include <algorithm>
 
 #include "localserver/features/player/payments.h"
+#include "localserver/features/tier_activities/runs.h"
 #include "tables/rows.h"
 #include "tables/table_util.h"
 
@@ -36,6 +37,11 @@ cs_amass* amassOf(Player& player) {
     if (amass.info.season_id != season->id) amass = {.info = {.season_id = season->id, .level = 1}};
     return &amass;
 }
+
+struct SeasonData {
+    /// The login under way is the first of its day.
+    bool firstOfTheDay = false;
+};
 
 cs_amass& runningAmass(Player& player) {
     cs_amass* amass = amassOf(player);
@@ -248,10 +254,27 @@ void seedVeteran(Player& player) {
         amass->levels.push_back({amass->info.season_id, level, false});
 }
 
+/// Before the stamp of the last login moves on to this one.
+void noteTheDay(Player& player) {
+    const uint32_t last = player.state.login_ts;
+    player.data<SeasonData>().firstOfTheDay =
+        last == 0 || tiers::midnightOf(player.world(), last) != tiers::midnightOf(player.world(), player.now());
+}
+
+/// The diamonds spent, real or not, wherever they are spent.
+const AfterSpending spent([](Player& player, const std::vector<Goods>& costs) {
+    countAmassAims(player, E_g_amass_aim_type::consume_diamond, tiers::diamondsIn(costs));
+});
+
 const Feature seasonPass("season pass", [](Feature& feature) {
     feature.seedVeteran(seedVeteran);
+    feature.beforeLogin(noteTheDay, Feature::Possessions);
     feature.beforeLogin([](Player& player) {
         if (!amassOf(player)) player.state.amass = {};
+    });
+    feature.afterLogin([](Player& player) {
+        if (std::exchange(player.data<SeasonData>().firstOfTheDay, false))
+            countAmassAims(player, E_g_amass_aim_type::cumulative_login);
     });
     feature.goods(E_g_reward_type::amass_exp, {.give = giveExp});
     feature.serve<Request::amass_get_level_rewards>(claimLevel);
