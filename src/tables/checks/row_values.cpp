@@ -383,6 +383,22 @@ constexpr Rising risings[] = {
     {"g_alliance_active_box", "need_integral", "id"}, {"g_routine_box", "need_integral", "id"},
 };
 
+/// A goal of the day that its deeds must be able to reach: each row of `table` needs at most what all the rows of
+/// `givenBy` give in a day, each `each` times its daily count `times`. The fourth box of a member's alliance activity
+/// needed 150 points where the day's seven deeds give 110, and never opened. A table of no deeds is left alone: its
+/// goals are shown with nothing to do, and no deed was left out.
+struct Reach {
+    std::string_view table;
+    std::string_view need;
+    std::string_view givenBy;
+    std::string_view each;
+    std::string_view times;
+};
+
+constexpr Reach reaches[] = {
+    {"g_alliance_active_box", "need_integral", "g_alliance_active", "once_rwd_active", "max_count"},
+};
+
 /// A ladder of prices, a row for each purchase of the day by its second key, whose rows of a group the readers sum
 /// for a purchase of several at once and pay in one currency: each row of the group is in the currency of the first.
 struct Ladder {
@@ -725,6 +741,23 @@ public:
             findings_.push_back(
                 {table.name, keyOf(table, rows[position], position), wanted.least,
                  fmt::format("{} {} is past the {} {}", wanted.least, least.dump(), wanted.most, most.dump())});
+        }
+    }
+
+    /// A goal past the most that a day's deeds give, told at the goal.
+    void checkReach(const Reach& wanted) {
+        const RecordInfo& table = *tableNamed(wanted.table);
+        const std::vector<Json>& givers = rowsOf(*tableNamed(wanted.givenBy));
+        if (givers.empty()) return;
+        double most = 0;
+        for (const Json& giver : givers) most += numberOf(giver.at(wanted.each)) * numberOf(giver.at(wanted.times));
+        const std::vector<Json>& rows = rowsOf(table);
+        for (std::size_t position = 0; position < rows.size(); ++position) {
+            const double need = numberOf(rows[position].at(wanted.need));
+            if (need <= most) continue;
+            findings_.push_back({table.name, keyOf(table, rows[position], position), wanted.need,
+                                 fmt::format("{} is more than the {} that a day's deeds of {} give at most", need, most,
+                                             wanted.givenBy)});
         }
     }
 
@@ -1183,6 +1216,7 @@ std::vector<RowFinding> checkRowValues(const TableFileOf& fileOf, const ArtNames
     for (const Ladder& wanted : ladders) checker.checkLadder(wanted);
     for (const Rising& wanted : risings) checker.checkRising(wanted);
     for (const Span& wanted : spans) checker.checkSpan(wanted);
+    for (const Reach& wanted : reaches) checker.checkReach(wanted);
     for (const DaySpanColumns& wanted : daySpanColumns) checker.checkDaySpan(wanted);
     for (const Tiers& wanted : tiers) checker.checkTiers(wanted);
     for (const BattleModel& wanted : battleModels) checker.checkBattleModel(wanted);

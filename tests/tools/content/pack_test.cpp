@@ -568,6 +568,13 @@ TEST_F(Pack, AValueThatTheCodeCannotTakeIsRefusedAtPackingAndAtLoading) {
          "id",
          0,
          {.as = Spoiling::copy}},
+        // A goal of the day past what its deeds give: a member's fourth box of alliance activity needed 150 points,
+        // where the day's deeds gave 110, and never opened.
+        {"g_alliance_active_box",
+         "id need_integral\n1 1000\n[g_alliance_active] id once_rwd_active max_count\nsign 10 11",
+         "g_alliance_active_box, row 1, column need_integral: 1000 is more than the 110 that a day's deeds of "
+         "g_alliance_active give at most",
+         "need_integral", 1000},
         // A ladder of prices, summed for a purchase of several: energy's second purchase of the day at 40 coins
         // after a first at 20 diamonds cost 60 coins for two.
         {"g_energy_cost_number",
