@@ -6,6 +6,7 @@
 #include "localserver/feature.h"
 #include "localserver/features/alliance/alliance_auction.h"
 #include "localserver/features/alliance/alliance_boss.h"
+#include "localserver/features/alliance/alliance_economy.h"
 #include "localserver/features/battle/line_ups.h"
 #include "localserver/features/player/progress.h"
 #include "localserver/world/goods.h"
@@ -144,7 +145,8 @@ cs_battle_field_info startBattle(Player& player, const cs_ba& lineUp) {
     return record;
 }
 
-/// A won battle earns from one star to three, a lost one none. It counts among the day's battles.
+/// A won battle earns from one star to three, a lost one none. Either counts among the day's battles, and for the
+/// boss salary.
 void finishBattle(Player& player, const cs_battle_result& result) {
     BossFight& fight = player.data<BossFight>();
     require(std::exchange(fight.fighting, false));
@@ -159,6 +161,7 @@ void finishBattle(Player& player, const cs_battle_result& result) {
     member.can_reward = rewarded == 0 || fought < rewarded;
     ++fought;
     pushCounters(player);
+    raiseSalary(player, E_g_alliance_salary_type::boss);
     pushBossTeam(player.world(), team);
     settleIfDone(player.world(), team);
 }
