@@ -574,7 +574,9 @@ TEST_F(Pack, AValueThatTheCodeCannotTakeIsRefusedAtPackingAndAtLoading) {
          "id need_integral\n1 1000\n[g_alliance_active] id once_rwd_active max_count\nsign 10 11",
          "g_alliance_active_box, row 1, column need_integral: 1000 is more than the 110 that a day's deeds of "
          "g_alliance_active give at most",
-         "need_integral", 1000},
+         "need_integral",
+         1000,
+         {"id", 4}},
         // A ladder of prices, summed for a purchase of several: energy's second purchase of the day at 40 coins
         // after a first at 20 diamonds cost 60 coins for two.
         {"g_energy_cost_number",
