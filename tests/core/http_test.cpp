@@ -79,6 +79,17 @@ TEST_F(Http, EveryFailureEndsInAnError) {
     EXPECT_FALSE(missing.ok());
 }
 
+// An answer that has come before the frame that sent the request looks again is seen in the next frame, as one that
+// comes later is: the course of the game does not hang on how fast the machine answered.
+TEST_F(Http, AnAnswerIsSeenFromTheFrameAfterTheRequestWhateverTheMachinesSpeed) {
+    const HttpTransfer transfer({.url = server.url(HttpHost::Entry, "/file")});
+    exchange();
+    EXPECT_FALSE(transfer.isDone());
+    EXPECT_TRUE(transfer.response().ok()) << "the answer is there, for whoever asks for it";
+    runFrames();
+    EXPECT_TRUE(transfer.isDone());
+}
+
 TEST_F(Http, ASilentServerCanBeCancelled) {
     const localserver::TcpListener silent(0);
     HttpTransfer transfer({.url = fmt::format("http://127.0.0.1:{}/", silent.port())});

@@ -6,7 +6,9 @@
 #include "core/util/node_util.h"
 #include "core/util/sort_util.h"
 #include "core/util/system_util.h"
+#include "core/util/workers.h"
 #include "engine/object/node.h"
+#include "engine/runtime/engine.h"
 #include "support/base/expected_error.h"
 #include "support/base/folders.h"
 #include "support/engine/engine_fixture.h"
@@ -96,6 +98,19 @@ TEST_F(NodeHelpers, PathsEndAtTheStopAndAnglesTurnClockwise) {
     EXPECT_EQ(PathUtil::GetPath(c, &b), "B/C");
     EXPECT_THROW(PathUtil::GetPath(b, &c), std::runtime_error);
     EXPECT_NEAR(ExtMethods::Rotate({1, 0}, 90).y, -1, 1e-6);
+}
+
+using WorkerResults = EngineFixture;
+
+// A worker that is done before the frame that started it looks again, as on an idle machine, is seen no sooner than
+// one that is done later, as on a busy one: what follows from it comes in the next frame either way, so that a run of
+// the game takes the same course on any machine.
+TEST_F(WorkerResults, AJobsEndIsSeenFromTheFrameAfterItBeganWhateverTheMachinesSpeed) {
+    const Job<int> job([] { return 7; });
+    ASSERT_TRUE(Workers::waitUntilIdle(std::chrono::minutes(1)));
+    EXPECT_FALSE(job.isDone()) << "a job done within its first frame is seen in that frame on a fast machine only";
+    Engine::frame(1.0 / 30);
+    EXPECT_TRUE(job.isDone());
 }
 
 }  // namespace

@@ -36,11 +36,11 @@ std::shared_ptr<HttpTransfer::State> HttpTransfer::launch(HttpRequest request) {
 }
 
 bool HttpTransfer::isDone() const {
-    return state_->done;
+    return started_.hasPassed() && state_->done;
 }
 
 const HttpResponse& HttpTransfer::response() const {
-    if (!isDone()) fail("the HTTP request is still running");
+    if (!state_->done) fail("the HTTP request is still running");
     return state_->response;
 }
 

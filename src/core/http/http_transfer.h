@@ -3,6 +3,7 @@
 #include <memory>
 
 #include "core/http/http.h"
+#include "core/util/workers.h"
 
 namespace legions {
 
@@ -22,6 +23,7 @@ public:
     /// Makes a request that nobody waits for; only its `onDone` learns how it went.
     static void sendAndForget(HttpRequest request);
 
+    /// From the frame after the request began, once it has ended.
     bool isDone() const;
     /// Throws until the request is done.
     const HttpResponse& response() const;
@@ -35,6 +37,7 @@ private:
     struct State;
     static std::shared_ptr<State> launch(HttpRequest request);
 
+    StartFrame started_;
     std::shared_ptr<State> state_;
 };
 

@@ -5,6 +5,7 @@
 #include <thread>
 
 #include "base/failure.h"
+#include "engine/runtime/time.h"
 
 namespace legions::Workers {
 namespace {
@@ -41,3 +42,13 @@ bool waitUntilIdle(std::chrono::milliseconds limit) {
 }
 
 }  // namespace legions::Workers
+
+namespace legions {
+
+StartFrame::StartFrame() : frame_(Time::frameCount()) {}
+
+bool StartFrame::hasPassed() const {
+    return Time::frameCount() != frame_;
+}
+
+}  // namespace legions

@@ -1,6 +1,7 @@
 #pragma once
 
 #include <chrono>
+#include <cstdint>
 #include <functional>
 #include <future>
 #include <memory>
@@ -18,6 +19,19 @@ bool waitUntilIdle(std::chrono::milliseconds limit);
 
 }  // namespace Workers
 
+/// The frame in which work was handed to a worker. Its end is told no sooner than the next frame: a worker that is
+/// done at once on an idle machine and one that is done later on a busy one are then seen in the same frame, so that
+/// what follows from it comes in the same frame on any machine, as a test that waits for the workers between frames
+/// relies on.
+class StartFrame {
+public:
+    StartFrame();
+    bool hasPassed() const;
+
+private:
+    int64_t frame_;
+};
+
 /// A result that a worker computes; a routine can `co_await` it. Dropping the job does not wait for the worker, so
 /// the work must own all that it uses.
 template <class T>
@@ -29,11 +43,14 @@ public:
         Workers::run([task] { (*task)(); });
     }
 
-    bool isDone() const { return result_.wait_for(std::chrono::seconds(0)) == std::future_status::ready; }
+    bool isDone() const {
+        return started_.hasPassed() && result_.wait_for(std::chrono::seconds(0)) == std::future_status::ready;
+    }
     /// Once only; throws what the work threw.
     T take() { return result_.get(); }
 
 private:
+    StartFrame started_;
     std::future<T> result_;
 };
 

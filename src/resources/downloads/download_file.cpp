@@ -62,7 +62,7 @@ DownloadFile::~DownloadFile() {
 }
 
 bool DownloadFile::finished() const {
-    return transfer_->finished;
+    return started_.hasPassed() && transfer_->finished;
 }
 
 float DownloadFile::downloadPercent() const {

@@ -5,6 +5,8 @@
 #include <memory>
 #include <string>
 
+#include "core/util/workers.h"
+
 namespace legions {
 
 /// Streams one address into a file, from its start, on a worker. A routine can `co_await` it; dropping it cancels it.
@@ -33,6 +35,7 @@ public:
 private:
     struct Transfer;
 
+    StartFrame started_;
     std::shared_ptr<Transfer> transfer_;
 };
 
