@@ -493,12 +493,12 @@ void actAsBot(Player& bot, Match& match) {
 
 const Feature pvpBanPick("pvp ban and pick", [](Feature& feature) {
     feature.onPush<cs_c_push_type::pvp_bp_ready>(ready);
-    feature.serve<Request::pvp_bp_select>(select);
-    feature.serve<Request::pvp_bp_unselect>(unselect);
-    feature.serve<Request::pvp_bp_exchange>(exchange);
-    feature.serve<Request::pvp_bp_ban>(ban);
-    feature.serve<Request::pvp_bp_skip>(skip);
-    feature.serve<Request::pvp_chat>(chat);
+    feature.serve<Request::pvp_bp_select>(select, E_g_function::pvp);
+    feature.serve<Request::pvp_bp_unselect>(unselect, E_g_function::pvp);
+    feature.serve<Request::pvp_bp_exchange>(exchange, E_g_function::pvp);
+    feature.serve<Request::pvp_bp_ban>(ban, E_g_function::pvp);
+    feature.serve<Request::pvp_bp_skip>(skip, E_g_function::pvp);
+    feature.serve<Request::pvp_chat>(chat, E_g_function::pvp);
 });
 
 }  // namespace

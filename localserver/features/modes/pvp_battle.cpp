@@ -469,6 +469,21 @@ void endTownDuelBattle(Player& player) {
     battles.duels.erase(number);
 }
 
+bool giveUpTownDuel(Player& giver) {
+    PvpBattles& battles = battlesOf(giver.world());
+    const auto found = battles.townDuels.find(giver.id());
+    if (found == battles.townDuels.end()) return false;
+    const uint32_t number = found->second;
+    const Duel* duel = duelOf(giver.world(), number);
+    if (!duel) return false;
+    World& world = giver.world();
+    const std::array<Player*, 2> players{world.findPlayerById(duel->sides[0].id),
+                                         world.findPlayerById(duel->sides[1].id)};
+    const bool giverAttacks = duel->sides[0].id == giver.id();
+    endTownDuel(world, number, players, !giverAttacks);
+    return true;
+}
+
 size_t pvpBotBattles(World& world) {
     return static_cast<size_t>(
         std::ranges::count_if(battlesOf(world).duels, [](const auto& entry) { return entry.second.bot != nullptr; }));

@@ -34,6 +34,8 @@ void endPvpBattle(Player& player);
 void startTownDuelBattle(World& world, uint32_t attacker, uint32_t defender, const cs_battle_field_info& record);
 /// Drops the player's town duel, unfinished.
 void endTownDuelBattle(Player& player);
+/// Ends the player's town duel as lost by him, and tells both who won; false when he fights none.
+bool giveUpTownDuel(Player& giver);
 
 /// The headless battles of bots that have not ended yet, for a test.
 size_t pvpBotBattles(World& world);

@@ -330,10 +330,11 @@ void forget(PvpRoom& room, uint32_t one, uint32_t other) {
 }
 
 /// Ends the player's match with a loss for the player and a win for the rival.
+/// A match given up is lost, its score and report with it; a town duel given up is only lost.
 void giveUp(Player& player) {
     PvpRoom& room = roomOf(player.world());
     const auto found = room.rivals.find(player.id());
-    require(found != room.rivals.end());
+    if (found == room.rivals.end()) return require(giveUpTownDuel(player));
     Player* rival = player.world().findPlayerById(found->second);
     const bool attacks = room.attackers.contains(player.id());
     if (pvpBattleOn(player)) endPvpBattle(player);

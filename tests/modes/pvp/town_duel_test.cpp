@@ -128,6 +128,28 @@ TEST_F(TownDuelJourney, APlayerIsChallengedFromHisPopupAndHisConsentStartsTheDue
     EXPECT_TRUE(server.player().state.pvp_report.empty());
 }
 
+TEST_F(TownDuelJourney, ADuelGivenUpFromTheBattlesMenuIsLostAndCountsForNothing) {
+    logIn();
+    proposeFromThePopup(rivalId());
+    ASSERT_EQ(answer(true), cs_error::ok);
+    waitForTheDuelsBattle();
+    settle();
+    const uint32_t score = server.player().state.pvp.score;
+    tap("firstBattleBack");
+    waitForText("Give up?");
+    tapText("Yes");
+    waitForText("Defeat");
+    EXPECT_FALSE(showsText("That cannot be done right now."));
+    const auto told = rival.heard<Push::pvp_battle_result>();
+    ASSERT_EQ(told.size(), 1u);
+    EXPECT_TRUE(told[0].isWin) << "the rival wins the duel given up";
+    tap("m_CotinueBtn");
+    waitUntil([] { return !BattleMgr::inst(); }, "the way back to town");
+    settle();
+    EXPECT_EQ(server.player().state.pvp.score, score);
+    EXPECT_TRUE(server.player().state.pvp_report.empty());
+}
+
 TEST_F(TownDuelJourney, APlayerWhoIsNotOnlineCannotBeChallenged) {
     logIn();
     rival.close();
