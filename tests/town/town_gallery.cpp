@@ -1,5 +1,7 @@
 #include <utility>
 
+#include "localserver/features/social/chat.h"
+#include "localserver/world/bots.h"
 #include "protocol/messages/snapshot.h"
 #include "protocol/messages/social.h"
 #include "support/game/every_top_button.h"
@@ -16,6 +18,9 @@ namespace {
 void showTown(Gallery& gallery) {
     gallery.logIn();
     gallery.server.player().push<cs_s_push_type::new_world_msg>({.content = "Red Crane has taken the tower."});
+    // A saying longer than the chat strip, which ends it in an ellipsis.
+    localserver::sayOnWorld(*gallery.server.world().bots().front(),
+                            "Who rides with me to the river crossing at dawn? Bring spears and a healer.");
     gallery.wait(5);
     gallery.picture("day");
     // Once the first top-up's reward is taken, its button names the offer that follows.

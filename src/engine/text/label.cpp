@@ -14,6 +14,12 @@ namespace legions {
 namespace {
 
 int layouts = 0;
+/// A text that was given exactly its measured width is not cut on a rounding error.
+constexpr float ellipsisSlack = 0.05F;
+
+bool isBlank(char32_t code) {
+    return code == U' ' || code == U'\t' || code == U'\n' || code == U'\r';
+}
 
 std::unordered_set<Label*>& existingLabels() {
     // Never destroyed, because labels may outlive every other static object.
@@ -58,6 +64,7 @@ void Label::describe(Fields& f) {
     f.field("characterSpacing", settings_.characterSpacing);
     f.field("wrap", settings_.wrap);
     f.field("truncate", settings_.truncate);
+    f.field("ellipsis", settings_.ellipsis);
     f.shorthand("align", &Label::readAlign);
     f.shorthand("fit", &Label::readFit);
     f.field("shadow", shadow_);
@@ -167,13 +174,51 @@ TextLayout Label::measure(std::string_view text, const TextSettings& settings, V
     return layOutText(parse(text), settings, box);
 }
 
+const StyledText& Label::shown() {
+    return shortened_ ? *shortened_ : styled();
+}
+
 const TextLayout& Label::layout() {
     const Vec2 box = rect().size();
     if (!layout_) {
         ++layouts;
+        shortened_.reset();
         layout_ = layOutText(styled(), settings_, box);
+        if (settings_.ellipsis && layout_->lines.front().width > box.x + ellipsisSlack) shortenToFit(box);
     }
     return *layout_;
+}
+
+/// The first line keeps the characters that fit before an ellipsis, which takes the style of the last one kept; the
+/// lines after it go. Each try drops one more character, should the ellipsis be wider than the room that it found.
+void Label::shortenToFit(Vec2 box) {
+    const StyledText& whole = styled();
+    const TextLine& first = layout_->lines.front();
+    std::size_t kept = first.first;
+    while (kept < first.end && layout_->characters[kept].position.x - first.left + layout_->characters[kept].advance <=
+                                   box.x + ellipsisSlack) {
+        ++kept;
+    }
+    for (;; --kept) {
+        while (kept > 0 && isBlank(whole.characters[kept - 1].code)) --kept;
+        StyledText cut = whole;
+        cut.characters.resize(kept);
+        const StyledCharacter& style = whole.characters[kept > 0 ? kept - 1 : 0];
+        cut.characters.push_back({.code = U'\u2026',
+                                  .offset = whole.characters[kept].offset,
+                                  .scale = style.scale,
+                                  .extraSize = style.extraSize,
+                                  .color = style.color,
+                                  .hasColor = style.hasColor,
+                                  .bold = style.bold,
+                                  .italic = style.italic});
+        TextLayout placed = layOutText(cut, settings_, box);
+        if (kept == 0 || placed.lines.front().width <= box.x + ellipsisSlack) {
+            shortened_ = std::move(cut);
+            layout_ = std::move(placed);
+            return;
+        }
+    }
 }
 
 Vec2 Label::measureUnbounded(bool wrap) {
@@ -212,9 +257,9 @@ std::optional<std::string> Label::linkAt(Vec2 localPoint) {
     if (point.y > line.top || point.y < line.top - line.height) return std::nullopt;
     for (std::size_t i = line.first; i < line.end; ++i) {
         const float into = point.x - placed.characters[i].position.x;
-        const int link = styled().characters[i].link;
+        const int link = shown().characters[i].link;
         if (link >= 0 && into >= 0 && into < placed.characters[i].advance) {
-            return styled().links[static_cast<std::size_t>(link)];
+            return shown().links[static_cast<std::size_t>(link)];
         }
     }
     return std::nullopt;
@@ -223,7 +268,7 @@ std::optional<std::string> Label::linkAt(Vec2 localPoint) {
 Vec2 Label::caretPosition(std::size_t byteIndex) {
     const TextLayout& placed = layout();
     std::size_t index = 0;
-    while (index < placed.characters.size() && styled().characters[index].offset < byteIndex) ++index;
+    while (index < placed.characters.size() && shown().characters[index].offset < byteIndex) ++index;
     const TextLine& line = placed.lineOf(index);
     float x = line.left;
     for (std::size_t i = line.first; i < index; ++i) x += placed.characters[i].advance;
@@ -234,7 +279,7 @@ std::size_t Label::indexAt(Vec2 localPoint) {
     const TextLayout& placed = layout();
     const Vec2 point = localPoint - upperLeft();
     const TextLine& line = placed.lineAt(point.y);
-    const auto& characters = styled().characters;
+    const auto& characters = shown().characters;
     std::size_t index = line.first;
     while (index < line.end && characters[index].code != U'\n' &&
            point.x > placed.characters[index].position.x + placed.characters[index].advance / 2) {
@@ -258,7 +303,7 @@ std::span<const UiVertex> Label::glyphVertices() {
 void Label::fillMesh(UiMesh& mesh) {
     [[maybe_unused]] static const bool listening = (Font::textureRebuilt().subscribe(nullptr, redrawAll), true);
     const TextLayout& placed = layout();
-    const TextMesher mesher(styled(), placed, font(), upperLeft());
+    const TextMesher mesher(shown(), placed, font(), upperLeft());
     const float thickness =
         outline_.enabled ? std::max(std::abs(outline_.distance.x), std::abs(outline_.distance.y)) : 0;
     const auto faded = [this](Color effect) { return Color{effect.r, effect.g, effect.b, effect.a * alpha()}; };

@@ -93,6 +93,9 @@ protected:
 
 private:
     const StyledText& styled();
+    /// The text as it is drawn: the whole of it, or what fits before an ellipsis.
+    const StyledText& shown();
+    void shortenToFit(Vec2 box);
     StyledText parse(std::string_view text) const;
     Vec2 measureUnbounded(bool wrap);
     Vec2 upperLeft() const;
@@ -106,6 +109,7 @@ private:
     TextEffect shadow_;
     TextEffect outline_;
     std::optional<StyledText> styled_;
+    std::optional<StyledText> shortened_;
     std::optional<TextLayout> layout_;
     std::optional<float> preferredWidth_;
     std::optional<float> preferredHeight_;

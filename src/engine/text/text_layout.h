@@ -31,6 +31,8 @@ struct TextSettings {
     bool wrap = true;
     /// Drops the lines that do not fit the box, except the first.
     bool truncate = false;
+    /// Ends a first line that is too long for the box with an ellipsis where it is cut (a `Label` does it).
+    bool ellipsis = false;
     /// Takes the largest whole size from `minSize` to `fontSize` at which the text fits.
     bool bestFit = false;
     int minSize = 10;

@@ -47,6 +47,28 @@ TEST_F(Labels, BestFitIsWorkedOutAgainInANewBox) {
     EXPECT_EQ(it.layout().fontSize, 20);
 }
 
+// A line too long for its box keeps its size and ends with an ellipsis in the colour of the text that it cuts; in a
+// box that holds it, the whole line comes back.
+TEST_F(Labels, ALineTooLongEndsWithAnEllipsisAtItsOwnSize) {
+    Label& it = label("一<color=#f00>二三四五</color>六", R"(wrap="false" ellipsis="true" color="#00ff00")");
+    const auto glyphColours = [&] {
+        std::vector<Color> colours;
+        for (size_t i = 0; i < it.glyphVertices().size(); i += 4) colours.push_back(it.glyphVertices()[i].color);
+        return colours;
+    };
+    EXPECT_EQ(it.layout().fontSize, 20);
+    EXPECT_LE(it.layout().lines.front().width, 60);
+    const std::vector<Color> cut = glyphColours();
+    ASSERT_GE(cut.size(), 2u);
+    EXPECT_LE(cut.size(), 4u) << "three characters fit, the ellipsis takes the place of one or more";
+    EXPECT_EQ(cut.back(), (Color{1, 0, 0, 1})) << "the ellipsis is red, as the words it stands for";
+    EXPECT_EQ(it.shownText(), "一二三四五六") << "what the label says is still the whole";
+
+    it.rect().setSize({200, 48});
+    EXPECT_EQ(glyphColours().size(), 6u);
+    EXPECT_EQ(glyphColours().back(), (Color{0, 1, 0, 1}));
+}
+
 TEST_F(Labels, TagsColourGlyphsButNotTheirOutlineAndAllFadeTogether) {
     Label& it = label("a <color=#f00>b", R"(outline="#00f" color="#00ff00")");
     it.setAlpha(0.5f);

@@ -1,3 +1,5 @@
+#include <regex>
+
 #include "base/math/random.h"
 #include "battle/runtime/battle_mgr.h"
 #include "engine/text/label.h"
@@ -11,6 +13,7 @@
 #include "simulation/field/battle_field.h"
 #include "simulation/records/battle_records.h"
 #include "social/chat/ui_group_chat.h"
+#include "support/engine/text_check.h"
 #include "support/game/chat_links.h"
 #include "support/game/journey.h"
 #include "ui/text/rich_text_util.h"
@@ -95,6 +98,37 @@ TEST_F(ChatNoticeJourney, ABattleSharedOnTheWorldChannelPlaysFromItsLinkInTheTow
     tap("leaveReplay");
     waitFor("ChatBrief");
     EXPECT_EQ(BattleMgr::inst(), nullptr);
+}
+
+// The town's strip holds one line a message: a share or a long saying that it cannot hold ends in an ellipsis at
+// the strip's one size, never squeezed smaller and still cut by the strip's edge.
+TEST_F(ChatNoticeJourney, TheBriefEndsALineThatItCannotHoldAtItsOwnSize) {
+    logIn();
+    localserver::shareReplay(crane(), localserver::keepLocalReplay(crane(), skirmish()));
+    localserver::sayOnWorld(crane(), "Who rides with me to the river crossing at dawn? Bring spears and a healer.");
+    localserver::sayOnWorld(crane(), "Ready.");
+    settle();
+    std::vector<Label*> lines;
+    for (Node* cell : find("ChatBrief/grid")->children())
+        if (cell->activeSelf()) lines.push_back(&cell->child("Content").get<Label>());
+    ASSERT_GE(lines.size(), 3u);
+    lines.erase(lines.begin(), lines.end() - 3);
+    for (Label* line : lines) {
+        EXPECT_EQ(line->layout().fontSize, static_cast<float>(line->fontSize())) << line->shownText();
+        EXPECT_LE(line->layout().lines.front().width, line->rect().width() + 0.05f) << line->shownText();
+    }
+    const auto drawn = [](Label& line) { return line.glyphVertices().size() / 4; };
+    // The characters that leave ink: neither spaces nor the no-break space after the channel.
+    const auto inked = [](Label& line) {
+        const std::string text = std::regex_replace(line.shownText(), std::regex(" |\u00a0"), "");
+        return static_cast<size_t>(std::ranges::count_if(text, [](char byte) { return (byte & 0xC0) != 0x80; }));
+    };
+    EXPECT_TRUE(lines[0]->shownText().ends_with("shares a battle. [Watch it]")) << lines[0]->shownText();
+    EXPECT_LT(drawn(*lines[1]), inked(*lines[1])) << "the long saying is cut";
+    EXPECT_EQ(drawn(*lines[2]), inked(*lines[2])) << "a short one reads whole";
+    for (const TextFault& fault : findTextFaults()) {
+        if (fault.node.find("ChatBrief") != std::string::npos) ADD_FAILURE() << fault.describe();
+    }
 }
 
 TEST_F(ChatNoticeJourney, TheLinksOfAnAllianceAreForItsMembers) {
