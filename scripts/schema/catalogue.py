@@ -53,7 +53,7 @@ def _field_info(schema, field):
         f"&enumInfo({names}{{}})" if names else "nullptr",
     ]
     if field.has_rules:
-        rules = {"fraction": "Fraction", "nonzero": "NonZero", "time": "TimeOfDay", "text": "Text", "sound": "Sound"}
+        rules = {"fraction": "Fraction", "nonzero": "NonZero", "time": "TimeOfDay", "end time": "EndTimeOfDay", "text": "Text", "sound": "Sound"}
         rules |= {"sounds": "Sounds", "sprite": "Sprite", "model": "Model", "gendered model": "GenderedModel"}
         rule = rules.get(field.rule, "Any")
         row = field.names_row

@@ -78,7 +78,7 @@ def _check_row_rules(schema, record, field):
     if not field.has_rules:
         return
     _require(record.is_row, field.place, "only the fields of a table have rules for their values")
-    if field.rule in ("time", "text", "sprite", "sound", "sounds", "model", "gendered model"):
+    if field.rule in ("time", "end time", "text", "sprite", "sound", "sounds", "model", "gendered model"):
         _require(field.type == "string" and not (field.names_row or field.reward_by or field.range or field.bound),
                  field.place, f"only a string is a {field.rule}, and it has no other rule")
         return

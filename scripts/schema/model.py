@@ -38,7 +38,8 @@ class Field(Declaration):
     maximum: Optional[int]
     values: Optional[str]  # the enumeration that names the values of an integer field
     inline_count: Optional[int] = None  # the entries of a list that it keeps within the record
-    # What a row's value must be beyond its type: "fraction" (0, 1], "nonzero", a "time" of day, or the key of a "text"
+    # What a row's value must be beyond its type: "fraction" (0, 1], "nonzero", a "time" of day ("end time" for one that
+    # ends a span, which may be 24:00), or the key of a "text"
     # (or empty, for none), of a "sprite" of the art, of a "sound" of the art ("sounds" joined by '|'), or of a "model"
     # of the art ("gendered model" where the client adds "_Male" or "_Female"), under the folder.
     rule: Optional[str] = None

@@ -13,13 +13,14 @@ namespace {
 using Push = cs_s_push_type;
 using Request = cs_request_type;
 
-/// "12:00", or "12" for the hour, as the tables' rule has let it by.
+/// "12:00", or "12" for the hour, as the tables' rule has let it by; an end may be "24:00", the day's last second.
 uint32_t secondsOf(const std::string& clock) {
-    return static_cast<uint32_t>(readTimeOfDay(clock).value_or(0));
+    return static_cast<uint32_t>(readTimeOfDay(clock, {.endOfDay = true}).value_or(0));
 }
 
+/// The phase of a time of the day; that of 24:00 is the next midnight.
 Recurrence timeOfDay(const std::string& clock) {
-    const uint32_t seconds = secondsOf(clock);
+    const uint32_t seconds = secondsOf(clock) % static_cast<uint32_t>(kSecondsOfDay);
     return {static_cast<int>(seconds / 3600), static_cast<int>(seconds / 60 % 60)};
 }
 

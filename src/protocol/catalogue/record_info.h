@@ -19,7 +19,19 @@ enum class FieldKind { U8, U16, U32, U64, I8, I16, I32, I64, F32, Bool, String, 
 /// from, or none when empty; a sprite is one of the art's sheets, by its id, or none when empty; a model names one of
 /// the art, or a GenderedModel the stem of two, which the client ends in "_Male" or "_Female" by the hero's gender, or
 /// none when empty.
-enum class FieldRule { Any, Fraction, NonZero, TimeOfDay, Text, Sound, Sounds, Sprite, Model, GenderedModel };
+enum class FieldRule {
+    Any,
+    Fraction,
+    NonZero,
+    TimeOfDay,
+    EndTimeOfDay,
+    Text,
+    Sound,
+    Sounds,
+    Sprite,
+    Model,
+    GenderedModel
+};
 
 /// The least and the most that a row's number may be: a ceiling for a count that becomes records or turns of a loop.
 struct FieldRange {

@@ -331,9 +331,10 @@ constexpr DaySpanColumns daySpanColumns[] = {
     {"g_rich_man_pk_circle", "start2_hour", "close2_hour"},
 };
 
-/// The seconds of the day of a time, "12:00", or of an hour, 12; none for a value that its column's rule refuses.
+/// The seconds of the day of a time, "12:00" or, as an end, "24:00", or of an hour, 12; none for a value that its
+/// column's rule refuses.
 std::optional<int> secondOfDay(const Json& value) {
-    if (value.is_string()) return readTimeOfDay(value.get<std::string>());
+    if (value.is_string()) return readTimeOfDay(value.get<std::string>(), {.endOfDay = true});
     const auto hour = value.get<std::int64_t>();
     if (hour < 0 || hour > 24) return std::nullopt;
     return static_cast<int>(hour * 3600);
@@ -971,6 +972,8 @@ private:
         }
         if (field.rule == FieldRule::NonZero && value == 0) return "0, where the column cannot be 0";
         if (field.rule == FieldRule::TimeOfDay) return problemOfTimeOfDay(value.get<std::string>());
+        if (field.rule == FieldRule::EndTimeOfDay)
+            return problemOfTimeOfDay(value.get<std::string>(), {.endOfDay = true});
         if (field.rule == FieldRule::Text) return problemOfText(value);
         if (field.rule == FieldRule::Sound || field.rule == FieldRule::Sounds) return problemOfSounds(field, value);
         if (field.rule == FieldRule::Sprite) return problemOfSprite(value);

@@ -19,9 +19,9 @@ ValueProblem problemOfFloat(double value) {
     return fmt::format("{} is no finite number", value);
 }
 
-ValueProblem problemOfTimeOfDay(std::string_view text) {
-    if (readTimeOfDay(text)) return std::nullopt;
-    return fmt::format("\"{}\" is no time of day, from 0:00 to 23:59", text);
+ValueProblem problemOfTimeOfDay(std::string_view text, ClockForm form) {
+    if (readTimeOfDay(text, form)) return std::nullopt;
+    return fmt::format("\"{}\" is no time of day, from 0:00 to {}", text, form.endOfDay ? "24:00" : "23:59");
 }
 
 ValueProblem problemOfSpansOfDay(std::string_view text, std::size_t most) {

@@ -19,8 +19,9 @@ ValueProblem problemOfRange(double value, std::int64_t least, std::int64_t most)
 /// A float that is no finite number: NaN compares false with every bound, and an infinity becomes no integer.
 ValueProblem problemOfFloat(double value);
 
-/// A time of day as a meal's start or end gives it: "7:30", "07:30", or "12" for the hour.
-ValueProblem problemOfTimeOfDay(std::string_view text);
+/// A time of day as a meal's start or end gives it: "7:30", "07:30", or "12" for the hour; with `endOfDay`, as its end
+/// may be, 24:00 too.
+ValueProblem problemOfTimeOfDay(std::string_view text, ClockForm form = {});
 
 /// Spans of the day as `readDaySpans` reads them: in the order of the day, none over another, none of no length and
 /// none across midnight, at most `most`; a span may end at 24:00.

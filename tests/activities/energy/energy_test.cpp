@@ -53,6 +53,19 @@ TEST_F(EnergyJourney, APeriodThatIsOnPaysOnceAndItsButtonGoes) {
     EXPECT_EQ(server.requestCount(cs_request_type::get_energy_activite), 1);
 }
 
+// A period may end at midnight, as the spans of the day may: it is on, and pays, until then.
+TEST_F(EnergyJourney, APeriodThatEndsAtMidnightIsOnUntilThen) {
+    g_energy_activite late = g_energy_activite_k.at(3);
+    late.end_time = "24:00";
+    g_energy_activite_k.put(late);
+    openAt("start 3");
+    EXPECT_TRUE(isShown("Activite3/GetButton"));
+    const int before = energy();
+    tap("Activite3/GetButton");
+    dismissLoot();
+    EXPECT_EQ(energy(), before + static_cast<int>(late.energy));
+}
+
 TEST_F(EnergyJourney, AClaimedPeriodIsNoneOfThoseThatTheNextGameDayRegains) {
     openAt("start 1");
     tap("Activite1/GetButton");

@@ -537,6 +537,13 @@ TEST_F(Pack, AValueThatTheCodeCannotTakeIsRefusedAtPackingAndAtLoading) {
          11},
         {"g_alliance_boss_auction_open", "id begin_time end_time\n1 12 25",
          "g_alliance_boss_auction_open, row 1, column end_time: 25 is outside 1..24", "end_time", 25},
+        // A meal may end at midnight, and no time of the day begins there.
+        {"g_energy_activite", "id start_time end_time\n1 24:00 24:00",
+         "g_energy_activite, row 1, column start_time: \"24:00\" is no time of day, from 0:00 to 23:59", "start_time",
+         std::string("24:00")},
+        {"g_energy_activite", "id start_time end_time\n1 12:00 24:01",
+         "g_energy_activite, row 1, column end_time: \"24:01\" is no time of day, from 0:00 to 24:00", "end_time",
+         std::string("24:01")},
         {"g_energy_activite", "id start_time end_time\n1 noon 14:00",
          "g_energy_activite, row 1, column start_time: \"noon\" is no time of day", "start_time", std::string("noon")},
         // A key that a reader takes for none: the client's world boss of 0 is no boss at all, and an item of 0 is
@@ -784,11 +791,11 @@ TEST_F(Pack, AValueThatTheCodeCannotTakeIsRefusedAtPackingAndAtLoading) {
                                                         HasSubstr(told.substr(0, told.find(" of g_hegemony"))))));
     }
 
-    // What the game does take: a meal at midnight or of an hour alone, a page of one, a shop of no goods, a boss in
-    // its city's last cell, and a thousand pieces of gear or a hundred million coins at once.
+    // What the game does take: a meal at midnight, to midnight or of an hour alone, a page of one, a shop of no goods,
+    // a boss in its city's last cell, and a thousand pieces of gear or a hundred million coins at once.
     writeHeroes();
     write("tables/bad.rows",
-          "[g_energy_activite] id start_time end_time\n1 0:00 23:59\n2 07:30 12\n"
+          "[g_energy_activite] id start_time end_time\n1 0:00 23:59\n2 07:30 12\n3 21:00 24:00\n"
           "[g_global_var] id val_int\nauction_max_goods_cnt_of_page 1\nSkill_Slot_Each_Page 12\n"
           "mystic_shop_goods_cnt 0\n[g_hegemony_city_type] id cell_cnt\n2 16\n"
           "[g_hegemony_city] id type boss_index\n1 2 16\n2 2 0\n" +
@@ -798,6 +805,7 @@ TEST_F(Pack, AValueThatTheCodeCannotTakeIsRefusedAtPackingAndAtLoading) {
               "100000000\n");
     packAndLoad();
     EXPECT_EQ(g_energy_activite_k.at(2).end_time, "12");
+    EXPECT_EQ(g_energy_activite_k.at(3).end_time, "24:00");
     EXPECT_EQ(g_hegemony_city_k.at(1).boss_index, 16);
     EXPECT_EQ(g_rewards_k.at(8, 2).reward_num, 100000000u);
 }
