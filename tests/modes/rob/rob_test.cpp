@@ -72,6 +72,17 @@ TEST_F(RobJourney, AMultipleSweepOfAComputerRivalShowsTheSweeps) {
     EXPECT_EQ(held(drumPiece(3)), 1u) << "the sweep stops once the piece is won";
 }
 
+TEST_F(RobJourney, ASweepThatTheServerRefusesClosesTheRivalsAndTellsWhy) {
+    logIn();
+    openRivals();
+    server.refuseNext(cs_request_type::rob_battle_sweep, cs_error::rob_is_last);
+    tapText("Sweep 5");
+    waitForText("That rival holds no more of the piece.");
+    waitUntilGone("UI_Rob_Rivals");
+    EXPECT_FALSE(isShown("UI_Sweep"));
+    EXPECT_TRUE(isShown("UI_Rob_Treasure")) << "only the rivals go";
+}
+
 TEST_F(RobJourney, ASweepOfNoRoundsIsRefusedUnsent) {
     logIn();
     std::optional<std::string> told;

@@ -141,9 +141,10 @@ private:
         // Told before the player is asked to give up his protection, as a rob's refusal is.
         if (!RobState::canRob(robState().canSweep(pieceSta_, count))) return;
         whenUnprotected([order = cs_rob_sweep{indexOf(rivalSta_, pieceSta_), count}] {
+            // The rivals go whatever the answer, as a sweep may have changed them; a refusal is still told.
             const auto swept = [](const Verdict& verdict, const cs_rewards_sweep& sweeps) {
-                if (RobState::tellRefusal(verdict)) return;
                 UIWindowMgr::close();
+                if (RobState::tellRefusal(verdict)) return;
                 UIWindowMgr::open("UI_Sweep", std::make_shared<Sweepdata>(sweeps, SweepType::Rob));
             };
             robState().sweep(order, whileWaiting(swept));
