@@ -584,6 +584,13 @@ TEST_F(Pack, AValueThatTheCodeCannotTakeIsRefusedAtPackingAndAtLoading) {
          "need_integral",
          1000,
          {"id", 4}},
+        // A box of the salary past the day's draws that the best VIP level allows.
+        {"g_salary_box",
+         "id need_times\n1 1000\n[g_vip] level salary_times\n0 2\n1 14",
+         "g_salary_box, row 1, column need_times: 1000 is more than the 14 that the best row of g_vip gives at most",
+         "need_times",
+         1000,
+         {"id", 3}},
         // A ladder of prices, summed for a purchase of several: energy's second purchase of the day at 40 coins
         // after a first at 20 diamonds cost 60 coins for two.
         {"g_energy_cost_number",
