@@ -4,8 +4,8 @@
 # level, times and spans of the day out of form, names that nothing holds: tests/sweep/kinds.h), packed as the
 # packer would and served to a bare client that asks every request: a crash, a hang, an error in the log, memory past
 # the bound, or a refusal at packing that does not say where is a finding. `make content-sweep` takes all of them,
-# SWEEP_SLICE=200 SWEEP_SEED=7 a slice that the seed draws, SWEEP_KINDS="pairs lists" only those kinds; SWEEP_JOBS
-# servers at a time. The findings that wait for
+# SWEEP_SLICE=200 SWEEP_SEED=7 a slice that the seed draws, SWEEP_KINDS="pairs lists" only those kinds,
+# SWEEP_ONLY="e+30 prefab_name" only the plants whose names hold one of those texts; SWEEP_JOBS servers at a time. The findings that wait for
 # their mend are listed in tests/sweep/open_findings.txt, each with its reason. The figures and every copy that did not
 # run clean go to $(BUILD)/content_sweep.txt. PRESET=release runs it some three times faster.
 .PHONY: content-sweep
@@ -13,10 +13,11 @@ SWEEP_SEED ?= 1
 SWEEP_SLICE ?= 0
 SWEEP_JOBS ?= $(LOOP_JOBS)
 SWEEP_KINDS ?=
+SWEEP_ONLY ?=
 content-sweep: $(BUILD)/build.ninja
 	@ninja -C $(BUILD) -j $(LOOP_JOBS) --quiet content_sweep
 	@$(BIN)/content_sweep --seed $(SWEEP_SEED) --slice $(SWEEP_SLICE) -j $(SWEEP_JOBS) \
-		$(if $(strip $(SWEEP_KINDS)),--kind $(SWEEP_KINDS)) \
+		$(if $(strip $(SWEEP_KINDS)),--kind $(SWEEP_KINDS)) $(if $(strip $(SWEEP_ONLY)),--only $(SWEEP_ONLY)) \
 		--open tests/sweep/open_findings.txt --report $(BUILD)/content_sweep.txt
 
 # The same plants shown to the real client: for each copy that packs, the veteran logs in against a server on the

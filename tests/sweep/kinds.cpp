@@ -73,9 +73,16 @@ std::vector<Place> placesOf(const PackedTables& packed) {
 
 // Floats.
 
+/// Past both ends of any bound, as a chance or a tax of 1e30.
+constexpr std::array kFarFloats{-1e30, 1e30};
+
+/// A float takes what is no number, and one below 0; a float that its rule bounds for every row takes values past
+/// both ends of the bound.
 void addFloats(const Place& place, std::vector<Plant>& plants) {
     if (place.column->kind != FieldKind::F32) return;
     for (auto& value : floatValues()) plants.push_back(place.plant(PlantKind::Float, std::move(value)));
+    if (!place.column->range || !place.column->range->kindField.empty()) return;
+    for (const double value : kFarFloats) plants.push_back(place.plant(PlantKind::Float, value));
 }
 
 // Pairs.
@@ -274,11 +281,20 @@ std::set<std::string> textKeysOf(const PackedTables& packed) {
     return keys;
 }
 
+/// The rules of a column that names a text, a sprite, a sound or a model.
+constexpr std::array kNamingRules{FieldRule::Text,   FieldRule::Sound, FieldRule::Sounds,
+                                  FieldRule::Sprite, FieldRule::Model, FieldRule::GenderedModel};
+
+/// Whether a column's rule says that it names something, whatever its name's words: a mount's `prefab_name`.
+bool namedByItsRule(const FieldInfo& column) {
+    return std::ranges::find(kNamingRules, column.rule) != kNamingRules.end();
+}
+
 void addNames(const Place& place, const std::set<std::string>& texts, std::vector<Plant>& plants) {
     if (place.column->kind != FieldKind::String || place.column->isList || !place.sample.is_string()) return;
     if (place.table->name == "loc_text") return;
     const std::string text = place.sample.get<std::string>();
-    if (texts.contains(text) || (namesArt(place.name) && !listMarkOf(text)))
+    if (texts.contains(text) || namedByItsRule(*place.column) || (namesArt(place.name) && !listMarkOf(text)))
         plants.push_back(place.plant(PlantKind::Name, kNothing));
 }
 

@@ -10,7 +10,8 @@ namespace legions::sweep {
 
 /// The plants of values that the content must keep together, or of a text out of its form, found by what the sample
 /// rows hold rather than by a list of places:
-/// - a float column or variable takes NaN, both infinities and -0.5;
+/// - a float column or variable takes NaN, both infinities and -0.5, and a column that a bound of its rule holds for
+///   every row -1e30 and 1e30;
 /// - two columns of a row, or two variables, whose names differ only by min and max, start and end, begin and end,
 ///   from and to, low and high, lower and upper, are set against each other: the first past the second, and both 0;
 /// - a list column, or a text that lists by '|', ',' or ';', takes 10,000 entries of its first;
@@ -18,7 +19,8 @@ namespace legions::sweep {
 ///   it has two, loses its first row and its middle one;
 /// - a text that holds a time of day, spans of the day or week days takes one out of its form, its order, its length or
 ///   its day;
-/// - a text that names a text of the content, or in a column of icons, sprites or sounds, names nothing.
+/// - a text that names a text of the content, in a column of icons, sprites or sounds, or in a column whose rule says
+///   that it names a text, a sprite, a sound or a model (a mount's `prefab_name`), names nothing.
 std::vector<Plant> plantsOfKinds(const PackedTables& packed);
 
 /// The values that a float column takes.

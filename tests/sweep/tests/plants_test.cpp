@@ -48,16 +48,20 @@ TEST(Plants, OfEachKindAreFoundInTheSampleContent) {
                            "g_global_var.pvp_open_time val_string = \"22:00-02:00\"",
                            "g_global_var.jueZhan_open_week val_string = \"8\"",
                            "g_vip.0 taken out",
+                           "g_vip auction_tax_percent = 1e+30",
+                           "g_npc pos_x = -1e+30",
                        }));
     EXPECT_THAT(names, IsSupersetOf({"g_hero name1 = \"no_such_name\"", "g_hero icon = \"no_such_name\""}));
 }
 
 /// A model's name that the art lacks is refused as the packer refuses it, against the art beside the packed content,
-/// naming its place: the server, which has no art, would take it and log an error for every battle.
+/// naming its place: the server, which has no art, would take it and log an error for every battle. A column is
+/// planted by its rule where its name says nothing of models, as a mount's.
 TEST(Plants, ThatNameNoModelOfTheArtAreRefusedAtTheirPlace) {
     const PackedTables packed(packedContentFolder() / "resources");
     const auto plants = plantsOf(packed);
-    for (const std::string_view name : {"g_hero model", "g_profession soldier_model"}) {
+    for (const std::string_view name :
+         {"g_hero model", "g_profession soldier_model", "g_displayunit_mount prefab_name"}) {
         const auto plant = std::ranges::find(plants, fmt::format("{} = \"no_such_name\"", name), &Plant::name);
         ASSERT_NE(plant, plants.end()) << name;
         EXPECT_THAT(pack(packed, *plant).refusal,

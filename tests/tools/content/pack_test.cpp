@@ -878,6 +878,17 @@ TEST_F(Pack, TheModelsThatRowsNameAreThoseOfTheArt) {
         {"[g_battle_legions] id index soldier_model\n1 1 soldier_axe",
          "g_battle_legions, row 1.1, column soldier_model: \"soldier_axe\" names no model of the art, as "
          "SpriteModel/soldier_axe"},
+        // A rider's mount, a townsman's weapon and the monster of the challenge are drawn by their models too: a
+        // mount that the art lacked left its rider on foot, with an error at each look.
+        {"[g_displayunit_mount] id prefab_name\n1 mount_gone",
+         "g_displayunit_mount, row 1, column prefab_name: \"mount_gone\" names no model of the art, as "
+         "Model/mount_gone"},
+        {"[g_displayunit_attachment] id perfab_name_show\n1 weapon_gone",
+         "g_displayunit_attachment, row 1, column perfab_name_show: \"weapon_gone\" names no model of the art, as "
+         "Model/weapon_gone"},
+        {"[g_displayunit_monster] id prefab_name\n1 monster_gone",
+         "g_displayunit_monster, row 1, column prefab_name: \"monster_gone\" names no model of the art, as "
+         "Model/monster_gone"},
         // The art holds the stem's soldiers of one gender, and the battle's table both: a heroine leads none.
         {kHero + " gender\n1 1\n[g_profession] id soldier_model\ninfantry soldier_axe\n[g_soldiers_type] type\n1\n"
                  "[g_battle_unit_model] name\nsoldier_axe_Male\nsoldier_axe_Female",
