@@ -2,6 +2,7 @@
 #include "activities/events/salary/salary.h"
 
 #include "activities/hub/hub_hints.h"
+#include "base/text/strings.h"
 #include "engine/graphics/sprite.h"
 #include "engine/ui/canvas/image.h"
 #include "engine/ui/layout/ui_rect.h"
@@ -226,6 +227,30 @@ TEST_F(SalaryJourney, FiveDrawsCostTheirPricesTogetherAndBeyondTheTableTheLastPr
     EXPECT_EQ(salary().salaryTimes(), 12);
     EXPECT_EQ(player().diamond(), 2000 - (price(8) + price(9) + 3 * price(10)));
     EXPECT_EQ(textOf("SalaryTimes"), "[0/12]");
+}
+
+// Draws whose rows ask different currencies cost each currency's own sum, as the server takes them: the five shown
+// as the sum of all under the last row's currency asked 110 diamonds for 100 diamonds and 10 coins.
+TEST_F(SalaryJourney, FiveDrawsOfTwoCurrenciesShowAndCostTheSumOfEach) {
+    g_salary_level second = g_salary_level_k.at(20, 2);
+    second.need_res_type = idOf(E_g_res_type::money);
+    g_salary_level_k.put(second);
+    held().state.player_info.vip = 4;
+    held().state.diamond = 200;
+    held().state.money = 5000;
+    logIn();
+    openSalary();
+    ASSERT_TRUE(isShown("GetFiveSalary"));
+    const uint32_t diamonds = price(1) + price(3) + price(4) + price(5);
+    std::vector<std::string> figures;
+    for (Node* figure : findAll("GetFiveSalary/FiveRes")) figures.push_back(join(visibleTexts(*figure), " "));
+    EXPECT_THAT(figures, testing::ElementsAre(std::to_string(diamonds), std::to_string(price(2))));
+    tap("GetFiveSalary");
+    waitFor("fly_0");
+    settle();
+    EXPECT_EQ(salary().salaryTimes(), 5);
+    EXPECT_EQ(held().state.diamond, 200 - diamonds);
+    EXPECT_EQ(held().state.money, 5000 - price(2) + salary().totalSalaryMoney());
 }
 
 TEST_F(SalaryJourney, AFiveDrawWhoseSecondIsDoubledFliesTwoMoneysAndTellsTheDouble) {

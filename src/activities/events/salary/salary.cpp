@@ -89,15 +89,18 @@ const g_salary_level* Salary::priceRow(uint32_t times) const {
     return nullptr;
 }
 
-salary_is_ok Salary::check_GetSalaryRwd(uint8_t times, bool useDiamondReal) const {
-    if (times == 0) return salary_is_ok::no;
-    const uint32_t done = salaryTimes();
-    if (done + times > maxsalaryTimes()) return salary_is_ok::no_enough_time;
-    // Summed in 64 bits: draws whose prices pass what 32 bits hold cost more than anyone has, never a wrapped few.
+OrderedMap<E_g_res_type, uint64_t> Salary::priceOfNext(uint32_t times) const {
     OrderedMap<E_g_res_type, uint64_t> prices;
+    const uint32_t done = salaryTimes();
     for (uint32_t k = done + 1; k <= done + times; ++k)
         if (const g_salary_level* row = priceRow(k)) prices[E_g_res_type{row->need_res_type}] += row->need_res_value;
-    for (const auto& [type, total] : prices)
+    return prices;
+}
+
+salary_is_ok Salary::check_GetSalaryRwd(uint8_t times, bool useDiamondReal) const {
+    if (times == 0) return salary_is_ok::no;
+    if (salaryTimes() + times > maxsalaryTimes()) return salary_is_ok::no_enough_time;
+    for (const auto& [type, total] : priceOfNext(times))
         if (!affords(ps_, type, total, useDiamondReal)) return salary_is_ok::no_enough_resource;
     if (times != 1 && ps_.vip() < TableUtil::GetGlobalVarInt(E_g_global_var::salary_many_times_need))
         return salary_is_ok::no_enough_vip;

@@ -92,6 +92,9 @@ public:
 
     /// The row that prices the draw of that number today; none for a level without rows.
     const g_salary_level* priceRow(uint32_t times) const;
+    /// What the next `times` draws cost together, in each currency that their rows ask, in the order first asked:
+    /// what the server takes. Summed in 64 bits, so that prices past what 32 bits hold cost more than anyone has.
+    OrderedMap<E_g_res_type, uint64_t> priceOfNext(uint32_t times) const;
 
     void SalaryAdd(const cs_salary& record);
     void SalaryBoxUpdate(const cs_salary_box& record);

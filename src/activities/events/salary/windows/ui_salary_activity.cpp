@@ -186,32 +186,28 @@ private:
         }
     }
 
-    /// Draws beyond the table's last repeat its price.
-    std::pair<E_g_res_type, uint32_t> fivePrice(uint32_t done) const {
-        uint32_t total = 0;
-        uint32_t found = 0;
-        E_g_res_type type = E_g_res_type::diamond;
-        for (int step = 0; step < 5; ++step) {
-            const g_salary_level* row = levelRow(done + found + 1);
-            if (row) {
-                ++found;
-            } else {
-                row = levelRow(done + found);
-            }
-            if (!row) continue;
-            total += row->need_res_value;
-            type = E_g_res_type{row->need_res_type};
+    /// Five draws cost what the server takes for them: each row's price in its own currency, one figure a currency,
+    /// where draws beyond the table's last repeat its price. A figure past what 32 bits hold shows as their most.
+    void showFivePrice() {
+        Node& row = *fiveRes_->node().parent();
+        clearCells(row, fiveRes_->node());
+        const OrderedMap<E_g_res_type, uint64_t> prices = salary().priceOfNext(5);
+        const auto shown = [](uint64_t total) { return static_cast<uint32_t>(std::min<uint64_t>(total, UINT32_MAX)); };
+        fiveRes_->node().setActive(!prices.empty());
+        for (auto price = prices.begin(); price != prices.end(); ++price) {
+            UI_ComRes& figure = price == prices.begin() ? *fiveRes_ : addCell(row, *fiveRes_);
+            figure.InitByRes(price->first, shown(price->second));
         }
-        return {type, total};
+        const g_salary_level* next = salary().priceRow(salary().salaryTimes() + 1);
+        const auto nextPrice = next ? prices.find(E_g_res_type{next->need_res_type}) : prices.end();
+        value_ = nextPrice == prices.end() ? 0 : shown(nextPrice->second);
     }
 
     void refreshCounts() {
         const uint32_t done = salary().salaryTimes();
         const uint32_t most = salary().maxsalaryTimes();
         const uint32_t goal = boxGoal();
-        const auto [fiveType, five] = fivePrice(done);
-        value_ = five;
-        fiveRes_->InitByRes(fiveType, five);
+        showFivePrice();
         goldLine_->setFillAmount(goal == 0 ? 0.0f
                                            : std::min(1.0f, static_cast<float>(done) / static_cast<float>(goal)));
         salaryTimes_->setText(fmt::format("[<color={0}>{1}</color>/{2}]", done < most ? "#226601" : "#cc3335",
