@@ -369,11 +369,19 @@ cs_worldBoss_battle_result sweep(Player& player, const cs_uint8& bossId) {
     return settle(player, boss, std::max(1u, player.state.player_info.power / 10));
 }
 
+/// The price of a reset after so many: resets past the last row cost what the last row asks.
+const g_world_boss_times& resetPriceAt(uint8_t resets) {
+    const g_world_boss_times* price = nullptr;
+    for (const g_world_boss_times& row : g_world_boss_times_k)
+        if (row.id <= resets && (!price || row.id > price->id)) price = &row;
+    return price ? *price : g_world_boss_times_k.at(resets);
+}
+
 void removeCooldown(Player& player) {
     cs_worldBoss_times& times = player.state.worldBoss_times;
     // Only a cooldown that runs is paid away.
     require(player.now() < times.timer.ts + times.timer.dur);
-    const g_world_boss_times& price = g_world_boss_times_k.at(times.times);
+    const g_world_boss_times& price = resetPriceAt(times.times);
     spend(player, {Goods::resource(E_g_res_type(price.need_res_type), price.need_res_num)});
     times.timer = player.timer(0);
     player.push<Push::worldBoss_times_update>(times);

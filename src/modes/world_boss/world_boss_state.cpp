@@ -121,7 +121,11 @@ void WorldBossState::RankList(VerdictWith<cs_worldBoss_rank_list> answered) cons
 }
 
 const g_world_boss_times& WorldBossState::resetPrice() const {
-    return g_world_boss_times_k.at(worldBossTimes_);
+    // Resets past the last row cost what the last row asks.
+    const g_world_boss_times* price = nullptr;
+    for (const g_world_boss_times& row : g_world_boss_times_k)
+        if (row.id <= worldBossTimes_ && (!price || row.id > price->id)) price = &row;
+    return price ? *price : g_world_boss_times_k.at(worldBossTimes_);
 }
 
 bool WorldBossState::CanRemove(bool checkStead) const {

@@ -183,6 +183,26 @@ TEST_F(WorldBossJourney, AFightEndsInAScoreAndTheCellThenRests) {
     EXPECT_FALSE(bosses().isCoolDown());
 }
 
+TEST_F(WorldBossJourney, ResetsPastTheLastPriceCostWhatTheLastAsks) {
+    const g_world_boss_times* last = nullptr;
+    for (const g_world_boss_times& row : g_world_boss_times_k)
+        if (!last || row.id > last->id) last = &row;
+    ASSERT_NE(last, nullptr);
+    server.moveTo("world boss", "open 1");
+    localserver::Player& player = server.player();
+    player.state.worldBoss_times = {.times = static_cast<uint8_t>(last->id + 5), .timer = player.timer(600)};
+    const uint32_t diamonds = player.state.diamond;
+    logIn();
+    open("UI_WorldBoss");
+    tapBoss(1);
+    waitForText("Rest no longer?");
+    EXPECT_TRUE(showsText(std::to_string(last->need_res_num)));
+    tapText("OK");
+    settle();
+    EXPECT_FALSE(bosses().isCoolDown());
+    EXPECT_EQ(player.state.diamond, diamonds - last->need_res_num);
+}
+
 TEST_F(WorldBossJourney, TheOpenFightShowsEachBossTheLeadersAndTheOwnScoreUnderARollingCountdown) {
     openTheFight();
     tapBoss(1);
