@@ -1,7 +1,8 @@
 # Every numeric column and global variable of the packed content, one value at a time (0, -1 where signed, the
 # type's largest, 100000000), and the values that must agree (NaN and the infinities in floats, two columns that
 # bound each other set against each other, lists of 10,000 entries, a row taken out of a table that goes by rank or
-# level, times and spans of the day out of form, names that nothing holds: tests/sweep/kinds.h), packed as the
+# level, times and spans of the day out of form, names that nothing holds, a tier's need past the next tier's, the
+# hours of a span set against each other: tests/sweep/kinds.h), packed as the
 # packer would and served to a bare client that asks every request: a crash, a hang, an error in the log, memory past
 # the bound, or a refusal at packing that does not say where is a finding. `make content-sweep` takes all of them,
 # SWEEP_SLICE=200 SWEEP_SEED=7 a slice that the seed draws, SWEEP_KINDS="pairs lists" only those kinds,

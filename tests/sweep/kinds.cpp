@@ -2,6 +2,10 @@
 
 #include <algorithm>
 #include <array>
+#include <functional>
+#include <limits>
+#include <map>
+#include <optional>
 #include <set>
 
 #include "base/text/strings.h"
@@ -97,15 +101,24 @@ constexpr std::array<std::pair<std::string_view, std::string_view>, 8> kBounds{{
                                                                                 {"lower", "upper"},
                                                                                 {"least", "most"}}};
 
+/// How the words of two names that bound each other may differ: only as the words of the bounds, or also by a number
+/// that follows them alike, as the first of two spans' "start1" and "close1".
+enum class Numbered : bool { no, yes };
+
 /// The names that bound this one from above: each word of the name that is a lower bound, put as its upper one.
-std::vector<std::string> upperNamesOf(const std::string& name) {
+template <std::size_t N>
+std::vector<std::string> upperNamesOf(const std::string& name,
+                                      const std::array<std::pair<std::string_view, std::string_view>, N>& bounds,
+                                      Numbered numbered = Numbered::no) {
     std::vector<std::string> names;
     const std::vector<std::string> words = split(name, '_');
     for (std::size_t n = 0; n < words.size(); ++n) {
-        for (const auto& [lower, upper] : kBounds) {
-            if (words[n] != lower) continue;
+        const std::string& word = words[n];
+        const std::size_t stem = numbered == Numbered::yes ? word.find_last_not_of("0123456789") + 1 : word.size();
+        for (const auto& [lower, upper] : bounds) {
+            if (std::string_view(word).substr(0, stem) != lower) continue;
             std::vector<std::string> other = words;
-            other[n] = upper;
+            other[n] = std::string(upper) + word.substr(stem);
             names.push_back(join(other, "_"));
         }
     }
@@ -119,35 +132,36 @@ bool pairs(const Place& lower, const Place& upper) {
     return numbers || texts;
 }
 
-void addPairs(const std::vector<Place>& places, std::vector<Plant>& plants) {
-    std::map<std::pair<const RecordInfo*, std::string>, const Place*> byName;
+using PlacesByName = std::map<std::pair<const RecordInfo*, std::string>, const Place*>;
+
+PlacesByName byNameOf(const std::vector<Place>& places) {
+    PlacesByName byName;
     for (const Place& place : places) byName[{place.table, place.name}] = &place;
+    return byName;
+}
+
+/// The first place set past the second, in every row or in their variables' rows.
+Plant pastOf(PlantKind kind, const Place& lower, const Place& upper) {
+    Plant past = lower.plant(kind, nullptr);
+    past.against = upper.column;
+    past.againstRow = upper.row;
+    past.againstKey = upper.rowKey;
+    return past;
+}
+
+void addPairs(const std::vector<Place>& places, std::vector<Plant>& plants) {
+    const PlacesByName byName = byNameOf(places);
     for (const Place& lower : places) {
-        for (const std::string& name : upperNamesOf(lower.name)) {
+        for (const std::string& name : upperNamesOf(lower.name, kBounds)) {
             const auto found = byName.find({lower.table, name});
             if (found == byName.end() || !pairs(lower, *found->second)) continue;
-            const Place& upper = *found->second;
-            Plant past = lower.plant(PlantKind::Pair, nullptr);
-            past.against = upper.column;
-            past.againstRow = upper.row;
-            past.againstKey = upper.rowKey;
+            Plant past = pastOf(PlantKind::Pair, lower, *found->second);
             plants.push_back(past);
             if (!isNumber(*lower.column)) continue;
             past.value = 0;
             plants.push_back(std::move(past));
         }
     }
-}
-
-/// Sets the lower value past the upper: swapped where they differ, the upper and one where they are equal.
-void setPast(nlohmann::ordered_json& lower, nlohmann::ordered_json& upper) {
-    if (lower == upper) {
-        if (lower.is_number_integer()) lower = upper.get<std::int64_t>() + 1;
-        if (lower.is_number_float()) lower = upper.get<double>() + 1;
-        return;
-    }
-    if (lower.is_number() && upper.is_number() && lower > upper) return;
-    std::swap(lower, upper);
 }
 
 // Lists.
@@ -192,21 +206,26 @@ std::optional<std::int64_t> integerOf(const nlohmann::ordered_json& row, std::st
     return found->get<std::int64_t>();
 }
 
-/// The first group of at least three rows whose last key goes up by one from row to row.
-std::optional<Steps> stepsOf(const RecordInfo& table, const std::vector<nlohmann::ordered_json>& rows) {
-    constexpr std::size_t kLeastSteps = 3;
+/// The rows of each group of the table's first key, where it has two, in the order of its last key.
+std::map<std::int64_t, Steps> groupsInOrder(const RecordInfo& table, const std::vector<nlohmann::ordered_json>& rows) {
     const bool twoKeys = !table.key[1].empty();
     const std::string_view step = twoKeys ? table.key[1] : table.key[0];
-    if (step.empty()) return std::nullopt;
     std::map<std::int64_t, Steps> groups;
+    if (step.empty()) return groups;
     for (std::size_t n = 0; n < rows.size(); ++n) {
         const auto value = integerOf(rows[n], step);
         const auto group = twoKeys ? integerOf(rows[n], table.key[0]) : std::optional<std::int64_t>(0);
-        if (!value || !group) return std::nullopt;
+        if (!value || !group) return {};
         groups[*group].emplace_back(*value, n);
     }
-    for (auto& [group, steps] : groups) {
-        std::ranges::sort(steps);
+    for (auto& [group, steps] : groups) std::ranges::sort(steps);
+    return groups;
+}
+
+/// The first group of at least three rows whose last key goes up by one from row to row.
+std::optional<Steps> stepsOf(const RecordInfo& table, const std::vector<nlohmann::ordered_json>& rows) {
+    constexpr std::size_t kLeastSteps = 3;
+    for (auto& [group, steps] : groupsInOrder(table, rows)) {
         if (steps.size() < kLeastSteps) continue;
         const bool followsOn = std::ranges::adjacent_find(steps, [](const auto& a, const auto& b) {
                                    return b.first != a.first + 1;
@@ -229,6 +248,70 @@ void addRemovals(const PackedTables& packed, std::vector<Plant>& plants) {
                               .column = key,
                               .row = n,
                               .rowKey = TableSet::keyOf(*table, rows[n])});
+        }
+    }
+}
+
+// Needs.
+
+/// Whether a column holds an amount that a need names: a word of its name begins with "need", and it names no kind
+/// and no row.
+bool holdsANeed(const FieldInfo& column) {
+    const std::string name(column.name);
+    if (column.values || !column.namesRowOf.empty() || name.ends_with("_type") || name.ends_with("_id")) return false;
+    return std::ranges::any_of(split(name, '_'), [](const std::string& word) { return word.starts_with("need"); });
+}
+
+/// Whether the column's type holds the value.
+bool fits(const FieldInfo& column, std::int64_t value) {
+    switch (column.kind) {
+        case FieldKind::U8: return value <= std::numeric_limits<std::uint8_t>::max();
+        case FieldKind::U16: return value <= std::numeric_limits<std::uint16_t>::max();
+        case FieldKind::U32: return value <= std::numeric_limits<std::uint32_t>::max();
+        case FieldKind::I8: return value <= std::numeric_limits<std::int8_t>::max();
+        case FieldKind::I16: return value <= std::numeric_limits<std::int16_t>::max();
+        case FieldKind::I32: return value <= std::numeric_limits<std::int32_t>::max();
+        default: return true;
+    }
+}
+
+/// In the first group of at least three rows whose need rises from row to row, the row before the last takes the need
+/// of the last and one more.
+std::optional<Plant> needPastTheNext(const RecordInfo& table, const FieldInfo& column,
+                                     const std::vector<nlohmann::ordered_json>& rows,
+                                     const std::map<std::int64_t, Steps>& groups) {
+    constexpr std::size_t kLeastTiers = 3;
+    for (const auto& [group, steps] : groups) {
+        std::vector<std::int64_t> needs;
+        for (const auto& [step, n] : steps) {
+            const auto need = integerOf(rows[n], column.name);
+            if (!need) return std::nullopt;
+            needs.push_back(*need);
+        }
+        if (needs.size() < kLeastTiers || std::ranges::adjacent_find(needs, std::greater_equal<>()) != needs.end())
+            continue;
+        const std::size_t before = steps[steps.size() - 2].second;
+        const std::int64_t past = needs.back() + 1;
+        if (!fits(column, past)) return std::nullopt;
+        return Plant{.kind = PlantKind::Need,
+                     .table = &table,
+                     .column = &column,
+                     .row = before,
+                     .rowKey = TableSet::keyOf(table, rows[before]),
+                     .value = past};
+    }
+    return std::nullopt;
+}
+
+void addNeeds(const PackedTables& packed, std::vector<Plant>& plants) {
+    for (const RecordInfo* table : packed.tables()) {
+        if (isVariables(*table)) continue;
+        const auto& rows = packed.rowsOf(*table);
+        const auto groups = groupsInOrder(*table, rows);
+        if (groups.empty()) continue;
+        for (const FieldInfo& column : table->fields) {
+            if (!isNumber(column) || column.kind == FieldKind::F32 || column.isList || !holdsANeed(column)) continue;
+            if (auto plant = needPastTheNext(*table, column, rows, groups)) plants.push_back(std::move(*plant));
         }
     }
 }
@@ -257,6 +340,49 @@ void addSpans(const Place& place, std::vector<Plant>& plants) {
     if (place.column->kind != FieldKind::String || place.column->isList || !place.sample.is_string()) return;
     for (const std::string_view text : spanTextsFor(place, place.sample.get<std::string>()))
         plants.push_back(place.plant(PlantKind::Span, std::string(text)));
+}
+
+// Hours.
+
+/// The words of two names that begin and end one span of the day, the first the beginning.
+constexpr std::array<std::pair<std::string_view, std::string_view>, 7> kSpanWords{{{"start", "end"},
+                                                                                   {"start", "close"},
+                                                                                   {"start", "stop"},
+                                                                                   {"begin", "end"},
+                                                                                   {"begin", "close"},
+                                                                                   {"open", "close"},
+                                                                                   {"open", "end"}}};
+
+/// A place that holds an hour of the day, by its name, or a time of the day, by its sample.
+bool holdsAnHour(const Place& place) {
+    if (place.column->isList) return false;
+    if (place.sample.is_string()) return isTimeOfDay(place.sample.get<std::string>());
+    const bool named = place.name.find("hour") != std::string::npos || place.name.find("time") != std::string::npos;
+    return named && place.sample.is_number_integer() && place.sample.get<std::int64_t>() >= 0 &&
+           place.sample.get<std::int64_t>() <= 24;
+}
+
+void addHours(const std::vector<Place>& places, std::vector<Plant>& plants) {
+    const PlacesByName byName = byNameOf(places);
+    for (const Place& begins : places) {
+        if (!holdsAnHour(begins)) continue;
+        for (const std::string& name : upperNamesOf(begins.name, kSpanWords, Numbered::yes)) {
+            const auto found = byName.find({begins.table, name});
+            if (found == byName.end() || !holdsAnHour(*found->second)) continue;
+            plants.push_back(pastOf(PlantKind::Hours, begins, *found->second));
+        }
+    }
+}
+
+/// Sets the lower value past the upper: swapped where they differ, the upper and one where they are equal.
+void setPast(nlohmann::ordered_json& lower, nlohmann::ordered_json& upper) {
+    if (lower == upper) {
+        if (lower.is_number_integer()) lower = upper.get<std::int64_t>() + 1;
+        if (lower.is_number_float()) lower = upper.get<double>() + 1;
+        return;
+    }
+    if (lower.is_number() && upper.is_number() && lower > upper) return;
+    std::swap(lower, upper);
 }
 
 // Names.
@@ -346,11 +472,13 @@ std::vector<Plant> plantsOfKinds(const PackedTables& packed) {
     addRemovals(packed, plants);
     for (const Place& place : places) addSpans(place, plants);
     for (const Place& place : places) addNames(place, texts, plants);
+    addNeeds(packed, plants);
+    addHours(places, plants);
     return plants;
 }
 
 std::vector<nlohmann::ordered_json> plantedRows(const std::vector<nlohmann::ordered_json>& rows, const Plant& plant) {
-    if (plant.kind == PlantKind::Pair) return rowsWithPair(rows, plant);
+    if (plant.kind == PlantKind::Pair || plant.kind == PlantKind::Hours) return rowsWithPair(rows, plant);
     std::vector<nlohmann::ordered_json> planted;
     for (std::size_t n = 0; n < rows.size(); ++n) {
         const bool taken = !plant.row || *plant.row == n;

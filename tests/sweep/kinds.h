@@ -20,7 +20,12 @@ namespace legions::sweep {
 /// - a text that holds a time of day, spans of the day or week days takes one out of its form, its order, its length or
 ///   its day;
 /// - a text that names a text of the content, in a column of icons, sprites or sounds, or in a column whose rule says
-///   that it names a text, a sprite, a sound or a model (a mount's `prefab_name`), names nothing.
+///   that it names a text, a sprite, a sound or a model (a mount's `prefab_name`), names nothing;
+/// - a column of needs that rises from row to row in the order of the key, within its first key where it has two,
+///   takes past the last row's need in the row before it;
+/// - two hours or times of the day of a row, or two variables, whose names differ only by start and end or close,
+///   begin and end or close, open and close (a number after them alike, as start1 and close1), are set against each
+///   other: the first past the second.
 std::vector<Plant> plantsOfKinds(const PackedTables& packed);
 
 /// The values that a float column takes.

@@ -315,8 +315,9 @@ int main(int argc, char** argv) {
     app.add_option("--seed", options.seed, "Draws the slice");
     app.add_option("--slice", options.slice, "Takes only this many plants, drawn by the seed; 0 takes all");
     std::vector<std::string> kinds;
-    app.add_option("--kind", kinds,
-                   "Takes only the plants of these kinds: values, floats, pairs, lists, removals, spans, names");
+    app.add_option(
+        "--kind", kinds,
+        "Takes only the plants of these kinds: values, floats, pairs, lists, removals, spans, names, needs, hours");
     app.add_flag("--list", options.list, "Lists the plants of the slice and ends");
     app.add_flag("--keep", options.keep,
                  "Leaves the copies planted once their runs have ended, to replay them by hand");

@@ -119,8 +119,8 @@ std::string whereOf(const RecordInfo& table, const std::string& rowKey) {
     return rowKey.empty() ? std::string(table.name) : fmt::format("{}.{}", table.name, rowKey);
 }
 
-constexpr std::array<std::string_view, 7> kKindNames{"values",   "floats", "pairs", "lists",
-                                                     "removals", "spans",  "names"};
+constexpr std::array<std::string_view, 9> kKindNames{"values", "floats", "pairs", "lists", "removals",
+                                                     "spans",  "names",  "needs", "hours"};
 
 }  // namespace
 
@@ -159,6 +159,8 @@ std::string Plant::name() const {
     switch (kind) {
         case PlantKind::Removal: return fmt::format("{} taken out", where);
         case PlantKind::List: return fmt::format("{} {} = 10000 entries", where, column->name);
+        case PlantKind::Need: return fmt::format("{} {} = {}, past the next row's", where, column->name, value.dump());
+        case PlantKind::Hours:
         case PlantKind::Pair: {
             const std::string other = againstRow ? whereOf(*table, againstKey) + " " : "";
             if (value.is_null()) return fmt::format("{} {} past {}{}", where, column->name, other, against->name);

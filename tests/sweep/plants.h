@@ -28,9 +28,15 @@ enum class PlantKind {
     Span,
     /// A text, sprite or sound that nothing holds.
     Name,
+    /// A tier's need set past the need of the tier after it.
+    Need,
+    /// The two hours or times of the day that begin and end one span set against each other: the first past the
+    /// second.
+    Hours,
 };
 
-/// The kinds by the names that `--kind` takes: "values", "floats", "pairs", "lists", "removals", "spans", "names".
+/// The kinds by the names that `--kind` takes: "values", "floats", "pairs", "lists", "removals", "spans", "names",
+/// "needs", "hours".
 std::string_view nameOf(PlantKind kind);
 std::optional<PlantKind> plantKindNamed(std::string_view name);
 
@@ -48,7 +54,7 @@ struct Plant {
     std::string rowKey;
     /// The value of the column; of a pair, that of both columns, or none where the first is set past the second.
     nlohmann::ordered_json value;
-    /// Of a pair, the column that the first is set against; of two variables, in the other's row.
+    /// Of a pair or two hours, the column that the first is set against; of two variables, in the other's row.
     const FieldInfo* against = nullptr;
     std::optional<std::size_t> againstRow;
     std::string againstKey;

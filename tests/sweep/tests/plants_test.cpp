@@ -71,6 +71,36 @@ TEST(Plants, ThatNameNoModelOfTheArtAreRefusedAtTheirPlace) {
     }
 }
 
+/// A tier's need set past the next tier's, and the hours that begin and end a span set against each other in every
+/// row, as a bracket round's first day's and its second's, are refused at packing by their place.
+TEST(Plants, OfATiersNeedAndOfTheHoursOfASpanAreRefusedAtTheirPlace) {
+    const PackedTables packed(packedContentFolder() / "resources");
+    const auto plants = plantsOf(packed);
+    const auto named = [&](PlantKind kind, std::string_view table, std::string_view column) {
+        return std::ranges::find_if(plants, [&](const Plant& plant) {
+            return plant.kind == kind && plant.table->name == table && plant.column->name == column;
+        });
+    };
+    const auto need = named(PlantKind::Need, "g_rtspvp_win_box", "need_win");
+    ASSERT_NE(need, plants.end());
+    EXPECT_EQ(need->rowKey, "2");
+    const std::string needRefused = pack(packed, *need).refusal;
+    EXPECT_THAT(needRefused, testing::HasSubstr("g_rtspvp_win_box, row 3, column need_win: need_win 20 is not past"));
+    EXPECT_TRUE(need->isNamedBy(needRefused));
+
+    for (const std::string_view day : {"1", "2"}) {
+        const std::string begins = fmt::format("start{}_hour", day), ends = fmt::format("close{}_hour", day);
+        const auto hours = named(PlantKind::Hours, "g_rich_man_pk_circle", begins);
+        ASSERT_NE(hours, plants.end()) << begins;
+        EXPECT_EQ(hours->name(), fmt::format("g_rich_man_pk_circle {} past {}", begins, ends));
+        for (const auto& row : plantedRows(packed.rowsOf(*hours->table), *hours))
+            EXPECT_GT(row.at(begins), row.at(ends)) << row.dump();
+        const std::string hoursRefused = pack(packed, *hours).refusal;
+        EXPECT_THAT(hoursRefused, testing::HasSubstr(fmt::format("g_rich_man_pk_circle, row 1, column {}: ", ends)));
+        EXPECT_TRUE(hours->isNamedBy(hoursRefused));
+    }
+}
+
 /// A pair set against itself: the least goes past the most in every row, swapped where they differ.
 TEST(Plants, SetAPairAgainstEachOtherInEveryRow) {
     const CopiedTables tables;
