@@ -3,6 +3,7 @@
 
 #include "localserver/features/activities/seven_day.h"
 #include "localserver/features/heroes/possessions.h"
+#include "localserver/features/player/voucher_tasks.h"
 #include "localserver/features/tasks/season_pass.h"
 #include "tables/rows.h"
 
@@ -59,6 +60,8 @@ cs_rewards makeTreasures(Player& player, const cs_hero_magic_weapon_compound& or
     addToSevenDayCount(player, Seven::hero_magic_weapon_num, order.count);
     if (rarity == E_g_hero_rarity::purple) addToSevenDayCount(player, Seven::hero_magic_weapon_purple_num, order.count);
     if (rarity == E_g_hero_rarity::gold) addToSevenDayCount(player, Seven::hero_magic_weapon_golden_num, order.count);
+    if (rarity == E_g_hero_rarity::gold)
+        countVoucherTasks(player, E_g_voucher_task_type::hero_magic_weapon_golden_num, order.count);
     return made;
 }
 

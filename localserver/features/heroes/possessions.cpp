@@ -4,6 +4,7 @@
 
 #include "localserver/features/battle/line_ups.h"
 #include "localserver/features/goods/temporary_bag.h"
+#include "localserver/features/player/voucher_tasks.h"
 #include "tables/rows.h"
 #include "tables/table_util.h"
 
@@ -116,6 +117,8 @@ cs_hero& addHero(Player& player, uint16_t id) {
         for (const FirstOfItsKind::Listener* listener : firstOfItsKindListeners()) (*listener)(player, id);
     }
     announce(player, hero);
+    if (E_g_hero_rarity{g_hero_k.at(id).init_rarity} == E_g_hero_rarity::gold)
+        countVoucherTasks(player, E_g_voucher_task_type::accumulated_get_gold_hero_count);
     return hero;
 }
 

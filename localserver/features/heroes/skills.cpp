@@ -9,6 +9,7 @@
 #include "localserver/features/heroes/possessions.h"
 #include "localserver/features/heroes/properties.h"
 #include "localserver/features/player/functions.h"
+#include "localserver/features/player/voucher_tasks.h"
 #include "tables/rows.h"
 #include "tables/rules/chance_rules.h"
 #include "tables/rules/hero_property_sum.h"
@@ -151,6 +152,7 @@ cs_bool replace(Player& player, const cs_hero_passively_skill_replace& order) {
     teach(player, order.hero_guid, order.hero_skill_slot, offered);
     if (!order.is_use_amulet) removeHeroes(player, {order.use_hero_guid});
     addToSevenDayCount(player, E_g_sevenDay_activity_type::battleArray_hero_passive_skill_or_level, 1);
+    countVoucherTasks(player, E_g_voucher_task_type::battleArray_hero_passive_skill_num);
     return {true};
 }
 
@@ -169,6 +171,7 @@ cs_bool raise(Player& player, const cs_hero_passively_skill_levelup& order) {
     removeHeroes(player, {order.use_hero_guid});
     teach(player, order.hero_guid, order.hero_skill_slot, skill);
     addToSevenDayCount(player, E_g_sevenDay_activity_type::battleArray_hero_passive_skill_or_level, 1);
+    countVoucherTasks(player, E_g_voucher_task_type::battleArray_hero_passive_skill_num);
     return {true};
 }
 

@@ -13,6 +13,7 @@
 #include "localserver/features/battle_editor/battle_check.h"
 #include "localserver/features/heroes/possessions.h"
 #include "localserver/features/heroes/properties.h"
+#include "localserver/features/player/voucher_tasks.h"
 #include "localserver/features/social/chat.h"
 #include "localserver/features/social/mail.h"
 #include "localserver/world/calendar.h"
@@ -212,6 +213,7 @@ void bet(Player& player, const cs_rich_man_pk_bet& asked) {
     same != bets.end() ? void(*same = placed) : bets.push_back(placed);
     player.push<Push::rich_update_bet>(placed);
     addToSevenDayCount(player, E_g_sevenDay_activity_type::rich_man_pk_bet_times, 1);
+    countVoucherTasks(player, E_g_voucher_task_type::rich_man_pk_bet_times);
 }
 
 /// A contender's line-up: the heroes of its attack, and its place among the week's sixteen.

@@ -8,6 +8,7 @@
 #include "localserver/features/activities/task_counts.h"
 #include "localserver/features/battle/line_ups.h"
 #include "localserver/features/player/identity.h"
+#include "localserver/features/player/voucher_tasks.h"
 #include "localserver/features/social/mail.h"
 #include "localserver/features/tasks/season_pass.h"
 #include "localserver/world/bots.h"
@@ -303,6 +304,7 @@ void countForTasks(Player& player, uint32_t score) {
     const uint32_t rank = mineOf(player.world(), player).rank;
     const uint32_t best = sevenDayCount(player, Seven::worldBoss_Rank);
     if (rank != 0 && (best == 0 || rank < best)) setSevenDayCount(player, Seven::worldBoss_Rank, rank);
+    reachVoucherRank(player, E_g_voucher_task_type::worldBoss_Rank, rank);
 }
 
 /// Counts the attempt, starts the cooldown that its row gives, and tells the player of the hit.

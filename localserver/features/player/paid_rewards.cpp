@@ -1,12 +1,10 @@
-// What can be claimed for having paid: VIP boxes, the first purchases' rewards, privileges and voucher tasks.
+// What can be claimed for having paid: VIP boxes, the first purchases' rewards and privileges.
 #include <algorithm>
 
 #include "base/math/rounding.h"
 #include "localserver/feature.h"
 #include "localserver/features/player/payments.h"
 #include "localserver/features/player/progress.h"
-#include "localserver/features/tasks/routine.h"
-#include "localserver/world/calendar.h"
 #include "tables/rows.h"
 #include "tables/table_util.h"
 
@@ -17,34 +15,6 @@ using Push = cs_s_push_type;
 using Request = cs_request_type;
 
 constexpr uint8_t kDoubleReward = 3;
-constexpr uint32_t kDay = 24 * 60 * 60;
-
-uint32_t periodOf(E_g_voucher_task_refresh_type refresh) {
-    switch (refresh) {
-        case E_g_voucher_task_refresh_type::daily: return kDay;
-        case E_g_voucher_task_refresh_type::weekly: return 7 * kDay;
-        default: return 0;
-    }
-}
-
-/// Every voucher task, fresh; the minutes online count from the login.
-void seedVoucherTasks(Player& player) {
-    for (const g_voucher_task& row : g_voucher_task_k) {
-        const uint32_t period = periodOf(E_g_voucher_task_refresh_type{row.refresh_type});
-        player.state.voucher_tasks.push_back(
-            {.task_id = row.id, .online_timer = player.timer(kDay), .reset_timer = player.timer(period)});
-    }
-}
-
-/// The tasks of routine points count the points that the veteran's routine shows today, up to what they ask.
-void seedVeteranVoucherTasks(Player& player) {
-    const uint32_t points = routinePointsToday(player);
-    for (cs_voucher_task& task : player.state.voucher_tasks) {
-        const g_voucher_task& row = g_voucher_task_k.at(task.task_id);
-        if (E_g_voucher_task_type{row.type} == E_g_voucher_task_type::routine_integral)
-            task.task_value = std::min(points, row.need_value);
-    }
-}
 
 cs_rewards buyVipBox(Player& player, const cs_uint8& level) {
     require(level.value <= player.state.player_info.vip &&
@@ -124,100 +94,10 @@ PaidOrder priceOfPrivilege(Player& player, uint8_t id) {
 
 const Payable privileges(cs_pay_type::unlimited_privileges, priceOfPrivilege);
 
-/// The last chapter whose normal battles, and those of all before it, have been won.
-uint32_t lastFinishedChapter(const Player& player) {
-    uint32_t last = 0;
-    uint32_t firstUnfinished = UINT32_MAX;
-    for (const g_story_battle& row : g_story_battle_k) {
-        if (E_g_story_battle_type{row.type} != E_g_story_battle_type::normal) continue;
-        last = std::max<uint32_t>(last, row.stage_id);
-        const cs_story_battle_index battle{.stage_id = row.stage_id, .index = row.index};
-        const auto& won = player.state.story_battls;
-        const auto found = std::ranges::find(won, battle, &cs_story_battle::battle_index);
-        if (found == won.end() || found->star == 0) firstUnfinished = std::min<uint32_t>(firstUnfinished, row.stage_id);
-    }
-    return std::min(last, firstUnfinished - 1);
-}
-
-/// How far the player has come in the task, counted as his client counts it; nothing once its period is over.
-uint32_t progressOf(const Player& player, const cs_voucher_task& task, const g_voucher_task& row) {
-    using enum E_g_voucher_task_type;
-    const cs_timer& reset = task.reset_timer;
-    const bool lasting = E_g_voucher_task_refresh_type{row.refresh_type} == E_g_voucher_task_refresh_type::permanent;
-    if (!lasting && player.now() >= reset.ts + reset.dur) return 0;
-    const cs_timer& online = task.online_timer;
-    switch (E_g_voucher_task_type{row.type}) {
-        case online_time:
-            return (task.task_value + std::min(player.now() - std::min(online.ts, player.now()), online.dur)) / 60;
-        case daily_power: return player.state.player_info.power;
-        case story_battle_normal: return lastFinishedChapter(player);
-        case climb_battle_num: return player.state.climb_num;
-        default: return task.task_value;
-    }
-}
-
-bool completed(const Player& player, const cs_voucher_task& task) {
-    const g_voucher_task& row = g_voucher_task_k.at(task.task_id);
-    const uint32_t progress = progressOf(player, task, row);
-    // A rank is reached from above.
-    if (E_g_voucher_task_type{row.type} == E_g_voucher_task_type::worldBoss_Rank)
-        return progress != 0 && progress <= row.need_value;
-    return progress >= row.need_value;
-}
-
-cs_rewards claimVoucherTask(Player& player, const cs_uint16& id) {
-    const auto task = std::ranges::find(player.state.voucher_tasks, id.value, &cs_voucher_task::task_id);
-    require(task != player.state.voucher_tasks.end() && !task->is_get && completed(player, *task));
-    const uint32_t reward = g_voucher_task_k.at(id.value).reward_count;
-    const uint32_t held = addedCount(player.state.voucher.value, reward);
-    task->is_get = true;
-    player.state.voucher.value = held;
-    player.push<Push::update_voucher_task>(*task);
-    player.push<Push::update_voucher_state>(player.state.voucher);
-    cs_rewards shown;
-    shown.resources.push_back({.type = static_cast<uint8_t>(E_g_res_type::voucher), .value = reward});
-    return shown;
-}
-
-/// Each player's tasks of one refresh begin a new period, unclaimed and from nothing, until the next such turn, and
-/// whoever is online is told; the minutes online count from then.
-void beginAnew(World& world, E_g_voucher_task_refresh_type refresh, const Recurrence& turn) {
-    for (Player* player : world.players()) {
-        const uint32_t end = nextTime(world, turn, player->now()).value_or(player->now() + periodOf(refresh));
-        for (cs_voucher_task& task : player->state.voucher_tasks) {
-            if (E_g_voucher_task_refresh_type{g_voucher_task_k.at(task.task_id).refresh_type} != refresh) continue;
-            task.task_value = 0;
-            task.is_get = false;
-            task.reset_timer = {.ts = player->now(), .dur = end - player->now()};
-            if (!player->online()) continue;
-            task.online_timer = player->timer(kDay);
-            player->push<Push::update_voucher_task>(task);
-        }
-    }
-}
-
-const Recurrence kMidnight{};
-const Recurrence kMondayMidnight{0, 0, {1}};
-
-void turnTheDay(World& world) {
-    beginAnew(world, E_g_voucher_task_refresh_type::daily, kMidnight);
-}
-void turnTheWeek(World& world) {
-    beginAnew(world, E_g_voucher_task_refresh_type::weekly, kMondayMidnight);
-}
-
 const Feature paidRewards("paid rewards", [](Feature& feature) {
-    feature.atStart([](World& world) {
-        Calendar::of(world).add(world, "voucher tasks day", {{"day", kMidnight, turnTheDay}});
-        Calendar::of(world).add(world, "voucher tasks week", {{"week", kMondayMidnight, turnTheWeek}});
-    });
-    feature.seed(seedVoucherTasks);
-    // After the routine's own, whose points they count.
-    feature.seedVeteran(seedVeteranVoucherTasks, Feature::Last);
     feature.serve<Request::buy_vip_box>(buyVipBox);
     feature.serve<Request::pay_first_rwd>(claimPayReward);
     feature.serve<Request::get_daily_privilege_Rewards>(claimPrivilege);
-    feature.serve<Request::get_voucher_task_reward>(claimVoucherTask);
 });
 
 }  // namespace

@@ -4,6 +4,7 @@
 #include <algorithm>
 
 #include "localserver/features/player/identity.h"
+#include "localserver/features/player/voucher_tasks.h"
 #include "localserver/features/tasks/achievements.h"
 #include "localserver/features/tasks/routine.h"
 #include "localserver/features/town/room.h"
@@ -95,6 +96,8 @@ cs_rewards buyEnergy(Player& player, const cs_buy_energy& order) {
     bought += order.count;
     pushCounters(player);
     if (Pool{order.type} == Pool::pve) countRoutine(player, E_g_routine_type::buy_energy_pve_time, order.count);
+    if (Pool{order.type} == Pool::pve)
+        countVoucherTasks(player, E_g_voucher_task_type::buy_playerEnergyPVE_times, order.count);
     changeEnergy(player, Pool{order.type}, gain);
     return {.energy = {{.type = order.type, .value = gain}}};
 }

@@ -5,6 +5,7 @@
 #include <algorithm>
 
 #include "localserver/features/player/progress.h"
+#include "localserver/features/player/voucher_tasks.h"
 #include "tables/rows.h"
 
 namespace legions::localserver {
@@ -53,6 +54,7 @@ cs_routine_reward claimTask(Player& player, const cs_uint8& type) {
     require(!record.is_get && record.count >= row->count);
     record.is_get = true;
     player.push<Push::routine_update>(record);
+    countVoucherTasks(player, E_g_voucher_task_type::routine_integral, row->reward_integral);
     return {.routine_score = row->reward_integral, .rwds = grantRewardSet(player, row->reward_id)};
 }
 

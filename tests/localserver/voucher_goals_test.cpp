@@ -1,0 +1,251 @@
+// Every kind of voucher task is counted or measured by the server: a new role's claim is refused until the act that
+// the task names has been done through the requests a client sends (or the state it measures is there), and then
+// passes; a task of a day or a week starts over at its turn.
+#include <gmock/gmock.h>
+
+#include <algorithm>
+#include <functional>
+#include <set>
+
+#include "localserver/features/battle/line_ups.h"
+#include "localserver/features/player/progress.h"
+#include "localserver/features/player/voucher_tasks.h"
+#include "support/server/bare_client.h"
+#include "tables/rows.h"
+#include "tables/table_util.h"
+
+namespace legions::localserver {
+namespace {
+
+using Type = E_g_voucher_task_type;
+using Refresh = E_g_voucher_task_refresh_type;
+using Request = cs_request_type;
+
+constexpr uint16_t kTask = 200;
+constexpr uint32_t kVouchers = 7;
+
+class VoucherGoals;
+
+/// One kind of task: its goal, and what reaches the goal after the login.
+struct Goal {
+    Type type;
+    uint32_t need = 1;
+    std::function<void(VoucherGoals&)> reach;
+    Refresh refresh = Refresh::daily;
+};
+
+void PrintTo(const Goal& goal, std::ostream* out) {
+    *out << enumName(goal.type);
+}
+
+/// The task of one row in the tables while it lives.
+class TaskRow {
+public:
+    explicit TaskRow(const Goal& goal) {
+        g_voucher_task_k.put({.id = kTask,
+                              .type = idOf(goal.type),
+                              .index = 1,
+                              .refresh_type = idOf(goal.refresh),
+                              .need_value = goal.need,
+                              .reward_count = kVouchers});
+    }
+    ~TaskRow() { g_voucher_task_k.erase(kTask); }
+    TaskRow(const TaskRow&) = delete;
+    TaskRow& operator=(const TaskRow&) = delete;
+};
+
+/// A new role whose seed holds the task of the goal: the row comes after the server has read the tables, and before
+/// the role is made.
+class VoucherGoals : public testing::Test {
+public:
+    explicit VoucherGoals(const Goal& goal) : row_(goal) {}
+
+    TestServer server;
+
+private:
+    TaskRow row_;
+
+public:
+    Player& player = server.playerWithRole("newcomer");
+    BareClient client{server, "newcomer"};
+
+    cs_error claim() { return client.ask(Request::get_voucher_task_reward, codec::encode(cs_uint16{kTask})); }
+
+    cs_voucher_task& task() {
+        const auto found = std::ranges::find(player.state.voucher_tasks, kTask, &cs_voucher_task::task_id);
+        if (found == player.state.voucher_tasks.end()) throw std::logic_error("the role holds no task of the row");
+        return *found;
+    }
+
+    void rich() {
+        player.state.player_info.level = 60;
+        player.state.diamond = 100'000;
+        player.state.diamond_real = 100'000;
+    }
+};
+
+void payForTheSmallestPackage(VoucherGoals& goals) {
+    const cs_pay_result order = goals.client.ask<Request::pay_request>({.type = cs_pay_type::diamond, .id = 1});
+    goals.client.ask<Request::pay_check>({.guid = order.order_id, .result = "paid"});
+}
+
+/// The first routine task claimed, its count met.
+void claimARoutineTask(VoucherGoals& goals) {
+    goals.rich();
+    const g_routine& row = *g_routine_k.begin();
+    auto& records = goals.player.state.routines;
+    auto record = std::ranges::find(records, row.type, &cs_routine::routine_type);
+    if (record == records.end()) {
+        records.push_back({.routine_type = row.type, .timer = countersToday(goals.player).timer});
+        record = records.end() - 1;
+    }
+    record->count = row.count;
+    goals.client.ask<Request::get_routine_rwd>({row.type});
+}
+
+uint8_t drawCoinsRow() {
+    return static_cast<uint8_t>(TableUtil::GetGlobalVarInt(E_g_global_var::draw_coin_mall_id));
+}
+
+/// The pools' coins cost ingots.
+void buyDrawCoins(VoucherGoals& goals) {
+    goals.rich();
+    goals.client.ask<Request::buy_mall_goods>({.id = drawCoinsRow(), .num = 1});
+}
+
+void makeAGoldenHero(VoucherGoals& goals) {
+    const g_hero* hero = g_hero_k.findIf([](const g_hero& row) {
+        return row.init_rarity == idOf(E_g_hero_rarity::gold) && row.type == idOf(E_g_hero_type::normal) &&
+               g_hero_aptitude_k.at(row.aptitude_id).hero_piece_cnt > 0;
+    });
+    goals.player.state.items.push_back({hero->id, g_hero_aptitude_k.at(hero->aptitude_id).hero_piece_cnt});
+    goals.client.ask<Request::hero_compound>({hero->id});
+}
+
+void makeAGoldenTreasure(VoucherGoals& goals) {
+    const g_hero_magic_weapon* treasure = g_hero_magic_weapon_k.findIf([](const g_hero_magic_weapon& row) {
+        return row.rarity == idOf(E_g_hero_rarity::gold) && !g_hero_magic_weapon_piece_k.rowsOf(row.id).empty();
+    });
+    for (const auto* piece : g_hero_magic_weapon_piece_k.rowsOf(treasure->id))
+        goals.player.state.items.push_back({piece->piece_item_id, 1});
+    goals.client.ask<Request::hero_magic_weapon_compound>({treasure->id, 1});
+}
+
+void buyEnergy(VoucherGoals& goals) {
+    goals.rich();
+    goals.player.state.pve_energy.audit_val = 0;
+    goals.client.ask<Request::buy_energy>({.type = idOf(E_g_energy_type::pve), .count = 1});
+}
+
+void sweepTheTrialOfGold(VoucherGoals& goals) {
+    goals.rich();
+    goals.player.state.trials.push_back({.type = idOf(E_g_trial_type::money), .index = 1});
+    goals.client.ask<Request::battle_sweep_trial>({.type = idOf(E_g_trial_type::money), .index = 1});
+}
+
+void hitTheWorldBoss(VoucherGoals& goals) {
+    goals.rich();
+    goals.server.moveTo("world boss", "open 1");
+    const cs_worldBoss_state state = goals.client.ask<Request::worldBoss_state>();
+    const auto boss = std::ranges::find_if(state.bosses, [](const cs_worldBoss& one) { return !one.is_lock; });
+    ASSERT_NE(boss, state.bosses.end());
+    goals.client.ask<Request::worldBoss_battle_start>(
+        {.boss_id = boss->id, .battleArray = offensiveLineUp(goals.player)});
+    goals.client.ask<Request::worldBoss_battle_result>({.type = cs_battle_result_type::off_win});
+}
+
+void winChapterOne(VoucherGoals& goals) {
+    for (const g_story_battle& row : g_story_battle_k) {
+        if (row.type != idOf(E_g_story_battle_type::normal) || row.stage_id > 1) continue;
+        goals.player.state.story_battls.push_back({.battle_index = {row.stage_id, row.index}, .star = 3});
+    }
+}
+
+/// A count that only the act's own handler raises, beside its seven days' count.
+std::function<void(VoucherGoals&)> countedAt(Type type) {
+    return [=](VoucherGoals& goals) { countVoucherTasks(goals.player, type); };
+}
+
+const Goal kGoals[] = {
+    {Type::online_time, 1, [](VoucherGoals& goals) { goals.task().task_value = 60; }},
+    {Type::accumulated_recharge, 1, payForTheSmallestPackage},
+    {Type::accumulated_recharge, 1, payForTheSmallestPackage, Refresh::permanent},
+    {Type::routine_integral, 10, claimARoutineTask},
+    {Type::accumulated_expenditure_of_diamond_real_count, 1, buyDrawCoins},
+    {Type::accumulated_logins, 2, [](VoucherGoals& goals) { goals.server.moveTo("voucher tasks day", "day"); },
+     Refresh::weekly},
+    {Type::accumulated_get_gold_hero_count, 1, makeAGoldenHero},
+    {Type::daily_power, 5000, [](VoucherGoals& goals) { goals.player.state.player_info.power = 5000; }},
+    {Type::story_battle_normal, 1, winChapterOne, Refresh::permanent},
+    {Type::buy_playerEnergyPVE_times, 1, buyEnergy},
+    {Type::climb_battle_num, 3, [](VoucherGoals& goals) { goals.player.state.climb_num = 3; }},
+    {Type::worldBoss_Rank, 1000, hitTheWorldBoss},
+    // Training a skill and betting on a bracket are counted in their handlers, beside the seven days' same counts.
+    {Type::battleArray_hero_passive_skill_num, 1, countedAt(Type::battleArray_hero_passive_skill_num)},
+    {Type::trial_money_battle_times, 1, sweepTheTrialOfGold},
+    {Type::rich_man_pk_bet_times, 1, countedAt(Type::rich_man_pk_bet_times)},
+    {Type::hero_magic_weapon_golden_num, 1, makeAGoldenTreasure},
+};
+
+class EveryVoucherTask : public VoucherGoals, public testing::WithParamInterface<Goal> {
+protected:
+    EveryVoucherTask() : VoucherGoals(GetParam()) {}
+};
+
+TEST_P(EveryVoucherTask, AClaimIsRefusedUntilTheServerFindsTheGoalReached) {
+    client.logIn();
+    EXPECT_EQ(claim(), cs_error::COMMON_TIPS_invalid_request) << "a new role has done nothing";
+    GetParam().reach(*this);
+    EXPECT_EQ(claim(), cs_error::ok);
+    EXPECT_EQ(player.state.voucher.value, kVouchers);
+    EXPECT_EQ(claim(), cs_error::COMMON_TIPS_invalid_request) << "once a period";
+}
+
+INSTANTIATE_TEST_SUITE_P(Kinds, EveryVoucherTask, testing::ValuesIn(kGoals), [](const auto& info) {
+    return std::string(enumName(info.param.type)) + "_" + std::string(enumName(info.param.refresh));
+});
+
+TEST(VoucherGoalsTable, HoldsEveryKindOfTask) {
+    std::set<Type> covered;
+    for (const Goal& goal : kGoals) covered.insert(goal.type);
+    for (const Type type : enumValues<Type>()) EXPECT_TRUE(covered.contains(type)) << enumName(type);
+}
+
+class DailyGoal : public VoucherGoals {
+protected:
+    DailyGoal() : VoucherGoals({Type::accumulated_recharge, 2, {}, Refresh::daily}) {}
+};
+
+// A day's count starts over at midnight; what the day before paid does not carry on.
+TEST_F(DailyGoal, ACountOfADayStartsOverAtItsTurn) {
+    client.logIn();
+    payForTheSmallestPackage(*this);
+    EXPECT_EQ(task().task_value, 1u);
+    server.moveTo("voucher tasks day", "day");
+    EXPECT_EQ(task().task_value, 0u);
+    payForTheSmallestPackage(*this);
+    EXPECT_EQ(claim(), cs_error::COMMON_TIPS_invalid_request);
+    payForTheSmallestPackage(*this);
+    EXPECT_EQ(claim(), cs_error::ok);
+}
+
+class LoginGoal : public VoucherGoals {
+protected:
+    LoginGoal() : VoucherGoals({Type::accumulated_logins, 3, {}, Refresh::weekly}) {}
+};
+
+// Logging in again on the same day counts nothing more; a player in the game as the week turns has logged in on its
+// first day.
+TEST_F(LoginGoal, EachDayInTheGameCountsOnce) {
+    client.logIn();
+    BareClient again{server, "newcomer"};
+    again.logIn();
+    EXPECT_EQ(task().task_value, 1u);
+    server.moveTo("voucher tasks week", "week");
+    EXPECT_EQ(task().task_value, 1u);
+    server.moveTo("voucher tasks day", "day");
+    EXPECT_EQ(task().task_value, 2u);
+}
+
+}  // namespace
+}  // namespace legions::localserver
