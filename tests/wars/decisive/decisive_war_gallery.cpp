@@ -141,6 +141,13 @@ void showRanks(Gallery& g) {
     g.tapText("Day IV");
     g.settle();
     g.picture("today");
+    g.closeWindow();
+    g.settle();
+    g.server.refuseNext(cs_request_type::jueZhan_battlefield_ranks, cs_error::function_not_open);
+    g.open("UI_JueZhan_Rank", data);
+    g.waitForText("That is not open yet.");
+    g.wait(1);
+    g.picture("refused");
 }
 
 void showSettlement(Gallery& g) {

@@ -239,7 +239,7 @@ TEST_F(DecisiveWarJourney, AFieldsRanksShowWhichDayIsOnShow) {
     EXPECT_EQ(looks(1), "button_red");
 }
 
-/// A refused ranking says why, in the words of its code, over the empty tabs.
+/// A refused ranking says why, in the words of its code, over the empty tabs, each locked under its own day.
 TEST_F(DecisiveWarJourney, AFieldsRanksThatTheServerRefusesAreToldInItsWords) {
     decisiveWarSteps::openTheWar(server);
     logIn();
@@ -247,6 +247,15 @@ TEST_F(DecisiveWarJourney, AFieldsRanksThatTheServerRefusesAreToldInItsWords) {
     toTheFieldsRanks();
     waitForText("That is not open yet.");
     EXPECT_FALSE(UIDlgMgr::isWaiting());
+    const std::vector<std::string> days = {"Day I", "Day II", "Day III", "Day IV", "Day V", "Day VI", "Day VII"};
+    std::vector<std::string> shown;
+    for (Node* tab : find("toggleList")->children()) {
+        const std::vector<std::string> name = visibleTexts(*tab->findDescendant("m_dayName"));
+        shown.insert(shown.end(), name.begin(), name.end());
+        EXPECT_FALSE(tab->get<Control>().interactable());
+        EXPECT_TRUE(tab->findDescendant("m_lock")->activeSelf());
+    }
+    EXPECT_EQ(shown, days);
 }
 
 /// Before the first battle of the war no day has ranks: every tab is locked, and a camp without ranks on a day that

@@ -189,7 +189,8 @@ private:
             DecisiveWarPictures::show(*flag1_, DecisiveWarPictures::flagOf(row->camp1_id));
             DecisiveWarPictures::show(*flag2_, DecisiveWarPictures::flagOf(row->camp2_id));
         }
-        for (const Ref<UI_JueZhan_Rank_Toggle>& toggle : toggles_) toggle->Init(place_, nullptr, std::nullopt, 0, {});
+        // Every day is locked under its own number until the ranks come, and stays so if they are refused.
+        InstRanks(campaign, {});
         JuezhanPlayerState::current().GetBattlefieldRank(
             whileWaiting(onSuccess([self = keep(this), campaign](const cs_jueZhan_battlefield_rank& answer) {
                 self->InstRanks(campaign, answer);
