@@ -4,6 +4,7 @@
 #include <map>
 
 #include "localserver/feature.h"
+#include "localserver/features/player/payments.h"
 #include "localserver/world/bots.h"
 #include "localserver/world/goods.h"
 #include "localserver/world/world.h"
@@ -31,16 +32,34 @@ uint8_t codeLevel() {
     return static_cast<uint8_t>(TableUtil::GetGlobalVarInt(E_g_global_var::friendrequest_inputcode));
 }
 
-/// Where an invited player stands toward a tier.
+/// The payments that a player has made in money.
+struct Payments {
+    uint32_t count = 0;
+};
+
+/// Whether one invited player has reached what a tier of his kind asks of each: a level, a number of payments, or a
+/// sum paid in whole units of the currency.
+bool hasReached(Player& invited, const g_invite_rewards& tier) {
+    switch (E_g_invite_rewards_type{tier.type}) {
+        case E_g_invite_rewards_type::level: return invited.state.player_info.level >= tier.need_value;
+        case E_g_invite_rewards_type::pay_count: return invited.data<Payments>().count >= tier.need_value;
+        case E_g_invite_rewards_type::pay_acc: return invited.state.real_recharge / 100 >= tier.need_value;
+        default: return false;
+    }
+}
+
+/// Where the invited players stand toward a tier: how many came, for a tier of their count; how many of them have
+/// reached it, for the others, each of whom brings one collection.
 uint8_t progressOf(Player& inviter, const g_invite_rewards& tier) {
     const auto& invited = inviter.data<Invitations>().invited;
     if (tier.type == uint8_t(E_g_invite_rewards_type::count)) return static_cast<uint8_t>(invited.size());
-    if (tier.type != uint8_t(E_g_invite_rewards_type::level)) return 0;
     return static_cast<uint8_t>(std::ranges::count_if(invited, [&](uint32_t id) {
-        const Player* one = inviter.world().findPlayerById(id);
-        return one && one->state.player_info.level >= tier.need_value;
+        Player* one = inviter.world().findPlayerById(id);
+        return one && hasReached(*one, tier);
     }));
 }
+
+const AfterPayment counted([](Player& player, const PaidOrder&) { ++player.data<Payments>().count; });
 
 cs_invite_info info(Player& player) {
     cs_invite_info answer{.invited_num = static_cast<uint8_t>(player.data<Invitations>().invited.size()),
