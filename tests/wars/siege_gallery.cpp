@@ -56,6 +56,13 @@ void showAddCapital(Gallery& g) {
     openDeclareWar(g);
     g.tap("UI_DeclareWar/DeclareWarAndAddCaptial");
     g.waitFor("UI_DeclareWar_AddCapital");
+    g.settle();
+    g.picture();
+    // Nothing added is refused in the box's own words.
+    g.type("UI_DeclareWar_AddCapital/Number", "0");
+    g.tapText("OK");
+    g.wait(0.5f);
+    g.picture("nothing");
 }
 
 void showPrepare(Gallery& g) {

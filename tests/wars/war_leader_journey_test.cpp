@@ -80,6 +80,13 @@ TEST_F(WarLeaderJourney, TheGeneralBidsForACityGathersHisAllianceAndFightsForIt)
     waitFor("UI_DeclareWar/Item(Clone)");
     tap("UI_DeclareWar/DeclareWarAndAddCaptial");
     waitFor("UI_DeclareWar_AddCapital");
+    settle();
+    const std::string least = textOf("UI_DeclareWar_AddCapital/MinMoneyLeft");
+    type("UI_DeclareWar_AddCapital/Number", "0");
+    tap("UI_DeclareWar_AddCapital/=OK");
+    waitUntil([&] { return isShown("Canvas_Init/MessageContent") && textOf("Canvas_Init/MessageContent") == least; },
+              "nothing added refused in the box's words");
+    EXPECT_EQ(server.requestCount(cs_request_type::alliance_battle_bid), 0) << "refused unsent";
     type("UI_DeclareWar_AddCapital/Number", "900");
     tap("UI_DeclareWar_AddCapital/=OK");
     waitForText("Declare War: done");

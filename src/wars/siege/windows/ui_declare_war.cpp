@@ -204,6 +204,9 @@ private:
 
     void OnOKBtnClick() {
         if (!data_ || number_->text().empty() || !CheckNumber(number_->text())) return;
+        // Nothing added is no bid: the box says what it takes, and the server judges any other amount.
+        if (money_ == 0)
+            return UIDlgMgr::showMessage(StringUtil::ToLocal("UI_AllianceWar_AddCapital_Min", MinMoney()), false);
         city().Bid(money_, whileWaiting(onSuccess([self = keep(this)] {
                        UIDlgMgr::showMessage(StringUtil::ToLocal("WorldMap_City_BidButton_Desc") +
                                                  StringUtil::ToLocal("ui_battleresult_successful"),
