@@ -93,6 +93,13 @@ public:
     }
 
     void count(Type type, uint32_t amount) { setSevenDayCount(player, type, amount); }
+
+    void rich() {
+        player.state.player_info.level = 60;
+        player.state.diamond = 100'000;
+        player.state.diamond_real = 100'000;
+        player.state.money = 10'000'000;
+    }
 };
 
 void payForTheSmallestPackage(SevenDayGoals& goals) {
@@ -115,8 +122,31 @@ void buyFromTheMall(SevenDayGoals& goals) {
 
 void sweepTrial(SevenDayGoals& goals, E_g_trial_type type, uint8_t difficulty) {
     goals.player.state.player_info.level = 60;
+    std::erase_if(goals.player.state.trials, [&](const cs_trial& trial) { return trial.type == idOf(type); });
     goals.player.state.trials.push_back({.type = idOf(type), .index = difficulty});
     goals.client.ask<Request::battle_sweep_trial>({.type = idOf(type), .index = difficulty});
+}
+
+/// A treasure of the rarity made of its pieces.
+void makeATreasure(SevenDayGoals& goals, E_g_hero_rarity rarity) {
+    const g_hero_magic_weapon* treasure = g_hero_magic_weapon_k.findIf([&](const g_hero_magic_weapon& row) {
+        return row.rarity == idOf(rarity) && !g_hero_magic_weapon_piece_k.rowsOf(row.id).empty();
+    });
+    ASSERT_NE(treasure, nullptr);
+    for (const auto* piece : g_hero_magic_weapon_piece_k.rowsOf(treasure->id))
+        goals.player.state.items.push_back({piece->piece_item_id, 1});
+    goals.client.ask<Request::hero_magic_weapon_compound>({treasure->id, 1});
+}
+
+void hitTheWorldBoss(SevenDayGoals& goals) {
+    goals.rich();
+    goals.server.moveTo("world boss", "open 1");
+    const cs_worldBoss_state state = goals.client.ask<Request::worldBoss_state>();
+    const auto boss = std::ranges::find_if(state.bosses, [](const cs_worldBoss& one) { return !one.is_lock; });
+    ASSERT_NE(boss, state.bosses.end());
+    goals.client.ask<Request::worldBoss_battle_start>(
+        {.boss_id = boss->id, .battleArray = offensiveLineUp(goals.player)});
+    goals.client.ask<Request::worldBoss_battle_result>({.type = cs_battle_result_type::off_win});
 }
 
 /// A count that the act's own request raises (tests/localserver/task_counts_test.cpp does the act), set here.
@@ -177,16 +207,23 @@ const Goal kGoals[] = {
          goals.player.state.player_info.level = 60;
          goals.client.ask<Request::expedition_reset>({1});
      }},
-    // These count at their acts' requests, whose tests do the acts.
+    // These count at their acts' requests (tests/localserver/task_counts_test.cpp and the modes' own tests do the
+    // acts), and are set here.
     {Type::card_set_num, 10, 0, countedAs(Type::card_set_num, 10)},
     {Type::rich_man_pk_bet_times, 1, 0, countedAs(Type::rich_man_pk_bet_times, 1)},
-    {Type::hero_magic_weapon_num, 3, 0, countedAs(Type::hero_magic_weapon_num, 3)},
-    {Type::hero_magic_weapon_purple_num, 1, 0, countedAs(Type::hero_magic_weapon_purple_num, 1)},
-    {Type::hero_magic_weapon_golden_num, 1, 0, countedAs(Type::hero_magic_weapon_golden_num, 1)},
+    {Type::hero_magic_weapon_num, 1, 0, [](SevenDayGoals& goals) { makeATreasure(goals, E_g_hero_rarity::gold); }},
+    {Type::hero_magic_weapon_purple_num, 1, 0,
+     [](SevenDayGoals& goals) { makeATreasure(goals, E_g_hero_rarity::purple); }},
+    {Type::hero_magic_weapon_golden_num, 1, 0,
+     [](SevenDayGoals& goals) { makeATreasure(goals, E_g_hero_rarity::gold); }},
     {Type::hero_equip_cultivate_times, 5, 0, countedAs(Type::hero_equip_cultivate_times, 5)},
     {Type::battleArray_hero_passive_skill_or_level, 3, 0, countedAs(Type::battleArray_hero_passive_skill_or_level, 3)},
     {Type::recruit_shop_buy_times, 3, 0, countedAs(Type::recruit_shop_buy_times, 3)},
-    {Type::recruit_shop_refresh_times, 1, 0, countedAs(Type::recruit_shop_refresh_times, 1)},
+    {Type::recruit_shop_refresh_times, 1, 0,
+     [](SevenDayGoals& goals) {
+         goals.rich();
+         goals.client.ask<Request::recruit_shop_refresh>();
+     }},
     {Type::expedition_easy_battle_num, 5, 0, countedAs(Type::expedition_easy_battle_num, 5)},
     {Type::expedition_hard_battle_num, 5, 0, countedAs(Type::expedition_hard_battle_num, 5)},
     {Type::trial_hero_battle_times, 3, 0, countedAs(Type::trial_hero_battle_times, 3)},
@@ -196,8 +233,8 @@ const Goal kGoals[] = {
     {Type::hero_destiny_times, 1, 0, countedAs(Type::hero_destiny_times, 1)},
     {Type::arena_battle_times, 5, 0, countedAs(Type::arena_battle_times, 5)},
     {Type::equip_shop_buy, 2, 0, countedAs(Type::equip_shop_buy, 2)},
-    {Type::worldBoss_harm_sum, 100'000, 0, countedAs(Type::worldBoss_harm_sum, 100'000)},
-    {Type::worldBoss_Rank, 10, 0, countedAs(Type::worldBoss_Rank, 10)},
+    {Type::worldBoss_harm_sum, 1, 0, hitTheWorldBoss},
+    {Type::worldBoss_Rank, 1000, 0, hitTheWorldBoss},
 };
 
 class EveryGoal : public SevenDayGoals, public testing::WithParamInterface<Goal> {
