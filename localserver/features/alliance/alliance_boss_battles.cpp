@@ -9,6 +9,7 @@
 #include "localserver/features/alliance/alliance_economy.h"
 #include "localserver/features/battle/line_ups.h"
 #include "localserver/features/player/progress.h"
+#include "localserver/features/tasks/routine.h"
 #include "localserver/world/goods.h"
 #include "protocol/messages/battle_result.h"
 #include "simulation/records/battle_records.h"
@@ -156,6 +157,7 @@ void finishBattle(Player& player, const cs_battle_result& result) {
     const bool won = result.type == cs_battle_result_type::off_win;
     member.star = won ? std::clamp<uint8_t>(result.star, 1, kMostStars) : 0;
     if (!won) member.battle_status = Battle::failed;
+    if (won) countRoutine(player, E_g_routine_type::alliance_battle_copy_win);
     uint8_t& fought = countersToday(player).alliance_boss_times;
     const uint32_t rewarded = globalCount(E_g_global_var::alliance_boss_max_reward);
     member.can_reward = rewarded == 0 || fought < rewarded;

@@ -8,6 +8,7 @@
 
 #include "localserver/feature.h"
 #include "localserver/features/player/progress.h"
+#include "localserver/features/tasks/routine.h"
 #include "tables/rows.h"
 #include "tables/table_util.h"
 
@@ -69,6 +70,7 @@ void donate(Player& player, const cs_uint8& kind) {
     addAllianceLog(player.world(), alliance, E_g_alliance_log_type::donation,
                    {player.state.player_info.name, std::to_string(kind.value)});
     raiseActivity(player, E_g_alliance_active::donate);
+    countRoutine(player, E_g_routine_type::alliance_donate);
 }
 
 // The day's activities.

@@ -6,6 +6,7 @@
 #include "localserver/features/alliance/alliance_economy.h"
 #include "localserver/features/player/identity.h"
 #include "localserver/features/player/progress.h"
+#include "localserver/features/tasks/routine.h"
 #include "tables/rows.h"
 #include "tables/table_util.h"
 
@@ -136,6 +137,7 @@ cs_timer wishFor(Player& player, const cs_uint16& item) {
     player.state.wishing_time = player.timer(kCoolDownSeconds);
     ++countersToday(player).alliance_wishing_times;
     pushCounters(player);
+    countRoutine(player, E_g_routine_type::alliance_wishing);
     player.after(kBotFillsAfter, [guid](Player& self) { fillByABot(self, guid); });
     return player.state.wishing_time;
 }

@@ -5,6 +5,7 @@
 #include "localserver/features/activities/seven_day.h"
 #include "localserver/features/heroes/possessions.h"
 #include "localserver/features/player/functions.h"
+#include "localserver/features/tasks/routine.h"
 #include "tables/rows.h"
 #include "tables/rules/hero_rules.h"
 
@@ -84,7 +85,9 @@ uint8_t raise(Player& player, cs_hero_equip& equip, int most) {
     }
     spend(player, {money(price)});
     equip.level += gained;
-    if (gained > 0) announce(player, equip);
+    if (gained == 0) return 0;
+    countRoutine(player, E_g_routine_type::buy_hero_equip_level_time, gained);
+    announce(player, equip);
     return gained;
 }
 
@@ -151,6 +154,7 @@ void inlay(Player& player, const cs_hero_equip_inlay& order) {
     require(gems().contains(order.item_id) && order.count > 0);
     const uint32_t value = addedCount(equip.inlay_value, timesCount(gems().at(order.item_id), order.count));
     spend(player, {Goods::item(order.item_id, order.count)});
+    countRoutine(player, E_g_routine_type::hero_equip_inlay, order.count);
     equip.inlay_value = value;
     // Many gems at once rise level by level, each step asking what the first asks; what a closed step stops is kept.
     while (inlayStepOpen(player, equip) && equip.inlay_value >= inlayNeed(equip)) {
@@ -268,6 +272,7 @@ Cultivation cultivate(Player& player, const cs_hero_equip_cultivate& order) {
                        : values.consume3_times) += times;
     values.multiResults.clear();
     addToSevenDayCount(player, E_g_sevenDay_activity_type::hero_equip_cultivate_times, times);
+    countRoutine(player, E_g_routine_type::hero_equip_cultivate, times);
     for (uint32_t i = 0; i < times; ++i) {
         Single rolled = roll(player.world().random, values, *ceiling);
         if (times == 1) break;

@@ -5,6 +5,7 @@
 #include "localserver/feature.h"
 #include "localserver/features/player/progress.h"
 #include "localserver/features/player/role_names.h"
+#include "localserver/features/tasks/routine.h"
 #include "tables/rows/role.h"
 
 namespace legions::localserver {
@@ -28,6 +29,7 @@ void createRole(Player& player, const cs_create_role& role) {
 /// The first share of a day is rewarded. A later one is a share as well and succeeds, since the client tells the
 /// player that it did, but it brings nothing.
 void share(Player& player) {
+    countRoutine(player, E_g_routine_type::fenxiang);
     const uint32_t today = countersToday(player).timer.ts;
     if (std::exchange(player.data<Sharing>().rewardedDay, today) == today) return;
     grant(player, {Goods::resource(E_g_res_type::diamond, kSharingReward)});

@@ -10,6 +10,7 @@
 #include "localserver/features/heroes/possessions.h"
 #include "localserver/features/player/progress.h"
 #include "localserver/features/social/chat.h"
+#include "localserver/features/tasks/routine.h"
 #include "localserver/features/tasks/season_pass.h"
 #include "localserver/world/bots.h"
 #include "localserver/world/goods.h"
@@ -258,6 +259,7 @@ cs_arena_battle_result result(Player& player, const cs_battle_result& result) {
                         E_g_daily_task_activity_type::battle_arena_any);
     countAmassAims(player, E_g_amass_aim_type::arena);
     if (won) countAmassAims(player, E_g_amass_aim_type::arena_win);
+    countRoutine(player, E_g_routine_type::battle_arena_any);
     const uint32_t bestBefore = player.state.arena_rank.highest_rank;
     const uint32_t moved = won ? settle(player, *rival) : 0;
     report(player, *rival, won, moved, keepReplay(player, fought.record, result));

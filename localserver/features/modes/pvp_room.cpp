@@ -13,6 +13,7 @@
 #include "localserver/features/heroes/possessions.h"
 #include "localserver/features/modes/pvp_battle.h"
 #include "localserver/features/player/progress.h"
+#include "localserver/features/tasks/routine.h"
 #include "localserver/world/bots.h"
 #include "localserver/world/goods.h"
 #include "tables/rows.h"
@@ -476,7 +477,10 @@ void settlePvpBattle(const std::array<Player*, 2>& sides, bool attackersWon, con
     const int winner = attackersWon ? 0 : 1;
     for (const Scored& side : scoreBoth(sides[1 - winner], sides[winner])) {
         const int at = side.player == sides[0] ? 0 : 1;
-        if (!side.player->isBot()) addToDailyTaskCount(*side.player, E_g_daily_task_activity_type::battle_rtsPvp);
+        if (!side.player->isBot()) {
+            addToDailyTaskCount(*side.player, E_g_daily_task_activity_type::battle_rtsPvp);
+            countRoutine(*side.player, E_g_routine_type::rts_pvp_times);
+        }
         const cs_pvp_finish finish = tell(side, sides[1 - at], GaveUp::nobody, replayIds[at]);
         side.player->push<Push::pvp_battle_result>(finish);
         side.player->push<Push::pvp_finish>(finish);

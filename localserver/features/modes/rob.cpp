@@ -8,6 +8,7 @@
 #include "localserver/features/heroes/possessions.h"
 #include "localserver/features/player/functions.h"
 #include "localserver/features/player/progress.h"
+#include "localserver/features/tasks/routine.h"
 #include "localserver/world/goods.h"
 #include "tables/rows.h"
 #include "tables/table_util.h"
@@ -104,6 +105,7 @@ bool wins(Player& player, const g_hero_magic_weapon& treasure, bool againstNpc) 
 cs_rewards attempt(Player& player, const cs_rob_targetIndex& target, cs_player_id& rival) {
     const g_hero_magic_weapon_piece& row = pieceOf(target.piece);
     changeEnergy(player, E_g_energy_type::pvp, -static_cast<int>(globalOf(Var::rob_need_energy_num)));
+    countRoutine(player, E_g_routine_type::battle_rob);
     Player* victim = isNpc(target) ? nullptr : player.world().findPlayerById(target.player_id);
     if (victim) rival = victim->state.player_info;
     const bool won = wins(player, g_hero_magic_weapon_k.at(row.weapon_id), victim == nullptr);

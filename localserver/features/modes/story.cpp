@@ -58,17 +58,27 @@ void store(Player& player, const cs_story_battle& record) {
     checkAchievements(player);
 }
 
-void payForFights(Player& player, cs_story_battle_index battle, uint8_t count, uint8_t stars) {
+/// How a battle of the story was ended: won in the field, or swept.
+enum class Ending { won, swept };
+
+/// The day's tasks of winning battles of a kind count only those won in the field; any battle counts the others.
+void countForTasks(Player& player, const g_story_battle& row, uint8_t count, Ending ending) {
+    if (ending == Ending::won && row.type == E_g_story_battle_type::normal)
+        countRoutine(player, E_g_routine_type::battle_story_battle_normal, count);
+    if (ending == Ending::won && row.type == E_g_story_battle_type::elite)
+        countRoutine(player, E_g_routine_type::battle_story_battle_elite, count);
+    countRoutine(player, E_g_routine_type::battle_story_battle_any, count);
+    countAmassAims(player, E_g_amass_aim_type::story_battle, count);
+}
+
+void payForFights(Player& player, cs_story_battle_index battle, uint8_t count, uint8_t stars, Ending ending) {
     const g_story_battle& row = rowOf(battle);
     cs_story_battle record = recordOf(player, battle);
     require(row.daily_times == 0 || record.daily_times + count <= row.daily_times);
     changeEnergy(player, E_g_energy_type::pve, -row.need_energy * count);
     record.daily_times += count;
     record.star = std::max(record.star, stars);
-    if (row.type == E_g_story_battle_type::normal)
-        countRoutine(player, E_g_routine_type::battle_story_battle_normal, count);
-    countRoutine(player, E_g_routine_type::battle_story_battle_any, count);
-    countAmassAims(player, E_g_amass_aim_type::story_battle, count);
+    countForTasks(player, row, count, ending);
     store(player, record);
 }
 
@@ -192,7 +202,7 @@ cs_rewards finishBattle(Player& player, const cs_battle_result& result) {
     if (recordOf(player, *battle).star == 0 && row.rewards_id_first != 0) {
         std::ranges::copy(rewardSet(row.rewards_id_first), std::back_inserter(goods));
     }
-    payForFights(player, *battle, 1, std::clamp<uint8_t>(result.star, 1, kAllStars));
+    payForFights(player, *battle, 1, std::clamp<uint8_t>(result.star, 1, kAllStars), Ending::won);
     countStoryWin(player, *battle, player.data<StoryData>().heroes);
     const cs_rewards rewards = grant(player, goods);
     mayBringTheMerchant(player);
@@ -205,7 +215,7 @@ cs_rewards finishBattle(Player& player, const cs_battle_result& result) {
 
 cs_rewards_sweep sweep(Player& player, const cs_story_battle_sweep& order) {
     require(order.count > 0 && recordOf(player, order.index).star == kAllStars);
-    payForFights(player, order.index, order.count, kAllStars);
+    payForFights(player, order.index, order.count, kAllStars, Ending::swept);
     cs_rewards_sweep sweeps;
     for (int i = 0; i < order.count; ++i)
         sweeps.rewards_l.push_back(grant(player, rollDrops(player, rowOf(order.index))));

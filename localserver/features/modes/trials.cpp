@@ -12,6 +12,7 @@
 #include "localserver/features/player/functions.h"
 #include "localserver/features/player/progress.h"
 #include "localserver/features/player/voucher_tasks.h"
+#include "localserver/features/tasks/routine.h"
 #include "localserver/features/tasks/season_pass.h"
 #include "localserver/world/goods.h"
 #include "simulation/records/battle_records.h"
@@ -189,8 +190,10 @@ void countAttempt(Player& player, const g_trial& row) {
     const TrialTasks tasks = tasksOf(E_g_trial_type(row.type));
     countBattleForTasks(player, tasks.attempts, tasks.battles);
     countAmassAims(player, E_g_amass_aim_type::trial);
-    if (E_g_trial_type(row.type) == E_g_trial_type::money)
+    if (E_g_trial_type(row.type) == E_g_trial_type::money) {
         countVoucherTasks(player, E_g_voucher_task_type::trial_money_battle_times);
+        countRoutine(player, E_g_routine_type::battle_trial_money);
+    }
 }
 
 cs_rewards finishBattle(Player& player, const cs_battle_result& result) {

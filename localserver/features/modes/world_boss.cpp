@@ -10,6 +10,7 @@
 #include "localserver/features/player/identity.h"
 #include "localserver/features/player/voucher_tasks.h"
 #include "localserver/features/social/mail.h"
+#include "localserver/features/tasks/routine.h"
 #include "localserver/features/tasks/season_pass.h"
 #include "localserver/world/bots.h"
 #include "localserver/world/calendar.h"
@@ -300,6 +301,7 @@ bool deal(Player& player, cs_worldBoss& boss, uint32_t score) {
 void countForTasks(Player& player, uint32_t score) {
     using Seven = E_g_sevenDay_activity_type;
     addToDailyTaskCount(player, E_g_daily_task_activity_type::battle_world_boss_time);
+    countRoutine(player, E_g_routine_type::wordBoss_time);
     addToSevenDayCount(player, Seven::worldBoss_harm_sum, score);
     const uint32_t rank = mineOf(player.world(), player).rank;
     const uint32_t best = sevenDayCount(player, Seven::worldBoss_Rank);

@@ -12,6 +12,7 @@
 #include "localserver/features/heroes/possessions.h"
 #include "localserver/features/player/functions.h"
 #include "localserver/features/player/progress.h"
+#include "localserver/features/tasks/routine.h"
 #include "localserver/features/tasks/season_pass.h"
 #include "tables/rows.h"
 #include "tables/table_util.h"
@@ -203,8 +204,10 @@ cs_draw_rewards draw(Player& player, const cs_draw& order) {
     }
     countDraws(player, *pool, order.is_more ? 10 : 1);
     countDrawsForAims(player, drawn);
-    if (pool->id == idOf(E_g_card_set::diamond_real))
+    if (pool->id == idOf(E_g_card_set::diamond_real)) {
         addToSevenDayCount(player, E_g_sevenDay_activity_type::card_set_num, order.is_more ? 10 : 1);
+        countRoutine(player, E_g_routine_type::buy_card_set_time, order.is_more ? 10 : 1);
+    }
     return {.rewards = grant(player, drawn), .draw_guaranteed = guarantee};
 }
 
@@ -333,6 +336,7 @@ void buyFromShop(Player& player, const cs_ulong& guid) {
         return aim.need_value0 == 0 || (aim.need_value0 == item->type && aim.need_value1 == item->id);
     });
     addToSevenDayCount(player, E_g_sevenDay_activity_type::recruit_shop_buy_times, 1);
+    countRoutine(player, E_g_routine_type::hero_recruit);
 }
 
 const Feature recruitment("recruitment", [](Feature& feature) {

@@ -384,22 +384,28 @@ constexpr Rising risings[] = {
     {"g_alliance_active_box", "need_integral", "id"}, {"g_routine_box", "need_integral", "id"},
 };
 
-/// A goal of the day that its deeds must be able to reach: each row of `table` needs at most what all the rows of
-/// `givenBy` give in a day, each `each` times its daily count `times`; or, where `times` is empty, what the best of
-/// the rows allows, as a player stands at one of them (a VIP level, the day's draws of the salary that it allows).
-/// The fourth box of a member's alliance activity needed 150 points where the day's seven deeds give 110, and never
-/// opened. A table of no deeds is left alone: its goals are shown with nothing to do, and no deed was left out.
+/// How the rows of a goal's deeds add up in a day: each `each` times its daily count, each once, or the best row
+/// alone, as a player stands at one of them (a VIP level, the day's draws of the salary that it allows).
+enum class Giving { daily, once, best };
+
+/// A goal of the day that its deeds must be able to reach: each row of `table` needs at most what the rows of
+/// `givenBy` give in a day, by `each` and, for a daily count, `times`. The fourth box of a member's alliance activity
+/// needed 150 points where the day's seven deeds give 110, and the daily routine's 100 points of tasks that gave 80:
+/// neither ever opened. A table of no deeds is left alone: its goals are shown with nothing to do, and no deed was
+/// left out.
 struct Reach {
     std::string_view table;
     std::string_view need;
     std::string_view givenBy;
     std::string_view each;
+    Giving giving;
     std::string_view times = {};
 };
 
 constexpr Reach reaches[] = {
-    {"g_alliance_active_box", "need_integral", "g_alliance_active", "once_rwd_active", "max_count"},
-    {"g_salary_box", "need_times", "g_vip", "salary_times"},
+    {"g_alliance_active_box", "need_integral", "g_alliance_active", "once_rwd_active", Giving::daily, "max_count"},
+    {"g_salary_box", "need_times", "g_vip", "salary_times", Giving::best},
+    {"g_routine_box", "need_integral", "g_routine", "reward_integral", Giving::once},
 };
 
 /// A ladder of prices, a row for each purchase of the day by its second key, whose rows of a group the readers sum
@@ -755,16 +761,21 @@ public:
         double most = 0;
         for (const Json& giver : givers) {
             const double gives = numberOf(giver.at(wanted.each));
-            most = wanted.times.empty() ? std::max(most, gives) : most + gives * numberOf(giver.at(wanted.times));
+            switch (wanted.giving) {
+                case Giving::daily: most += gives * numberOf(giver.at(wanted.times)); break;
+                case Giving::once: most += gives; break;
+                case Giving::best: most = std::max(most, gives); break;
+            }
         }
-        const std::string_view given = wanted.times.empty() ? "that the best row of" : "that a day's deeds of";
+        const bool best = wanted.giving == Giving::best;
+        const std::string_view given = best ? "that the best row of" : "that a day's deeds of";
         const std::vector<Json>& rows = rowsOf(table);
         for (std::size_t position = 0; position < rows.size(); ++position) {
             const double need = numberOf(rows[position].at(wanted.need));
             if (need <= most) continue;
             findings_.push_back({table.name, keyOf(table, rows[position], position), wanted.need,
                                  fmt::format("{} is more than the {} {} {} give{} at most", need, most, given,
-                                             wanted.givenBy, wanted.times.empty() ? "s" : "")});
+                                             wanted.givenBy, best ? "s" : "")});
         }
     }
 

@@ -599,6 +599,14 @@ TEST_F(Pack, AValueThatTheCodeCannotTakeIsRefusedAtPackingAndAtLoading) {
          "res_type",
          1,
          {"times", 2}},
+        // A goal that no counting reaches: the routine's last box asked 100 points of the day's tasks, which gave 80.
+        {"g_routine_box",
+         "id need_integral\n1 101\n[g_routine] type reward_integral\nfenxiang 60\nbattle_story_battle_any 40",
+         "g_routine_box, row 1, column need_integral: 101 is more than the 100 that a day's deeds of g_routine give "
+         "at most",
+         "need_integral",
+         101,
+         {"id", 4}},
         // A least past its most: a maze's clear tier that started past its end drew a bar one tier wide.
         {"g_alliance_maze_map_reward", "map_id index need_time_start need_time_end\n1 1 600000 86400",
          "g_alliance_maze_map_reward, row 1.1, column need_time_start: need_time_start 600000 is past the "
