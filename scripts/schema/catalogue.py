@@ -55,6 +55,7 @@ def _field_info(schema, field):
     if field.has_rules:
         rules = {"fraction": "Fraction", "nonzero": "NonZero", "time": "TimeOfDay", "end time": "EndTimeOfDay", "text": "Text", "sound": "Sound"}
         rules |= {"sounds": "Sounds", "sprite": "Sprite", "model": "Model", "gendered model": "GenderedModel"}
+        rules |= {"joint": "Joint"}
         rule = rules.get(field.rule, "Any")
         row = field.names_row
         parts += [
@@ -67,6 +68,7 @@ def _field_info(schema, field):
             _row_column(field.bound),
             _row_column(row and row.first_key),
             f'"{field.folder}"',
+            f'"{field.joint_of}"',
         ]
     return f"        {{{', '.join(parts)}}},"
 

@@ -78,7 +78,10 @@ def _check_row_rules(schema, record, field):
     if not field.has_rules:
         return
     _require(record.is_row, field.place, "only the fields of a table have rules for their values")
-    if field.rule in ("time", "end time", "text", "sprite", "sound", "sounds", "model", "gendered model"):
+    if field.rule == "joint":
+        _require(any(other.name == field.joint_of and other.rule == "model" for other in record.fields), field.place,
+                 "a joint is of the model that another field of the row names")
+    if field.rule in ("time", "end time", "text", "sprite", "sound", "sounds", "model", "gendered model", "joint"):
         _require(field.type == "string" and not (field.names_row or field.reward_by or field.range or field.bound),
                  field.place, f"only a string is a {field.rule}, and it has no other rule")
         return

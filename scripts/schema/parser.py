@@ -54,12 +54,12 @@ def _blocks(path):
 def _read_field(line):
     pattern = (
         r"(\w+) (?:list<(\w+)>|(\w+))(?: max (\d+))?(?: inline (\d+))?(?: of (\w+))?"
-        r"(?: (fraction|nonzero|(?:end )?time|text|sprite|(?:sounds?|(?:gendered )?model)(?: in [\w/]+)?))?(?: in (-?\d+)\.\.(-?\d+)(?: if (\w+) is ([\w.|]+))?)?"
+        r"(?: (fraction|nonzero|(?:end )?time|text|sprite|joint of \w+|(?:sounds?|(?:gendered )?model)(?: in [\w/]+)?))?(?: in (-?\d+)\.\.(-?\d+)(?: if (\w+) is ([\w.|]+))?)?"
         r"(?: at most (\w+)\.(\w+) of (\w+))?"
         r"(?: row (\w+)(?:\.(\w+))?(?: with (?:(\w+)\.(\w+) of )?(\w+))?(?: or (\d+))?)?(?: (?:reward )?by (\w+))?"
     )
     expected = (
-        "NAME TYPE [max N] [inline N] [of ENUM] [fraction|nonzero|[end ]time|text|sprite|sound[s]|[gendered ]model [in FOLDER]] [in LEAST..MOST [if FIELD is KIND|KIND]] "
+        "NAME TYPE [max N] [inline N] [of ENUM] [fraction|nonzero|[end ]time|text|sprite|joint of FIELD|sound[s]|[gendered ]model [in FOLDER]] [in LEAST..MOST [if FIELD is KIND|KIND]] "
         "[at most TABLE.COLUMN of FIELD] [row TABLE[.COLUMN] [with [TABLE.COLUMN of] FIELD] [or NONE]] [[reward] by FIELD]"
     )
     found = line.match(pattern, expected).groups()
@@ -68,6 +68,7 @@ def _read_field(line):
     row_none, reward_by = found[19:]
     maximum, inline_count = maximum and int(maximum), inline_count and int(inline_count)
     rule, _, folder = (rule or "").partition(" in ")
+    rule, _, joint_of = rule.partition(" of ")
     first_key = Bound(with_table, with_column, with_field) if with_field else None
     names = RowName(row, row_column, row_none and int(row_none), first_key) if row else None
     kinds = if_kinds.split("|") if if_kinds else []
@@ -88,6 +89,7 @@ def _read_field(line):
         span,
         bound,
         folder,
+        joint_of,
     )
 
 

@@ -22,6 +22,7 @@
 #include "engine/graphics/sprite.h"
 #include "engine/runtime/engine.h"
 #include "engine/runtime/time.h"
+#include "engine/templates/template.h"
 #include "tables/checks/data_table_checker.h"
 #include "tables/checks/row_values.h"
 #include "tables/files/data_table_loader.h"
@@ -99,7 +100,13 @@ void GameMgr::loadBuildInLocTextAsset() {
 
 namespace {
 
-/// The sounds, sprites and models that the client holds, by which the loader checks the names that rows give.
+bool holdsNode(const Node& node, std::string_view name) {
+    return node.name() == name ||
+           std::ranges::any_of(node.children(), [&](const Node* child) { return holdsNode(*child, name); });
+}
+
+/// The sounds, sprites, models and joints of models that the client holds, by which the loader checks the names that
+/// rows give.
 ArtNames artOfTheClient() {
     auto folders = std::make_shared<std::map<std::string, std::set<std::string>, std::less<>>>();
     const auto holdsAsset = [folders](std::string_view path) {
@@ -110,7 +117,11 @@ ArtNames artOfTheClient() {
         }
         return paths->second.contains(std::string(path));
     };
-    return {holdsAsset, [](std::string_view id) { return Sprite::find(id) != nullptr; }, holdsAsset};
+    const auto holdsJoint = [](std::string_view model, std::string_view joint) {
+        const std::shared_ptr<Template> found = Assets::find<Template>(std::string(model));
+        return found && holdsNode(found->top(), joint);
+    };
+    return {holdsAsset, [](std::string_view id) { return Sprite::find(id) != nullptr; }, holdsAsset, holdsJoint};
 }
 
 }  // namespace

@@ -94,8 +94,9 @@ TEST(AValueOfTheClient, ThatItsCodeCannotTakeStopsTheLoadingWithItsPlace) {
 }
 
 /// An icon that no sheet of the client's art holds would be drawn as the placeholder, a greeting that its sounds lack
-/// would play nothing, and a hero or soldiers that its models lack would not be drawn: the client stops the loading on
-/// any of them with the box that says where it is. The server, which has no art, leaves them to the packer and the
+/// would play nothing, a hero, soldiers or a mount that its models lack would not be drawn, and a rider on a saddle
+/// that his mount's model lacks would sink into it: the client stops the loading on any of them with the box that says
+/// where it is. The server, which has no art, leaves them to the packer and the
 /// client.
 TEST(ANameOfTheClientsArt, ThatTheArtLacksStopsTheLoadingWithItsPlace) {
     const struct {
@@ -111,6 +112,10 @@ TEST(ANameOfTheClientsArt, ThatTheArtLacksStopsTheLoadingWithItsPlace) {
         {"g_profession", "soldier_model", "soldier_gone",
          "column soldier_model: \"soldier_gone\" names no model of the art, as SpriteModel/soldier_gone_Male or "
          "SpriteModel/soldier_gone_Female"},
+        {"g_displayunit_mount", "prefab_name", "mount_gone",
+         "column prefab_name: \"mount_gone\" names no model of the art, as Model/mount_gone"},
+        {"g_displayunit_mount", "prefab_joint_name", "seat",
+         "column prefab_joint_name: \"seat\" names no joint of the model Model/mount_horse"},
     };
     for (const auto& bad : cases) {
         SCOPED_TRACE(bad.table);

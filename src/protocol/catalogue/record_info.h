@@ -18,7 +18,7 @@ enum class FieldKind { U8, U16, U32, U64, I8, I16, I32, I64, F32, Bool, String, 
 /// shown, or empty, for none; a sound names one of the art, or Sounds several joined by '|', which the client picks
 /// from, or none when empty; a sprite is one of the art's sheets, by its id, or none when empty; a model names one of
 /// the art, or a GenderedModel the stem of two, which the client ends in "_Male" or "_Female" by the hero's gender, or
-/// none when empty.
+/// none when empty; a joint is a node of the model that another field of the row names, or none when empty.
 enum class FieldRule {
     Any,
     Fraction,
@@ -30,7 +30,8 @@ enum class FieldRule {
     Sounds,
     Sprite,
     Model,
-    GenderedModel
+    GenderedModel,
+    Joint
 };
 
 /// The least and the most that a row's number may be: a ceiling for a count that becomes records or turns of a loop.
@@ -81,6 +82,8 @@ struct FieldInfo {
     /// With a sound or a model: the folder of the art under which the client finds it, as "Sound/2D" or "Model"; empty
     /// for a whole path.
     std::string_view folder = {};
+    /// With a joint: the field of the row that names the model whose joint it is.
+    std::string_view jointOf = {};
 };
 
 struct NamedEnumInfo {

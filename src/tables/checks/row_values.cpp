@@ -996,6 +996,7 @@ private:
         if (field.rule == FieldRule::Sprite) return problemOfSprite(value);
         if (field.rule == FieldRule::Model || field.rule == FieldRule::GenderedModel)
             return problemOfModel(field, value);
+        if (field.rule == FieldRule::Joint) return problemOfJoint(table, field, value, row);
         if (field.range && holdsFor(table, *field.range, row)) {
             ValueProblem problem = problemOfRange(value.get<double>(), field.range->least, field.range->most);
             if (problem && field.range->kindField.empty()) return problem;
@@ -1070,6 +1071,19 @@ private:
         }
         if (art_.models(path + "_Male") || art_.models(path + "_Female")) return std::nullopt;
         return fmt::format("\"{}\" names no model of the art, as {}_Male or {}_Female", name, path, path);
+    }
+
+    /// A joint that the model of the row lacks, on which the client would seat nothing: a rider sunk in his horse.
+    /// Empty is none, and a model that the art lacks is its own column's to tell.
+    ValueProblem problemOfJoint(const RecordInfo& table, const FieldInfo& field, const Json& value,
+                                const Json& row) const {
+        const auto& joint = value.get_ref<const std::string&>();
+        const FieldInfo& model = *table.find(field.jointOf);
+        const auto& name = row.at(model.name).get_ref<const std::string&>();
+        if (!art_.joints || joint.empty() || name.empty()) return std::nullopt;
+        const std::string path = fmt::format("{}/{}", model.folder, name);
+        if (!art_.models(path) || art_.joints(path, joint)) return std::nullopt;
+        return fmt::format("\"{}\" names no joint of the model {}", joint, path);
     }
 
     ValueProblem problemOfSound(std::string_view folder, const std::string& name) const {

@@ -33,11 +33,13 @@ using TableFileOf = std::function<std::span<const std::uint8_t>(const RecordInfo
 const FieldInfo* countBeside(const RecordInfo& table, const FieldInfo& kind);
 
 /// What the art holds, by name: a sound by its whole path, as "Sound/2D/ui_Com_open", a sprite of the sheets by its
-/// id, as "res_money", and a model by its whole path, as "Model/hero_axe". Each is empty where the art is not known.
+/// id, as "res_money", a model by its whole path, as "Model/hero_axe", and a joint of a model by the model's path and
+/// its own name, as "saddle". Each is empty where the art is not known.
 struct ArtNames {
     std::function<bool(std::string_view path)> sounds;
     std::function<bool(std::string_view id)> sprites;
     std::function<bool(std::string_view path)> models;
+    std::function<bool(std::string_view model, std::string_view joint)> joints = {};
 };
 
 /// Checks every row of every table against the rules that the schema gives its columns. The packer refuses content

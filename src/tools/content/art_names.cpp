@@ -1,8 +1,12 @@
 #include "tools/content/art_names.h"
 
+#include <cctype>
 #include <functional>
+#include <map>
 #include <memory>
+#include <optional>
 #include <set>
+#include <vector>
 
 #include "base/failure.h"
 #include "base/system/files.h"
@@ -48,6 +52,96 @@ Names spritesOf(const PackContext& context) {
     return ids;
 }
 
+using Values = std::map<std::string, std::string, std::less<>>;
+
+/// What a block of a model's description builds that a row may name: its joints, and the parts that it uses, with
+/// the values that it gives them. A part's header gives the values of its parameters where a use gives none.
+struct Block {
+    Values defaults;
+    std::vector<std::string> joints;
+    std::vector<std::pair<std::string, Values>> uses;
+};
+
+/// The values of the words "name=value".
+Values valuesOf(const std::vector<std::string>& words, std::size_t from) {
+    Values values;
+    for (std::size_t n = from; n < words.size(); ++n) {
+        const std::size_t equals = words[n].find('=');
+        if (equals != std::string::npos) values[words[n].substr(0, equals)] = words[n].substr(equals + 1);
+    }
+    return values;
+}
+
+/// The blocks of the art's models and parts, by their names, as "Model/mount_horse" or "horse".
+std::map<std::string, Block, std::less<>> blocksOf(const PackContext& context) {
+    std::map<std::string, Block, std::less<>> blocks;
+    for (const auto& file : context.sourcesIn("art", ".model")) {
+        Block* block = nullptr;
+        for (const std::string& line : split(readFile(file).value_or(""), '\n')) {
+            for (const std::string& statement : split(line.substr(0, line.find("//")), ';')) {
+                const std::vector<std::string> words = splitWords(statement, " \t\r");
+                if (words.size() < 2) continue;
+                if (words[0] == "model" || words[0] == "part") {
+                    block = &blocks[words[1]];
+                    block->defaults = valuesOf(words, 2);
+                } else if (block && words[0] == "joint") {
+                    block->joints.push_back(words[1]);
+                } else if (block && words[0] == "use") {
+                    block->uses.emplace_back(words[1], valuesOf(words, 2));
+                }
+            }
+        }
+    }
+    return blocks;
+}
+
+/// A name with each "$parameter" replaced by its value; none where a parameter has no value.
+std::optional<std::string> filledIn(const std::string& name, const Values& values) {
+    std::string filled;
+    for (std::size_t at = 0; at < name.size();) {
+        if (name[at] != '$') {
+            filled += name[at++];
+            continue;
+        }
+        std::size_t end = at + 1;
+        while (end < name.size() && (std::isalnum(static_cast<unsigned char>(name[end])) || name[end] == '_')) ++end;
+        const auto value = values.find(std::string_view(name).substr(at + 1, end - at - 1));
+        if (value == values.end()) return std::nullopt;
+        filled += value->second;
+        at = end;
+    }
+    return filled;
+}
+
+/// The joints that a block builds with those values, and those of the parts that it uses, to a depth that no
+/// description needs: a part that uses itself builds nothing more.
+void addJointsOf(const std::map<std::string, Block, std::less<>>& blocks, std::string_view name, const Values& given,
+                 Names& joints, int depth = 0) {
+    const auto block = blocks.find(name);
+    if (block == blocks.end() || depth > 16) return;
+    Values values = block->second.defaults;
+    for (const auto& [parameter, value] : given) values[parameter] = value;
+    for (const std::string& joint : block->second.joints) {
+        if (const auto filled = filledIn(joint, values)) joints.insert(*filled);
+    }
+    for (const auto& [part, arguments] : block->second.uses) {
+        Values passed;
+        for (const auto& [parameter, value] : arguments) passed[parameter] = filledIn(value, values).value_or(value);
+        if (const auto filled = filledIn(part, values)) addJointsOf(blocks, *filled, passed, joints, depth + 1);
+    }
+}
+
+/// Whether the model that the art describes by that path builds the joint.
+std::function<bool(std::string_view, std::string_view)> jointsOf(const PackContext& context) {
+    auto blocks = std::make_shared<const std::map<std::string, Block, std::less<>>>(blocksOf(context));
+    auto known = std::make_shared<std::map<std::string, Names, std::less<>>>();
+    return [blocks, known](std::string_view model, std::string_view joint) {
+        auto [joints, isNew] = known->try_emplace(std::string(model));
+        if (isNew) addJointsOf(*blocks, model, {}, joints->second);
+        return joints->second.contains(joint);
+    };
+}
+
 std::function<bool(std::string_view)> holding(Names names) {
     return [held = std::make_shared<Names>(std::move(names))](std::string_view name) { return held->contains(name); };
 }
@@ -57,8 +151,8 @@ std::function<bool(std::string_view)> holding(Names names) {
 ArtNames artNamesOf(const std::filesystem::path& content) {
     if (!std::filesystem::is_directory(content / "art")) return {};
     const PackContext context{content, {}};
-    return {holding(describedIn(context, "sound")), holding(spritesOf(context)),
-            holding(describedIn(context, "model"))};
+    return {holding(describedIn(context, "sound")), holding(spritesOf(context)), holding(describedIn(context, "model")),
+            jointsOf(context)};
 }
 
 }  // namespace legions

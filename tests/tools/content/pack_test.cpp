@@ -875,6 +875,10 @@ TEST_F(Pack, TheSoundsAndSpritesThatRowsNameAreThoseOfTheArt) {
 TEST_F(Pack, TheModelsThatRowsNameAreThoseOfTheArt) {
     write("art/models/battle.model",
           "part hero\n  size 3\nmodel Model/hero_axe; use hero\nmodel SpriteModel/soldier_axe_Male\n  use hero\n");
+    // A mount's joints are its own and those of the parts that it uses, named by the values given to them.
+    write("art/models/mounts.model",
+          "part leg side=L\n  joint thigh$side 0,0,0\npart steed\n  joint saddle 0,0,0 // the rider's\n"
+          "  use leg; use leg side=R\nmodel Model/mount_horse; use steed\n");
     const std::pair<std::string, std::string> cases[] = {
         {kHero + " model\n1 hero_bow",
          "g_hero, row 1, column model: \"hero_bow\" names no model of the art, as Model/hero_bow"},
@@ -891,6 +895,12 @@ TEST_F(Pack, TheModelsThatRowsNameAreThoseOfTheArt) {
         {"[g_displayunit_mount] id prefab_name\n1 mount_gone",
          "g_displayunit_mount, row 1, column prefab_name: \"mount_gone\" names no model of the art, as "
          "Model/mount_gone"},
+        {"[g_displayunit_mount] id prefab_name prefab_joint_name\n1 mount_horse seat",
+         "g_displayunit_mount, row 1, column prefab_joint_name: \"seat\" names no joint of the model "
+         "Model/mount_horse"},
+        {"[g_displayunit_mount] id prefab_name prefab_joint_name_female\n1 mount_horse thighX",
+         "g_displayunit_mount, row 1, column prefab_joint_name_female: \"thighX\" names no joint of the model "
+         "Model/mount_horse"},
         {"[g_displayunit_attachment] id perfab_name_show\n1 weapon_gone",
          "g_displayunit_attachment, row 1, column perfab_name_show: \"weapon_gone\" names no model of the art, as "
          "Model/weapon_gone"},
@@ -912,8 +922,11 @@ TEST_F(Pack, TheModelsThatRowsNameAreThoseOfTheArt) {
     write("tables/bad.rows",
           kHero +
               " model\n15001 hero_axe\n15002 -\n[g_profession] id soldier_model\nlancer soldier_axe\n"
-              "[g_npc] id model\n1 hero_axe\n2 -\n[g_battle_unit_model] name\nhero_axe\n");
+              "[g_npc] id model\n1 hero_axe\n2 -\n[g_battle_unit_model] name\nhero_axe\n"
+              "[g_displayunit_mount] id prefab_name prefab_joint_name prefab_joint_name_female\n"
+              "1 mount_horse saddle thighR\n2 mount_horse thighL -\n");
     packAndLoad();
+    EXPECT_EQ(g_displayunit_mount_k.at(1).prefab_joint_name_female, "thighR");
     EXPECT_EQ(g_hero_k.at(15001).model, "hero_axe");
     EXPECT_EQ(g_profession_k.at(E_g_profession::lancer).soldier_model, "soldier_axe");
 }
