@@ -149,6 +149,15 @@ void hitTheWorldBoss(SevenDayGoals& goals) {
     goals.client.ask<Request::worldBoss_battle_result>({.type = cs_battle_result_type::off_win});
 }
 
+/// The equipment store, where the task's way leads, sells its first good.
+void buyInTheEquipmentStore(SevenDayGoals& goals) {
+    goals.rich();
+    const g_climb_shop& good = *g_climb_shop_k.begin();
+    goals.player.state.climb_num = std::max<uint8_t>(good.need_climb_id, 1);
+    goals.player.state.climb_coin = 1'000'000;
+    goals.client.ask<Request::climb_shop_buy_item>({good.id, 1});
+}
+
 /// A count that the act's own request raises (tests/localserver/task_counts_test.cpp does the act), set here.
 std::function<void(SevenDayGoals&)> countedAs(Type type, uint32_t amount) {
     return [=](SevenDayGoals& goals) { goals.count(type, amount); };
@@ -232,7 +241,7 @@ const Goal kGoals[] = {
     {Type::trial_money_hard_finish, 1, 0, countedAs(Type::trial_money_hard_finish, 1)},
     {Type::hero_destiny_times, 1, 0, countedAs(Type::hero_destiny_times, 1)},
     {Type::arena_battle_times, 5, 0, countedAs(Type::arena_battle_times, 5)},
-    {Type::equip_shop_buy, 2, 0, countedAs(Type::equip_shop_buy, 2)},
+    {Type::equip_shop_buy, 1, 0, buyInTheEquipmentStore},
     {Type::worldBoss_harm_sum, 1, 0, hitTheWorldBoss},
     {Type::worldBoss_Rank, 1000, 0, hitTheWorldBoss},
 };

@@ -2,6 +2,7 @@
 
 #include <algorithm>
 
+#include "localserver/features/activities/seven_day.h"
 #include "localserver/features/player/progress.h"
 #include "localserver/world/goods.h"
 #include "tables/rows.h"
@@ -47,6 +48,8 @@ void buy(Player& player, const cs_uint16_double& order) {
           {Goods::of(static_cast<int>(row->reward_type), row->reward_id, row->reward_num).times(order.value2)});
     record.buyTimes = static_cast<uint8_t>(std::min(record.buyTimes + order.value2, 255));
     store(player, record);
+    // The equipment store, where the seven days' shopping task leads, counts each purchase toward it.
+    addToSevenDayCount(player, E_g_sevenDay_activity_type::equip_shop_buy, 1);
 }
 
 const Feature climbShop("climb shop", [](Feature& feature) {
