@@ -284,8 +284,8 @@ constexpr Places places[] = {
 };
 
 /// Two columns of a row that give the least and the most of a span: of ranks that a reward is for, of levels, of a
-/// price, of a roll or of a clear's time. A least past its most is a span that no value falls in, and its width a
-/// number that wraps round below 0.
+/// price, of a roll, of a clear's time or of a season. A least past its most is a span that no value falls in, and its
+/// width a number that wraps round below 0.
 struct Span {
     std::string_view table;
     std::string_view least;
@@ -312,6 +312,10 @@ constexpr Span spans[] = {
     {"g_sound", "minDistance", "maxDistance"},
     {"g_alliance_maze_map_reward", "need_time_start", "need_time_end"},
     {"g_competition_rank", "start_rank", "end_rank"},
+    // A season that ends before it begins never runs: no duel, hegemony or pass season encloses any time.
+    {"g_pvp_season", "start_ts", "end_ts"},
+    {"g_hegemony_season", "start_ts", "end_ts"},
+    {"g_amass_season", "start_ts", "end_ts"},
 };
 
 /// Two columns of times of the day, or of hours, that begin and end a span of the same day: a meal's giveaway, which
@@ -379,9 +383,17 @@ struct Rising {
 };
 
 constexpr Rising risings[] = {
-    {"g_rtspvp_win_box", "need_win", "id"},           {"g_pvp_level", "need_score", "level"},
-    {"g_alliance_task_round", "need_times", "id"},    {"g_salary_box", "need_times", "id"},
-    {"g_alliance_active_box", "need_integral", "id"}, {"g_routine_box", "need_integral", "id"},
+    {"g_rtspvp_win_box", "need_win", "id"},
+    {"g_pvp_level", "need_score", "level"},
+    {"g_alliance_task_round", "need_times", "id"},
+    {"g_salary_box", "need_times", "id"},
+    {"g_alliance_active_box", "need_integral", "id"},
+    {"g_routine_box", "need_integral", "id"},
+    // A VIP level is reached at its experience, one after another: one that needs no more than the level before it is
+    // passed with it.
+    {"g_vip", "exp", "level"},
+    // The client takes the bracket of the last id for a rank past every bracket: it must be the last of the ranks.
+    {"g_arena_rank_rwd", "min_ranking", "id"},
 };
 
 /// How the rows of a goal's deeds add up in a day: each `each` times its daily count, each once, or the best row
@@ -1248,10 +1260,10 @@ std::vector<RowFinding> checkRowValues(const TableFileOf& fileOf, const ArtNames
     for (const Places& wanted : places) checker.checkPlaces(wanted);
     checker.checkKeysOfNone();
     for (const Ladder& wanted : ladders) checker.checkLadder(wanted);
-    for (const Rising& wanted : risings) checker.checkRising(wanted);
     for (const Span& wanted : spans) checker.checkSpan(wanted);
     for (const Reach& wanted : reaches) checker.checkReach(wanted);
     for (const DaySpanColumns& wanted : daySpanColumns) checker.checkDaySpan(wanted);
+    for (const Rising& wanted : risings) checker.checkRising(wanted);
     for (const Tiers& wanted : tiers) checker.checkTiers(wanted);
     for (const BattleModel& wanted : battleModels) checker.checkBattleModel(wanted);
     checker.checkSoldierModels();
