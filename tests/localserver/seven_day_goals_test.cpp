@@ -9,6 +9,7 @@
 #include "localserver/features/activities/seven_day.h"
 #include "localserver/features/battle/line_ups.h"
 #include "localserver/features/heroes/possessions.h"
+#include "localserver/goal_acts.h"
 #include "support/server/bare_client.h"
 #include "tables/rows.h"
 #include "tables/table_util.h"
@@ -94,18 +95,8 @@ public:
 
     void count(Type type, uint32_t amount) { setSevenDayCount(player, type, amount); }
 
-    void rich() {
-        player.state.player_info.level = 60;
-        player.state.diamond = 100'000;
-        player.state.diamond_real = 100'000;
-        player.state.money = 10'000'000;
-    }
+    void rich() { makeRich(player); }
 };
-
-void payForTheSmallestPackage(SevenDayGoals& goals) {
-    const cs_pay_result order = goals.client.ask<Request::pay_request>({.type = cs_pay_type::diamond, .id = 1});
-    goals.client.ask<Request::pay_check>({.guid = order.order_id, .result = "paid"});
-}
 
 /// The mall's first row that sells for diamonds.
 void buyFromTheMall(SevenDayGoals& goals) {
@@ -120,35 +111,6 @@ void buyFromTheMall(SevenDayGoals& goals) {
     goals.client.ask<Request::buy_mall_goods>({.id = row->id, .num = 1});
 }
 
-void sweepTrial(SevenDayGoals& goals, E_g_trial_type type, uint8_t difficulty) {
-    goals.player.state.player_info.level = 60;
-    std::erase_if(goals.player.state.trials, [&](const cs_trial& trial) { return trial.type == idOf(type); });
-    goals.player.state.trials.push_back({.type = idOf(type), .index = difficulty});
-    goals.client.ask<Request::battle_sweep_trial>({.type = idOf(type), .index = difficulty});
-}
-
-/// A treasure of the rarity made of its pieces.
-void makeATreasure(SevenDayGoals& goals, E_g_hero_rarity rarity) {
-    const g_hero_magic_weapon* treasure = g_hero_magic_weapon_k.findIf([&](const g_hero_magic_weapon& row) {
-        return row.rarity == idOf(rarity) && !g_hero_magic_weapon_piece_k.rowsOf(row.id).empty();
-    });
-    ASSERT_NE(treasure, nullptr);
-    for (const auto* piece : g_hero_magic_weapon_piece_k.rowsOf(treasure->id))
-        goals.player.state.items.push_back({piece->piece_item_id, 1});
-    goals.client.ask<Request::hero_magic_weapon_compound>({treasure->id, 1});
-}
-
-void hitTheWorldBoss(SevenDayGoals& goals) {
-    goals.rich();
-    goals.server.moveTo("world boss", "open 1");
-    const cs_worldBoss_state state = goals.client.ask<Request::worldBoss_state>();
-    const auto boss = std::ranges::find_if(state.bosses, [](const cs_worldBoss& one) { return !one.is_lock; });
-    ASSERT_NE(boss, state.bosses.end());
-    goals.client.ask<Request::worldBoss_battle_start>(
-        {.boss_id = boss->id, .battleArray = offensiveLineUp(goals.player)});
-    goals.client.ask<Request::worldBoss_battle_result>({.type = cs_battle_result_type::off_win});
-}
-
 /// The equipment store, where the task's way leads, sells its first good.
 void buyInTheEquipmentStore(SevenDayGoals& goals) {
     goals.rich();
@@ -156,6 +118,10 @@ void buyInTheEquipmentStore(SevenDayGoals& goals) {
     goals.player.state.climb_num = std::max<uint8_t>(good.need_climb_id, 1);
     goals.player.state.climb_coin = 1'000'000;
     goals.client.ask<Request::climb_shop_buy_item>({good.id, 1});
+}
+
+void hitTheBoss(SevenDayGoals& goals) {
+    hitTheWorldBoss(goals.server, goals.client, goals.player);
 }
 
 /// A count that the act's own request raises (tests/localserver/task_counts_test.cpp does the act), set here.
@@ -168,7 +134,7 @@ const Goal kGoals[] = {
     {Type::daily_level, 5, 0, [](SevenDayGoals& goals) { goals.player.state.player_info.level = 5; }},
     {Type::player_level, 8, 0, [](SevenDayGoals& goals) { goals.player.state.player_info.level = 8; }},
     {Type::daily_power, 5000, 0, [](SevenDayGoals& goals) { goals.player.state.player_info.power = 5000; }},
-    {Type::daily_pay, 60, 0, payForTheSmallestPackage},
+    {Type::daily_pay, 60, 0, [](SevenDayGoals& goals) { payForPackage(goals.client, 1); }},
     {Type::story_battle_normal, 1, 0,
      [](SevenDayGoals& goals) { goals.winChapters(E_g_story_battle_type::normal, 1); }},
     {Type::story_battle_elite, 1, 0, [](SevenDayGoals& goals) { goals.winChapters(E_g_story_battle_type::elite, 1); }},
@@ -200,11 +166,16 @@ const Goal kGoals[] = {
     {Type::hero_Skill_Level_num, 1, 3,
      [](SevenDayGoals& goals) { goals.fighter().passively_skill_l.push_back({.skill_id = 1, .skill_level = 3}); }},
     {Type::shop_diamond_cost, 1, 0, buyFromTheMall},
-    {Type::trial_money_battle_times, 1, 0, [](SevenDayGoals& goals) { sweepTrial(goals, E_g_trial_type::money, 1); }},
-    {Type::trial_money_battle_finish, 1, 0, [](SevenDayGoals& goals) { sweepTrial(goals, E_g_trial_type::money, 1); }},
-    {Type::trial_money_easy_finish, 1, 0, [](SevenDayGoals& goals) { sweepTrial(goals, E_g_trial_type::money, 1); }},
-    {Type::trial_exp_battle_times, 1, 0, [](SevenDayGoals& goals) { sweepTrial(goals, E_g_trial_type::exp, 1); }},
-    {Type::trial_exp_battle_finish, 1, 0, [](SevenDayGoals& goals) { sweepTrial(goals, E_g_trial_type::exp, 1); }},
+    {Type::trial_money_battle_times, 1, 0,
+     [](SevenDayGoals& goals) { sweepTrial(goals.client, goals.player, E_g_trial_type::money, 1); }},
+    {Type::trial_money_battle_finish, 1, 0,
+     [](SevenDayGoals& goals) { sweepTrial(goals.client, goals.player, E_g_trial_type::money, 1); }},
+    {Type::trial_money_easy_finish, 1, 0,
+     [](SevenDayGoals& goals) { sweepTrial(goals.client, goals.player, E_g_trial_type::money, 1); }},
+    {Type::trial_exp_battle_times, 1, 0,
+     [](SevenDayGoals& goals) { sweepTrial(goals.client, goals.player, E_g_trial_type::exp, 1); }},
+    {Type::trial_exp_battle_finish, 1, 0,
+     [](SevenDayGoals& goals) { sweepTrial(goals.client, goals.player, E_g_trial_type::exp, 1); }},
     {Type::climb_sweep_times, 1, 0,
      [](SevenDayGoals& goals) {
          goals.player.state.player_info.level = 60;
@@ -216,15 +187,17 @@ const Goal kGoals[] = {
          goals.player.state.player_info.level = 60;
          goals.client.ask<Request::expedition_reset>({1});
      }},
+    // The bracket's next betting hours fall after a new role's seventh day, at the test server's clock.
+    {Type::rich_man_pk_bet_times, 1, 0, countedAs(Type::rich_man_pk_bet_times, 1)},
     // These count at their acts' requests (tests/localserver/task_counts_test.cpp and the modes' own tests do the
     // acts), and are set here.
     {Type::card_set_num, 10, 0, countedAs(Type::card_set_num, 10)},
-    {Type::rich_man_pk_bet_times, 1, 0, countedAs(Type::rich_man_pk_bet_times, 1)},
-    {Type::hero_magic_weapon_num, 1, 0, [](SevenDayGoals& goals) { makeATreasure(goals, E_g_hero_rarity::gold); }},
+    {Type::hero_magic_weapon_num, 1, 0,
+     [](SevenDayGoals& goals) { makeATreasure(goals.client, goals.player, E_g_hero_rarity::gold); }},
     {Type::hero_magic_weapon_purple_num, 1, 0,
-     [](SevenDayGoals& goals) { makeATreasure(goals, E_g_hero_rarity::purple); }},
+     [](SevenDayGoals& goals) { makeATreasure(goals.client, goals.player, E_g_hero_rarity::purple); }},
     {Type::hero_magic_weapon_golden_num, 1, 0,
-     [](SevenDayGoals& goals) { makeATreasure(goals, E_g_hero_rarity::gold); }},
+     [](SevenDayGoals& goals) { makeATreasure(goals.client, goals.player, E_g_hero_rarity::gold); }},
     {Type::hero_equip_cultivate_times, 5, 0, countedAs(Type::hero_equip_cultivate_times, 5)},
     {Type::battleArray_hero_passive_skill_or_level, 3, 0, countedAs(Type::battleArray_hero_passive_skill_or_level, 3)},
     {Type::recruit_shop_buy_times, 3, 0, countedAs(Type::recruit_shop_buy_times, 3)},
@@ -242,8 +215,8 @@ const Goal kGoals[] = {
     {Type::hero_destiny_times, 1, 0, countedAs(Type::hero_destiny_times, 1)},
     {Type::arena_battle_times, 5, 0, countedAs(Type::arena_battle_times, 5)},
     {Type::equip_shop_buy, 1, 0, buyInTheEquipmentStore},
-    {Type::worldBoss_harm_sum, 1, 0, hitTheWorldBoss},
-    {Type::worldBoss_Rank, 1000, 0, hitTheWorldBoss},
+    {Type::worldBoss_harm_sum, 1, 0, hitTheBoss},
+    {Type::worldBoss_Rank, 1000, 0, hitTheBoss},
 };
 
 class EveryGoal : public SevenDayGoals, public testing::WithParamInterface<Goal> {

@@ -10,6 +10,7 @@
 #include "localserver/features/battle/line_ups.h"
 #include "localserver/features/player/progress.h"
 #include "localserver/features/player/voucher_tasks.h"
+#include "localserver/goal_acts.h"
 #include "support/server/bare_client.h"
 #include "tables/rows.h"
 #include "tables/table_util.h"
@@ -77,17 +78,9 @@ public:
         return *found;
     }
 
-    void rich() {
-        player.state.player_info.level = 60;
-        player.state.diamond = 100'000;
-        player.state.diamond_real = 100'000;
-    }
+    void rich() { makeRich(player); }
+    void pay() { payForPackage(client, 1); }
 };
-
-void payForTheSmallestPackage(VoucherGoals& goals) {
-    const cs_pay_result order = goals.client.ask<Request::pay_request>({.type = cs_pay_type::diamond, .id = 1});
-    goals.client.ask<Request::pay_check>({.guid = order.order_id, .result = "paid"});
-}
 
 /// The first routine task claimed, its count met.
 void claimARoutineTask(VoucherGoals& goals) {
@@ -122,36 +115,10 @@ void makeAGoldenHero(VoucherGoals& goals) {
     goals.client.ask<Request::hero_compound>({hero->id});
 }
 
-void makeAGoldenTreasure(VoucherGoals& goals) {
-    const g_hero_magic_weapon* treasure = g_hero_magic_weapon_k.findIf([](const g_hero_magic_weapon& row) {
-        return row.rarity == idOf(E_g_hero_rarity::gold) && !g_hero_magic_weapon_piece_k.rowsOf(row.id).empty();
-    });
-    for (const auto* piece : g_hero_magic_weapon_piece_k.rowsOf(treasure->id))
-        goals.player.state.items.push_back({piece->piece_item_id, 1});
-    goals.client.ask<Request::hero_magic_weapon_compound>({treasure->id, 1});
-}
-
 void buyEnergy(VoucherGoals& goals) {
     goals.rich();
     goals.player.state.pve_energy.audit_val = 0;
     goals.client.ask<Request::buy_energy>({.type = idOf(E_g_energy_type::pve), .count = 1});
-}
-
-void sweepTheTrialOfGold(VoucherGoals& goals) {
-    goals.rich();
-    goals.player.state.trials.push_back({.type = idOf(E_g_trial_type::money), .index = 1});
-    goals.client.ask<Request::battle_sweep_trial>({.type = idOf(E_g_trial_type::money), .index = 1});
-}
-
-void hitTheWorldBoss(VoucherGoals& goals) {
-    goals.rich();
-    goals.server.moveTo("world boss", "open 1");
-    const cs_worldBoss_state state = goals.client.ask<Request::worldBoss_state>();
-    const auto boss = std::ranges::find_if(state.bosses, [](const cs_worldBoss& one) { return !one.is_lock; });
-    ASSERT_NE(boss, state.bosses.end());
-    goals.client.ask<Request::worldBoss_battle_start>(
-        {.boss_id = boss->id, .battleArray = offensiveLineUp(goals.player)});
-    goals.client.ask<Request::worldBoss_battle_result>({.type = cs_battle_result_type::off_win});
 }
 
 void winChapterOne(VoucherGoals& goals) {
@@ -168,8 +135,8 @@ std::function<void(VoucherGoals&)> countedAt(Type type) {
 
 const Goal kGoals[] = {
     {Type::online_time, 1, [](VoucherGoals& goals) { goals.task().task_value = 60; }},
-    {Type::accumulated_recharge, 1, payForTheSmallestPackage},
-    {Type::accumulated_recharge, 1, payForTheSmallestPackage, Refresh::permanent},
+    {Type::accumulated_recharge, 1, [](VoucherGoals& goals) { goals.pay(); }},
+    {Type::accumulated_recharge, 1, [](VoucherGoals& goals) { goals.pay(); }, Refresh::permanent},
     {Type::routine_integral, 10, claimARoutineTask},
     {Type::accumulated_expenditure_of_diamond_real_count, 1, buyDrawCoins},
     {Type::accumulated_logins, 2, [](VoucherGoals& goals) { goals.server.moveTo("voucher tasks day", "day"); },
@@ -179,12 +146,16 @@ const Goal kGoals[] = {
     {Type::story_battle_normal, 1, winChapterOne, Refresh::permanent},
     {Type::buy_playerEnergyPVE_times, 1, buyEnergy},
     {Type::climb_battle_num, 3, [](VoucherGoals& goals) { goals.player.state.climb_num = 3; }},
-    {Type::worldBoss_Rank, 1000, hitTheWorldBoss},
-    // Training a skill and betting on a bracket are counted in their handlers, beside the seven days' same counts.
+    {Type::worldBoss_Rank, 1000,
+     [](VoucherGoals& goals) { hitTheWorldBoss(goals.server, goals.client, goals.player); }},
+    // Training a skill is counted in its handlers, beside the seven days' same count.
     {Type::battleArray_hero_passive_skill_num, 1, countedAt(Type::battleArray_hero_passive_skill_num)},
-    {Type::trial_money_battle_times, 1, sweepTheTrialOfGold},
-    {Type::rich_man_pk_bet_times, 1, countedAt(Type::rich_man_pk_bet_times)},
-    {Type::hero_magic_weapon_golden_num, 1, makeAGoldenTreasure},
+    {Type::trial_money_battle_times, 1,
+     [](VoucherGoals& goals) { sweepTrial(goals.client, goals.player, E_g_trial_type::money, 1); }},
+    {Type::rich_man_pk_bet_times, 1,
+     [](VoucherGoals& goals) { betOnTheBracket(goals.server, goals.client, goals.player); }},
+    {Type::hero_magic_weapon_golden_num, 1,
+     [](VoucherGoals& goals) { makeATreasure(goals.client, goals.player, E_g_hero_rarity::gold); }},
 };
 
 class EveryVoucherTask : public VoucherGoals, public testing::WithParamInterface<Goal> {
@@ -219,13 +190,13 @@ protected:
 // A day's count starts over at midnight; what the day before paid does not carry on.
 TEST_F(DailyGoal, ACountOfADayStartsOverAtItsTurn) {
     client.logIn();
-    payForTheSmallestPackage(*this);
+    pay();
     EXPECT_EQ(task().task_value, 1u);
     server.moveTo("voucher tasks day", "day");
     EXPECT_EQ(task().task_value, 0u);
-    payForTheSmallestPackage(*this);
+    pay();
     EXPECT_EQ(claim(), cs_error::COMMON_TIPS_invalid_request);
-    payForTheSmallestPackage(*this);
+    pay();
     EXPECT_EQ(claim(), cs_error::ok);
 }
 

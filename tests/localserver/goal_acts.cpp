@@ -1,0 +1,67 @@
+#include "localserver/goal_acts.h"
+
+#include <gmock/gmock.h>
+
+#include <algorithm>
+
+#include "localserver/features/battle/line_ups.h"
+#include "tables/rows.h"
+
+namespace legions::localserver {
+
+using Request = cs_request_type;
+
+void makeRich(Player& player) {
+    player.state.player_info.level = 60;
+    player.state.diamond = 100'000;
+    player.state.diamond_real = 100'000;
+    player.state.money = 10'000'000;
+}
+
+void payForPackage(BareClient& client, uint8_t package) {
+    const cs_pay_result order = client.ask<Request::pay_request>({.type = cs_pay_type::diamond, .id = package});
+    client.ask<Request::pay_check>({.guid = order.order_id, .result = "paid"});
+}
+
+void sweepTrial(BareClient& client, Player& player, E_g_trial_type type, uint8_t difficulty) {
+    makeRich(player);
+    std::erase_if(player.state.trials, [&](const cs_trial& trial) { return trial.type == idOf(type); });
+    player.state.trials.push_back({.type = idOf(type), .index = difficulty});
+    client.ask<Request::battle_sweep_trial>({.type = idOf(type), .index = difficulty});
+}
+
+void makeATreasure(BareClient& client, Player& player, E_g_hero_rarity rarity) {
+    const g_hero_magic_weapon* treasure = g_hero_magic_weapon_k.findIf([&](const g_hero_magic_weapon& row) {
+        return row.rarity == idOf(rarity) && !g_hero_magic_weapon_piece_k.rowsOf(row.id).empty();
+    });
+    ASSERT_NE(treasure, nullptr);
+    for (const auto* piece : g_hero_magic_weapon_piece_k.rowsOf(treasure->id))
+        player.state.items.push_back({piece->piece_item_id, 1});
+    client.ask<Request::hero_magic_weapon_compound>({treasure->id, 1});
+}
+
+void hitTheWorldBoss(TestServer& server, BareClient& client, Player& player) {
+    makeRich(player);
+    server.moveTo("world boss", "open 1");
+    const cs_worldBoss_state state = client.ask<Request::worldBoss_state>();
+    const auto boss = std::ranges::find_if(state.bosses, [](const cs_worldBoss& one) { return !one.is_lock; });
+    ASSERT_NE(boss, state.bosses.end());
+    client.ask<Request::worldBoss_battle_start>({.boss_id = boss->id, .battleArray = offensiveLineUp(player)});
+    client.ask<Request::worldBoss_battle_result>({.type = cs_battle_result_type::off_win});
+}
+
+void betOnTheBracket(TestServer& server, BareClient& client, Player& player) {
+    constexpr uint8_t kRound = 2;
+    constexpr uint16_t kStake = 2380;
+    makeRich(player);
+    server.moveTo("bracket", "round 2 bets");
+    player.state.items.push_back({kStake, 5});
+    for (const cs_rich_man_pk_clash& clash : client.ask<Request::rich_man_pk_get_clash_list>().clash_l) {
+        if (clash.circle != kRound) continue;
+        client.ask<Request::rich_man_pk_bet>({kRound, clash.rich_player_1.player_id.id});
+        return;
+    }
+    FAIL() << "the round has no clash";
+}
+
+}  // namespace legions::localserver

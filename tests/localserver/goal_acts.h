@@ -1,0 +1,26 @@
+#pragma once
+
+// The acts that the counted goals of several systems count, done by a player's client as the game does them.
+
+#include <cstdint>
+
+#include "support/server/bare_client.h"
+#include "tables/enums.h"
+
+namespace legions::localserver {
+
+/// A player with the level, diamonds, ingots and money that the acts below ask for.
+void makeRich(Player& player);
+
+/// Pays for a package of the store, as the platform confirms it.
+void payForPackage(BareClient& client, uint8_t package);
+/// A sweep of a trial's difficulty, passed before.
+void sweepTrial(BareClient& client, Player& player, E_g_trial_type type, uint8_t difficulty);
+/// A treasure of the rarity made of its pieces.
+void makeATreasure(BareClient& client, Player& player, E_g_hero_rarity rarity);
+/// A hit on the world boss, which ranks the player.
+void hitTheWorldBoss(TestServer& server, BareClient& client, Player& player);
+/// A bet on a contender of the bracket's second round, within its hours.
+void betOnTheBracket(TestServer& server, BareClient& client, Player& player);
+
+}  // namespace legions::localserver
