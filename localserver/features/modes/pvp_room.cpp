@@ -12,6 +12,7 @@
 #include "localserver/features/activities/daily_task.h"
 #include "localserver/features/heroes/possessions.h"
 #include "localserver/features/modes/pvp_battle.h"
+#include "localserver/features/player/functions.h"
 #include "localserver/features/player/progress.h"
 #include "localserver/features/tasks/routine.h"
 #include "localserver/world/bots.h"
@@ -300,6 +301,26 @@ void report(Player& player, const Player* rival, const cs_pvp_finish& finish, ui
     player.push<Push::pvp_report_update>(record);
 }
 
+/// The title of the rank level that the player stands at, once he has fought a duel; a title of a higher level of the
+/// same stair is kept, as a rank once reached. A duel's end tells it as a reward; the snapshot carries what a login
+/// finds.
+void holdTheRanksTitle(Player& player, bool tell) {
+    const cs_pvp& pvp = player.state.pvp;
+    if (!functionOpen(player, E_g_function::pvp) || (pvp.score == 0 && pvp.season_times == 0)) return;
+    const g_pvp_level* row = g_pvp_level_k.find(pvp.level);
+    if (!row || !g_title_k.contains(row->reward_title_id, row->reward_title_index)) return;
+    auto& titles = player.state.titles;
+    const auto held = std::ranges::find(titles, row->reward_title_id, &cs_title::id);
+    if (held != titles.end() && held->index >= row->reward_title_index) return;
+    if (tell)
+        grant(player, {Goods::of(idOf(E_g_reward_type::title), row->reward_title_id, row->reward_title_index)});
+    else if (held != titles.end())
+        held->index = row->reward_title_index;
+    else
+        titles.push_back(
+            {.id = row->reward_title_id, .index = row->reward_title_index, .status = cs_title_status::player_off});
+}
+
 /// Settles one side's duel and tells him all that it changed, his new standing first; the caller then pushes the
 /// duel's end. So whatever shows that end (the duel's panel reads the standing as the result comes) shows the score
 /// and rank level that the duel left, and the win bar and the records are up to date behind it.
@@ -307,6 +328,7 @@ void report(Player& player, const Player* rival, const cs_pvp_finish& finish, ui
 cs_pvp_finish tell(const Scored& scored, const Player* rival, GaveUp gaveUp, uint64_t replayId = 0) {
     Player& player = *scored.player;
     player.push<Push::pvp_update>(player.state.pvp);
+    holdTheRanksTitle(player, true);
     if (scored.finish.isWin) countWin(player);
     report(player, rival, scored.finish, scored.oldScore, gaveUp, replayId);
     return scored.finish;
@@ -438,7 +460,10 @@ const Feature pvpRoom("pvp room", [](Feature& feature) {
         bot.state.pvp.level = levelOf(bot.state.pvp.score);
     });
     feature.afterLogout(leave);
-    feature.beforeLogin([](Player& player) { winsNow(player); });
+    feature.beforeLogin([](Player& player) {
+        winsNow(player);
+        holdTheRanksTitle(player, false);
+    });
     feature.serve<Request::rtsPVP_hero_pool_up_hero>(upHero, E_g_function::pvp);
     feature.serve<Request::rtsPVP_hero_pool_change_hero>(changeHero, E_g_function::pvp);
     feature.serve<Request::rtsPVP_hero_pool_ghost_up>(ghostUp, E_g_function::pvp);
