@@ -8,7 +8,16 @@
 #include <optional>
 
 #include "base/text/enum_names.h"
+#include "localserver/features/alliance/alliance.h"
+#include "localserver/features/alliance/alliance_auction.h"
+#include "localserver/features/alliance/alliance_maze.h"
 #include "localserver/features/battle/line_ups.h"
+#include "localserver/features/hegemony/hegemony_war.h"
+#include "localserver/features/modes/pvp_ban_pick.h"
+#include "localserver/features/modes/pvp_battle.h"
+#include "localserver/features/player/progress.h"
+#include "localserver/features/wars/siege_war.h"
+#include "localserver/world/calendar.h"
 #include "support/server/bare_client.h"
 #include "tables/rows.h"
 
@@ -17,17 +26,6 @@ namespace {
 
 using Aim = E_g_amass_aim_type;
 using Request = cs_request_type;
-using Need = std::array<uint32_t, 3>;
-/// What an aim asks, which may be of the player's own heroes.
-using NeedOf = std::function<Need(const Player&)>;
-
-NeedOf any() {
-    return [](const Player&) { return Need{}; };
-}
-NeedOf fixed(Need need) {
-    return [need](const Player&) { return need; };
-}
-
 /// The server, the player and his client, as an act finds them.
 struct Sides {
     TestServer& server;
@@ -36,6 +34,17 @@ struct Sides {
 };
 using Act = std::function<void(Sides&)>;
 
+using Need = std::array<uint32_t, 3>;
+/// What an aim asks, which may be of the player's own heroes or of what the server offers him.
+using NeedOf = std::function<Need(Sides&)>;
+
+NeedOf any() {
+    return [](Sides&) { return Need{}; };
+}
+NeedOf fixed(Need need) {
+    return [need](Sides&) { return need; };
+}
+
 /// One kind of aim: the act that moves it, and how far.
 struct AimCase {
     Aim type;
@@ -43,12 +52,14 @@ struct AimCase {
     /// What an aim of the case asks of the act by its need values, and how many times.
     NeedOf need = any();
     uint32_t times = 1;
-    std::function<void(Player&)> ready = [](Player&) {};
+    /// What the act needs, before the login and after it.
+    Act ready = [](Sides&) {};
+    Act setUp = [](Sides&) {};
     Act act = {};
     /// How far the act moves the aim.
     uint32_t moved = 1;
-    /// Or, for an act of chance, how far by what it did to the player.
-    std::function<uint32_t(const cs_player_state& before, const cs_player_state& after)> counted = {};
+    /// Or, for an act of chance, how far by what it did to the player and what he heard.
+    std::function<uint32_t(Sides&, const cs_player_state& before)> counted = {};
     /// What an aim of the same kind asks that the act does not meet: it stays where it was.
     NeedOf unmet = {};
     /// Why no request of the game does the act here.
@@ -59,10 +70,10 @@ void PrintTo(const AimCase& test, std::ostream* out) {
     *out << enumName(test.type) << ": " << test.what;
 }
 
-void rich(Player& player) {
-    player.state.diamond = 100'000;
-    player.state.diamond_real = 100'000;
-    player.state.money = 10'000'000;
+void rich(Sides& t) {
+    t.player.state.diamond = 100'000;
+    t.player.state.diamond_real = 100'000;
+    t.player.state.money = 10'000'000;
 }
 
 /// Ten draws from the royal pool, the first of them the guaranteed gold hero.
@@ -73,7 +84,8 @@ void drawTen(Sides& t) {
 
 /// The heroes that the player has gained of a rarity.
 auto heroesGained(E_g_hero_rarity rarity) {
-    return [rarity](const cs_player_state& before, const cs_player_state& after) {
+    return [rarity](Sides& t, const cs_player_state& before) {
+        const cs_player_state& after = t.player.state;
         const auto of = [rarity](const cs_player_state& state) {
             return std::ranges::count_if(state.heros, [rarity](const cs_hero& hero) {
                 return g_hero_k.at(hero.id).init_rarity == idOf(rarity);
@@ -153,26 +165,29 @@ void drawOneInRealDiamonds(Sides& t) {
     t.client.ask<Request::draw_card>({.type = 2, .is_more = false});
 }
 
-uint32_t diamondsSpent(const cs_player_state& before, const cs_player_state& after) {
+uint32_t diamondsSpent(Sides& t, const cs_player_state& before) {
+    const cs_player_state& after = t.player.state;
     return before.diamond + before.diamond_real - after.diamond - after.diamond_real;
 }
 
-/// Two logins on the next day: the day counts once, beside the day of the first login.
-void logInTheNextDay(Sides& t) {
+/// Logins on the next two days, twice on the first of them: each day counts once.
+void logInOnTheNextDays(Sides& t) {
     constexpr double kDay = 86400;
     t.client.close();
-    t.server.world().advance(kDay);
-    for (int login = 0; login < 2; ++login) {
-        BareClient again{t.server};
-        again.logIn();
-        again.close();
+    for (const int logins : {2, 1}) {
+        t.server.world().advance(kDay);
+        for (int login = 0; login < logins; ++login) {
+            BareClient again{t.server};
+            again.logIn();
+            again.close();
+        }
     }
 }
 
 /// The recruit shop's first goods bought, or what it does not sell.
 NeedOf recruitGoods(bool sold) {
-    return [sold](const Player& player) {
-        const cs_recruit_shop_item& first = player.state.recruit_shop_goods.items.at(0);
+    return [sold](Sides& t) {
+        const cs_recruit_shop_item& first = t.player.state.recruit_shop_goods.items.at(0);
         return Need{first.type, sold ? first.id : first.id + 1, 0};
     };
 }
@@ -209,6 +224,216 @@ void openTheSummons(Sides& t) {
     t.client.ask<Request::itembox_open>({.itemid = kSummons, .index = 2, .count = 1});
 }
 
+void fullEnergy(cs_time_value& energy, const Player& player) {
+    energy = {.audit_ts = static_cast<uint32_t>(player.now()), .audit_val = 100};
+}
+
+/// The first world boss open.
+void bossOpen(Sides& t) {
+    t.server.moveTo("world boss", "open 1");
+    t.player.state.worldBoss_times.timer = {static_cast<uint32_t>(t.player.now()), 0};
+}
+
+/// Strong enough for a sweep to fell the first boss: the login has reckoned his power by then.
+void strongEnoughToFellTheBoss(Sides& t) {
+    t.player.state.player_info.power = 10 * g_world_boss_k.at(1).max_score;
+}
+
+void sweepTheBoss(Sides& t) {
+    t.client.ask<Request::worldBoss_battle_sweep>({1});
+}
+
+uint32_t scoreOfTheHit(Sides& t, const cs_player_state&) {
+    return t.player.state.worldBoss_reports.reports.back().score;
+}
+
+void warOn(Sides& t) {
+    t.server.moveTo("decisive war", "fight");
+}
+
+/// A part on the first field, fought to its end.
+void fightAPart(Sides& t) {
+    t.client.ask<Request::jueZhan_info>({1});
+    t.client.ask<Request::jueZhan_join>({1, 1});
+    t.client.ask<Request::jueZhan_participate>({1, false});
+    t.client.ask<Request::jueZhan_battle_start>({.battleArray = offensiveLineUp(t.player)});
+    t.server.world().advance(t.player.state.jueZhan_info.battle_timer.dur + 1.0);
+}
+
+/// The part's wins, all of them in a row: a loss ends it.
+uint32_t winsOfThePart(Sides& t, const cs_player_state&) {
+    const cs_jueZhan_rwds part = t.client.ask<Request::jueZhan_battle_reward_show>();
+    return static_cast<uint32_t>(
+        std::ranges::count(part.rwds, cs_jueZhan_battle_type::win, &cs_jueZhan_reward::result));
+}
+
+/// The player's rival of the duels, who queues after him.
+constexpr const char* kDuellist = "veteran2";
+
+/// A duel whose rival hangs up during its ban and pick.
+void winByTheRivalLeaving(Sides& t) {
+    BareClient rival{t.server, kDuellist};
+    rival.logIn();
+    t.client.ask<Request::pvp_match>();
+    rival.ask<Request::pvp_match>();
+    rival.close();
+    ASSERT_EQ(t.client.heard<cs_s_push_type::pvp_give_up>().size(), 1u);
+}
+
+/// A duel fought to its end, the rival's side empty, the player's one pick his own hero or a public one.
+Act winADuelWith(bool publicHero) {
+    return [publicHero](Sides& t) {
+        constexpr uint16_t kTurnSeconds = 5;
+        constexpr int kTurns = 6;
+        BareClient rival{t.server, kDuellist};
+        rival.logIn();
+        setPvpTurnSeconds(t.server.world(), kTurnSeconds, 1);
+        shapePvpBattles(t.server.world(), [](cs_battle_field_info& record) { record.def_player.legions.clear(); });
+        t.client.ask<Request::pvp_match>();
+        rival.ask<Request::pvp_match>();
+        t.client.push<cs_c_push_type::pvp_bp_ready>();
+        rival.push<cs_c_push_type::pvp_bp_ready>();
+        const cs_ba_hero pick =
+            publicHero ? cs_ba_hero{.index = {0}, .hero_type = 1, .hero = g_pvp_publicHeros_k.nth(0).hero_id}
+                       : cs_ba_hero{.index = {0}, .hero = t.player.state.heros.at(0).guid};
+        t.client.ask<Request::pvp_bp_select>({.heros = {pick}});
+        t.server.world().advance(kTurnSeconds * kTurns);
+        t.client.push<cs_c_push_type::pvp_battle_finished>();
+        rival.push<cs_c_push_type::pvp_battle_finished>();
+    };
+}
+
+/// The stake of the bracket's bets.
+constexpr uint16_t kStake = 2380;
+
+void betsOpen(Sides& t) {
+    t.server.moveTo("bracket", "round 2 bets");
+    hold(t.player, kStake, 2);
+}
+
+/// A bet on the first match of the second round, on the side that wins it, paid at the round's close.
+void betOnTheWinner(Sides& t) {
+    constexpr uint8_t kRound = 2;
+    const cs_rich_man_pk_clash_l clashes = t.client.ask<Request::rich_man_pk_get_clash_list>();
+    const auto match = *std::ranges::find(clashes.clash_l, kRound, &cs_rich_man_pk_clash::circle);
+    t.client.ask<Request::rich_man_pk_bet>({.circle = kRound, .bet_player_id = match.rich_player_1.player_id.id});
+    t.server.moveTo("bracket", "round 2 close");
+}
+
+uint32_t betsPaid(Sides& t, const cs_player_state&) {
+    return static_cast<uint32_t>(
+        std::ranges::count(t.player.state.mails.mails, std::string("sysMail_title_rich_bet_win"), &cs_mail::title));
+}
+
+void presiding(Sides& t) {
+    presideOverAlliance(t.player);
+}
+
+void donate(Sides& t) {
+    countersToday(t.player).alliance_donate_times = 0;
+    t.client.ask<Request::alliance_donate>({1});
+}
+
+/// His alliance's auction holds the first boss's loot.
+void lootUp(Sides& t) {
+    presideOverAlliance(t.player);
+    auctionBossLoot(t.server.world(), *allianceOf(t.player), g_alliance_boss_type_k.at(1));
+}
+
+cs_alliance_boss_auction_goods firstLot(Sides& t) {
+    return t.client
+        .ask<Request::alliance_boss_auction_goods>({.type = cs_alliance_boss_auction_type::alliance, .page = 1})
+        .list.at(0);
+}
+
+/// The goods of the first lot, or others.
+NeedOf goodsOfTheFirstLot(bool held) {
+    return [held](Sides& t) {
+        const cs_alliance_boss_auction_goods lot = firstLot(t);
+        return Need{lot.reward_type, held ? lot.reward_id : lot.reward_id + 1, 0};
+    };
+}
+
+void buyTheFirstLot(Sides& t) {
+    t.client.ask<Request::alliance_boss_auction_buy>({.id = firstLot(t).id,
+                                                      .type = cs_alliance_boss_auction_type::alliance,
+                                                      .buy_type = cs_alliance_boss_auction_buy_type::fix});
+}
+
+/// A battle lost on a pathway of the maze within reach.
+void fightInTheMaze(Sides& t) {
+    const ServerMaze& maze = mazeOf(t.server.world(), *allianceOf(t.player));
+    const g_alliance_maze_map* cell = g_alliance_maze_map_k.findIf([&](const g_alliance_maze_map& row) {
+        return row.id == maze.mapId && row.point_type == idOf(E_g_alliance_maze_pint_type::pathways) &&
+               mazePointOf(maze, row.index) == row.index && mazePointReachable(maze, row.index) &&
+               !mazePointCleared(maze, row.index);
+    });
+    ASSERT_NE(cell, nullptr);
+    t.client.ask<Request::request_get_maze_start_battle>(
+        {.index = cell->index, .nd = 1, .ba = offensiveLineUp(t.player)});
+    t.client.ask<Request::request_get_maze_start_battle_result>({.type = cs_battle_result_type::def_win});
+}
+
+/// A member of the first side in the open season of the hegemony war, the bots standing still.
+void hegemonyOpen(Sides& t) {
+    t.server.moveTo(kHegemonySchedule, "open");
+    warOf(t.server.world()).botsAct = false;
+    const uint8_t season = warOf(t.server.world()).season;
+    t.player.state.hegemony_info = {
+        .season_id = season, .faction_id = 1, .cereal = 100000, .current_season_id = season};
+}
+
+/// The first team's legion of the line-up's heroes.
+void buildALegion(Sides& t) {
+    t.client.ask<Request::hegemony_team_update_ba>({1, offensiveLineUp(t.player)});
+}
+
+/// The first rival of the computer robbed of a common treasure's first piece, until it is won.
+void robTheComputer(Sides& t) {
+    const g_hero_magic_weapon_piece& wanted = *g_hero_magic_weapon_piece_k.findIf(
+        [](const g_hero_magic_weapon_piece& piece) { return g_item_k.at(piece.piece_item_id).rarity <= 3; });
+    std::erase_if(t.player.state.items, [&](const cs_item& item) { return item.id / 10 == wanted.weapon_id; });
+    hold(t.player, g_hero_magic_weapon_piece_k.at(wanted.weapon_id, 2).piece_item_id, 1);
+    fullEnergy(t.player.state.pvp_energy, t.player);
+    t.client.ask<Request::rob_battle_sweep>(
+        {.target = {.npc_hero_num = 1, .npc_hero_index = 1, .piece = {wanted.weapon_id, 1}}, .count = 10});
+}
+
+/// The president of an alliance of bots, his bid for the first city taken, on the war's day.
+void siegeBidding(Sides& t) {
+    World& world = t.server.world();
+    world.advanceTo(Calendar::of(world).nextStart(world, "alliance war", "prepare") - 120);
+    presideOverAlliance(t.player);
+    allianceOf(t.player)->info.funds = 2000;
+}
+
+/// He bids, gathers in the city, having won so many fights there already, and fights its war to the end.
+Act fightASiege(uint8_t wonAlready = 0) {
+    return [wonAlready](Sides& t) {
+        constexpr uint8_t kFrostgate = 2;
+        constexpr double kCircle = 120;
+        constexpr int kMostCircles = 30;
+        t.client.ask<Request::alliance_battle_bid>({kFrostgate, 900});
+        t.server.moveTo("alliance war", "prepare");
+        t.client.ask<Request::alliance_battle_mb_join>({kFrostgate});
+        for (cs_alliance_battle_team_mb& member : siegeWarOf(t.server.world()).joined[kFrostgate])
+            if (member.player_id.id == t.player.id()) member.win_times = wonAlready;
+        t.server.moveTo("alliance war", "fight");
+        for (int circle = 0; circle < kMostCircles; ++circle) t.server.world().advance(kCircle);
+    };
+}
+
+/// His wins in the war, as the field last told them.
+uint32_t siegeWins(Sides& t) {
+    uint32_t wins = 0;
+    for (const cs_alliance_battle_bf_info& field : t.client.heard<cs_s_push_type::alliance_battle_bf_update>()) {
+        for (const auto* side : {&field.off_members, &field.def_members})
+            for (const cs_alliance_battle_team_mb& member : *side)
+                if (member.player_id.id == t.player.id()) wins = std::max<uint32_t>(wins, member.win_times);
+    }
+    return wins;
+}
+
 /// The first battle of the second chapter, won with the offensive line-up.
 constexpr cs_story_battle_index kStoryBattle{.stage_id = 2, .index = 1};
 
@@ -230,7 +455,8 @@ NeedOf storyNeed(uint32_t condition) {
 }
 /// The same, asking this of a hero of the line-up, or what no hero of it has.
 NeedOf storyNeed(std::function<uint32_t(const g_hero&)> of, bool met) {
-    return [of, met](const Player& player) {
+    return [of, met](Sides& t) {
+        const Player& player = t.player;
         const uint32_t value = of(heroInTheLineUp(player));
         if (met) return Need{kStoryBattle.stage_id, kStoryBattle.index, value};
         const cs_ba lineUp = offensiveLineUp(player);
@@ -250,6 +476,89 @@ AimCase storyWinWith(Aim type, const char* what, std::function<uint32_t(const g_
 }
 
 const AimCase kCases[] = {
+    {.type = Aim::world_boss_battle_times, .what = "a sweep of the world boss", .ready = bossOpen, .act = sweepTheBoss},
+    {.type = Aim::worldBoss_kill,
+     .what = "a sweep that fells the world boss",
+     .ready = bossOpen,
+     .setUp = strongEnoughToFellTheBoss,
+     .act = sweepTheBoss},
+    {.type = Aim::worldBoss_score,
+     .what = "the score of a sweep of the world boss",
+     .times = 1000,
+     .ready = bossOpen,
+     .act = sweepTheBoss,
+     .counted = scoreOfTheHit},
+    {.type = Aim::jueZhan_kill,
+     .what = "the rivals beaten in a part of the decisive war",
+     .ready = warOn,
+     .act = fightAPart,
+     .counted = winsOfThePart},
+    {.type = Aim::jueZhan_accwin,
+     .what = "the wins of a part of the decisive war",
+     .ready = warOn,
+     .act = fightAPart,
+     .counted = winsOfThePart},
+    {.type = Aim::jueZhan_win_streak,
+     .what = "the wins in a row of a part of the decisive war",
+     .times = 2,
+     .ready = warOn,
+     .act = fightAPart,
+     .counted = winsOfThePart},
+    {.type = Aim::jueZhan_dailyRank,
+     .what = "a place within the top 255 of his camp on the day's field",
+     .need = fixed({255, 0, 0}),
+     .ready = warOn,
+     .act = fightAPart,
+     .unmet = fixed({0, 0, 0})},
+    {.type = Aim::pvp_accwin, .what = "a duel won as the rival gives it up", .act = winByTheRivalLeaving},
+    {.type = Aim::pvp_win_streak,
+     .what = "a duel won after two won",
+     .times = 3,
+     .ready = [](Sides& t) { t.player.state.pvp_report = {{.is_win = false}, {.is_win = true}, {.is_win = true}}; },
+     .act = winByTheRivalLeaving,
+     .moved = 3},
+    {.type = Aim::pvp_win_highLevel,
+     .what = "a duel won over a rival of a higher level",
+     .ready = [](Sides& t) { t.server.player(kDuellist).state.pvp.level = t.player.state.pvp.level + 1; },
+     .act = winByTheRivalLeaving},
+    {.type = Aim::pvp_win_noPublic, .what = "a duel won with his own hero alone", .act = winADuelWith(false)},
+    {.type = Aim::pvp_win_onlyPublic, .what = "a duel won with a public hero alone", .act = winADuelWith(true)},
+    {.type = Aim::rich_bet_win,
+     .what = "a bet on the winner of a match of the bracket",
+     .ready = betsOpen,
+     .act = betOnTheWinner,
+     .counted = betsPaid},
+    {.type = Aim::alliance_donate,
+     .what = "a donation to his alliance",
+     .ready = rich,
+     .setUp = presiding,
+     .act = donate},
+    {.type = Aim::alliance_auction_buy,
+     .what = "the first lot of the alliance's auction bought outright",
+     .need = goodsOfTheFirstLot(true),
+     .ready = rich,
+     .setUp = lootUp,
+     .act = buyTheFirstLot,
+     .unmet = goodsOfTheFirstLot(false)},
+    {.type = Aim::alliance_maze_battle_times,
+     .what = "a battle of the alliance's maze",
+     .setUp = presiding,
+     .act = fightInTheMaze},
+    {.type = Aim::hegemony_build_legion_times,
+     .what = "a legion of the hegemony war built",
+     .ready = hegemonyOpen,
+     .act = buildALegion},
+    {.type = Aim::rob_win, .what = "a treasure's piece robbed from the computer", .act = robTheComputer},
+    {.type = Aim::alliance_battle_accwin,
+     .what = "the wins of a siege",
+     .ready = siegeBidding,
+     .act = fightASiege(),
+     .counted = [](Sides& t, const cs_player_state&) { return siegeWins(t); }},
+    {.type = Aim::alliance_battle_win3,
+     .what = "the third win of a siege, the first won before",
+     .ready = siegeBidding,
+     .act = fightASiege(1),
+     .counted = [](Sides& t, const cs_player_state&) { return siegeWins(t) >= 3 ? 1u : 0u; }},
     {.type = Aim::expedition,
      .what = "a battle of the expedition won",
      .act = winExpedition(E_g_expedition_battle_type::easy)},
@@ -271,9 +580,9 @@ const AimCase kCases[] = {
      .act = drawOneInRealDiamonds,
      .counted = diamondsSpent},
     {.type = Aim::cumulative_login,
-     .what = "logins on two days, twice on the second",
+     .what = "logins on the next two days, twice on the first",
      .times = 2,
-     .act = logInTheNextDay,
+     .act = logInOnTheNextDays,
      .moved = 2},
     {.type = Aim::recruit_shop,
      .what = "goods of the recruit shop bought",
@@ -367,14 +676,15 @@ protected:
 TEST_P(SeasonGoals, TheActMovesTheAimByWhatItsTextCountsAndTheClaimPasses) {
     const AimCase& test = GetParam();
     if (test.notHere) GTEST_SKIP() << test.notHere;
-    test.ready(player);
-    putAim(kAim, test, test.need(player));
-    if (test.unmet) putAim(kUnmetAim, test, test.unmet(player));
-    client.logIn();
-    const cs_player_state before = player.state;
     Sides sides{server, client, player};
+    test.ready(sides);
+    client.logIn();
+    test.setUp(sides);
+    putAim(kAim, test, test.need(sides));
+    if (test.unmet) putAim(kUnmetAim, test, test.unmet(sides));
+    const cs_player_state before = player.state;
     test.act(sides);
-    const uint32_t moved = test.counted ? test.counted(before, player.state) : test.moved;
+    const uint32_t moved = test.counted ? test.counted(sides, before) : test.moved;
     EXPECT_GT(moved, 0u) << "the act does what the aim counts";
     EXPECT_EQ(valueOf(kAim), moved);
     if (test.unmet) EXPECT_EQ(valueOf(kUnmetAim), 0u) << "an aim that the act does not meet";
@@ -388,6 +698,11 @@ TEST_P(SeasonGoals, TheActMovesTheAimByWhatItsTextCountsAndTheClaimPasses) {
 
 INSTANTIATE_TEST_SUITE_P(Kinds, SeasonGoals, testing::ValuesIn(kCases),
                          [](const auto& info) { return enumName(info.param.type); });
+
+TEST(SeasonGoalsTable, HasARowForEveryKindOfAim) {
+    for (const Aim type : enumValues<Aim>())
+        EXPECT_TRUE(std::ranges::count(kCases, type, &AimCase::type) > 0) << enumName(type);
+}
 
 }  // namespace
 }  // namespace legions::localserver

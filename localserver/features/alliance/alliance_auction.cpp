@@ -10,6 +10,7 @@
 #include "base/math/rounding.h"
 #include "localserver/feature.h"
 #include "localserver/features/alliance/alliance_economy.h"
+#include "localserver/features/tasks/season_pass.h"
 #include "localserver/world/goods.h"
 #include "tables/rows.h"
 #include "tables/table_util.h"
@@ -83,10 +84,18 @@ void giveBack(World& world, uint32_t bidder, uint32_t price) {
     if (player && !player->isBot() && price > 0) grant(*player, {Goods::resource(E_g_res_type::diamond_real, price)});
 }
 
+/// A lot bought counts toward the season's aims of buying its goods at auction.
+void countBought(Player& player, const cs_alliance_boss_auction_goods& goods) {
+    countAmassAims(player, E_g_amass_aim_type::alliance_auction_buy, 1, [&](const g_amass_aim& aim) {
+        return aim.need_value0 == 0 || (aim.need_value0 == goods.reward_type && aim.need_value1 == goods.reward_id);
+    });
+}
+
 void deliver(World& world, const Lot& lot) {
     Player* player = world.findPlayerById(lot.bidder);
-    if (player && !player->isBot())
-        grant(*player, {Goods::of(lot.goods.reward_type, lot.goods.reward_id, lot.goods.reward_num)});
+    if (!player || player->isBot()) return;
+    grant(*player, {Goods::of(lot.goods.reward_type, lot.goods.reward_id, lot.goods.reward_num)});
+    countBought(*player, lot.goods);
 }
 
 /// The highest bidder of a closed lot gets it.
@@ -214,6 +223,7 @@ cs_alliance_boss_auction_buy_resp buyOutright(Player& player, Lots& lots, Lot& l
     giveBack(player.world(), lot.bidder, lot.goods.bid_price);
     const Goods goods = Goods::of(lot.goods.reward_type, lot.goods.reward_id, lot.goods.reward_num);
     const uint32_t price = lot.goods.fix_price;
+    countBought(player, lot.goods);
     std::erase_if(lots.lots, [id = lot.goods.id](const Lot& held) { return held.goods.id == id; });
     return {.rewards = grant(player, {goods}), .cur_bid_price = price};
 }

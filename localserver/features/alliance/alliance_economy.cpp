@@ -9,6 +9,7 @@
 #include "localserver/feature.h"
 #include "localserver/features/player/progress.h"
 #include "localserver/features/tasks/routine.h"
+#include "localserver/features/tasks/season_pass.h"
 #include "tables/rows.h"
 #include "tables/table_util.h"
 
@@ -71,6 +72,7 @@ void donate(Player& player, const cs_uint8& kind) {
                    {player.state.player_info.name, std::to_string(kind.value)});
     raiseActivity(player, E_g_alliance_active::donate);
     countRoutine(player, E_g_routine_type::alliance_donate);
+    countAmassAims(player, E_g_amass_aim_type::alliance_donate);
 }
 
 // The day's activities.

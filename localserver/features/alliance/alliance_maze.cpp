@@ -12,6 +12,7 @@
 #include "localserver/features/battle_editor/battle_check.h"
 #include "localserver/features/player/identity.h"
 #include "localserver/features/social/chat.h"
+#include "localserver/features/tasks/season_pass.h"
 #include "localserver/world/goods.h"
 #include "simulation/records/battle_records.h"
 #include "tables/rows.h"
@@ -200,6 +201,7 @@ cs_alliance_maze_battle_result finishBattle(Player& player, const cs_battle_resu
     cs_timer& cooldown = maze.cooldowns[player.id()][fought.index];
     cooldown = player.timer(kCooldownSeconds);
     cs_alliance_maze_battle_result answer{.battle = {.index = fought.index, .reset_timer = cooldown}};
+    countAmassAims(player, E_g_amass_aim_type::alliance_maze_battle_times);
     if (result.type != cs_battle_result_type::off_win) {
         logLoss(maze, fought.index, player, fought.nd);
         return answer;

@@ -11,6 +11,7 @@
 #include "localserver/features/heroes/possessions.h"
 #include "localserver/features/player/progress.h"
 #include "localserver/features/social/chat.h"
+#include "localserver/features/tasks/season_pass.h"
 #include "simulation/headless/headless_battle.h"
 #include "simulation/records/battle_records.h"
 #include "tables/rows.h"
@@ -441,6 +442,8 @@ void updateLineUp(Player& player, const cs_hegemony_team_update_ba& update) {
     player.push<Push::hegemony_ba_update>(stored);
     team.brief = briefOf(player, update.team_id);
     tellTeam(player, update.team_id);
+    if (std::ranges::any_of(update.ba.heros, std::identity()))
+        countAmassAims(player, E_g_amass_aim_type::hegemony_build_legion_times);
 }
 
 std::vector<cs_hegemony_hero> woundedOf(Player& player, const cs_hegemony_team& team) {

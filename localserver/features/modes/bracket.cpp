@@ -16,6 +16,7 @@
 #include "localserver/features/player/voucher_tasks.h"
 #include "localserver/features/social/chat.h"
 #include "localserver/features/social/mail.h"
+#include "localserver/features/tasks/season_pass.h"
 #include "localserver/world/calendar.h"
 #include "localserver/world/goods.h"
 #include "localserver/world/world.h"
@@ -116,6 +117,7 @@ void payBets(World& world, uint8_t round, const std::vector<Match>& matches) {
             if (bet.circle != round) continue;
             const bool won =
                 std::ranges::any_of(matches, [&bet](const Match& m) { return m.win == bet.bet_player_id; });
+            if (won) countAmassAims(*player, E_g_amass_aim_type::rich_bet_win);
             if (won && row.win_mail_rewards_id != 0)
                 sendSystemMail(*player, "rich_bet_win", rewardSet(row.win_mail_rewards_id));
         }

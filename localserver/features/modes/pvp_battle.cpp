@@ -15,6 +15,7 @@
 #include "localserver/features/heroes/sky_eye_tasks.h"
 #include "localserver/features/modes/pvp_room.h"
 #include "localserver/features/social/chat.h"
+#include "localserver/features/tasks/season_pass.h"
 #include "script/files/lua_file.h"
 #include "simulation/field/battle_network.h"
 #include "simulation/headless/headless_battle.h"
@@ -63,6 +64,8 @@ struct Side {
     bool finished = false;
     /// The side's own heroes that fight, by their guids.
     std::vector<uint64_t> heroes;
+    /// The public heroes that fight for it.
+    size_t publicHeroes = 0;
 };
 
 struct Duel {
@@ -257,6 +260,13 @@ void endTownDuel(World& world, uint32_t number, const std::array<Player*, 2>& pl
 }
 
 /// Replays the battle, tells both sides its outcome and ends the duel.
+/// A battle won with none of the public heroes, or with them alone, counts toward the season's aims of those wins.
+void countWinByHeroes(Player* winner, const Side& side) {
+    if (!winner) return;
+    if (side.publicHeroes == 0 && !side.heroes.empty()) countAmassAims(*winner, E_g_amass_aim_type::pvp_win_noPublic);
+    if (side.publicHeroes != 0 && side.heroes.empty()) countAmassAims(*winner, E_g_amass_aim_type::pvp_win_onlyPublic);
+}
+
 void settle(World& world, uint32_t matchId, uint32_t serial) {
     Duel* duel = duelOf(world, matchId);
     if (!duel || duel->serial != serial) return;
@@ -274,6 +284,7 @@ void settle(World& world, uint32_t matchId, uint32_t serial) {
     if (duel->friendly) return endTownDuel(world, matchId, players, attackersWon);
     for (int side = 0; side < 2; ++side)
         if (players[side]) countSkyEyeDeed(*players[side], duel->sides[side].heroes, SkyEyeDeed::duel);
+    const Side winners = duel->sides[attackersWon ? 0 : 1];
     battlesOf(world).duels.erase(matchId);
     if (players[0]) endPvpMatch(*players[0]);
     std::array<uint64_t, 2> replayIds{};
@@ -285,6 +296,7 @@ void settle(World& world, uint32_t matchId, uint32_t serial) {
         replayIds[side] = keepLocalReplay(*players[side], std::move(own));
     }
     settlePvpBattle(players, attackersWon, replayIds);
+    countWinByHeroes(players[attackersWon ? 0 : 1], winners);
 }
 
 /// Settled after the message that ends the battle, since the bot's battle may be inside its own frame now.
@@ -407,9 +419,18 @@ void startPvpBattle(World& world, uint32_t attacker, uint32_t defender, const Pv
     startPvpBattle(world, attacker, defender, std::move(record));
     Duel* duel = duelOf(world, pvpMatchId(*off));
     if (!duel) return;
-    for (int side = 0; side < 2; ++side)
-        for (const PvpPick& pick : side == 0 ? offPicks : defPicks)
-            if (pick.guid != 0) duel->sides[side].heroes.push_back(pick.guid);
+    // A public hero's pick holds his template where an own hero's holds the guid.
+    for (int side = 0; side < 2; ++side) {
+        const Player& player = side == 0 ? *off : *def;
+        for (const PvpPick& pick : side == 0 ? offPicks : defPicks) {
+            if (pick.heroId == 0) continue;
+            if (std::ranges::count(player.state.heros, pick.guid, &cs_hero::guid) > 0) {
+                duel->sides[side].heroes.push_back(pick.guid);
+            } else {
+                ++duel->sides[side].publicHeroes;
+            }
+        }
+    }
 }
 
 void startPvpBattle(World& world, uint32_t attacker, uint32_t defender, cs_battle_field_info record) {

@@ -15,6 +15,7 @@
 #include "localserver/features/player/functions.h"
 #include "localserver/features/player/progress.h"
 #include "localserver/features/tasks/routine.h"
+#include "localserver/features/tasks/season_pass.h"
 #include "localserver/world/bots.h"
 #include "localserver/world/goods.h"
 #include "tables/rows.h"
@@ -268,10 +269,26 @@ Scored score(Player& player, bool isWin) {
     return {&player, {.isWin = isWin, .scoreDelta = static_cast<int32_t>(change)}, oldScore};
 }
 
+/// The wins in a row that the player's kept duels end with, before this one.
+uint32_t winsInARow(const Player& player) {
+    const auto& reports = player.state.pvp_report;
+    const auto lost = std::ranges::find(reports.rbegin(), reports.rend(), false, &cs_report::is_win);
+    return static_cast<uint32_t>(lost - reports.rbegin());
+}
+
+/// A duel won counts toward the season's aims of wins, of wins in a row, and of wins over a higher duel level.
+void countWinForAims(Player& winner, const Player* loser) {
+    using Aim = E_g_amass_aim_type;
+    countAmassAims(winner, Aim::pvp_accwin);
+    reachAmassAims(winner, Aim::pvp_win_streak, winsInARow(winner) + 1);
+    if (loser && loser->state.pvp.level > winner.state.pvp.level) countAmassAims(winner, Aim::pvp_win_highLevel);
+}
+
 /// Both sides' records moved by the duel, the loser's first; a side that has gone is left out. Their ranks are read
 /// only after both have moved, so that neither reads the ladder as it stood before.
 std::vector<Scored> scoreBoth(Player* loser, Player* winner) {
     std::vector<Scored> scored;
+    if (winner) countWinForAims(*winner, loser);
     if (loser) scored.push_back(score(*loser, false));
     if (winner) scored.push_back(score(*winner, true));
     for (Scored& side : scored)

@@ -9,6 +9,7 @@
 #include "localserver/features/player/functions.h"
 #include "localserver/features/player/progress.h"
 #include "localserver/features/tasks/routine.h"
+#include "localserver/features/tasks/season_pass.h"
 #include "localserver/world/goods.h"
 #include "tables/rows.h"
 #include "tables/table_util.h"
@@ -111,6 +112,7 @@ cs_rewards attempt(Player& player, const cs_rob_targetIndex& target, cs_player_i
     const bool won = wins(player, g_hero_magic_weapon_k.at(row.weapon_id), victim == nullptr);
     cs_rewards rewards;
     if (won) rewards = grant(player, {Goods::item(row.piece_item_id, 1)});
+    if (won) countAmassAims(player, E_g_amass_aim_type::rob_win);
     report(player, rival, true, won, won ? row.piece_item_id : 0);
     if (victim) report(*victim, player.state.player_info, false, !won, won ? row.piece_item_id : 0);
     return rewards;

@@ -10,6 +10,7 @@
 #include "base/math/rounding.h"
 #include "localserver/features/battle/line_ups.h"
 #include "localserver/features/player/progress.h"
+#include "localserver/features/tasks/season_pass.h"
 #include "tables/rows.h"
 #include "tables/table_util.h"
 
@@ -191,6 +192,18 @@ void rewardGet(Player& player) {
     part.battle_timer = {};
     if (medals > 0) grant(player, {Goods::resource(E_g_res_type::jueZhan_coin, static_cast<uint32_t>(medals))});
     tellPart(player);
+}
+
+/// The fighter's place among his camp on the field's ranking of the day.
+uint32_t placeToday(World& world, const std::map<uint32_t, DecisiveWarScore>& scores, const Player& fighter) {
+    const uint32_t own = scores.at(fighter.id()).score;
+    uint32_t place = 1;
+    for (const auto& [id, score] : scores) {
+        const Player* other = world.findPlayerById(id);
+        const bool mate = other && other->state.jueZhan_info.camp_id == fighter.state.jueZhan_info.camp_id;
+        if (mate && id != fighter.id() && score.score > own) ++place;
+    }
+    return place;
 }
 
 cs_jueZhan_player_rank rankOf(World& world, uint32_t playerId, const DecisiveWarScore& score, size_t place) {
@@ -375,6 +388,9 @@ void scoreBattle(Player& fighter, uint8_t fieldId, bool won, uint32_t score) {
     day.winTimes += won ? 1 : 0;
     ++day.totalTimes;
     tellField(world, part.jueZhan_id, field);
+    const uint32_t place = placeToday(world, war.scores[fieldId][std::max<uint8_t>(war.mgr.cur_day, 1)], fighter);
+    reachAmassAims(fighter, E_g_amass_aim_type::jueZhan_dailyRank, 1,
+                   [place](const g_amass_aim& aim) { return place <= aim.need_value0; });
 }
 
 cs_jueZhan_player_info& partOf(Player& player) {

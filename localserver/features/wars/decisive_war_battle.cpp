@@ -9,6 +9,7 @@
 #include "localserver/features/battle_editor/battle_check.h"
 #include "localserver/features/heroes/possessions.h"
 #include "localserver/features/social/chat.h"
+#include "localserver/features/tasks/season_pass.h"
 #include "localserver/features/wars/decisive_war.h"
 #include "simulation/records/battle_records.h"
 #include "tables/rows.h"
@@ -114,6 +115,14 @@ void endPart(Player& player) {
 
 void scheduleNext(Player& player);
 
+/// Each rival beaten is a foe felled and a win; the streak is the part's wins so far, all in a row.
+void countWinForAims(Player& player, uint8_t streak) {
+    using Aim = E_g_amass_aim_type;
+    countAmassAims(player, Aim::jueZhan_kill);
+    countAmassAims(player, Aim::jueZhan_accwin);
+    reachAmassAims(player, Aim::jueZhan_win_streak, streak);
+}
+
 /// One battle of the part: scored, kept, told; the answer of a started battle is its replay.
 cs_battle_replay_info fightOnce(Player& player) {
     World& world = player.world();
@@ -136,6 +145,7 @@ cs_battle_replay_info fightOnce(Player& player) {
                                 .rival_camp = rivalCamp});
     scoreBattle(player, part.battlefield_id, won, score);
     addToDailyTaskCount(player, E_g_daily_task_activity_type::battle_jueZhan);
+    if (won) countWinForAims(player, fighting.streak);
     player.push<Push::juezhan_battele_result>(
         {.rival_Id = rivalId(world, rival),
          .rival_type = static_cast<uint8_t>(rival.type),

@@ -10,6 +10,7 @@
 #include "localserver/features/battle_editor/battle_check.h"
 #include "localserver/features/heroes/possessions.h"
 #include "localserver/features/player/identity.h"
+#include "localserver/features/tasks/season_pass.h"
 #include "localserver/features/wars/siege_war.h"
 #include "localserver/features/wars/war_armies.h"
 #include "simulation/headless/headless_battle.h"
@@ -81,6 +82,16 @@ Member* inSlot(std::vector<Member>& side, uint8_t slot) {
     return found == side.end() ? nullptr : &*found;
 }
 
+/// Every win of a member counts toward the season's aims of siege wins, and his third of the war toward those of
+/// three wins.
+void countWinForAims(World& world, const Member& winner) {
+    constexpr uint8_t kThreeWins = 3;
+    Player* player = world.findPlayerById(winner.player_id.id);
+    if (!player) return;
+    countAmassAims(*player, E_g_amass_aim_type::alliance_battle_accwin);
+    if (winner.win_times == kThreeWins) countAmassAims(*player, E_g_amass_aim_type::alliance_battle_win3);
+}
+
 cs_battle_result fight(World& world, Member& attacker, Member& defender) {
     const auto battleId = static_cast<uint16_t>(globalCount(Var::ava_battle_id));
     cs_battle_field_info record = makeBattleRecord(
@@ -98,6 +109,7 @@ cs_battle_result fight(World& world, Member& attacker, Member& defender) {
     carryOver(defender.battle_info.legions, result.remainInfo_def);
     Member& winner = result.type == cs_battle_result_type::off_win ? attacker : defender;
     ++winner.win_times;
+    countWinForAims(world, winner);
     return result;
 }
 
