@@ -5,6 +5,7 @@
 #include <algorithm>
 
 #include "localserver/features/battle/line_ups.h"
+#include "localserver/features/heroes/possessions.h"
 #include "tables/rows.h"
 
 namespace legions::localserver {
@@ -48,6 +49,18 @@ void hitTheWorldBoss(TestServer& server, BareClient& client, Player& player) {
     ASSERT_NE(boss, state.bosses.end());
     client.ask<Request::worldBoss_battle_start>({.boss_id = boss->id, .battleArray = offensiveLineUp(player)});
     client.ask<Request::worldBoss_battle_result>({.type = cs_battle_result_type::off_win});
+}
+
+void trainASkill(BareClient& client, Player& player) {
+    makeRich(player);
+    const g_hero* row = g_hero_k.findIf([](const g_hero& hero) {
+        return hero.type == idOf(E_g_hero_type::normal) && hero.passively_skill != 0 &&
+               g_hero_skill_level_k.contains(hero.passively_skill, 2);
+    });
+    ASSERT_NE(row, nullptr);
+    const uint64_t taker = addHero(player, row->id).guid;
+    const uint64_t giver = addHero(player, row->id).guid;
+    client.ask<Request::hero_passively_skill_levelup>({taker, 1, giver, idOf(E_g_hero_skill_consume_type::money)});
 }
 
 void betOnTheBracket(TestServer& server, BareClient& client, Player& player) {

@@ -20,6 +20,8 @@ void sweepTrial(BareClient& client, Player& player, E_g_trial_type type, uint8_t
 void makeATreasure(BareClient& client, Player& player, E_g_hero_rarity rarity);
 /// A hit on the world boss, which ranks the player.
 void hitTheWorldBoss(TestServer& server, BareClient& client, Player& player);
+/// A skill raised on a hero by another hero that holds it.
+void trainASkill(BareClient& client, Player& player);
 /// A bet on a contender of the bracket's second round, within its hours.
 void betOnTheBracket(TestServer& server, BareClient& client, Player& player);
 

@@ -199,7 +199,8 @@ const Goal kGoals[] = {
     {Type::hero_magic_weapon_golden_num, 1, 0,
      [](SevenDayGoals& goals) { makeATreasure(goals.client, goals.player, E_g_hero_rarity::gold); }},
     {Type::hero_equip_cultivate_times, 5, 0, countedAs(Type::hero_equip_cultivate_times, 5)},
-    {Type::battleArray_hero_passive_skill_or_level, 3, 0, countedAs(Type::battleArray_hero_passive_skill_or_level, 3)},
+    {Type::battleArray_hero_passive_skill_or_level, 1, 0,
+     [](SevenDayGoals& goals) { trainASkill(goals.client, goals.player); }},
     {Type::recruit_shop_buy_times, 3, 0, countedAs(Type::recruit_shop_buy_times, 3)},
     {Type::recruit_shop_refresh_times, 1, 0,
      [](SevenDayGoals& goals) {

@@ -9,7 +9,6 @@
 
 #include "localserver/features/battle/line_ups.h"
 #include "localserver/features/player/progress.h"
-#include "localserver/features/player/voucher_tasks.h"
 #include "localserver/goal_acts.h"
 #include "support/server/bare_client.h"
 #include "tables/rows.h"
@@ -128,11 +127,6 @@ void winChapterOne(VoucherGoals& goals) {
     }
 }
 
-/// A count that only the act's own handler raises, beside its seven days' count.
-std::function<void(VoucherGoals&)> countedAt(Type type) {
-    return [=](VoucherGoals& goals) { countVoucherTasks(goals.player, type); };
-}
-
 const Goal kGoals[] = {
     {Type::online_time, 1, [](VoucherGoals& goals) { goals.task().task_value = 60; }},
     {Type::accumulated_recharge, 1, [](VoucherGoals& goals) { goals.pay(); }},
@@ -148,8 +142,7 @@ const Goal kGoals[] = {
     {Type::climb_battle_num, 3, [](VoucherGoals& goals) { goals.player.state.climb_num = 3; }},
     {Type::worldBoss_Rank, 1000,
      [](VoucherGoals& goals) { hitTheWorldBoss(goals.server, goals.client, goals.player); }},
-    // Training a skill is counted in its handlers, beside the seven days' same count.
-    {Type::battleArray_hero_passive_skill_num, 1, countedAt(Type::battleArray_hero_passive_skill_num)},
+    {Type::battleArray_hero_passive_skill_num, 1, [](VoucherGoals& goals) { trainASkill(goals.client, goals.player); }},
     {Type::trial_money_battle_times, 1,
      [](VoucherGoals& goals) { sweepTrial(goals.client, goals.player, E_g_trial_type::money, 1); }},
     {Type::rich_man_pk_bet_times, 1,
