@@ -13,6 +13,7 @@
 #include "localserver/features/wars/decisive_war.h"
 #include "simulation/records/battle_records.h"
 #include "tables/rows.h"
+#include "tables/rules/decisive_war_rules.h"
 #include "tables/table_util.h"
 
 namespace legions::localserver {
@@ -24,7 +25,7 @@ using Msg = E_g_jueZhan_msg;
 using Rival = cs_juezhan_rival_type;
 
 constexpr uint8_t kToldStreak = 6;
-constexpr uint8_t kLongestStreak = 10;
+constexpr uint8_t kLongestStreak = kLongestDecisiveStreak;
 
 uint32_t globalOf(Var variable) {
     return static_cast<uint32_t>(std::max(0, TableUtil::GetGlobalVarInt(variable)));

@@ -10,6 +10,7 @@
 #include "localserver/world/bots.h"
 #include "tables/rows.h"
 #include "tables/rules/day_times.h"
+#include "tables/rules/decisive_war_rules.h"
 #include "tables/table_util.h"
 
 namespace legions::localserver {
@@ -24,7 +25,7 @@ using Msg = E_g_jueZhan_msg;
 constexpr double kBotSeconds = 5;
 /// A streak that is told to everyone, and the one that ends a bot's part.
 constexpr uint8_t kToldStreak = 6;
-constexpr uint8_t kLongestStreak = 10;
+constexpr uint8_t kLongestStreak = kLongestDecisiveStreak;
 
 /// A span of the day in minutes, as the schedule runs by the minute.
 struct Span {

@@ -24,6 +24,7 @@
 #include "tables/rows/global_var.h"
 #include "tables/rows/role.h"
 #include "tables/rules/day_times.h"
+#include "tables/rules/decisive_war_rules.h"
 #include "tables/rules/hero_rules.h"
 #include "tables/table_catalogue.h"
 
@@ -206,6 +207,9 @@ struct Series {
     /// A table and a column whose largest value the series must reach: a row of the price of locking is needed for
     /// every count of places that a hero's level opens, all of which may be locked.
     std::array<std::string_view, 2> reachesMostOf = {};
+    /// A value that a series of one group must reach, as the code reads up to it: the decisive war scores each
+    /// battle of a part by the row of its number. None where 0.
+    std::int64_t readsUpTo = 0;
 };
 
 constexpr Series series[] = {
@@ -261,7 +265,7 @@ constexpr Series series[] = {
     {"g_luck_round_consume", "number", {}, 1},
     {"g_luckyDraw_consume", "id", {}, 1},
     {"g_hegemony_pin_consume", "id", {}, 1},
-    {"g_jueZhan_score", "id", {}, 1},
+    {"g_jueZhan_score", "id", {}, 1, {}, {}, {}, {}, {}, kLongestDecisiveStreak},
     {"g_guide_stage", "stage", {}, 1},
     {"g_guide", "index", {"stage"}, 1},
     {"g_hero_stage_condition", "stage", {}, 0},
@@ -703,6 +707,19 @@ public:
         }
         if (!wanted.neededBy.empty()) checkNeedsOfSeries(wanted, groups);
         if (!wanted.reachesMostOf[0].empty()) checkReachOfSeries(wanted, groups);
+        if (wanted.readsUpTo != 0) checkReadOfSeries(wanted, groups);
+    }
+
+    /// A series of one group that ends before the value that the code reads up to, told at its last row. One of no
+    /// rows is left to `needs_rows`.
+    void checkReadOfSeries(const Series& wanted, const SeriesGroups& groups) {
+        if (groups.empty()) return;
+        const auto& [last, position] = *std::prev(groups.begin()->second.end());
+        if (last >= wanted.readsUpTo) return;
+        const RecordInfo& table = *tableNamed(wanted.table);
+        findings_.push_back({table.name, keyOf(table, rowsOf(table)[position], position), wanted.column,
+                             fmt::format("{} {} is missing, where the game reads up to {}", wanted.column, last + 1,
+                                         wanted.readsUpTo)});
     }
 
     /// A series of one group that ends before the largest value of the column that it must reach, told at its last

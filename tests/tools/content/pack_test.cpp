@@ -670,6 +670,13 @@ TEST_F(Pack, AValueThatTheCodeCannotTakeIsRefusedAtPackingAndAtLoading) {
         leftOut("g_luckyDraw_consume", "id\n3\n1", "3", "id", 2),
         leftOut("g_hegemony_pin_consume", "id\n3\n1", "3", "id", 2),
         leftOut("g_jueZhan_score", "id\n3\n1", "3", "id", 2),
+        // A part's battles are scored to the tenth, which ends it: without the row, the tenth scored 0.
+        {"g_jueZhan_score",
+         "id\n9\n1..8",
+         "g_jueZhan_score, row 9, column id: id 10 is missing, where the game reads up to 10",
+         "id",
+         0,
+         {"id", 10, Spoiling::removal}},
         leftOut("g_guide_stage", "stage\n3\n1", "3", "stage", 2),
         leftOut("g_guide", "stage index\n1 3\n1 1", "1.3", "index", 2, " among the rows of stage 1"),
         leftOut("g_hero_stage_condition", "stage\n2\n0", "2", "stage", 1),
