@@ -1,8 +1,10 @@
-// Achievements: reached when the player's level or stars meet their goals, and their rewards claimed once.
+// Achievements: reached when what the player's state measures meets their goals (his level, the story's stars, the
+// heroes in a full set, the skills of the tower, the items held), and their rewards claimed once.
 
 #include "localserver/features/tasks/achievements.h"
 
 #include <algorithm>
+#include <optional>
 
 #include "tables/rows.h"
 
@@ -34,7 +36,37 @@ uint32_t heroesInAFullSet(const Player& player, Slots cs_hero::* slots, size_t f
 constexpr uint8_t kPurple = 4;
 constexpr uint8_t kGolden = 5;
 
-/// What the server counts of the quantity that an achievement measures; the types it does not count stay unreached.
+using Classify = E_g_hero_skill_classify_of_passitively;
+using Rarity = E_g_hero_skill_rarity;
+
+/// Which skills of the tower an achievement counts: of a rarity, of a beast's class, or all of them.
+struct TowerSkills {
+    std::optional<Rarity> rarity;
+    std::optional<Classify> beast;
+
+    bool hold(const g_hero_skill& skill) const {
+        return (!rarity || skill.rarity == idOf(*rarity)) && (!beast || skill.skill_classify == idOf(*beast));
+    }
+};
+
+/// The skills that the tower has learned (those of level 1 and up) of the kind: how many, or their levels in all.
+uint32_t inTheTower(const Player& player, TowerSkills kind, bool levels) {
+    uint32_t sum = 0;
+    for (const cs_skill_tower& learned : player.state.skill_tower.list) {
+        const g_hero_skill* skill = g_hero_skill_k.find(learned.skill_id);
+        if (learned.level == 0 || !skill || !kind.hold(*skill)) continue;
+        sum += levels ? learned.level : 1;
+    }
+    return sum;
+}
+
+/// The kinds of items that the player holds.
+uint32_t kindsOfItems(const Player& player) {
+    return static_cast<uint32_t>(
+        std::ranges::count_if(player.state.items, [](const cs_item& item) { return item.count > 0; }));
+}
+
+/// What the server measures of the player's state for an achievement of the type.
 uint32_t measured(const Player& player, Type type) {
     switch (type) {
         case Type::level: return player.state.player_info.level;
@@ -49,8 +81,25 @@ uint32_t measured(const Player& player, Type type) {
             return heroesInAFullSet(player, &cs_hero::weapon_l, 2, g_hero_magic_weapon_k, kPurple);
         case Type::hero_magic_weapon_golden_hero_cnt:
             return heroesInAFullSet(player, &cs_hero::weapon_l, 2, g_hero_magic_weapon_k, kGolden);
-        default: return 0;
+        case Type::skill_tower_blue_skill_cnt: return inTheTower(player, {.rarity = Rarity::blue}, false);
+        case Type::skill_tower_purple_skill_cnt: return inTheTower(player, {.rarity = Rarity::purple}, false);
+        case Type::skill_tower_orange_skill_cnt: return inTheTower(player, {.rarity = Rarity::golden}, false);
+        case Type::skill_tower_xuan_wu_skill_cnt: return inTheTower(player, {.beast = Classify::xuanwu}, false);
+        case Type::skill_tower_zhu_que_skill_cnt: return inTheTower(player, {.beast = Classify::zhuque}, false);
+        case Type::skill_tower_bai_hu_skill_cnt: return inTheTower(player, {.beast = Classify::baihu}, false);
+        case Type::skill_tower_qing_long_skill_cnt: return inTheTower(player, {.beast = Classify::qinglong}, false);
+        case Type::skill_tower_blue_skill_level_cnt: return inTheTower(player, {.rarity = Rarity::blue}, true);
+        case Type::skill_tower_purple_skill_level_cnt: return inTheTower(player, {.rarity = Rarity::purple}, true);
+        case Type::skill_tower_orange_skill_level_cnt: return inTheTower(player, {.rarity = Rarity::golden}, true);
+        case Type::skill_tower_xuan_wu_skill_level_cnt: return inTheTower(player, {.beast = Classify::xuanwu}, true);
+        case Type::skill_tower_zhu_que_skill_level_cnt: return inTheTower(player, {.beast = Classify::zhuque}, true);
+        case Type::skill_tower_bai_hu_skill_level_cnt: return inTheTower(player, {.beast = Classify::baihu}, true);
+        case Type::skill_tower_qing_long_skill_level_cnt:
+            return inTheTower(player, {.beast = Classify::qinglong}, true);
+        case Type::skill_tower_cnt: return inTheTower(player, {}, false);
+        case Type::get_item_achievement: return kindsOfItems(player);
     }
+    return 0;
 }
 
 cs_achievement keyOf(const g_achievement& row) {
