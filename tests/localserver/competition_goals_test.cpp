@@ -180,6 +180,20 @@ TEST(CompetitionGoalsTable, HoldsEveryKindOfTaskAndTheSampleOneOfEach) {
     }
 }
 
+TEST_F(CompetitionMatches, TheTaskIsDrawnByItsWeightWhateverItsId) {
+    g_competition_task weighed = g_competition_task_k.at(1);
+    g_competition_task weightless = g_competition_task_k.at(2);
+    g_competition_task_k.clear();
+    weighed.id = 40;
+    weightless.weight = 0;
+    g_competition_task_k.put(weighed);
+    g_competition_task_k.put(weightless);
+    for (int match = 0; match < 20; ++match) {
+        edge.setEnergy(E_g_energy_type::competition, 100);
+        EXPECT_EQ(edge.client.ask<Request::competition_match>().task_id, 40);
+    }
+}
+
 TEST_F(CompetitionMatches, ALostFightMeetsNoTask) {
     const g_competition_task& task = matchFor(Kind::battle_dur_limit);
     ASSERT_EQ(edge.client.ask(Request::competition_battle_start, codec::encode(edge.lineUp())), cs_error::ok);

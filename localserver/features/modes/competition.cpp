@@ -2,6 +2,7 @@
 // the register phase runs, then started, or timed out when too few have come.
 
 #include <algorithm>
+#include <cmath>
 
 #include "base/containers/sort.h"
 #include "base/math/random.h"
@@ -350,6 +351,18 @@ Random& randomOf(World& world) {
     return world.random;
 }
 
+/// The match's task, drawn by the tasks' weights to a thousandth; none when no task weighs anything.
+uint16_t drawTask(Random& random) {
+    std::vector<uint16_t> ids;
+    std::vector<uint64_t> weights;
+    for (const g_competition_task& row : g_competition_task_k) {
+        ids.push_back(row.id);
+        weights.push_back(static_cast<uint64_t>(std::llround(row.weight * 1000)));
+    }
+    const std::optional<size_t> drawn = random.byWeight(weights);
+    return drawn ? ids[*drawn] : 0;
+}
+
 /// Another entrant, most often a bot, with its line-up and a task drawn from the table.
 cs_competition_match_result match(Player& player) {
     Tournament& tournament = playing(player);
@@ -363,7 +376,7 @@ cs_competition_match_result match(Player& player) {
     changeEnergy(player, E_g_energy_type::competition, -cost);
     Random& random = randomOf(player.world());
     const cs_competition_player_info& rival = *others[random.range(0, static_cast<int>(others.size()))];
-    const auto taskId = static_cast<uint16_t>(random.range(0, static_cast<int>(g_competition_task_k.size())) + 1);
+    const uint16_t taskId = drawTask(random);
     Player* rivalPlayer = player.world().findPlayerById(rival.player_id);
     require(rivalPlayer != nullptr);
     player.data<Entry>().match = Match{.rivalId = rival.player_id, .taskId = taskId};
