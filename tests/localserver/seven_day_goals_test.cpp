@@ -12,6 +12,7 @@
 #include "localserver/goal_acts.h"
 #include "support/server/bare_client.h"
 #include "tables/rows.h"
+#include "tables/rules/seven_day_rules.h"
 #include "tables/table_util.h"
 
 namespace legions::localserver {
@@ -146,7 +147,7 @@ const Goal kGoals[] = {
      [](SevenDayGoals& goals) { goals.gearUp(goals.fighter().guid, 0, 2); }},
     {Type::battleArray_hero_equip_inlay_top, 3, 0,
      [](SevenDayGoals& goals) { goals.gearUp(goals.fighter().guid, 0, 3); }},
-    {Type::arena_ranking, 100, 0, [](SevenDayGoals& goals) { goals.player.state.arena_rank.highest_rank = 100; }},
+    {Type::arena_ranking, 3, 0, [](SevenDayGoals& goals) { goals.player.state.arena_rank.highest_rank = 3; }},
     {Type::battleArray_hero_stage_num, 1, 2, [](SevenDayGoals& goals) { goals.fighter().stage = 2; }},
     {Type::battleArray_hero_stage_top, 3, 0, [](SevenDayGoals& goals) { goals.fighter().stage = 3; }},
     {Type::battleArray_hero_magic_weapon_level_num, 1, 3,
@@ -235,8 +236,25 @@ protected:
     void TearDown() override { g_sevenDay_activities_k.erase(idOf(GetParam().type), kIndex); }
 };
 
+std::optional<E_g_function> parentOf(E_g_function function) {
+    const g_function* row = g_function_k.find(function);
+    if (!row || row->parent == 0 || row->parent == idOf(function)) return std::nullopt;
+    return E_g_function{row->parent};
+}
+
+/// The level that opens the function that a task of the type waits for, and the functions it waits for in turn.
+uint8_t levelThatOpens(Type type) {
+    uint8_t level = 1;
+    for (auto gate = sevenDayGate(type); gate; gate = parentOf(*gate)) {
+        if (const g_function_unlock* unlock = g_function_unlock_k.find(*gate))
+            level = std::max(level, unlock->unlock_player_level);
+    }
+    return level;
+}
+
 TEST_P(EveryGoal, AClaimIsRefusedUntilTheServerFindsTheGoalReached) {
     const Goal& goal = GetParam();
+    player.state.player_info.level = levelThatOpens(goal.type);
     client.logIn();
     EXPECT_EQ(claim(goal.type), cs_error::COMMON_TIPS_invalid_request) << "a new role has reached nothing";
     goal.reach(*this);
@@ -253,6 +271,22 @@ TEST(SevenDayGoalsTable, HoldsEveryKindOfTask) {
     std::set<Type> covered;
     for (const Goal& goal : kGoals) covered.insert(goal.type);
     for (const Type type : enumValues<Type>()) EXPECT_TRUE(covered.contains(type)) << enumName(type);
+}
+
+// A task reached while its function is shut is refused, as the window tells it: the player is not there yet.
+TEST_F(SevenDayGoals, ATaskOfAFunctionNotOpenYetIsRefused) {
+    g_sevenDay_activities_k.put({.type = idOf(Type::arena_ranking),
+                                 .index = kIndex,
+                                 .need_value_0 = 100,
+                                 .reward_id = kReward,
+                                 .day = 1,
+                                 .label = 1});
+    player.state.arena_rank.highest_rank = 50;
+    client.logIn();
+    EXPECT_EQ(claim(Type::arena_ranking), cs_error::function_not_open);
+    player.state.player_info.level = levelThatOpens(Type::arena_ranking);
+    EXPECT_EQ(claim(Type::arena_ranking), cs_error::ok);
+    g_sevenDay_activities_k.erase(idOf(Type::arena_ranking), kIndex);
 }
 
 // The pools sell their coins by rows of the mall, in their own window: what they take is not spent in the mall.

@@ -6,10 +6,12 @@
 
 #include "localserver/features/activities/activities.h"
 #include "localserver/features/activities/seven_day_measures.h"
+#include "localserver/features/player/functions.h"
 #include "localserver/features/player/payments.h"
 #include "localserver/world/calendar.h"
 #include "localserver/world/goods.h"
 #include "tables/rows.h"
+#include "tables/rules/seven_day_rules.h"
 
 namespace legions::localserver {
 namespace {
@@ -92,6 +94,9 @@ void claimTask(Player& player, const cs_uint32_double& key) {
     const cs_sevenDay_activity task{static_cast<uint8_t>(key.value1), static_cast<uint8_t>(key.value2)};
     require(row->day <= player.state.sevenDay_activities.cur_day && !isClaimed(player, task) &&
             isReached(player, *row));
+    // A task whose function the player has not opened is not his yet, as his window tells.
+    const std::optional<E_g_function> gate = sevenDayGate(Type{row->type});
+    require(!gate || functionOpen(player, *gate), cs_error::function_not_open);
     player.state.sevenDay_activities.activities.push_back(task);
     grantRewardSet(player, row->reward_id);
     player.push<Push::sevenDay_activity_update>(task);

@@ -18,70 +18,13 @@
 #include "player/functions/function_state.h"
 #include "player/identity/player_info.h"
 #include "tables/rows.h"
+#include "tables/rules/seven_day_rules.h"
 
 namespace legions {
 namespace {
 
 using State = SevenDayActivitiesState;
 using Type = E_g_sevenDay_activity_type;
-using Function = E_g_function;
-
-/// The function without which a task of the type does not count; none for the types that wait for nothing.
-std::optional<Function> gateOf(Type type) {
-    static const std::map<int, Function> gates = {
-        {2, Function::worldMap},
-        {3, Function::stronger},
-        {5, Function::worldMap},
-        {6, Function::worldMap},
-        {7, Function::elite_battle},
-        {8, Function::battle_array},
-        {9, Function::battle_array},
-        {10, Function::draw_diamondReal},
-        {11, Function::arena},
-        {12, Function::hero_equip_inlay},
-        {13, Function::hero_equip_inlay},
-        {14, Function::hero_break},
-        {15, Function::hero_break},
-        {16, Function::overlord},
-        {17, Function::rob},
-        {18, Function::rob},
-        {19, Function::rob},
-        {20, Function::hero_treasure_promote},
-        {21, Function::hero_treasure_promote},
-        {22, Function::hero_treasure_break},
-        {23, Function::hero_treasure_break},
-        {24, Function::climb},
-        {25, Function::climb},
-        {26, Function::hero_equip_cultivate},
-        {27, Function::hero_skill_passively_replace},
-        {28, Function::mall},
-        {29, Function::store_recruit},
-        {30, Function::expedition},
-        {31, Function::expedition},
-        {32, Function::expedition},
-        {33, Function::trial},
-        {34, Function::trial},
-        {35, Function::trial},
-        {36, Function::trial},
-        {37, Function::trial},
-        {38, Function::trial},
-        {39, Function::hero_destiny},
-        {40, Function::store_recruit},
-        {41, Function::battle_array},
-        {42, Function::worldMap},
-        {43, Function::hero_skill_passively_levelup},
-        {44, Function::arena},
-        {45, Function::normal_shop_buy},
-        {46, Function::worldBoss},
-        {47, Function::worldBoss},
-        {48, Function::trial},
-        {49, Function::trial},
-        {50, Function::trial},
-    };
-    const auto found = gates.find(static_cast<int>(type));
-    if (found == gates.end()) return std::nullopt;
-    return found->second;
-}
 
 /// The heroes of the offensive line-up in slot order; empty places and unknown heroes left out.
 std::vector<HeroPtr> lineUpHeroes(const PlayerState& player) {
@@ -251,7 +194,7 @@ bool State::CanReward(Type type, uint8_t index) const {
 }
 
 bool State::CheckFunctionIsOpen(Type type, bool showTip) const {
-    const auto gate = gateOf(type);
+    const auto gate = sevenDayGate(type);
     if (!gate) return true;
     const bool open = FuncIsOpen(ps_, *gate);
     if (!open && showTip) FuncUtil::FunctionIsCloseTip(*gate, true);
