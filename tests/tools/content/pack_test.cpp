@@ -224,11 +224,12 @@ TEST_F(Pack, ARowThatMakesNoSenseIsNamedWithTableRowAndColumn) {
     }
 
     // A level without a reward of one half names none by 0, as does a character who opens no function.
+    writeHeroes();
     write("tables/bad.rows", mall + "discount=0.5\n[g_routine_type] id\nbattle_arena_any\n" +
                                  "[g_routine] type reward_id count=1\nbattle_arena_any 7\n" +
                                  "[g_amass_level] season_id level normal_rewards_id advance_rewards_id\n1 1 7 0\n" +
                                  "[g_amass_season] id advance_box_rewards_id=7 advance_box_need_res_value=1 " +
-                                 "advance_box_need_res_type=diamond\n1\n[g_npc] id\n1\n");
+                                 "advance_box_need_res_type=diamond count_hero=11008\n1\n[g_npc] id\n1\n");
     packAndLoad();
     EXPECT_EQ(g_mall_k.at(3).discount, 0.5f);
     EXPECT_EQ(g_amass_level_k.at(1, 1).advance_rewards_id, 0u);
@@ -242,7 +243,8 @@ TEST_F(Pack, AColumnThatIsDividedByRefusesZeroAtPackingAndAtLoading) {
           "[g_item_type] id\nhero_upgrade\n[g_item] id type=hero_upgrade\n101\n"
           "[g_rewards] id index reward_type reward_id reward_num\n7 1 item 101 1\n"
           "[g_displayunit_mount] id\n1\n"
-          "[g_amass_season] id advance_box_rewards_id advance_box_need_res_value\n1 7 1\n");
+          "[g_amass_season] id advance_box_rewards_id advance_box_need_res_value count_hero=11008\n1 7 1\n");
+    writeHeroes();
     const struct {
         const char* table;
         const char* column;
@@ -798,13 +800,17 @@ TEST_F(Pack, AValueThatTheCodeCannotTakeIsRefusedAtPackingAndAtLoading) {
          -0.5},
         {"g_hero_relation", "hero_id index prop0_value\n1 1 100000000",
          "g_hero_relation, row 1.1, column prop0_value: 100000000 is outside 0..1000000", "prop0_value", 1e8},
+        {"g_hero_stage", "hero_id stage hero_hp\n1 1 100000000",
+         "g_hero_stage, row 1.1, column hero_hp: 100000000 is outside 0..1000000", "hero_hp", 1e8},
+        {"g_hero_aptitude", "id hp_ratio\n1 -0.5", "g_hero_aptitude, row 1, column hp_ratio: -0.5 is outside 0..100",
+         "hp_ratio", -0.5},
         {"g_hegemony_faction_rank", "rank score_coef\n1 100000000",
          "g_hegemony_faction_rank, row 1, column score_coef: 100000000 is outside 0..100", "score_coef", 1e8},
         {"g_npc", "id pos_x\n1 100000000", "g_npc, row 1, column pos_x: 100000000 is outside -1000..1000", "pos_x",
          1e8},
         // What is paid for: a red packet or a donation of no cost paid its sender alliance coins at each send, and a
-        // package of ingots of none or of more than a purse holds is paid for nothing. A world boss is a hero: one of
-        // none stopped the client as its window opened.
+        // package of ingots of none or of more than a purse holds is paid for nothing. A world boss, an alliance's
+        // boss and the hero whom a season counts are heroes: one of none stopped the client as its window opened.
         {"g_alliance_red_packet", "id need_res_num\n1 0",
          "g_alliance_red_packet, row 1, column need_res_num: 0, where the column cannot be 0", "need_res_num", 0},
         {"g_alliance_donate", "id need_res_num\n1 0",
@@ -814,6 +820,10 @@ TEST_F(Pack, AValueThatTheCodeCannotTakeIsRefusedAtPackingAndAtLoading) {
          4294967295},
         {"g_world_boss", "id hero_id\n1 0", "g_world_boss, row 1, column hero_id: 0 names no row of g_hero", "hero_id",
          0},
+        {"g_alliance_boss_type", "id boss_hero_id\n1 0",
+         "g_alliance_boss_type, row 1, column boss_hero_id: 0 names no row of g_hero", "boss_hero_id", 0},
+        {"g_amass_season", "id count_hero\n1 0", "g_amass_season, row 1, column count_hero: 0 names no row of g_hero",
+         "count_hero", 0},
         {"g_jueZhan", "id\n0", "g_jueZhan, row 0, column id: 0 is outside 1..255", "id", 0, {.as = Spoiling::copy}},
         {"g_jueZhan_camp",
          "id\n0",
@@ -1197,7 +1207,7 @@ TEST_F(Pack, AValueThatItsRowsKindLeadsToNamesARowThatIsThere) {
               "\n7\n"
               "[g_hero_magic_weapon_type] id\natk\n[g_hero_magic_weapon] id type=atk\n3303\n[g_battle_prop] id\natk\n"
               "[g_amass_season] id advance_box_rewards_id=7 advance_box_need_res_value=1 "
-              "advance_box_need_res_type=diamond\n1\n"
+              "advance_box_need_res_type=diamond count_hero=7\n1\n"
               "[g_amass_aim_type] id\ncompound_magic_weapon\nstory_win_faction\nstory_win_appoint\ndraw\n"
               "[g_hero_skill_rarity] rarity\ngreen\n[g_hero_skill_select_target_type] id\nzero\n"
               "[g_story_stage] id\n1\n[g_alliance_building_type] id\njuyitang\n[g_function] id\nmall\n"
