@@ -4,13 +4,20 @@
 
 #include <algorithm>
 
+#include "base/math/random.h"
 #include "localserver/features/battle/line_ups.h"
 #include "localserver/features/heroes/possessions.h"
+#include "localserver/features/modes/pvp_battle.h"
+#include "simulation/records/battle_records.h"
 #include "tables/rows.h"
 
 namespace legions::localserver {
 
 using Request = cs_request_type;
+
+const cs_ba& Day::lineUp() const {
+    return *std::ranges::find(player.state.bas, cs_ba_type::offensive, &cs_ba::type);
+}
 
 void makeRich(Player& player) {
     player.state.player_info.level = 60;
@@ -75,6 +82,29 @@ void betOnTheBracket(TestServer& server, BareClient& client, Player& player) {
         return;
     }
     FAIL() << "the round has no clash";
+}
+
+void fightInTheArena(BareClient& client, Player& player) {
+    const cs_arena_rank_list rivals = client.ask<Request::arena_rivals_refresh>();
+    const auto above = std::ranges::find(rivals.rank_list, player.state.arena_rank.rank - 1, &cs_arena_rank::rank);
+    ASSERT_NE(above, rivals.rank_list.end());
+    client.ask<Request::arena_battle_start>(
+        {.rival = above->player_id.id, .rank = above->rank, .battleArray = offensiveLineUp(player)});
+    client.ask<Request::arena_battle_result>({.type = cs_battle_result_type::def_win});
+}
+
+void fightADuel(TestServer& server, BareClient& client, Player& player) {
+    BareClient rival(server, "veteran2");
+    rival.logIn();
+    client.ask<Request::pvp_match>();
+    rival.ask<Request::pvp_match>();
+    Random random(1);
+    const std::vector<BattleEDHero> lineUp{{.id = g_hero_k.nth(0).id}, {.id = g_hero_k.nth(1).id}};
+    startPvpBattle(server.world(), player.id(), server.player("veteran2").id(),
+                   makeBattleRecord(E_g_battle_type::pvp, "", makeArmy(lineUp), makeArmy(lineUp), random));
+    client.push<cs_c_push_type::pvp_battle_finished>();
+    rival.push<cs_c_push_type::pvp_battle_finished>();
+    ASSERT_EQ(client.heard<cs_s_push_type::pvp_battle_result>().size(), 1u);
 }
 
 }  // namespace legions::localserver

@@ -9,6 +9,15 @@
 
 namespace legions::localserver {
 
+/// The veteran and a bare client of his, to log in once a case has set him up.
+struct Day {
+    TestServer server;
+    Player& player = server.player();
+    BareClient client{server};
+
+    const cs_ba& lineUp() const;
+};
+
 /// A player with the level, diamonds, ingots and money that the acts below ask for.
 void makeRich(Player& player);
 
@@ -24,5 +33,9 @@ void hitTheWorldBoss(TestServer& server, BareClient& client, Player& player);
 void trainASkill(BareClient& client, Player& player);
 /// A bet on a contender of the bracket's second round, within its hours.
 void betOnTheBracket(TestServer& server, BareClient& client, Player& player);
+/// A battle in the arena against the rival just above the player, lost.
+void fightInTheArena(BareClient& client, Player& player);
+/// A duel of the player's against another veteran, fought to its end.
+void fightADuel(TestServer& server, BareClient& client, Player& player);
 
 }  // namespace legions::localserver

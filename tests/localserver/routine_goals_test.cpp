@@ -13,6 +13,7 @@
 #include "localserver/features/modes/pvp_battle.h"
 #include "localserver/features/player/progress.h"
 #include "localserver/features/tasks/routine.h"
+#include "localserver/goal_acts.h"
 #include "simulation/records/battle_records.h"
 #include "support/server/bare_client.h"
 #include "tables/rows.h"
@@ -22,15 +23,6 @@ namespace {
 
 using Type = E_g_routine_type;
 using Request = cs_request_type;
-
-/// The veteran, with no task of the day begun, logged in on a bare client.
-struct Day {
-    TestServer server;
-    Player& player = server.player();
-    BareClient client{server};
-
-    const cs_ba& lineUp() const { return *std::ranges::find(player.state.bas, cs_ba_type::offensive, &cs_ba::type); }
-};
 
 /// A task of a type, the act that counts it, and how far one act moves it; or why no request does that act.
 struct RoutineGoal {
@@ -98,16 +90,6 @@ void winStoryBattle(Day& t, cs_story_battle_index battle) {
     t.client.ask<Request::story_battle_result>({.type = cs_battle_result_type::off_win, .star = 3});
 }
 
-/// A lost battle against the rival just above him.
-void fightInTheArena(Day& t) {
-    const cs_arena_rank_list rivals = t.client.ask<Request::arena_rivals_refresh>();
-    const auto above = std::ranges::find(rivals.rank_list, t.player.state.arena_rank.rank - 1, &cs_arena_rank::rank);
-    ASSERT_NE(above, rivals.rank_list.end());
-    t.client.ask<Request::arena_battle_start>(
-        {.rival = above->player_id.id, .rank = above->rank, .battleArray = offensiveLineUp(t.player)});
-    t.client.ask<Request::arena_battle_result>({.type = cs_battle_result_type::def_win});
-}
-
 /// The veteran heads an alliance of bots, whose first boss opened two minutes ago; he fights it in a team of bots.
 void fightTheAllianceBoss(Day& t) {
     presideOverAlliance(t.player);
@@ -140,21 +122,6 @@ void wishInTheAlliance(Day& t) {
     t.client.ask<Request::alliance_wishing>({piece.id});
 }
 
-/// A duel of the veteran's against another veteran, fought to its end.
-void fightADuel(Day& t) {
-    BareClient rival(t.server, "veteran2");
-    rival.logIn();
-    t.client.ask<Request::pvp_match>();
-    rival.ask<Request::pvp_match>();
-    Random random(1);
-    const std::vector<BattleEDHero> lineUp{{.id = g_hero_k.nth(0).id}, {.id = g_hero_k.nth(1).id}};
-    startPvpBattle(t.server.world(), t.player.id(), t.server.player("veteran2").id(),
-                   makeBattleRecord(E_g_battle_type::pvp, "", makeArmy(lineUp), makeArmy(lineUp), random));
-    t.client.push<cs_c_push_type::pvp_battle_finished>();
-    rival.push<cs_c_push_type::pvp_battle_finished>();
-    ASSERT_EQ(t.client.heard<cs_s_push_type::pvp_battle_result>().size(), 1u);
-}
-
 const auto nothing = [](Day&) {};
 
 const RoutineGoal kGoals[] = {
@@ -178,13 +145,9 @@ const RoutineGoal kGoals[] = {
      {},
      1,
      "the game has no request that buys coins: they come from rewards, sales and the gifts of the shops"},
-    {Type::battle_arena_any, "a battle in the arena", nothing, fightInTheArena},
-    {Type::battle_trial_money, "a sweep of the trial of gold",
-     [](Day& t) {
-         t.player.state.player_info.level = 60;
-         t.player.state.trials.push_back({.type = idOf(E_g_trial_type::money), .index = 1});
-     },
-     [](Day& t) { t.client.ask<Request::battle_sweep_trial>({.type = idOf(E_g_trial_type::money), .index = 1}); }},
+    {Type::battle_arena_any, "a battle in the arena", nothing, [](Day& t) { fightInTheArena(t.client, t.player); }},
+    {Type::battle_trial_money, "a sweep of the trial of gold", nothing,
+     [](Day& t) { sweepTrial(t.client, t.player, E_g_trial_type::money, 1); }},
     {Type::battle_rob, "a rob of the computer's first rival",
      [](Day& t) {
          t.player.state.pvp_energy.audit_ts = static_cast<uint32_t>(t.player.now());
@@ -217,13 +180,11 @@ const RoutineGoal kGoals[] = {
      }},
     {Type::alliance_wishing, "a wish in his alliance", nothing, wishInTheAlliance},
     {Type::alliance_battle_copy_win, "a battle won against the alliance's boss", nothing, fightTheAllianceBoss},
-    {Type::wordBoss_time, "a sweep of the world boss", [](Day& t) { t.server.moveTo("world boss", "open 1"); },
-     [](Day& t) {
-         t.player.state.worldBoss_times.timer = {static_cast<uint32_t>(t.player.now()), 0};
-         t.client.ask<Request::worldBoss_battle_sweep>({1});
-     }},
+    {Type::wordBoss_time, "a hit on the world boss", nothing,
+     [](Day& t) { hitTheWorldBoss(t.server, t.client, t.player); }},
     {Type::fenxiang, "a share of the game", nothing, [](Day& t) { t.client.ask(Request::get_youxifenxiang); }},
-    {Type::rts_pvp_times, "a duel fought to its end", nothing, fightADuel},
+    {Type::rts_pvp_times, "a duel fought to its end", nothing,
+     [](Day& t) { fightADuel(t.server, t.client, t.player); }},
 };
 
 const cs_routine* taskOf(const Player& player, Type type) {
