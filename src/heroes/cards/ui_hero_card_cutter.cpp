@@ -19,6 +19,8 @@ void UI_HeroCardCutter::Cut(const g_hero& row) {
     char bar = 0;
     numbers >> cut.x >> bar >> cut.y >> bar >> cut.width >> bar >> cut.height;
     heroIcon_->setUvRect(numbers ? cut : Rect{0, 0, 1, 1});
+    // A card of another shape than the cut shows the middle of it, whole in one direction, rather than bending it.
+    heroIcon_->setCovers(true);
 }
 
 }  // namespace legions

@@ -7,7 +7,7 @@ namespace legions {
 
 class TextureImage;
 
-/// Cuts a portrait to the part that line-ups show. A row without four numbers leaves it whole.
+/// Cuts a portrait to the part that line-ups show, drawn in its own shape. A row without four numbers leaves it whole.
 class UI_HeroCardCutter final : public Component {
 public:
     void Cut(const g_hero& row);

@@ -108,6 +108,25 @@ TEST_F(CanvasDrawing, APictureThatCoversItsRectangleKeepsItsShapeAndStaysInside)
     EXPECT_EQ(count(shot, blue), 0) << "the flag's top band lies above the middle that is shown";
 }
 
+// A part of a texture, as a portrait's cut, drawn to cover a rectangle of another shape shows the middle of that part
+// in its own shape: the flag's red half, laid along a wide band, loses its blue top and never reaches the green.
+TEST_F(CanvasDrawing, ACutThatCoversItsRectangleShowsTheMiddleOfTheCut) {
+    show(R"(<TextureImage name="card" size="200 50" covers="true"/>)");
+    TextureImage& card = named<TextureImage>("card");
+    card.setTexture(std::make_shared<Texture>(flag()));
+    card.setUvRect({0, 0, 0.5f, 1});
+    Picture shot = Display::screenshot();
+    EXPECT_EQ(count(shot, blue), 0);
+    EXPECT_EQ(count(shot, green), 0);
+    EXPECT_GT(count(shot, red), 200 * 50 * 9 / 10) << "the band is red to its edges";
+    const Rect shown = card.shownUv();
+    EXPECT_THAT(Vec4(shown.x, shown.y, shown.width, shown.height), IsWithin(1e-5f, Vec4(0, 0.4375f, 0.5f, 0.125f)));
+
+    card.setCovers(false);
+    shot = Display::screenshot();
+    EXPECT_GT(count(shot, blue), 0) << "stretched, the cut shows its whole height";
+}
+
 TEST_F(CanvasDrawing, ASoftMaskFadesByItsPictureWhichStaysUnseen) {
     Picture mask({30, 30}, Pixel(255));
     for (int y = 0; y < 15; ++y) {

@@ -173,6 +173,34 @@ void TextureImage::setUvRect(const Rect& uvRect) {
     setMeshDirty();
 }
 
+void TextureImage::setCovers(bool covers) {
+    covers_ = covers;
+    setMeshDirty();
+}
+
+Rect TextureImage::shownUv() const {
+    if (!covers_ || !texture_) return uvRect_;
+    const Vec2 area = rect().currentRect().size();
+    const Vec2 part = Vec2(texture_->size()) * glm::abs(uvRect_.size());
+    if (area.x <= 0 || area.y <= 0 || part.x <= 0 || part.y <= 0) return uvRect_;
+    // The share of the part's width, or of its height, that has the rectangle's proportions.
+    const float wider = (part.x / part.y) / (area.x / area.y);
+    Rect shown = uvRect_;
+    if (wider > 1) {
+        shown.x += shown.width * (1 - 1 / wider) / 2;
+        shown.width /= wider;
+    } else {
+        shown.y += shown.height * (1 - wider) / 2;
+        shown.height *= wider;
+    }
+    return shown;
+}
+
+Vec4 TextureImage::mainUv() const {
+    const Rect shown = shownUv();
+    return {shown.x, shown.y, shown.xMax(), shown.yMax()};
+}
+
 void TextureImage::setNativeSize() {
     if (texture_) rect().setSize(Vec2(*preferredLength(AxisX), *preferredLength(AxisY)));
 }
@@ -195,6 +223,7 @@ void TextureImage::describe(Fields& f) {
     Graphic::describe(f);
     f.field("texture", texture_);
     f.field("uvRect", uvRect_);
+    f.field("covers", covers_);
 }
 
 LEGIONS_COMPONENT(Image);

@@ -60,11 +60,17 @@ public:
     void setTexture(std::shared_ptr<Texture> texture);
     const Rect& uvRect() const { return uvRect_; }
     void setUvRect(const Rect& uvRect);
+    /// Fills the rectangle with the middle of the part without distorting it, as a portrait cut to a card of another
+    /// shape or a scene behind a wider screen.
+    void setCovers(bool covers);
+    bool covers() const { return covers_; }
+    /// The part of the texture that is drawn: the whole of `uvRect`, or its middle when it covers the rectangle.
+    Rect shownUv() const;
     /// Gives the rectangle the size of the shown part.
     void setNativeSize();
 
     Texture* mainTexture() const override { return texture_.get(); }
-    Vec4 mainUv() const override { return {uvRect_.x, uvRect_.y, uvRect_.xMax(), uvRect_.yMax()}; }
+    Vec4 mainUv() const override;
     std::optional<float> preferredLength(Axis axis) override;
 
     void describe(Fields& f) override;
@@ -72,6 +78,7 @@ public:
 private:
     std::shared_ptr<Texture> texture_;
     Rect uvRect_{0, 0, 1, 1};
+    bool covers_ = false;
 };
 
 }  // namespace legions
