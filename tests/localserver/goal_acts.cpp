@@ -24,6 +24,7 @@ void makeRich(Player& player) {
     player.state.diamond = 100'000;
     player.state.diamond_real = 100'000;
     player.state.money = 10'000'000;
+    player.state.recruit_coin = 1'000'000;
 }
 
 void payForPackage(BareClient& client, uint8_t package) {
@@ -68,6 +69,22 @@ void trainASkill(BareClient& client, Player& player) {
     const uint64_t taker = addHero(player, row->id).guid;
     const uint64_t giver = addHero(player, row->id).guid;
     client.ask<Request::hero_passively_skill_levelup>({taker, 1, giver, idOf(E_g_hero_skill_consume_type::money)});
+}
+
+void rollADestiny(BareClient& client, Player& player) {
+    makeRich(player);
+    const g_hero* row = g_hero_k.findIf([](const g_hero& hero) { return hero.type == idOf(E_g_hero_type::normal); });
+    cs_hero& hero = addHero(player, row->id);
+    hero.level = 60;
+    client.ask<Request::hero_comprehend>({hero.guid});
+}
+
+void buyInTheRecruitShop(BareClient& client, Player& player) {
+    makeRich(player);
+    client.ask<Request::recruit_shop_refresh>();
+    const auto& goods = player.state.recruit_shop_goods.items;
+    ASSERT_FALSE(goods.empty());
+    client.ask<Request::recruit_shop_goods_buy>({goods.front().guid});
 }
 
 void betOnTheBracket(TestServer& server, BareClient& client, Player& player) {

@@ -18,7 +18,7 @@ struct Day {
     const cs_ba& lineUp() const;
 };
 
-/// A player with the level, diamonds, ingots and money that the acts below ask for.
+/// A player with the level, diamonds, ingots, money and recruit coins that the acts below ask for.
 void makeRich(Player& player);
 
 /// Pays for a package of the store, as the platform confirms it.
@@ -31,6 +31,10 @@ void makeATreasure(BareClient& client, Player& player, E_g_hero_rarity rarity);
 void hitTheWorldBoss(TestServer& server, BareClient& client, Player& player);
 /// A skill raised on a hero by another hero that holds it.
 void trainASkill(BareClient& client, Player& player);
+/// The destiny of a new hero rolled.
+void rollADestiny(BareClient& client, Player& player);
+/// The recruit shop's first good bought, after a refresh that lays out its goods.
+void buyInTheRecruitShop(BareClient& client, Player& player);
 /// A bet on a contender of the bracket's second round, within its hours.
 void betOnTheBracket(TestServer& server, BareClient& client, Player& player);
 /// A battle in the arena against the rival just above the player, lost.

@@ -202,7 +202,7 @@ const Goal kGoals[] = {
     {Type::hero_equip_cultivate_times, 5, 0, countedAs(Type::hero_equip_cultivate_times, 5)},
     {Type::battleArray_hero_passive_skill_or_level, 1, 0,
      [](SevenDayGoals& goals) { trainASkill(goals.client, goals.player); }},
-    {Type::recruit_shop_buy_times, 3, 0, countedAs(Type::recruit_shop_buy_times, 3)},
+    {Type::recruit_shop_buy_times, 1, 0, [](SevenDayGoals& goals) { buyInTheRecruitShop(goals.client, goals.player); }},
     {Type::recruit_shop_refresh_times, 1, 0,
      [](SevenDayGoals& goals) {
          goals.rich();
@@ -214,8 +214,8 @@ const Goal kGoals[] = {
     {Type::trial_hero_battle_finish, 3, 0, countedAs(Type::trial_hero_battle_finish, 3)},
     {Type::trial_money_normal_finish, 1, 0, countedAs(Type::trial_money_normal_finish, 1)},
     {Type::trial_money_hard_finish, 1, 0, countedAs(Type::trial_money_hard_finish, 1)},
-    {Type::hero_destiny_times, 1, 0, countedAs(Type::hero_destiny_times, 1)},
-    {Type::arena_battle_times, 5, 0, countedAs(Type::arena_battle_times, 5)},
+    {Type::hero_destiny_times, 1, 0, [](SevenDayGoals& goals) { rollADestiny(goals.client, goals.player); }},
+    {Type::arena_battle_times, 1, 0, [](SevenDayGoals& goals) { fightInTheArena(goals.client, goals.player); }},
     {Type::equip_shop_buy, 1, 0, buyInTheEquipmentStore},
     {Type::worldBoss_harm_sum, 1, 0, hitTheBoss},
     {Type::worldBoss_Rank, 1000, 0, hitTheBoss},
