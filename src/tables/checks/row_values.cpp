@@ -269,6 +269,10 @@ constexpr Series series[] = {
     {"g_guide_stage", "stage", {}, 1},
     {"g_guide", "index", {"stage"}, 1},
     {"g_hero_stage_condition", "stage", {}, 0},
+    // The price of passing a hero's growth on, by its rarity and stage, and what a treasure's every level needs of
+    // it, which the client sums from the first level up.
+    {"g_hero_inherit", "stage", {"rarity"}, 0},
+    {"g_hero_magic_weapon_levelup_condition", "level", {"weapon_id"}, 1},
     // The client takes the bracket of the last id for a rank past every bracket, and the rounds of alliance tasks and
     // the salary's boxes in turn.
     {"g_arena_rank_rwd", "id", {}, 1},

@@ -682,6 +682,9 @@ TEST_F(Pack, AValueThatTheCodeCannotTakeIsRefusedAtPackingAndAtLoading) {
         leftOut("g_guide_stage", "stage\n3\n1", "3", "stage", 2),
         leftOut("g_guide", "stage index\n1 3\n1 1", "1.3", "index", 2, " among the rows of stage 1"),
         leftOut("g_hero_stage_condition", "stage\n2\n0", "2", "stage", 1),
+        leftOut("g_hero_inherit", "rarity stage\n4 2\n4 0", "4.2", "stage", 1, " among the rows of rarity 4"),
+        leftOut("g_hero_magic_weapon_levelup_condition", "weapon_id level\n3301 3\n3301 1", "3301.3", "level", 2,
+                " among the rows of weapon_id 3301"),
         leftOut("g_arena_rank_rwd", "id min_ranking max_ranking\n3 2 5\n1 1 1", "3", "id", 2),
         leftOut("g_alliance_task_round", "id need_times\n3 6\n1 3", "3", "id", 2),
         // Tiers that a count reaches in turn: a duel's win chest that needed fewer wins than the one before it lay
