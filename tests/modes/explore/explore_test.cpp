@@ -10,6 +10,7 @@
 #include "heroes/collections/hero_roster.h"
 #include "heroes/heroes_targets.h"
 #include "heroes/model/hero_state.h"
+#include "heroes/skills/sky_eye_task.h"
 #include "localserver/features/player/progress.h"
 #include "localserver/world/world.h"
 #include "modes/explore/explore_state.h"
@@ -278,6 +279,21 @@ TEST_F(ExploreJourney, TheFifthHeroIsPickedAndThePartySetsOut) {
     const auto starts = server.requests<cs_request_type::request_start_explore>();
     ASSERT_EQ(starts.size(), 1u);
     EXPECT_EQ(starts.front().hero05_guid, fifth);
+}
+
+TEST_F(ExploreJourney, EachHeroWhoSetsOutCountsAnExplorationTowardsHisSkyEye) {
+    const cs_explore_save_ba& saved = server.player().state.explore.save_bal.front();
+    const std::vector<uint64_t> party{saved.hero01_guid, saved.hero02_guid, saved.hero03_guid, saved.hero04_guid,
+                                      saved.hero05_guid};
+    logIn();
+    std::vector<uint16_t> before;
+    for (const uint64_t guid : party)
+        before.push_back(player().feature<HeroRoster>().find(guid)->getSkyEyeTask()->CurrentExploreValue());
+    setOut();
+    for (size_t place = 0; place < party.size(); ++place)
+        EXPECT_EQ(player().feature<HeroRoster>().find(party[place])->getSkyEyeTask()->CurrentExploreValue(),
+                  before[place] + 1)
+            << place;
 }
 
 // A saved party that lost two heroes, one to another exploration and one given up, is made whole again from the
