@@ -1,6 +1,7 @@
 #include "localserver/features/modes/pvp_battle.h"
 
 #include <algorithm>
+#include <map>
 #include <string>
 #include <vector>
 
@@ -13,7 +14,9 @@
 #include "engine/graphics/sprite.h"
 #include "engine/text/label.h"
 #include "engine/ui/canvas/image.h"
+#include "heroes/collections/hero_roster.h"
 #include "heroes/model/hero_state.h"
+#include "heroes/skills/sky_eye_task.h"
 #include "localserver/features/modes/pvp_ban_pick.h"
 #include "localserver/features/modes/pvp_room.h"
 #include "localserver/features/social/chat.h"
@@ -254,6 +257,8 @@ TEST_F(PvpBattleJourney, AgainstTheBotACastLandsOnBothSidesInTheSameFrameAndTheR
     openTheDuels();
     const uint32_t scoreBefore = server.player().state.pvp.score;
     const uint32_t winsBefore = player().feature<RtsPvpWinBoxState>().Win_time();
+    std::map<uint64_t, uint16_t> duelsBefore;
+    for (const cs_hero& hero : server.player().state.heros) duelsBefore[hero.guid] = hero.eye_data.rtsPvp_value;
     fightUntilTheFormation();
     playBanAndPick();
 
@@ -284,6 +289,16 @@ TEST_F(PvpBattleJourney, AgainstTheBotACastLandsOnBothSidesInTheSameFrameAndTheR
     EXPECT_EQ(scoreAfter, won ? scoreBefore + change : scoreBefore - change);
     EXPECT_EQ(textOf("m_ScoreDeltaText"), std::to_string(change));
     EXPECT_EQ(player().feature<RtsPvpWinBoxState>().Win_time(), winsBefore + (won ? 1 : 0)) << "the win bar";
+    // Each of his own heroes who fought counts the duel towards his sky eye, and the client hears of it.
+    size_t counted = 0;
+    for (const auto& [guid, duels] : duelsBefore) {
+        const uint16_t now = player().feature<HeroRoster>().find(guid)->getSkyEyeTask()->CurrentRtsPvpValue();
+        if (now == duels + 1)
+            ++counted;
+        else
+            EXPECT_EQ(now, duels) << guid;
+    }
+    EXPECT_EQ(counted, field.getOffPlayer(true).legions().size()) << "the heroes who fought";
     EXPECT_FALSE(pvp().isPlaying());
 
     leaveByThePanelAfter(*this,
