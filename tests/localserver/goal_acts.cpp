@@ -10,6 +10,7 @@
 #include "localserver/features/modes/pvp_battle.h"
 #include "simulation/records/battle_records.h"
 #include "tables/rows.h"
+#include "tables/table_util.h"
 
 namespace legions::localserver {
 
@@ -35,7 +36,8 @@ void payForPackage(BareClient& client, uint8_t package) {
 void sweepTrial(BareClient& client, Player& player, E_g_trial_type type, uint8_t difficulty) {
     makeRich(player);
     std::erase_if(player.state.trials, [&](const cs_trial& trial) { return trial.type == idOf(type); });
-    player.state.trials.push_back({.type = idOf(type), .index = difficulty});
+    for (uint8_t passed = 1; passed <= difficulty; ++passed)
+        player.state.trials.push_back({.type = idOf(type), .index = passed});
     client.ask<Request::battle_sweep_trial>({.type = idOf(type), .index = difficulty});
 }
 
@@ -85,6 +87,35 @@ void buyInTheRecruitShop(BareClient& client, Player& player) {
     const auto& goods = player.state.recruit_shop_goods.items;
     ASSERT_FALSE(goods.empty());
     client.ask<Request::recruit_shop_goods_buy>({goods.front().guid});
+}
+
+void winAnExpeditionBattle(BareClient& client, Player& player, E_g_expedition_battle_type kind) {
+    makeRich(player);
+    const auto level = static_cast<uint8_t>(TableUtil::GetGlobalVarInt(E_g_global_var::expedition_hero_put_level));
+    const g_hero* row = g_hero_k.findIf([](const g_hero& hero) { return hero.type == idOf(E_g_hero_type::normal); });
+    cs_hero& hero = addHero(player, row->id);
+    hero.level = std::max(hero.level, level);
+    player.state.expedition.battle_index = {idOf(kind), 1};
+    player.state.expedition.get_index = 0;
+    player.state.expedition.heros.clear();
+    const uint64_t guid = hero.guid;
+    client.ask<Request::expedition_battle_start>(cs_ba{cs_ba_type::offensive, {guid}});
+    client.ask<Request::expedition_battle_result>({.type = cs_battle_result_type::off_win});
+}
+
+void cultivateGear(BareClient& client, Player& player) {
+    makeRich(player);
+    const g_hero_equip* row = g_hero_equip_k.findIf([](const g_hero_equip& gear) {
+        return g_hero_equip_cultivate_ceiling_k.findIf([&](const g_hero_equip_cultivate_ceiling& ceiling) {
+            return ceiling.hero_equip_rarity == gear.rarity && ceiling.hero_equip_level_min == 0;
+        }) != nullptr;
+    });
+    ASSERT_NE(row, nullptr);
+    const uint64_t guid = addEquip(player, row->id).guid;
+    player.state.items.push_back(
+        {static_cast<uint16_t>(TableUtil::GetGlobalVarInt(E_g_global_var::hero_cultivate_consume_item_id)), 100});
+    client.ask<Request::hero_equip_cultivate>(
+        {.guid = guid, .count = idOf(E_g_hero_equip_cultivate_times::one), .type = 1});
 }
 
 void betOnTheBracket(TestServer& server, BareClient& client, Player& player) {

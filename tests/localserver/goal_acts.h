@@ -23,7 +23,7 @@ void makeRich(Player& player);
 
 /// Pays for a package of the store, as the platform confirms it.
 void payForPackage(BareClient& client, uint8_t package);
-/// A sweep of a trial's difficulty, passed before.
+/// A sweep of a trial's difficulty, passed before with those below it.
 void sweepTrial(BareClient& client, Player& player, E_g_trial_type type, uint8_t difficulty);
 /// A treasure of the rarity made of its pieces.
 void makeATreasure(BareClient& client, Player& player, E_g_hero_rarity rarity);
@@ -35,6 +35,10 @@ void trainASkill(BareClient& client, Player& player);
 void rollADestiny(BareClient& client, Player& player);
 /// The recruit shop's first good bought, after a refresh that lays out its goods.
 void buyInTheRecruitShop(BareClient& client, Player& player);
+/// A won battle of the expedition's first stage of the kind.
+void winAnExpeditionBattle(BareClient& client, Player& player, E_g_expedition_battle_type kind);
+/// One roll of cultivation on a new piece of gear that has room to grow.
+void cultivateGear(BareClient& client, Player& player);
 /// A bet on a contender of the bracket's second round, within its hours.
 void betOnTheBracket(TestServer& server, BareClient& client, Player& player);
 /// A battle in the arena against the rival just above the player, lost.

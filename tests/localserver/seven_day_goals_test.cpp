@@ -125,7 +125,7 @@ void hitTheBoss(SevenDayGoals& goals) {
     hitTheWorldBoss(goals.server, goals.client, goals.player);
 }
 
-/// A count that the act's own request raises (tests/localserver/task_counts_test.cpp does the act), set here.
+/// A count that the act's own request raises, set where the act cannot be done here (task_counts_test.cpp does it).
 std::function<void(SevenDayGoals&)> countedAs(Type type, uint32_t amount) {
     return [=](SevenDayGoals& goals) { goals.count(type, amount); };
 }
@@ -188,10 +188,10 @@ const Goal kGoals[] = {
          goals.player.state.player_info.level = 60;
          goals.client.ask<Request::expedition_reset>({1});
      }},
-    // The bracket's next betting hours fall after a new role's seventh day, at the test server's clock.
+    // The bracket's next betting hours fall after a new role's seventh day at the test server's clock: the count is
+    // set, as a bet raises it (the voucher tasks' table bets).
     {Type::rich_man_pk_bet_times, 1, 0, countedAs(Type::rich_man_pk_bet_times, 1)},
-    // These count at their acts' requests (tests/localserver/task_counts_test.cpp and the modes' own tests do the
-    // acts), and are set here.
+    // A new role's royal draw is refused for its price here: the count is set, as the veteran's draw raises it.
     {Type::card_set_num, 10, 0, countedAs(Type::card_set_num, 10)},
     {Type::hero_magic_weapon_num, 1, 0,
      [](SevenDayGoals& goals) { makeATreasure(goals.client, goals.player, E_g_hero_rarity::gold); }},
@@ -199,7 +199,7 @@ const Goal kGoals[] = {
      [](SevenDayGoals& goals) { makeATreasure(goals.client, goals.player, E_g_hero_rarity::purple); }},
     {Type::hero_magic_weapon_golden_num, 1, 0,
      [](SevenDayGoals& goals) { makeATreasure(goals.client, goals.player, E_g_hero_rarity::gold); }},
-    {Type::hero_equip_cultivate_times, 5, 0, countedAs(Type::hero_equip_cultivate_times, 5)},
+    {Type::hero_equip_cultivate_times, 1, 0, [](SevenDayGoals& goals) { cultivateGear(goals.client, goals.player); }},
     {Type::battleArray_hero_passive_skill_or_level, 1, 0,
      [](SevenDayGoals& goals) { trainASkill(goals.client, goals.player); }},
     {Type::recruit_shop_buy_times, 1, 0, [](SevenDayGoals& goals) { buyInTheRecruitShop(goals.client, goals.player); }},
@@ -208,12 +208,17 @@ const Goal kGoals[] = {
          goals.rich();
          goals.client.ask<Request::recruit_shop_refresh>();
      }},
-    {Type::expedition_easy_battle_num, 5, 0, countedAs(Type::expedition_easy_battle_num, 5)},
-    {Type::expedition_hard_battle_num, 5, 0, countedAs(Type::expedition_hard_battle_num, 5)},
+    {Type::expedition_easy_battle_num, 1, 0,
+     [](SevenDayGoals& goals) { winAnExpeditionBattle(goals.client, goals.player, E_g_expedition_battle_type::easy); }},
+    {Type::expedition_hard_battle_num, 1, 0,
+     [](SevenDayGoals& goals) { winAnExpeditionBattle(goals.client, goals.player, E_g_expedition_battle_type::hard); }},
+    // The trial of heroes is shut on the test server's weekday: the counts are set, as its battles raise them.
     {Type::trial_hero_battle_times, 3, 0, countedAs(Type::trial_hero_battle_times, 3)},
     {Type::trial_hero_battle_finish, 3, 0, countedAs(Type::trial_hero_battle_finish, 3)},
-    {Type::trial_money_normal_finish, 1, 0, countedAs(Type::trial_money_normal_finish, 1)},
-    {Type::trial_money_hard_finish, 1, 0, countedAs(Type::trial_money_hard_finish, 1)},
+    {Type::trial_money_normal_finish, 1, 0,
+     [](SevenDayGoals& goals) { sweepTrial(goals.client, goals.player, E_g_trial_type::money, 2); }},
+    {Type::trial_money_hard_finish, 1, 0,
+     [](SevenDayGoals& goals) { sweepTrial(goals.client, goals.player, E_g_trial_type::money, 3); }},
     {Type::hero_destiny_times, 1, 0, [](SevenDayGoals& goals) { rollADestiny(goals.client, goals.player); }},
     {Type::arena_battle_times, 1, 0, [](SevenDayGoals& goals) { fightInTheArena(goals.client, goals.player); }},
     {Type::equip_shop_buy, 1, 0, buyInTheEquipmentStore},
