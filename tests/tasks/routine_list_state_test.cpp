@@ -68,7 +68,7 @@ TEST_F(Routine, EveryRowHasAStateAndOnlyTasksOrBoxesAreRead) {
     EXPECT_EQ(task(Type::battle_story_battle_any).count(), 0u) << "a record that names both is no record";
     EXPECT_FALSE(box(1).isGet());
     EXPECT_EQ(routines().boxMaxIntegral(), 100u);
-    EXPECT_EQ(routines().totalIntegral(), 80u);
+    EXPECT_EQ(routines().totalIntegral(), 100u) << "as many as the last box needs";
     EXPECT_FALSE(routines().CanGetRwd());
 
     // A record whose day is over reads as untouched, and its points are gone.
@@ -166,12 +166,15 @@ TEST_F(Routine, StoryWinsAndSweepsCountAndTheDayStartsOver) {
     step(4);
     EXPECT_TRUE(counted);
     EXPECT_EQ(task(Type::battle_story_battle_any).count(), 3u);
-    EXPECT_EQ(task(Type::battle_story_battle_normal).count(), 3u) << "the first battle is a normal one";
-    ASSERT_TRUE(claim(Type::battle_story_battle_normal));
+    EXPECT_EQ(task(Type::battle_story_battle_normal).count(), 0u) << "a sweep is no win of the normal battle";
+    StoryState::current().battle(1, 1).sweepMulti(
+        2, [](const Verdict& verdict, const cs_rewards_sweep&) { EXPECT_TRUE(verdict.done()); });
+    step(4);
+    ASSERT_TRUE(claim(Type::battle_story_battle_any));
 
     server.moveTo("daily routine", "reset");
     waitUntil([&] { return task(Type::battle_story_battle_any).count() == 0; }, "the new day");
-    EXPECT_FALSE(task(Type::battle_story_battle_normal).isGet());
+    EXPECT_FALSE(task(Type::battle_story_battle_any).isGet());
     EXPECT_EQ(routines().curIntegral(), 0u);
     for (const cs_routine& record : server.player().state.routines) {
         EXPECT_EQ(record.count, 0u) << "the server starts over too";

@@ -3,6 +3,7 @@
 #include "battle/runtime/battle_mgr.h"
 #include "localserver/features/alliance/alliance.h"
 #include "modes/modes_targets.h"
+#include "platform/sharing/share_mgr.h"
 #include "player/player_targets.h"
 #include "support/game/battle_journey.h"
 #include "support/game/formation_steps.h"
@@ -65,6 +66,8 @@ TEST_F(RoutineJourney, ATaskDoneIsClaimedAndItsPointsOpenTheFirstBox) {
     dismissLoot();
     EXPECT_EQ(textOf("CurIntegral"), "30");
     EXPECT_TRUE(isShown("GoldLine"));
+    // A claimed task goes to the end of the list, past what the window shows of five tasks.
+    drag("routine_battle_story_battle_normal", {0, 400});
     EXPECT_EQ(textOf("routine_battle_story_battle_normal/RwdBtnText"), "Claimed");
 
     // Box 1 needs 20 points: its popup pays once.
@@ -83,6 +86,22 @@ TEST_F(RoutineJourney, ATaskDoneIsClaimedAndItsPointsOpenTheFirstBox) {
     closeWindow();
     wait(1.5f);
     EXPECT_FALSE(isShown(dot)) << "nothing is left to claim";
+}
+
+// A share of the game, by its card's button, is the day's share task done: its Claim then pays.
+TEST_F(RoutineJourney, AShareOfTheGameIsClaimedAmongTheDaysTasks) {
+    logIn();
+    ShareMgr::inst()->ShowBattlePreview({});
+    tap("m_Share");
+    waitForText("Shared!");
+    waitUntilGone("m_ShareBattle");
+    openFromTown();
+    EXPECT_EQ(textOf("routine_fenxiang/RwdBtnText"), "Claim");
+    tap("routine_fenxiang/ItemBtn");
+    waitFor("UI_Loot");
+    EXPECT_TRUE(task(Type::fenxiang).isGet());
+    dismissLoot();
+    EXPECT_EQ(textOf("CurIntegral"), "10");
 }
 
 TEST_F(RoutineJourney, EachTabsDotFollowsItsPage) {
@@ -196,6 +215,8 @@ TEST_F(RoutineJourney, AtMidnightTheOpenPageStartsOver) {
     waitFor("UI_Loot");
     dismissLoot();
     EXPECT_EQ(textOf("CurIntegral"), "20");
+    // A claimed task goes to the end of the list, past what the window shows of five tasks.
+    drag("routine_buy_energy_pve_time", {0, 400});
     EXPECT_EQ(textOf("routine_buy_energy_pve_time/RwdBtnText"), "Claimed");
 
     waitUntil([] { return PlayerState::current().curServerTS() > kMidnight + 1; }, "the new day");
