@@ -361,6 +361,9 @@ struct Tiers {
     Span span;
     std::string_view groupedBy;
     std::int64_t first;
+    /// A table, a column and the column of it that names the group: the tiers of each group reach the most of that
+    /// column among the rows of the group. Empty where the last tier may end anywhere.
+    std::array<std::string_view, 3> reachesMostOf = {};
 };
 
 constexpr Tiers tiers[] = {
@@ -375,8 +378,12 @@ constexpr Tiers tiers[] = {
     {{"g_world_boss_top_rwd", "min_rank", "max_rank"}, {}, 1},
     {{"g_hegemony_ransom", "player_level_min", "player_level_max"}, {}, 1},
     {{"g_competition_rank", "start_rank", "end_rank"}, "competition_id", 1},
-    // The ceilings of cultivation by the piece's level: a level in no tier has reached every ceiling.
-    {{"g_hero_equip_cultivate_ceiling", "hero_equip_level_min", "hero_equip_level_max"}, "hero_equip_rarity", 0},
+    // The ceilings of cultivation by the piece's level, to the last level of its rarity: a level in no tier has
+    // reached every ceiling.
+    {{"g_hero_equip_cultivate_ceiling", "hero_equip_level_min", "hero_equip_level_max"},
+     "hero_equip_rarity",
+     0,
+     {"g_hero_equip_levelup", "level", "rarity"}},
 };
 
 /// A column of needs that rise from row to row, in the order of another column: tiers that a count reaches in turn. A
@@ -900,9 +907,11 @@ public:
                 continue;
             }
             std::int64_t next = wanted.first;
+            bool whole = true;
             for (const std::size_t position : members) {
                 const std::int64_t least = valueOf(position, wanted.span.least);
                 if (least != next) {
+                    whole = false;
                     const std::string where =
                         position == members.front()
                             ? fmt::format("where the first tier starts")
@@ -913,7 +922,24 @@ public:
                 }
                 next = std::max(least, valueOf(position, wanted.span.most)) + 1;
             }
+            if (whole && !wanted.reachesMostOf[0].empty()) checkReachOfTiers(wanted, group, members.back(), next - 1);
         }
+    }
+
+    /// The last tier of a group that ends before the most of the column that it must reach, among the rows of the
+    /// same group in the reaching table: a piece of gear past every ceiling of its rarity is cultivated no more.
+    void checkReachOfTiers(const Tiers& wanted, std::int64_t group, std::size_t last, std::int64_t reached) {
+        const auto [reachingName, column, by] = wanted.reachesMostOf;
+        std::optional<std::int64_t> most;
+        for (const Json& row : rowsOf(*tableNamed(reachingName))) {
+            if (row.at(by).get<std::int64_t>() != group) continue;
+            most = std::max(most.value_or(0), row.at(column).get<std::int64_t>());
+        }
+        if (!most || *most <= reached) return;
+        const RecordInfo& table = *tableNamed(wanted.span.table);
+        findings_.push_back({table.name, keyOf(table, rowsOf(table)[last], last), wanted.span.most,
+                             fmt::format("{} {} ends before the {} {} of {} with the {} {}", wanted.span.most, reached,
+                                         column, *most, reachingName, by, group)});
     }
 
     /// A need no greater than that of the row before it, told at that row.

@@ -749,6 +749,14 @@ TEST_F(Pack, AValueThatTheCodeCannotTakeIsRefusedAtPackingAndAtLoading) {
          "hero_equip_level_min",
          31,
          {"id", 12}},
+        {"g_hero_equip_cultivate_ceiling",
+         "id hero_equip_rarity hero_equip_level_min hero_equip_level_max\n12 2 30 59\n2 2 0 29\n"
+         "[g_hero_equip_levelup] id type rarity level\n1 1 2 60",
+         "g_hero_equip_cultivate_ceiling, row 12, column hero_equip_level_max: hero_equip_level_max 59 ends before the "
+         "level 60 of g_hero_equip_levelup with the rarity 2",
+         "hero_equip_level_max",
+         59,
+         {"id", 12}},
         // A season that ended before it began, which no time fell in.
         {"g_pvp_season",
          "id start_ts end_ts\n1 1735689600 1735689599",
