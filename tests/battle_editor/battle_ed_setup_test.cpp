@@ -120,8 +120,8 @@ TEST_F(Setups, AStageSetupTakesItsBattleRowAndItsTypesRow) {
 TEST_F(Setups, TheFirstBattlePitsTheTwoReservedArmiesAgainstEachOther) {
     editor->battleType = idOf(E_g_battle_type::first_battle);
     const cs_battle_field_info setup = editor->getBFInfo().value();
-    EXPECT_THAT(templateIds(setup.off_player), ElementsAre(54073, 54001, 54002, 54003, 54001));
-    EXPECT_THAT(templateIds(setup.def_player), ElementsAre(54002, 54001, 54004, 54005, 54002))
+    EXPECT_THAT(templateIds(setup.off_player), ElementsAre(54073, 54021, 54022, 54023, 54021));
+    EXPECT_THAT(templateIds(setup.def_player), ElementsAre(54022, 54021, 54024, 54025, 54022))
         << "the defenders are those of their own battle row, not the attackers again";
     EXPECT_THAT(setup.script_legions, SizeIs(10));
     EXPECT_THAT(setup.script_legions, Each(Field(&cs_battle_legion_info::line, -1)));

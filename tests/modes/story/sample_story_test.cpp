@@ -2,6 +2,11 @@
 
 #include <gtest/gtest.h>
 
+#include <map>
+#include <optional>
+#include <set>
+#include <sstream>
+
 #include "base/math/random.h"
 #include "base/system/files.h"
 #include "simulation/headless/headless_battle.h"
@@ -49,20 +54,61 @@ TEST_F(SampleStory, LaterBattlesNeedAStrongerArmy) {
     EXPECT_FALSE(beats(12032, 5, 10));
 }
 
-// A battle is fought against the foe that its card names: the river's pirates are not the bandits of the vale.
-TEST_F(SampleStory, PiratesFieldPiratesAndNoBandits) {
-    int pirateBattles = 0;
-    for (const g_story_battle& row : g_story_battle_k) {
-        const std::string foe = Localization::findLocText(g_battle_k.at(row.battle_id).boss_name);
-        if (foe.find("Pirate") == std::string::npos) continue;
-        ++pirateBattles;
-        for (const g_battle_legions* legion : g_battle_legions_k.rowsOf(row.battle_id)) {
+/// The words of a name, without the possessive: "Warlord's Guard" is "Warlord" and "Guard".
+std::vector<std::string> wordsOf(const std::string& name) {
+    std::vector<std::string> words;
+    std::istringstream stream(name);
+    for (std::string word; stream >> word;) {
+        if (word.ends_with("'s")) word.resize(word.size() - 2);
+        words.push_back(word);
+    }
+    return words;
+}
+
+/// The bands that the foes' heroes belong to: a word that begins the names of several of them, as "Bandit" does.
+std::set<std::string> bandsOfTheFoes() {
+    std::set<uint32_t> heroes;
+    for (const g_battle_legions& legion : g_battle_legions_k) heroes.insert(legion.hero_id);
+    std::map<std::string, int> firstWords;
+    for (const uint32_t hero : heroes) {
+        const std::vector<std::string> words = wordsOf(Localization::findLocText(g_hero_k.at(hero).name1));
+        if (!words.empty() && words.front() != "The") ++firstWords[words.front()];
+    }
+    std::set<std::string> bands;
+    for (const auto& [word, count] : firstWords)
+        if (count > 1) bands.insert(word);
+    return bands;
+}
+
+/// The band that a name names, one or many of it ("River Pirates"), or none.
+std::optional<std::string> bandNamedBy(const std::string& name, const std::set<std::string>& bands) {
+    for (const std::string& word : wordsOf(name)) {
+        for (const std::string& band : bands)
+            if (word == band || word == band + "s") return band;
+    }
+    return std::nullopt;
+}
+
+// A battle is fought against the foe that its card names: the river's pirates are not the bandits of the vale, nor
+// are the tower's guards or a convoy's. A foe named for a band fields that band alone among the bands; outside the
+// story, whose chapters tell whose men its other foes are, a foe named for none fields none of them.
+TEST_F(SampleStory, EveryFoeFieldsLegionsOfItsOwnKind) {
+    const std::set<std::string> bands = bandsOfTheFoes();
+    ASSERT_TRUE(bands.contains("Bandit") && bands.contains("Pirate")) << "the story's bands are found by their names";
+    int namedForABand = 0;
+    for (const g_battle& battle : g_battle_k) {
+        const std::string foe = Localization::findLocText(battle.boss_name);
+        if (foe.empty()) continue;
+        const std::optional<std::string> band = bandNamedBy(foe, bands);
+        namedForABand += band ? 1 : 0;
+        for (const g_battle_legions* legion : g_battle_legions_k.rowsOf(battle.hero_legions_id)) {
             const std::string name = Localization::findLocText(g_hero_k.at(legion->hero_id).name1);
-            EXPECT_EQ(name.find("Bandit"), std::string::npos)
-                << int{row.stage_id} << "-" << int{row.index} << " (" << foe << ") fields the " << name;
+            const std::optional<std::string> fielded = bandNamedBy(name, bands);
+            if (!fielded || fielded == band || (!band && battle.type == E_g_battle_type::story_battle)) continue;
+            ADD_FAILURE() << "battle " << battle.id << " (" << foe << ") fields the " << name;
         }
     }
-    EXPECT_GE(pirateBattles, 3) << "the river crossing has its pirates";
+    EXPECT_GE(namedForABand, 10) << "the bands have battles named for them";
 }
 
 // A battle task whose chapter waits for a higher level names that level, so that its button tells the player to grow
