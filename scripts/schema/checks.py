@@ -79,8 +79,10 @@ def _check_row_rules(schema, record, field):
         return
     _require(record.is_row, field.place, "only the fields of a table have rules for their values")
     if field.rule == "joint":
-        _require(any(other.name == field.joint_of and other.rule == "model" for other in record.fields), field.place,
-                 "a joint is of the model that another field of the row names")
+        table, _, column = field.joint_of.rpartition(".")
+        holder = schema.record(table) if table else record
+        _require(holder and any(other.name == column and other.rule == "model" for other in holder.fields), field.place,
+                 "a joint is of the model that another field of the row, or a column of another table, names")
     if field.rule in ("time", "end time", "text", "sprite", "sound", "sounds", "model", "gendered model", "joint"):
         _require(field.type == "string" and not (field.names_row or field.reward_by or field.range or field.bound),
                  field.place, f"only a string is a {field.rule}, and it has no other rule")

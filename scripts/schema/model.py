@@ -49,7 +49,7 @@ class Field(Declaration):
     range: Optional["Range"] = None  # the least and most that a row's value may be
     bound: Optional["Bound"] = None  # the column of another table's row that the value may be at most
     folder: str = ""  # with a sound or a model: the folder of the art under which the client finds it
-    joint_of: str = ""  # with a joint: the field of the row that names the model whose joint it is
+    joint_of: str = ""  # with a joint: the field of the row that names the model whose joint it is, or TABLE.COLUMN for the models of every row of another table
 
     @property
     def has_rules(self):

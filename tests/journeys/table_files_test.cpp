@@ -95,9 +95,9 @@ TEST(AValueOfTheClient, ThatItsCodeCannotTakeStopsTheLoadingWithItsPlace) {
 
 /// An icon that no sheet of the client's art holds would be drawn as the placeholder, a greeting that its sounds lack
 /// would play nothing, a hero, soldiers or a mount that its models lack would not be drawn, and a rider on a saddle
-/// that his mount's model lacks would sink into it: the client stops the loading on any of them with the box that says
-/// where it is. The server, which has no art, leaves them to the packer and the
-/// client.
+/// that his mount's model lacks would sink into it, as a weapon on a grip that a role's body lacks would float: the
+/// client stops the loading on any of them with the box that says where it is. The server, which has no art, leaves
+/// them to the packer and the client.
 TEST(ANameOfTheClientsArt, ThatTheArtLacksStopsTheLoadingWithItsPlace) {
     const struct {
         const char* table;
@@ -116,6 +116,8 @@ TEST(ANameOfTheClientsArt, ThatTheArtLacksStopsTheLoadingWithItsPlace) {
          "column prefab_name: \"mount_gone\" names no model of the art, as Model/mount_gone"},
         {"g_displayunit_mount", "prefab_joint_name", "seat",
          "column prefab_joint_name: \"seat\" names no joint of the model Model/mount_horse"},
+        {"g_displayunit_attachment", "model_joint_name", "gripX",
+         "column model_joint_name: \"gripX\" names no joint of the model Model/role_"},
     };
     for (const auto& bad : cases) {
         SCOPED_TRACE(bad.table);

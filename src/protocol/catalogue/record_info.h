@@ -82,7 +82,8 @@ struct FieldInfo {
     /// With a sound or a model: the folder of the art under which the client finds it, as "Sound/2D" or "Model"; empty
     /// for a whole path.
     std::string_view folder = {};
-    /// With a joint: the field of the row that names the model whose joint it is.
+    /// With a joint: the field of the row that names the model whose joint it is, or "table.column" for the models
+    /// that every row of another table names, each of which has it: a weapon's grip on every role's body.
     std::string_view jointOf = {};
 };
 

@@ -1132,14 +1132,26 @@ private:
         return fmt::format("\"{}\" names no model of the art, as {}_Male or {}_Female", name, path, path);
     }
 
-    /// A joint that the model of the row lacks, on which the client would seat nothing: a rider sunk in his horse.
-    /// Empty is none, and a model that the art lacks is its own column's to tell.
-    ValueProblem problemOfJoint(const RecordInfo& table, const FieldInfo& field, const Json& value,
-                                const Json& row) const {
+    /// A joint that the model of the row lacks, or one of the models of another table's rows, on which the client
+    /// would seat nothing: a rider sunk in his horse, a weapon left in the air. Empty is none, and a model that the
+    /// art lacks is its own column's to tell.
+    ValueProblem problemOfJoint(const RecordInfo& table, const FieldInfo& field, const Json& value, const Json& row) {
         const auto& joint = value.get_ref<const std::string&>();
-        const FieldInfo& model = *table.find(field.jointOf);
+        if (!art_.joints || joint.empty()) return std::nullopt;
+        const std::size_t dot = field.jointOf.find('.');
+        if (dot == std::string_view::npos) return problemOfJointOf(*table.find(field.jointOf), row, joint);
+        const RecordInfo& holder = *tableNamed(field.jointOf.substr(0, dot));
+        const FieldInfo& model = *holder.find(field.jointOf.substr(dot + 1));
+        for (const Json& each : rowsOf(holder)) {
+            if (ValueProblem problem = problemOfJointOf(model, each, joint))
+                return fmt::format("{}, which {} {} names", *problem, holder.name, each.at(holder.key[0]).dump());
+        }
+        return std::nullopt;
+    }
+
+    ValueProblem problemOfJointOf(const FieldInfo& model, const Json& row, const std::string& joint) const {
         const auto& name = row.at(model.name).get_ref<const std::string&>();
-        if (!art_.joints || joint.empty() || name.empty()) return std::nullopt;
+        if (name.empty()) return std::nullopt;
         const std::string path = fmt::format("{}/{}", model.folder, name);
         if (!art_.models(path) || art_.joints(path, joint)) return std::nullopt;
         return fmt::format("\"{}\" names no joint of the model {}", joint, path);

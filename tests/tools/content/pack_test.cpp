@@ -962,6 +962,10 @@ TEST_F(Pack, TheModelsThatRowsNameAreThoseOfTheArt) {
         {"[g_displayunit_mount] id prefab_name prefab_joint_name_female\n1 mount_horse thighX",
          "g_displayunit_mount, row 1, column prefab_joint_name_female: \"thighX\" names no joint of the model "
          "Model/mount_horse"},
+        // A weapon goes on a joint of every role's body, afoot and riding.
+        {"[g_displayunit_attachment] id model_joint_name_ride\n2 back\n[g_role_info] id model\n1 mount_horse",
+         "g_displayunit_attachment, row 2, column model_joint_name_ride: \"back\" names no joint of the model "
+         "Model/mount_horse, which g_role_info 1 names"},
         {"[g_displayunit_attachment] id perfab_name_show\n1 weapon_gone",
          "g_displayunit_attachment, row 1, column perfab_name_show: \"weapon_gone\" names no model of the art, as "
          "Model/weapon_gone"},
