@@ -415,6 +415,24 @@ constexpr Rising risings[] = {
 /// alone, as a player stands at one of them (a VIP level, the day's draws of the salary that it allows).
 enum class Giving { daily, once, best };
 
+/// Columns of one row whose needs rise from step to step, each beside the column that is 0 where its step is none: a
+/// battle's score boxes, laid along the bar of the score by their needs, whose fill between two boxes divides by the
+/// difference of their needs.
+struct RisingSteps {
+    std::string_view table;
+    /// The column of each step's need, and the one that names what the step gives.
+    std::array<std::pair<std::string_view, std::string_view>, 5> steps;
+};
+
+constexpr RisingSteps risingSteps[] = {
+    {"g_battle_score_box",
+     {{{"rwd_item1_need_score", "rewards1_id"},
+       {"rwd_item2_need_score", "rewards2_id"},
+       {"rwd_item3_need_score", "rewards3_id"},
+       {"rwd_item4_need_score", "rewards4_id"},
+       {"rwd_item5_need_score", "rewards5_id"}}}},
+};
+
 /// A goal of the day that its deeds must be able to reach: each row of `table` needs at most what the rows of
 /// `givenBy` give in a day, by `each` and, for a daily count, `times`. The fourth box of a member's alliance activity
 /// needed 150 points where the day's seven deeds give 110, and the daily routine's 100 points of tasks that gave 80:
@@ -942,6 +960,28 @@ public:
                                          column, *most, reachingName, by, group)});
     }
 
+    /// A step whose need is no greater than that of the step before it, told at its row and column; a step that gives
+    /// nothing is none.
+    void checkRisingSteps(const RisingSteps& wanted) {
+        const RecordInfo& table = *tableNamed(wanted.table);
+        const std::vector<Json>& rows = rowsOf(table);
+        for (std::size_t position = 0; position < rows.size(); ++position) {
+            const Json& row = rows[position];
+            std::optional<std::pair<std::string_view, std::int64_t>> before;
+            for (const auto& [needColumn, givenColumn] : wanted.steps) {
+                if (row.at(givenColumn) == 0) continue;
+                const auto need = row.at(needColumn).get<std::int64_t>();
+                if (before && need <= before->second) {
+                    findings_.push_back({table.name, keyOf(table, row, position), needColumn,
+                                         fmt::format("{} {} is not past the {} {} before it", needColumn, need,
+                                                     before->first, before->second)});
+                    break;
+                }
+                before.emplace(needColumn, need);
+            }
+        }
+    }
+
     /// A need no greater than that of the row before it, told at that row.
     void checkRising(const Rising& wanted) {
         const RecordInfo& table = *tableNamed(wanted.table);
@@ -1323,6 +1363,7 @@ std::vector<RowFinding> checkRowValues(const TableFileOf& fileOf, const ArtNames
     for (const Reach& wanted : reaches) checker.checkReach(wanted);
     for (const DaySpanColumns& wanted : daySpanColumns) checker.checkDaySpan(wanted);
     for (const Rising& wanted : risings) checker.checkRising(wanted);
+    for (const RisingSteps& wanted : risingSteps) checker.checkRisingSteps(wanted);
     for (const Tiers& wanted : tiers) checker.checkTiers(wanted);
     for (const BattleModel& wanted : battleModels) checker.checkBattleModel(wanted);
     checker.checkSoldierModels();

@@ -713,6 +713,14 @@ TEST_F(Pack, AValueThatTheCodeCannotTakeIsRefusedAtPackingAndAtLoading) {
          "need_times",
          1,
          {"id", 2}},
+        // A battle's score box that needed no more than the box before it: the bar's fill between them divided by 0.
+        {"g_battle_score_box",
+         "id rewards1_id rwd_item1_need_score rewards2_id rwd_item2_need_score\n15101 1 100 2 100",
+         "g_battle_score_box, row 15101, column rwd_item2_need_score: rwd_item2_need_score 100 is not past the "
+         "rwd_item1_need_score 100 before it",
+         "rwd_item2_need_score",
+         100,
+         {"id", 15101}},
         // A VIP level that needed no more than the one before it was passed with it, and a rank past every arena
         // bracket took the bracket of the last id, in the middle of the ranks.
         {"g_vip",
