@@ -129,8 +129,9 @@ void winChapterOne(VoucherGoals& goals) {
 
 const Goal kGoals[] = {
     {Type::online_time, 1, [](VoucherGoals& goals) { goals.task().task_value = 60; }},
-    {Type::accumulated_recharge, 1, [](VoucherGoals& goals) { goals.pay(); }},
-    {Type::accumulated_recharge, 1, [](VoucherGoals& goals) { goals.pay(); }, Refresh::permanent},
+    // The smallest package costs 1.00, in hundredths as prices are.
+    {Type::accumulated_recharge, 100, [](VoucherGoals& goals) { goals.pay(); }},
+    {Type::accumulated_recharge, 100, [](VoucherGoals& goals) { goals.pay(); }, Refresh::permanent},
     {Type::routine_integral, 10, claimARoutineTask},
     {Type::accumulated_expenditure_of_diamond_real_count, 1, buyDrawCoins},
     {Type::accumulated_logins, 2, [](VoucherGoals& goals) { goals.server.moveTo("voucher tasks day", "day"); },
@@ -177,14 +178,14 @@ TEST(VoucherGoalsTable, HoldsEveryKindOfTask) {
 
 class DailyGoal : public VoucherGoals {
 protected:
-    DailyGoal() : VoucherGoals({Type::accumulated_recharge, 2, {}, Refresh::daily}) {}
+    DailyGoal() : VoucherGoals({Type::accumulated_recharge, 200, {}, Refresh::daily}) {}
 };
 
 // A day's count starts over at midnight; what the day before paid does not carry on.
 TEST_F(DailyGoal, ACountOfADayStartsOverAtItsTurn) {
     client.logIn();
     pay();
-    EXPECT_EQ(task().task_value, 1u);
+    EXPECT_EQ(task().task_value, 100u);
     server.moveTo("voucher tasks day", "day");
     EXPECT_EQ(task().task_value, 0u);
     pay();

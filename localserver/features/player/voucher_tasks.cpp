@@ -155,9 +155,10 @@ void turnTheWeek(World& world) {
     beginAnew(world, Refresh::weekly, kMondayMidnight);
 }
 
-/// What a payment brings to the tasks of recharges: the whole units of the currency paid.
+/// What a payment brings to the tasks of recharges: its price, in hundredths as the store's tables give prices and
+/// the tasks' needs.
 const AfterPayment recharged([](Player& player, const PaidOrder& order) {
-    countVoucherTasks(player, Type::accumulated_recharge, order.price / 100);
+    countVoucherTasks(player, Type::accumulated_recharge, order.price);
 });
 
 /// Ingots spent anywhere count toward the tasks of ingots spent.

@@ -19,6 +19,7 @@ constexpr uint16_t kRoutinePoints = 2;
 constexpr uint16_t kMinutesOnline = 1;
 constexpr uint16_t kWeeklyRoutinePoints = 12;
 constexpr uint16_t kStoryBattles = 21;
+constexpr uint16_t kDailyRecharge = 3;
 
 class VoucherJourney : public Journey {
 protected:
@@ -97,6 +98,25 @@ TEST_F(VoucherJourney, AWeeklyTaskClaimedIsOpenAgainTheNextWeekAndADailyOneNotBe
     server.moveTo("voucher tasks week", "week");
     settle();
     EXPECT_FALSE(task(kWeeklyRoutinePoints).IsGet());
+}
+
+// The recharge task leads to the store; a package bought there by taps counts its price, and the task pays.
+TEST_F(VoucherJourney, APackageBoughtFromTheRechargeTaskMakesItClaimable) {
+    EXPECT_EQ(textOf("voucher_task_3/descText"), "Recharge $1 in all");
+    tapRow(kDailyRecharge);
+    waitFor("UI_Pay");
+    tap("pack_1/m_Pay");
+    waitFor("UI_BuyTips");
+    tap("UI_BuyTips/money");
+    dismissLoot();
+    closeWindow();
+    settle();
+    EXPECT_EQ(textOf("voucher_task_3/progressText"), "$1/$1");
+    const uint32_t before = vouchers();
+    tapRow(kDailyRecharge);
+    dismissLoot();
+    EXPECT_EQ(vouchers(), before + 10);
+    EXPECT_EQ(task(kDailyRecharge).CanGetReward(), GetState::AlreadyGetRewards);
 }
 
 TEST_F(VoucherJourney, AnUnfinishedTaskLeadsToItsPlaceOrSaysWhereToEarnIt) {

@@ -7,6 +7,7 @@
 #include "engine/ui/canvas/image.h"
 #include "player/cells/ui_item.h"
 #include "player/functions/func_util.h"
+#include "player/pay/price_text.h"
 #include "player/pay/privilege_state.h"
 #include "player/pay/voucher_hint.h"
 #include "player/pay/voucher_state.h"
@@ -51,18 +52,28 @@ public:
     }
 
     void Init(TaskPtr task, std::function<void(uint16_t)> call) {
+        if (vtState_) vtState_->EventVoucherTaskState.unsubscribe(this);
         vtState_ = std::move(task);
+        // The server counts the task as it goes, from the store too: the row follows what it tells.
+        vtState_->EventVoucherTaskState.subscribe(this, &UI_Voucher_Cell::refreshUI);
         call_ = std::move(call);
         const g_voucher_task& row = vtState_->GTaskState();
         node().setName("voucher_task_" + std::to_string(vtState_->TaskID()));
         item_->InitByRes(E_g_res_type::voucher, row.reward_count);
-        descText_->format(g_voucher_task_type_k.at(row.type).desc, row.need_value);
+        descText_->format(g_voucher_task_type_k.at(row.type).desc, shown(row.need_value));
         refreshUI();
         if (refresh_) refresh_.stop();
         if (countsOnline()) refresh_ = start(liveRefresh());
     }
 
 private:
+    /// A sum recharged is money, in hundredths as the store prices it, under the store's currency sign.
+    std::string shown(uint32_t value) const {
+        if (vtState_->TaskType() != E_g_voucher_task_type::accumulated_recharge) return std::to_string(value);
+        const auto package = g_pay_diamond_real_k.begin();
+        return priceText(package == g_pay_diamond_real_k.end() ? "" : package->currency_symbol, value);
+    }
+
     /// The minutes online go on counting while the row is shown.
     bool countsOnline() const {
         return vtState_->TaskType() == E_g_voucher_task_type::online_time && !vtState_->IsGet() &&
@@ -81,7 +92,7 @@ private:
     void refreshUI() {
         const uint32_t need = vtState_->GTaskState().need_value;
         const bool incomplete = vtState_->CanGetReward() == GetState::NotComplete;
-        progressText_->format("ui_voucher_progress", incomplete ? vtState_->CurTaskValue() : need, need,
+        progressText_->format("ui_voucher_progress", shown(incomplete ? vtState_->CurTaskValue() : need), shown(need),
                               incomplete ? kRed : kBlack);
         SetButton();
     }
