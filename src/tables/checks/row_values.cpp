@@ -23,6 +23,7 @@
 #include "tables/enums.h"
 #include "tables/rows/global_var.h"
 #include "tables/rows/role.h"
+#include "tables/rows/season.h"
 #include "tables/rules/day_times.h"
 #include "tables/rules/decisive_war_rules.h"
 #include "tables/rules/hero_rules.h"
@@ -453,6 +454,25 @@ constexpr Reach reaches[] = {
     {"g_routine_box", "need_integral", "g_routine", "reward_integral", Giving::once},
 };
 
+/// A season's aim of a kind that the server measures as a best, a place or a streak, rather than adds up: the figure
+/// in `column` lies in least..most, or no measure reaches the aim. A place on the day's field is reached once, and a
+/// part of the decisive war ends at its longest streak; no battle is won with no heroes.
+struct AimMeasure {
+    E_g_amass_aim_type type;
+    std::string_view column;
+    double least;
+    double most;
+    std::string_view why;
+};
+
+constexpr AimMeasure aimMeasures[] = {
+    {E_g_amass_aim_type::jueZhan_dailyRank, "need_times", 1, 1, "a place on the day's field is reached once"},
+    {E_g_amass_aim_type::jueZhan_dailyRank, "need_value0", 1, 255, "a place on the day's field is 1 or more"},
+    {E_g_amass_aim_type::jueZhan_win_streak, "need_times", 1, kLongestDecisiveStreak,
+     "a part of the decisive war ends at its longest streak"},
+    {E_g_amass_aim_type::story_win_several, "need_value2", 1, 255, "no battle is won with no heroes"},
+};
+
 /// A ladder of prices, a row for each purchase of the day by its second key, whose rows of a group the readers sum
 /// for a purchase of several at once and pay in one currency: each row of the group is in the currency of the first.
 struct Ladder {
@@ -834,6 +854,21 @@ public:
             findings_.push_back({table.name, keyOf(table, rows[position], position), wanted.need,
                                  fmt::format("{} is more than the {} {} {} give{} at most", need, most, given,
                                              wanted.givenBy, best ? "s" : "")});
+        }
+    }
+
+    /// An aim whose measure can never reach it, told at its figure.
+    void checkAimMeasure(const AimMeasure& wanted) {
+        const RecordInfo& table = g_amass_aim::recordInfo();
+        const std::vector<Json>& rows = rowsOf(table);
+        for (std::size_t position = 0; position < rows.size(); ++position) {
+            const Json& row = rows[position];
+            if (numberOf(row.at("type")) != static_cast<double>(wanted.type)) continue;
+            const double value = numberOf(row.at(wanted.column));
+            if (value >= wanted.least && value <= wanted.most) continue;
+            findings_.push_back({table.name, keyOf(table, row, position), wanted.column,
+                                 fmt::format("{} of an aim of {} is outside {}..{}: {}", value, enumName(wanted.type),
+                                             wanted.least, wanted.most, wanted.why)});
         }
     }
 
@@ -1361,6 +1396,7 @@ std::vector<RowFinding> checkRowValues(const TableFileOf& fileOf, const ArtNames
     for (const Ladder& wanted : ladders) checker.checkLadder(wanted);
     for (const Span& wanted : spans) checker.checkSpan(wanted);
     for (const Reach& wanted : reaches) checker.checkReach(wanted);
+    for (const AimMeasure& wanted : aimMeasures) checker.checkAimMeasure(wanted);
     for (const DaySpanColumns& wanted : daySpanColumns) checker.checkDaySpan(wanted);
     for (const Rising& wanted : risings) checker.checkRising(wanted);
     for (const RisingSteps& wanted : risingSteps) checker.checkRisingSteps(wanted);

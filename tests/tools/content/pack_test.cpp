@@ -586,6 +586,15 @@ TEST_F(Pack, AValueThatTheCodeCannotTakeIsRefusedAtPackingAndAtLoading) {
          "need_integral",
          1000,
          {"id", 4}},
+        // A season's aim of a place on the decisive war's day, which is reached once, asked three times: it never
+        // moved past 1. Spoilt at loading, the sample's first aim becomes one.
+        {"g_amass_aim",
+         "id season_id week type need_value0 need_times rewards_id\n9999 1 1 jueZhan_dailyRank 10 3 223211",
+         "g_amass_aim, row 9999, column need_times: 3 of an aim of jueZhan_dailyRank is outside 1..1: a place on the "
+         "day's field is reached once",
+         "type",
+         static_cast<std::int64_t>(E_g_amass_aim_type::jueZhan_dailyRank),
+         {"id", 2232011}},
         // A box of the salary past the day's draws that the best VIP level allows.
         {"g_salary_box",
          "id need_times\n1 1000\n[g_vip] level salary_times\n0 2\n1 14",
