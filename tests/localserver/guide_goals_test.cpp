@@ -94,5 +94,23 @@ TEST(GuideGoalsOfBattles, AnotherBattleWonLeavesTheStep) {
     EXPECT_EQ(player.state.guide.current_index, indexOf(second));
 }
 
+/// A study's lesson opens past its step of the guide line, and its reward is claimed only then, once.
+TEST(GuideGoalsOfStudies, AStudysRewardWaitsForItsStepOfTheGuide) {
+    TestServer server;
+    Player& player = server.playerWithRole("newcomer");
+    BareClient client(server, "newcomer");
+    const g_battle_study& study = *g_battle_study_k.begin();
+    player.state.guide.current_index = {study.unlock_stage, study.unlock_inde};
+    client.logIn();
+    const auto claim = [&] {
+        return client.ask(Request::battle_study_get_rewards, codec::encode(cs_uint16{study.id}));
+    };
+    EXPECT_NE(claim(), cs_error::ok) << "at the step itself the lesson is still locked";
+
+    player.state.guide.current_index = indexOf(*g_guide_k.find(study.unlock_stage, study.unlock_inde + 1));
+    EXPECT_EQ(claim(), cs_error::ok);
+    EXPECT_EQ(claim(), cs_error::battle_study_already_get);
+}
+
 }  // namespace
 }  // namespace legions::localserver

@@ -263,8 +263,10 @@ void completeStudy(Player& player) {
     completeGuide(player);
 }
 
+/// A study's reward is claimed once its lesson has opened, which the guide line does past the study's step.
 cs_rewards claimStudy(Player& player, const cs_uint16& id) {
-    require(g_battle_study_k.contains(id.value));
+    const g_battle_study* study = g_battle_study_k.find(id.value);
+    require(study && (study->unlock_stage == 0 || pastGuideStep(player, study->unlock_stage, study->unlock_inde)));
     claimOnce(player.state.battle_study_reward_list.list, {id.value}, cs_error::battle_study_already_get);
     player.push<Push::battle_study_reward_update>({id.value});
     return grantRewardSet(player, g_battle_study_k.at(id.value).rewards_id);

@@ -19,10 +19,7 @@ bool openedByPayment(const Player& player, E_g_function function) {
 }
 
 bool hasPassedGuide(const Player& player, const g_function_unlock& unlock) {
-    if (unlock.unlock_guide_stage == 0) return false;
-    const g_guide* now = currentGuide(player);
-    return !now || std::pair<uint8_t, uint16_t>(now->stage, now->index) >
-                       std::pair<uint8_t, uint16_t>(unlock.unlock_guide_stage, unlock.unlock_guide_index);
+    return pastGuideStep(player, unlock.unlock_guide_stage, unlock.unlock_guide_index);
 }
 
 }  // namespace

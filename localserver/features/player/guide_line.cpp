@@ -12,6 +12,12 @@ const g_guide* currentGuide(const Player& player) {
     return g_guide_k.find(at.guide_stage, at.index);
 }
 
+bool pastGuideStep(const Player& player, uint8_t stage, uint16_t index) {
+    if (stage == 0) return false;
+    const g_guide* now = currentGuide(player);
+    return !now || std::pair<uint8_t, uint16_t>(now->stage, now->index) > std::pair<uint8_t, uint16_t>(stage, index);
+}
+
 cs_rewards completeGuide(Player& player) {
     const g_guide* task = currentGuide(player);
     require(task && player.state.player_info.level >= task->need_player_level);
