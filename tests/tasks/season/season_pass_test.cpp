@@ -5,6 +5,7 @@
 #include "engine/ui/layout/ui_rect.h"
 #include "modes/modes_targets.h"
 #include "platform/sdk/desktop_platform.h"
+#include "player/functions/func_util.h"
 #include "player/player_targets.h"
 #include "support/game/journey.h"
 #include "support/game/switched_off.h"
@@ -306,6 +307,40 @@ TEST_F(SeasonJourney, ASweepOfTheStoryMovesTheWeeksAimAndTheTownTellsItOnce) {
     waitUntilGone("UI_AmassNotifyList");
     wait(3);
     EXPECT_FALSE(isShown("UI_AmassNotifyList")) << "what it showed is not told again";
+}
+
+// Ten draws of the royal pool, tapped in its window, move the week's aim of draws, which had stayed at nothing, and
+// its claim pays.
+TEST_F(SeasonJourney, TenDrawsOfTheRoyalPoolMoveTheWeeksAimOfDrawsAndItsClaimPays) {
+    server.player().state.diamondReal_draw_coin = 10;
+    logIn();
+    FuncUtil::OpenWindowByFunctionType(E_g_function::draw_diamondReal);
+    waitFor("UI_DrawCard");
+    settle();
+    tap("Btn_Times");
+    waitFor("UI_Loot");
+    while (isShown("UI_Loot")) {
+        if (isShown(forceGuide::getName_Loot_OKBtn())) {
+            tap(forceGuide::getName_Loot_OKBtn());
+        } else if (isShown("btn_skip")) {
+            tap("btn_skip");
+        }
+        wait(0.3f);
+    }
+    settle();
+    const auto& counted = server.player().state.amass.aims;
+    ASSERT_EQ(counted.size(), 1u);
+    EXPECT_EQ(counted.at(0).id, kDraw);
+    EXPECT_EQ(counted.at(0).value, 10u) << "each of ten draws";
+    open("UI_Routine", ResidentData(E_g_activity_type::amass_activity));
+    tap("week_1/btn");
+    waitFor("UI_Amass_MissionList");
+    settle();
+    tap("aim_2232013/GetReward");
+    waitFor("UI_Loot");
+    dismissLoot();
+    EXPECT_EQ(textOf("aim_2232013/GetRewardText"), "Claimed");
+    EXPECT_TRUE(counted.at(0).got_rewards) << "the server's count passed the claim";
 }
 
 /// An aim of the tables that asks for nothing, while the test runs. The tables are read when the manager starts.
