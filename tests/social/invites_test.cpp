@@ -1,3 +1,4 @@
+#include "engine/text/label.h"
 #include "engine/ui/controls/control.h"
 #include "player/functions/func_util.h"
 #include "social/invites/invite_state.h"
@@ -72,7 +73,7 @@ TEST_F(InviteJourney, TheInvitersTiersFollowTheServerAndCollectOnlyWhatIsReached
     EXPECT_EQ(answerOf([](auto done) { invites().GetInfo(done); }), "done");
     EXPECT_EQ(invites().invitedNum(), 1);
     const auto& tiers = invites().invites();
-    ASSERT_EQ(tiers.size(), 3u);
+    ASSERT_EQ(tiers.size(), g_invite_rewards_k.size());
     EXPECT_EQ(tiers[0]->CanGetRewards(), InviteRewards::E_CanGetRewards::OK);
     EXPECT_EQ(tiers[1]->CanGetRewards(), InviteRewards::E_CanGetRewards::NotEnoughValue);
 
@@ -109,7 +110,9 @@ TEST_F(InviteJourney, ATierCollectedPastItsLimitIsCollectedAndOffersNoMore) {
     waitFor("UI_FriendInvite");
     tapText("Invite friends");
     settle();
-    EXPECT_TRUE(showsText("Collected"));
+    // The tier done stands last, below the others, maybe out of sight.
+    const std::vector<Node*> labels = findAll("GetLabel");
+    EXPECT_TRUE(std::ranges::any_of(labels, [](Node* label) { return label->get<Label>().text() == "Collected"; }));
     EXPECT_FALSE(showsText("255")) << describeScreen();
     std::vector<Ref<Node>> offered;
     for (Node* button : findAll("Get")) {

@@ -1,3 +1,5 @@
+#include <gmock/gmock.h>
+
 #include "engine/input/input.h"
 #include "player/functions/func_util.h"
 #include "player/player_targets.h"
@@ -14,6 +16,12 @@ class InviteWindowJourney : public Journey {
 protected:
     static InviteState& invites() { return player().feature<InviteState>(); }
     static uint32_t diamonds() { return player().getResourceValue(E_g_res_type::diamond); }
+
+    /// The first text that a cell of the list shows; none for a cell scrolled out of sight.
+    std::string firstTextOf(Node& cell) const {
+        const std::vector<std::string> texts = visibleTexts(cell);
+        return texts.empty() ? std::string() : texts.front();
+    }
 
     void openFromTheTown() {
         tap(forceGuide::getName_MainButton_Button(E_g_function::friendinvite));
@@ -70,7 +78,7 @@ TEST_F(InviteWindowJourney, TheInviterCopiesHisCodeAndCollectsATierReached) {
     const uint32_t before = diamonds();
     Node* threePlayers = nullptr;
     for (Node* cell : find("UI_FriendInvite/Grid_AwardCell")->children())
-        if (cell->activeSelf() && visibleTexts(*cell).front() == "Players invited: 3") threePlayers = cell;
+        if (cell->activeSelf() && firstTextOf(*cell) == "Players invited: 3") threePlayers = cell;
     ASSERT_NE(threePlayers, nullptr);
     tap(*threePlayers->findDescendant("Get"));
     waitFor("UI_Loot");
@@ -80,6 +88,36 @@ TEST_F(InviteWindowJourney, TheInviterCopiesHisCodeAndCollectsATierReached) {
     waitUntilGone("UI_Loot");
     settle();
     EXPECT_EQ(threePlayers->siblingIndex(), threePlayers->parent()->childCount() - 1) << "a tier done goes last";
+}
+
+// A payment of an invited player brings the inviter one collection of the tier of payments, as his window says; the
+// tier of a sum paid waits for the sum.
+TEST_F(InviteWindowJourney, AnInvitedPlayersPaymentMakesTheTierOfPaymentsCollectable) {
+    server.playerWithRole("newcomer");
+    BareClient newcomer(server, "newcomer");
+    newcomer.logIn();
+    newcomer.ask(Request::invite_invited, codec::encode(cs_invite_code{server.player().state.invite_code.code}));
+    const cs_pay_result order = newcomer.ask<Request::pay_request>({.type = cs_pay_type::diamond, .id = 1});
+    newcomer.ask<Request::pay_check>({.guid = order.order_id, .result = "paid"});
+    logIn();
+    openFromTheTown();
+    tapText("Invite friends");
+    settle();
+    Node* payments = nullptr;
+    Node* sum = nullptr;
+    for (Node* cell : find("UI_FriendInvite/Grid_AwardCell")->children()) {
+        if (!cell->activeSelf()) continue;
+        const std::string shown = firstTextOf(*cell);
+        if (shown == "Invited players pay once") payments = cell;
+        if (shown == "Invited players pay $10 in all") sum = cell;
+    }
+    ASSERT_NE(payments, nullptr);
+    ASSERT_NE(sum, nullptr);
+    EXPECT_THAT(visibleTexts(*sum), testing::Contains("Not yet"));
+    const uint32_t before = diamonds();
+    tap(*payments->findDescendant("Get"));
+    waitFor("UI_Loot");
+    EXPECT_EQ(diamonds(), before + 50);
 }
 
 }  // namespace

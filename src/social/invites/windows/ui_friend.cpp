@@ -9,6 +9,7 @@
 #include "platform/sdk/for_sdk.h"
 #include "player/cells/ui_item.h"
 #include "player/functions/func_util.h"
+#include "player/pay/price_text.h"
 #include "player/rewards/loots.h"
 #include "player/rewards/rwd_util.h"
 #include "social/invites/invite_hint.h"
@@ -62,8 +63,7 @@ public:
         const bool count = tier_->type() == E_g_invite_rewards_type::count;
         FrienCount->node().setActive(count);
         Frienlevel->node().setActive(!count);
-        (count ? FrienCount : Frienlevel)
-            ->format(count ? "ui_friendinvite_desc1" : "ui_friendinvite_desc", tier_->needValue());
+        describe(count ? *FrienCount : *Frienlevel);
         refresh();
         if (filled_) return;
         filled_ = true;
@@ -88,6 +88,23 @@ public:
     }
 
 private:
+    /// What the tier asks: of its count, or of each invited player, a level, a number of payments or a sum paid.
+    void describe(UIText& text) const {
+        const uint32_t need = tier_->needValue();
+        switch (tier_->type()) {
+            case E_g_invite_rewards_type::count: return text.format("ui_friendinvite_desc1", need);
+            case E_g_invite_rewards_type::level: return text.format("ui_friendinvite_desc", need);
+            case E_g_invite_rewards_type::pay_count:
+                return text.format(need == 1 ? "ui_friendinvite_desc_pay_count_1" : "ui_friendinvite_desc_pay_count",
+                                   need);
+            case E_g_invite_rewards_type::pay_acc: {
+                const auto package = g_pay_diamond_real_k.begin();
+                const std::string symbol = package == g_pay_diamond_real_k.end() ? "" : package->currency_symbol;
+                return text.format("ui_friendinvite_desc_pay_acc", priceText(symbol, need * 100));
+            }
+        }
+    }
+
     void OnGet() {
         if (!tier_) return;
         tier_->GetRewards(whileWaiting(onSuccess(whileAlive(this, [this](const cs_rewards& rewards) {
