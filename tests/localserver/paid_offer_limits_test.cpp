@@ -214,22 +214,31 @@ TEST(PaidOfferLimits, AMonthCardWhoseEndPassesWhatTheTimerHoldsIsRefusedAndMoves
     EXPECT_TRUE(veteran.state == full);
 }
 
-// A top-up package brings diamonds that the purse may not hold: delivered, it would be refused at the check with the
-// payment taken and the order left open. It is refused before it is paid, and an order of it placed before the purse
-// filled is refused when it is paid as one that the platform closes, moving nothing.
-TEST(PaidOfferLimits, ATopUpPackageWhoseDiamondsThePurseCannotHoldIsRefusedAtTheOrder) {
-    TestServer server;
-    BareClient client(server);
-    client.logIn();
-    Player& veteran = server.player();
-    const g_pay_diamond_real& package = g_pay_diamond_real_k.front();
-    const uint64_t order = payRequest(cs_pay_type::diamond, package.id).place(client);
+// A top-up package or a card brings ingots that the purse may not hold: delivered, it would be refused at the check
+// with the payment taken and the order left open. It is refused before it is paid, and an order of it placed before
+// the purse filled is refused when it is paid as one that the platform closes, moving nothing.
+TEST(PaidOfferLimits, AnOfferWhoseIngotsThePurseCannotHoldIsRefusedAtTheOrder) {
+    constexpr uint8_t kHandfulOfIngots = 1;
+    const std::pair<cs_pay_type, uint8_t> offers[] = {{cs_pay_type::diamond, kHandfulOfIngots},
+                                                      {cs_pay_type::card, kPerpetualCard}};
+    for (const auto& [type, id] : offers) {
+        SCOPED_TRACE(enumName(type));
+        TestServer server;
+        BareClient client(server);
+        client.logIn();
+        const uint32_t ingots =
+            type == cs_pay_type::card ? g_pay_card_k.at(id).rwd_diamond_real : g_pay_diamond_real_k.at(id).diamond_real;
+        ASSERT_GT(ingots, 0u);
+        Player& veteran = server.player();
+        veteran.state.is_buy_perpetual_card = false;
+        const uint64_t order = payRequest(type, id).place(client);
 
-    veteran.state.diamond_real = static_cast<uint32_t>(kMostHeld - package.diamond_real + 1);
-    EXPECT_EQ(payRequest(cs_pay_type::diamond, package.id).answer(client), cs_error::COMMON_TIPS_invalid_request);
-    const cs_player_state full = veteran.state;
-    EXPECT_EQ(client.ask(Request::pay_check, codec::encode(cs_pay_check{.guid = order})), cs_error::order_invalid);
-    EXPECT_TRUE(veteran.state == full);
+        veteran.state.diamond_real = static_cast<uint32_t>(kMostHeld - ingots + 1);
+        EXPECT_EQ(payRequest(type, id).answer(client), cs_error::COMMON_TIPS_invalid_request);
+        const cs_player_state full = veteran.state;
+        EXPECT_EQ(client.ask(Request::pay_check, codec::encode(cs_pay_check{.guid = order})), cs_error::order_invalid);
+        EXPECT_TRUE(veteran.state == full);
+    }
 }
 
 }  // namespace

@@ -41,8 +41,10 @@ cs_rewards deliverCard(Player& player, const g_pay_card& card) {
 }
 
 /// The perpetual card is bought once, as it never runs out; month cards add up while their end is a time that the
-/// timer holds: one past it would wrap the timer round to an end long gone, and the days paid for with it.
-bool cardFits(const Player& player, const g_pay_card& card) {
+/// timer holds: one past it would wrap the timer round to an end long gone, and the days paid for with it. Either
+/// brings ingots, which the purse must hold, or it would be refused once paid.
+bool cardFits(Player& player, const g_pay_card& card) {
+    if (!hasRoomFor(player, {Goods::resource(E_g_res_type::diamond_real, card.rwd_diamond_real)})) return false;
     if (card.id == kPerpetualCard) return !player.state.is_buy_perpetual_card;
     return endWithOneMore(player, card) <= kMostHeld;
 }
@@ -55,7 +57,7 @@ PaidOrder priceOfCard(Player& player, uint8_t id) {
             .price = card->currency,
             .vouchers = card->use_voucher,
             .deliver = [card](Player& buyer) { return deliverCard(buyer, *card); },
-            .fits = [card](const Player& buyer) { return cardFits(buyer, *card); }};
+            .fits = [card](Player& buyer) { return cardFits(buyer, *card); }};
 }
 
 const Payable cards(cs_pay_type::card, priceOfCard);
