@@ -413,8 +413,9 @@ constexpr Rising risings[] = {
 };
 
 /// How the rows of a goal's deeds add up in a day: each `each` times its daily count, each once, or the best row
-/// alone, as a player stands at one of them (a VIP level, the day's draws of the salary that it allows).
-enum class Giving { daily, once, best };
+/// alone, as a player stands at one of them (a VIP level, the day's draws of the salary that it allows); or one for
+/// each row, as each day of the once pay that a top-up earns counts one for its boxes.
+enum class Giving { daily, once, best, row };
 
 /// Columns of one row whose needs rise from step to step, each beside the column that is 0 where its step is none: a
 /// battle's score boxes, laid along the bar of the score by their needs, whose fill between two boxes divides by the
@@ -452,6 +453,7 @@ constexpr Reach reaches[] = {
     {"g_alliance_active_box", "need_integral", "g_alliance_active", "once_rwd_active", Giving::daily, "max_count"},
     {"g_salary_box", "need_times", "g_vip", "salary_times", Giving::best},
     {"g_routine_box", "need_integral", "g_routine", "reward_integral", Giving::once},
+    {"g_activity_once_pay_box", "need_number", "g_activity_once_pay_reward", {}, Giving::row},
 };
 
 /// A season's aim of a kind that the server measures as a best, a place or a streak, rather than adds up: the figure
@@ -838,15 +840,18 @@ public:
         if (givers.empty()) return;
         double most = 0;
         for (const Json& giver : givers) {
-            const double gives = numberOf(giver.at(wanted.each));
+            const double gives = wanted.giving == Giving::row ? 1 : numberOf(giver.at(wanted.each));
             switch (wanted.giving) {
                 case Giving::daily: most += gives * numberOf(giver.at(wanted.times)); break;
                 case Giving::once: most += gives; break;
                 case Giving::best: most = std::max(most, gives); break;
+                case Giving::row: ++most; break;
             }
         }
         const bool best = wanted.giving == Giving::best;
-        const std::string_view given = best ? "that the best row of" : "that a day's deeds of";
+        const std::string_view given = best                           ? "that the best row of"
+                                       : wanted.giving == Giving::row ? "that the rows of"
+                                                                      : "that a day's deeds of";
         const std::vector<Json>& rows = rowsOf(table);
         for (std::size_t position = 0; position < rows.size(); ++position) {
             const double need = numberOf(rows[position].at(wanted.need));

@@ -595,6 +595,14 @@ TEST_F(Pack, AValueThatTheCodeCannotTakeIsRefusedAtPackingAndAtLoading) {
          "type",
          static_cast<std::int64_t>(E_g_amass_aim_type::jueZhan_dailyRank),
          {"id", 2232011}},
+        // A box of the once pay past the days that earn it: eight days of a run of seven.
+        {"g_activity_once_pay_box",
+         "id need_number\n1 8\n[g_activity_once_pay_reward] id index need_number\n1..7 (id) 1",
+         "g_activity_once_pay_box, row 1, column need_number: 8 is more than the 7 that the rows of "
+         "g_activity_once_pay_reward give at most",
+         "need_number",
+         8,
+         {"id", 3}},
         // A box of the salary past the day's draws that the best VIP level allows.
         {"g_salary_box",
          "id need_times\n1 1000\n[g_vip] level salary_times\n0 2\n1 14",
