@@ -458,13 +458,15 @@ constexpr Reach reaches[] = {
 
 /// A season's aim of a kind that the server measures as a best, a place or a streak, rather than adds up: the figure
 /// in `column` lies in least..most, or no measure reaches the aim. A place on the day's field is reached once, and a
-/// part of the decisive war ends at its longest streak; no battle is won with no heroes.
+/// part of the decisive war ends at its longest streak; no battle is won with no heroes. A most of a variable is one
+/// past its value: the duels' streak is read from the reports kept, so it reaches one past as many as are kept.
 struct AimMeasure {
     E_g_amass_aim_type type;
     std::string_view column;
     double least;
     double most;
     std::string_view why;
+    std::optional<E_g_global_var> mostPastVariable = std::nullopt;
 };
 
 constexpr AimMeasure aimMeasures[] = {
@@ -473,6 +475,8 @@ constexpr AimMeasure aimMeasures[] = {
     {E_g_amass_aim_type::jueZhan_win_streak, "need_times", 1, kLongestDecisiveStreak,
      "a part of the decisive war ends at its longest streak"},
     {E_g_amass_aim_type::story_win_several, "need_value2", 1, 255, "no battle is won with no heroes"},
+    {E_g_amass_aim_type::pvp_win_streak, "need_times", 1, 0, "the duels' streak is read from the reports kept",
+     E_g_global_var::rtspvp_max_report},
 };
 
 /// A ladder of prices, a row for each purchase of the day by its second key, whose rows of a group the readers sum
@@ -864,16 +868,24 @@ public:
 
     /// An aim whose measure can never reach it, told at its figure.
     void checkAimMeasure(const AimMeasure& wanted) {
+        double most = wanted.most;
+        if (wanted.mostPastVariable) {
+            const std::vector<Json>& variables = rowsOf(g_global_var::recordInfo());
+            const auto id = static_cast<std::int64_t>(*wanted.mostPastVariable);
+            const auto row = std::ranges::find_if(variables, [&](const Json& each) { return each.at("id") == id; });
+            if (row == variables.end()) return;
+            most = numberOf(row->at("val_int")) + 1;
+        }
         const RecordInfo& table = g_amass_aim::recordInfo();
         const std::vector<Json>& rows = rowsOf(table);
         for (std::size_t position = 0; position < rows.size(); ++position) {
             const Json& row = rows[position];
             if (numberOf(row.at("type")) != static_cast<double>(wanted.type)) continue;
             const double value = numberOf(row.at(wanted.column));
-            if (value >= wanted.least && value <= wanted.most) continue;
+            if (value >= wanted.least && value <= most) continue;
             findings_.push_back({table.name, keyOf(table, row, position), wanted.column,
                                  fmt::format("{} of an aim of {} is outside {}..{}: {}", value, enumName(wanted.type),
-                                             wanted.least, wanted.most, wanted.why)});
+                                             wanted.least, most, wanted.why)});
         }
     }
 

@@ -914,6 +914,17 @@ TEST_F(Pack, AValueThatTheCodeCannotTakeIsRefusedAtPackingAndAtLoading) {
 // A sound that a row names is one that the art describes, under the folder where the client looks for it: a greeting,
 // a hero's voice, a battle's music of several to pick from, a talk's whole path and a sound of the siege. A sprite is
 // a symbol of a sheet, not one of its definitions, which the client would draw as its placeholder.
+// The duels' streak is read from the reports kept: an aim of a longer streak than one past them is never reached. The
+// sample holds none of the kind, so the loader's half, which the same rule serves, is shown by the place above.
+TEST_F(Pack, AnAimOfADuelsStreakPastTheReportsKeptIsRefused) {
+    write("tables/bad.rows",
+          "[g_amass_aim] id season_id week type need_times rewards_id\n9999 1 1 pvp_win_streak 22 223211\n"
+          "[g_global_var] id val_int\nrtspvp_max_report 20\n");
+    EXPECT_THAT(errorOfPacking(),
+                HasSubstr("g_amass_aim, row 9999, column need_times: 22 of an aim of pvp_win_streak is outside 1..21: "
+                          "the duels' streak is read from the reports kept"));
+}
+
 TEST_F(Pack, TheSoundsAndSpritesThatRowsNameAreThoseOfTheArt) {
     write("art/sprites/coins.svg",
           "<svg><defs><symbol id=\"coin\" viewBox=\"0 0 8 8\"/></defs>\n"
