@@ -24,14 +24,13 @@ namespace {
 using Type = E_g_routine_type;
 using Request = cs_request_type;
 
-/// A task of a type, the act that counts it, and how far one act moves it; or why no request does that act.
+/// A task of a type, the act that counts it, and how far one act moves it.
 struct RoutineGoal {
     Type type;
     const char* act;
     std::function<void(Day&)> ready;
     std::function<void(Day&)> perform;
     uint32_t by = 1;
-    const char* noRequest = nullptr;
 };
 
 void PrintTo(const RoutineGoal& goal, std::ostream* out) {
@@ -124,6 +123,23 @@ void wishInTheAlliance(Day& t) {
 
 const auto nothing = [](Day&) {};
 
+/// A row of the mall that sells coins for diamonds, which the sample's mall has none of.
+constexpr uint8_t kCoins = 250;
+void sellCoins(Day& t) {
+    g_mall row = *g_mall_k.findIf([](const g_mall& one) { return one.mall_type == idOf(E_g_mall_type::diamond); });
+    row.id = kCoins;
+    row.reward_type = idOf(E_g_reward_type::resource);
+    row.template_id = idOf(E_g_res_type::money);
+    row.num = 1000;
+    row.need_res_type = idOf(E_g_res_type::diamond);
+    row.need_res_value = 10;
+    row.need_player_level = 0;
+    row.need_vip_level = 0;
+    row.max_times_daily = 0;
+    g_mall_k.put(row);
+    t.player.state.diamond = 100'000;
+}
+
 const RoutineGoal kGoals[] = {
     {Type::buy_hero_equip_level_time, "a piece of gear raised two levels at once", wearAPiece,
      [](Day& t) { t.client.ask<Request::hero_equip_levelup>({wornPiece(t), 2}); }, 2},
@@ -139,12 +155,8 @@ const RoutineGoal kGoals[] = {
     {Type::buy_energy_pve_time, "energy for battles bought twice at once",
      [](Day& t) { t.player.state.diamond = 100'000; },
      [](Day& t) { t.client.ask<Request::buy_energy>({idOf(E_g_energy_type::pve), 2}); }, 2},
-    {Type::buy_money_time,
-     "coins bought",
-     nothing,
-     {},
-     1,
-     "the game has no request that buys coins: they come from rewards, sales and the gifts of the shops"},
+    {Type::buy_money_time, "coins bought twice at once in the mall", sellCoins,
+     [](Day& t) { t.client.ask<Request::buy_mall_goods>({.id = kCoins, .num = 2}); }, 2},
     {Type::battle_arena_any, "a battle in the arena", nothing, [](Day& t) { fightInTheArena(t.client, t.player); }},
     {Type::battle_trial_money, "a sweep of the trial of gold", nothing,
      [](Day& t) { sweepTrial(t.client, t.player, E_g_trial_type::money, 1); }},
@@ -203,7 +215,6 @@ class RoutineGoals : public testing::TestWithParam<RoutineGoal> {};
 /// The day's task of the type asks for what one act does, so that the act alone makes it claimable.
 TEST_P(RoutineGoals, TheActCountsItsTaskByWhatItsTextCountsAndTheClaimPasses) {
     const RoutineGoal& goal = GetParam();
-    if (!goal.perform) GTEST_SKIP() << goal.noRequest;
     Day t;
     g_routine_k.put(
         {.type = idOf(goal.type), .order = 9, .count = goal.by, .reward_id = 220103, .reward_integral = 10});
@@ -227,9 +238,8 @@ INSTANTIATE_TEST_SUITE_P(Types, RoutineGoals, testing::ValuesIn(kGoals),
 
 TEST(RoutineGoalsTable, HoldsEveryTypeOfTask) {
     for (const auto& member : enumInfo(Type{}).members()) {
-        const bool held = std::ranges::any_of(kGoals, [&](const RoutineGoal& goal) {
-            return idOf(goal.type) == member.value && (goal.perform || goal.noRequest);
-        });
+        const bool held =
+            std::ranges::any_of(kGoals, [&](const RoutineGoal& goal) { return idOf(goal.type) == member.value; });
         EXPECT_TRUE(held) << member.name;
     }
 }

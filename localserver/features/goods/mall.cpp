@@ -8,6 +8,7 @@
 #include "localserver/features/activities/seven_day.h"
 #include "localserver/features/player/functions.h"
 #include "localserver/features/player/progress.h"
+#include "localserver/features/tasks/routine.h"
 #include "localserver/features/tier_activities/runs.h"
 #include "tables/table_util.h"
 
@@ -71,6 +72,9 @@ cs_rewards buyMallRow(Player& player, const g_mall& row, uint32_t count) {
     const cs_rewards bought =
         trade(player, {priceOf(row, count)}, {Goods::of(row.reward_type, row.template_id, row.num).times(count)});
     countPurchases(player, row.id, count);
+    // Coins bought are the day's task of buying coins, a purchase each.
+    if (row.reward_type == idOf(E_g_reward_type::resource) && row.template_id == idOf(E_g_res_type::money))
+        countRoutine(player, E_g_routine_type::buy_money_time, count);
     return bought;
 }
 
