@@ -479,6 +479,38 @@ constexpr AimMeasure aimMeasures[] = {
      E_g_global_var::rtspvp_max_report},
 };
 
+/// A goal of a kind that the server measures from the player's state as a count of what the tables hold (the
+/// chapters of the story's battles of one kind, the tower's floors): each row of `table` whose `typeColumn` is `type`
+/// needs at most as many distinct `counted` of the rows of `measured` (those whose `filterColumn` is `filter`, where
+/// it names one). The seven days asked for chapter 5 of a story of three, and a voucher task for the same: neither
+/// could ever be done. A measured table of no rows is left alone.
+struct MeasuredGoal {
+    std::string_view table;
+    std::string_view typeColumn;
+    int type;
+    std::string_view need;
+    std::string_view measured;
+    std::string_view counted;
+    std::string_view what;
+    std::string_view filterColumn = {};
+    int filter = 0;
+};
+
+constexpr MeasuredGoal measuredGoals[] = {
+    {"g_sevenDay_activities", "type", static_cast<int>(E_g_sevenDay_activity_type::story_battle_normal), "need_value_0",
+     "g_story_battle", "stage_id", "chapters of normal battles", "type",
+     static_cast<int>(E_g_story_battle_type::normal)},
+    {"g_sevenDay_activities", "type", static_cast<int>(E_g_sevenDay_activity_type::story_battle_elite), "need_value_0",
+     "g_story_battle", "stage_id", "chapters of elite battles", "type", static_cast<int>(E_g_story_battle_type::elite)},
+    {"g_sevenDay_activities", "type", static_cast<int>(E_g_sevenDay_activity_type::climb_battle_num), "need_value_0",
+     "g_climb", "id", "floors"},
+    {"g_voucher_task", "type", static_cast<int>(E_g_voucher_task_type::story_battle_normal), "need_value",
+     "g_story_battle", "stage_id", "chapters of normal battles", "type",
+     static_cast<int>(E_g_story_battle_type::normal)},
+    {"g_voucher_task", "type", static_cast<int>(E_g_voucher_task_type::climb_battle_num), "need_value", "g_climb", "id",
+     "floors"},
+};
+
 /// A ladder of prices, a row for each purchase of the day by its second key, whose rows of a group the readers sum
 /// for a purchase of several at once and pay in one currency: each row of the group is in the currency of the first.
 struct Ladder {
@@ -863,6 +895,27 @@ public:
             findings_.push_back({table.name, keyOf(table, rows[position], position), wanted.need,
                                  fmt::format("{} is more than the {} {} {} give{} at most", need, most, given,
                                              wanted.givenBy, best ? "s" : "")});
+        }
+    }
+
+    /// A goal past what the tables hold of what its kind measures, told at its need.
+    void checkMeasuredGoal(const MeasuredGoal& wanted) {
+        std::set<double> held;
+        for (const Json& row : rowsOf(*tableNamed(wanted.measured))) {
+            if (!wanted.filterColumn.empty() && numberOf(row.at(wanted.filterColumn)) != wanted.filter) continue;
+            held.insert(numberOf(row.at(wanted.counted)));
+        }
+        if (held.empty()) return;
+        const RecordInfo& table = *tableNamed(wanted.table);
+        const std::vector<Json>& rows = rowsOf(table);
+        for (std::size_t position = 0; position < rows.size(); ++position) {
+            const Json& row = rows[position];
+            if (numberOf(row.at(wanted.typeColumn)) != wanted.type) continue;
+            const double need = numberOf(row.at(wanted.need));
+            if (need <= static_cast<double>(held.size())) continue;
+            findings_.push_back(
+                {table.name, keyOf(table, row, position), wanted.need,
+                 fmt::format("{} is more than the {} {} in {}", need, held.size(), wanted.what, wanted.measured)});
         }
     }
 
@@ -1414,6 +1467,7 @@ std::vector<RowFinding> checkRowValues(const TableFileOf& fileOf, const ArtNames
     for (const Span& wanted : spans) checker.checkSpan(wanted);
     for (const Reach& wanted : reaches) checker.checkReach(wanted);
     for (const AimMeasure& wanted : aimMeasures) checker.checkAimMeasure(wanted);
+    for (const MeasuredGoal& wanted : measuredGoals) checker.checkMeasuredGoal(wanted);
     for (const DaySpanColumns& wanted : daySpanColumns) checker.checkDaySpan(wanted);
     for (const Rising& wanted : risings) checker.checkRising(wanted);
     for (const RisingSteps& wanted : risingSteps) checker.checkRisingSteps(wanted);

@@ -626,6 +626,23 @@ TEST_F(Pack, AValueThatTheCodeCannotTakeIsRefusedAtPackingAndAtLoading) {
          "need_integral",
          101,
          {"id", 4}},
+        // A goal past what its measure can reach: the seven days asked for chapter 5 of a story of three, and a voucher
+        // task for the same.
+        {"g_sevenDay_activities",
+         "type index need_value_0 reward_id day label\nstory_battle_normal 9 4 520001 1 1\n"
+         "[g_story_battle] stage_id index type\n1 1 normal\n2 1 normal\n3 1 normal\n3 2 elite",
+         "g_sevenDay_activities, row 6.9, column need_value_0: 4 is more than the 3 chapters of normal battles in "
+         "g_story_battle",
+         "need_value_0",
+         4,
+         {"type", static_cast<std::int64_t>(E_g_sevenDay_activity_type::story_battle_normal)}},
+        {"g_voucher_task",
+         "id type index refresh_type need_value reward_count\n99 story_battle_normal 1 permanent 4 30\n"
+         "[g_story_battle] stage_id index type\n1 1 normal\n2 1 normal\n3 1 normal",
+         "g_voucher_task, row 99, column need_value: 4 is more than the 3 chapters of normal battles in g_story_battle",
+         "need_value",
+         4,
+         {"id", 21}},
         // A least past its most: a maze's clear tier that started past its end drew a bar one tier wide.
         {"g_alliance_maze_map_reward", "map_id index need_time_start need_time_end\n1 1 600000 86400",
          "g_alliance_maze_map_reward, row 1.1, column need_time_start: need_time_start 600000 is past the "
