@@ -4,8 +4,11 @@
 
 #include <functional>
 
+#include "base/math/random.h"
 #include "localserver/features/battle/line_ups.h"
+#include "localserver/features/modes/pvp_battle.h"
 #include "localserver/goal_acts.h"
+#include "simulation/records/battle_records.h"
 #include "tables/rows.h"
 #include "tables/table_util.h"
 
@@ -115,6 +118,38 @@ TEST(DailyTaskGoalsTable, HoldsEveryKindOfTask) {
     for (const auto& member : enumInfo(Type{}).members()) {
         EXPECT_TRUE(std::ranges::any_of(kGoals, [&](const auto& goal) { return idOf(goal.type) == member.value; }))
             << member.name;
+    }
+}
+
+/// A duel given up or left once its battle has begun was fought by both sides; one given up before it was not.
+TEST(DailyTaskGoalsOfDuels, ADuelEndedInItsBattleCountsForBothAndOneEndedBeforeItForNeither) {
+    for (const bool battleBegun : {true, false}) {
+        SCOPED_TRACE(battleBegun ? "in its battle" : "in its ban and pick");
+        Day t;
+        const g_daily_task_activity& sample = *g_daily_task_activity_k.begin();
+        const g_daily_task_activity duels{.guid = 9'002,
+                                          .type = idOf(Type::battle_rtsPvp),
+                                          .index = 99,
+                                          .set_id = sample.set_id,
+                                          .need_value = 1,
+                                          .reward_id = sample.reward_id};
+        g_daily_task_activity_k.put(duels);
+        BareClient rival(t.server, "veteran2");
+        t.client.logIn();
+        rival.logIn();
+        t.client.ask<Request::pvp_match>();
+        rival.ask<Request::pvp_match>();
+        if (battleBegun) {
+            Random random(1);
+            const std::vector<BattleEDHero> lineUp{{.id = g_hero_k.nth(0).id}, {.id = g_hero_k.nth(1).id}};
+            startPvpBattle(t.server.world(), t.player.id(), t.server.player("veteran2").id(),
+                           makeBattleRecord(E_g_battle_type::pvp, "", makeArmy(lineUp), makeArmy(lineUp), random));
+        }
+        t.client.ask(Request::pvp_give_up);
+        for (const Player* side : {&t.player, &t.server.player("veteran2")}) {
+            const cs_daily_task* record = recordOf(*side, duels.guid);
+            EXPECT_EQ(record ? record->currentValue : 0u, battleBegun ? 1u : 0u);
+        }
     }
 }
 

@@ -4,6 +4,7 @@
 #include "localserver/features/modes/pvp_room.h"
 
 #include <algorithm>
+#include <initializer_list>
 #include <optional>
 #include <set>
 
@@ -369,6 +370,15 @@ void forget(PvpRoom& room, uint32_t one, uint32_t other) {
     }
 }
 
+/// A duel whose battle began is one fought, for the day's tasks of both sides, however it ended.
+void countFought(std::initializer_list<Player*> sides) {
+    for (Player* side : sides) {
+        if (!side || side->isBot()) continue;
+        addToDailyTaskCount(*side, E_g_daily_task_activity_type::battle_rtsPvp);
+        countRoutine(*side, E_g_routine_type::rts_pvp_times);
+    }
+}
+
 /// Ends the player's match with a loss for the player and a win for the rival.
 /// A match given up is lost, its score and report with it; a town duel given up is only lost.
 void giveUp(Player& player) {
@@ -377,7 +387,10 @@ void giveUp(Player& player) {
     if (found == room.rivals.end()) return require(giveUpTownDuel(player));
     Player* rival = player.world().findPlayerById(found->second);
     const bool attacks = room.attackers.contains(player.id());
-    if (pvpBattleOn(player)) endPvpBattle(player);
+    if (pvpBattleOn(player)) {
+        endPvpBattle(player);
+        countFought({&player, rival});
+    }
     forget(room, player.id(), found->second);
     player.after(0, [rival, attacks](Player& self) { endByGiveUp(self, rival, attacks); });
 }
@@ -459,6 +472,7 @@ void leave(Player& player) {
     if (!rival) return;
     if (!pvpBattleOn(player)) return giveUp(player);
     endPvpBattle(player);
+    countFought({&player, rival});
     forget(roomOf(player.world()), player.id(), rival->id());
     const std::vector<Scored> scored = scoreBoth(&player, rival);
     tell(scored[0], rival, GaveUp::self);
@@ -519,10 +533,7 @@ void settlePvpBattle(const std::array<Player*, 2>& sides, bool attackersWon, con
     const int winner = attackersWon ? 0 : 1;
     for (const Scored& side : scoreBoth(sides[1 - winner], sides[winner])) {
         const int at = side.player == sides[0] ? 0 : 1;
-        if (!side.player->isBot()) {
-            addToDailyTaskCount(*side.player, E_g_daily_task_activity_type::battle_rtsPvp);
-            countRoutine(*side.player, E_g_routine_type::rts_pvp_times);
-        }
+        countFought({side.player});
         const cs_pvp_finish finish = tell(side, sides[1 - at], GaveUp::nobody, replayIds[at]);
         side.player->push<Push::pvp_battle_result>(finish);
         side.player->push<Push::pvp_finish>(finish);
