@@ -130,6 +130,22 @@ INSTANTIATE_TEST_SUITE_P(Goals, TierGoals, testing::ValuesIn(kCases), [](const a
     return name;
 });
 
+// A count made in the very second that its run begins belongs to the run: read again in that second, it was taken
+// for one of the run before and started over, so the draws of the run's first second were lost.
+TEST_F(TierGoals, DrawsInTheSecondThatTheRunBeginsCountForItsBox) {
+    openActivity(server.world(), Type::card_set_box, {.setId = 1});
+    player.state.diamond_real = 100'000;
+    client->logIn();
+    Sides sides{server, client, player};
+    drawTen(E_g_card_set::diamond_real)(sides);
+    drawTen(E_g_card_set::diamond_real)(sides);
+    const auto& boxes = player.state.activity_card_set_box_l;
+    const auto royal =
+        std::ranges::find(boxes, idOf(E_g_card_set_rewards_type::diamondReal), &cs_activity_card_set_box::type);
+    ASSERT_NE(royal, boxes.end());
+    EXPECT_EQ(royal->draw.times, 20u);
+}
+
 TEST(TierGoalsTable, HasARowForEveryKindOfDrawBox) {
     for (const auto kind : enumValues<E_g_card_set_rewards_type>())
         EXPECT_TRUE(std::ranges::count(kCases, std::optional{kind}, &TierCase::box) > 0) << enumName(kind);

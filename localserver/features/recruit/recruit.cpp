@@ -134,9 +134,10 @@ cs_activity_card_set_box& boxesOf(Player& player, E_g_card_set_rewards_type kind
     auto& boxes = player.state.activity_card_set_box_l;
     auto found = std::ranges::find(boxes, idOf(kind), &cs_activity_card_set_box::type);
     if (found == boxes.end()) found = boxes.insert(found, {.type = idOf(kind)});
+    // A count stamped before the run began is of a run before; one stamped in its first second is its own.
     const uint32_t start = run.start_timer.ts + run.start_timer.dur;
-    if (found->draw.ts <= start) found->draw = {0, player.now()};
-    if (found->got.ts <= start) found->got = {{}, player.now()};
+    if (found->draw.ts < start) found->draw = {0, player.now()};
+    if (found->got.ts < start) found->got = {{}, player.now()};
     return *found;
 }
 
