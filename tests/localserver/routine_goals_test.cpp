@@ -143,7 +143,7 @@ void sellCoins(Day& t) {
 const RoutineGoal kGoals[] = {
     {Type::buy_hero_equip_level_time, "a piece of gear raised two levels at once", wearAPiece,
      [](Day& t) { t.client.ask<Request::hero_equip_levelup>({wornPiece(t), 2}); }, 2},
-    {Type::buy_card_set_time, "a draw of ten from the diamonds' pool", [](Day& t) { t.player.state.diamond = 100'000; },
+    {Type::buy_card_set_time, "a draw of ten from the Royal Pool", [](Day& t) { t.player.state.diamond = 100'000; },
      [](Day& t) { t.client.ask<Request::draw_card>({.type = idOf(E_g_card_set::diamond_real), .is_more = true}); }, 10},
     {Type::battle_story_battle_normal, "a normal battle of the story won", nothing,
      [](Day& t) { winStoryBattle(t, firstOfKind(E_g_story_battle_type::normal)); }},
