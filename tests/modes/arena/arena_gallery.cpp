@@ -2,6 +2,7 @@
 #include "modes/arena/arena_state.h"
 #include "protocol/messages/snapshot.h"
 #include "support/game/gallery.h"
+#include "tables/rows.h"
 #include "ui/widgets/lists/recycle_scroller.h"
 
 namespace legions {
@@ -16,6 +17,13 @@ void showArena(Gallery& g) {
     g.find("UI_Arena/scroller")->get<RecycleScroller>().Location(0);
     g.settle();
     g.picture("top");
+    // Won down past every bracket of the daily reward, which still pays the last one's.
+    cs_arena_rank_info fallen = g.server.player().state.arena_rank;
+    fallen.rank = g_arena_rank_rwd_k.find(static_cast<uint8_t>(g_arena_rank_rwd_k.size()))->max_ranking + 27;
+    g.server.player().state.arena_rank = fallen;
+    g.server.player().push<cs_s_push_type::arena_rank_update>(fallen);
+    g.settle();
+    g.picture("past_brackets");
 }
 
 /// A won attack and a lost defence, which may still be avenged.

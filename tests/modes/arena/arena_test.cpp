@@ -2,6 +2,7 @@
 
 #include "battle/battle_targets.h"
 #include "battle/runtime/battle_mgr.h"
+#include "core/text/string_util.h"
 #include "engine/text/label.h"
 #include "engine/ui/layout/ui_rect.h"
 #include "heroes/model/hero_state.h"
@@ -176,6 +177,23 @@ TEST_F(ArenaJourney, AChallengeWonTakesTheRivalsRankLootsAndIsSharedAndWatchedFr
     const auto looked = server.requests<cs_request_type::lookup_replay>();
     ASSERT_EQ(looked.size(), 1u);
     EXPECT_EQ(looked.front().guid, attack.replayId());
+}
+
+TEST_F(ArenaJourney, ARankPastEveryBracketIsToldItsOwnPlaceAndTheLastBracketsReward) {
+    logIn();
+    // The ladder is as long as its bots and players: without the content's widest bracket, a newcomer's place lies past
+    // every bracket, and takes the last one's reward.
+    g_arena_rank_rwd_k.erase(static_cast<uint8_t>(g_arena_rank_rwd_k.size()));
+    const g_arena_rank_rwd& last = *g_arena_rank_rwd_k.find(static_cast<uint8_t>(g_arena_rank_rwd_k.size()));
+    enterTheArena();
+    const uint32_t own = arena().rank();
+    ASSERT_GT(own, last.max_ranking) << "the newcomer starts at the ladder's foot";
+    // Not the last bracket's worst, a place above the player's.
+    EXPECT_EQ(textOf("daily_rank"), StringUtil::ToLocal("ui_arena_dailyBonus_title1") + std::to_string(own) +
+                                        StringUtil::ToLocal("ui_arena_dailyBonus_title2"));
+    const cs_rewards reward = localserver::listed(localserver::rewardSet(last.ranking_rwd_id));
+    ASSERT_FALSE(reward.resources.empty());
+    EXPECT_EQ(findAll("rwd_grid/m_RewardCell(Clone)").size(), reward.resources.size() + reward.items.size());
 }
 
 TEST_F(ArenaJourney, AWinThatKeepsTheRankStillTellsItFromTheRankAtTheStart) {

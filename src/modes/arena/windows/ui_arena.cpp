@@ -62,6 +62,12 @@ const g_arena_rank_rwd* bracketOf(uint32_t rank) {
     return bracket;
 }
 
+/// The rank that the daily line names: the bracket's worst, or the player's own past every bracket. Such a rank takes
+/// the last bracket's reward but is none of its ranks, and the bracket's worst would name a place above the player's.
+uint32_t namedRankOf(const g_arena_rank_rwd& bracket, uint32_t rank) {
+    return std::max(bracket.max_ranking, rank);
+}
+
 /// One place of a rival's defence: the hero, or an empty frame.
 /// The level and the breakthrough under a small face, which their figures would hide: "Lv.50 +6".
 std::string levelText(const cs_hero& hero) {
@@ -233,7 +239,7 @@ private:
         rankCur_->setPlainText(std::to_string(state.rank()));
         const g_arena_rank_rwd* bracket = bracketOf(state.rank());
         if (!bracket) return;
-        dailyRank_->setMarkup(fmt::format("{1}<color=red>{0}</color>{2}", bracket->max_ranking,
+        dailyRank_->setMarkup(fmt::format("{1}<color=red>{0}</color>{2}", namedRankOf(*bracket, state.rank()),
                                           StringUtil::ToLocal("ui_arena_dailyBonus_title1"),
                                           StringUtil::ToLocal("ui_arena_dailyBonus_title2")));
         fillCells(*rwdGrid_, *rewardCell_,
