@@ -1,5 +1,6 @@
 // The arena: a ladder of every player and bot, rivals offered around the player's rank, challenges that swap ranks
-// on a win, defences that the bots attack, and the revenge of a lost defence. Each battle's replay is kept.
+// on a win, defences that the bots attack, and the revenge of a lost defence. Each battle's replay is kept. Every day
+// at the hour of the daily rewards, each player's rank pays its bracket's reward by mail.
 
 #include <algorithm>
 
@@ -10,9 +11,11 @@
 #include "localserver/features/heroes/possessions.h"
 #include "localserver/features/player/progress.h"
 #include "localserver/features/social/chat.h"
+#include "localserver/features/social/mail.h"
 #include "localserver/features/tasks/routine.h"
 #include "localserver/features/tasks/season_pass.h"
 #include "localserver/world/bots.h"
+#include "localserver/world/calendar.h"
 #include "localserver/world/goods.h"
 #include "simulation/records/battle_records.h"
 #include "tables/rows.h"
@@ -25,6 +28,8 @@ using Push = cs_s_push_type;
 using Request = cs_request_type;
 using Var = E_g_global_var;
 
+/// The calendar's schedule of the arena, whose one phase pays each day's rewards by rank.
+constexpr const char* kSchedule = "arena";
 /// A bot looks for a rival above it this often, on the world's clock.
 constexpr double kBotAttackSeconds = 1800;
 /// Of the places above it, how far up a bot looks.
@@ -281,6 +286,27 @@ cs_arena_battle_result result(Player& player, const cs_battle_result& result) {
     return answer;
 }
 
+/// The bracket of the daily reward: the one that holds the rank, or the last one for a rank past them all.
+const g_arena_rank_rwd* dailyBracketOf(uint32_t rank) {
+    for (const g_arena_rank_rwd& row : g_arena_rank_rwd_k) {
+        if (row.min_ranking <= rank && rank <= row.max_ranking) return &row;
+    }
+    return g_arena_rank_rwd_k.find(static_cast<uint8_t>(g_arena_rank_rwd_k.size()));
+}
+
+/// Mails every player of the ladder the day's reward of his rank's bracket. Bots have no mailbox.
+void payTheDay(World& world) {
+    const std::vector<uint32_t> ids = ladderOf(world);
+    for (size_t index = 0; index < ids.size(); ++index) {
+        Player* player = world.findPlayerById(ids[index]);
+        if (player == nullptr || player->isBot()) continue;
+        const auto rank = static_cast<uint32_t>(index + 1);
+        const g_arena_rank_rwd* bracket = dailyBracketOf(rank);
+        if (bracket == nullptr || bracket->ranking_rwd_id == 0) continue;
+        sendSystemMail(*player, "arenaRank", rewardSet(bracket->ranking_rwd_id), {{false, std::to_string(rank)}});
+    }
+}
+
 /// A bot attacks a player a little above it on the ladder, and wins half the time.
 void botAttacks(Player& bot) {
     World& world = bot.world();
@@ -301,6 +327,10 @@ void botAttacks(Player& bot) {
 }
 
 const Feature arena("arena", [](Feature& feature) {
+    feature.atStart([](World& world) {
+        const int hour = globalOf(Var::arena_daily_rwd_time);
+        Calendar::of(world).add(world, kSchedule, {{"daily rewards", {hour, 0}, payTheDay}});
+    });
     feature.seedBot([](Player& bot) { actEvery(bot, kBotAttackSeconds, botAttacks); });
     feature.beforeLogin([](Player& player) {
         ladderOf(player.world());

@@ -179,7 +179,7 @@ TEST_F(ArenaJourney, AChallengeWonTakesTheRivalsRankLootsAndIsSharedAndWatchedFr
     EXPECT_EQ(looked.front().guid, attack.replayId());
 }
 
-TEST_F(ArenaJourney, ARankPastEveryBracketIsToldItsOwnPlaceAndTheLastBracketsReward) {
+TEST_F(ArenaJourney, ARankPastEveryBracketIsToldItsOwnPlaceAndPaidTheLastBracketsReward) {
     logIn();
     // The ladder is as long as its bots and players: without the content's widest bracket, a newcomer's place lies past
     // every bracket, and takes the last one's reward.
@@ -194,6 +194,30 @@ TEST_F(ArenaJourney, ARankPastEveryBracketIsToldItsOwnPlaceAndTheLastBracketsRew
     const cs_rewards reward = localserver::listed(localserver::rewardSet(last.ranking_rwd_id));
     ASSERT_FALSE(reward.resources.empty());
     EXPECT_EQ(findAll("rwd_grid/m_RewardCell(Clone)").size(), reward.resources.size() + reward.items.size());
+    // The hour of the daily rewards pays what the window told.
+    server.moveTo("arena", "daily rewards");
+    settle();
+    const std::vector<cs_mail>& mails = server.player().state.mails.mails;
+    const auto paid = std::ranges::find(mails, std::string("sysMail_title_arenaRank"), &cs_mail::title);
+    ASSERT_NE(paid, mails.end());
+    EXPECT_EQ(paid->accessory, reward);
+    ASSERT_EQ(paid->values.size(), 1u);
+    EXPECT_EQ(paid->values.front().value, std::to_string(own));
+    // The mail is the newest of the box, and its reward is collected from it.
+    while (isShown(kCloseButtonName)) closeWindow();
+    tap("mailButton");
+    waitFor("UI_Social");
+    settle();
+    EXPECT_EQ(textOf("MailPanel/title"), "The arena's daily reward");
+    std::vector<int64_t> before;
+    for (const cs_resource& paid : reward.resources)
+        before.push_back(player().getResourceValue(static_cast<E_g_res_type>(paid.type)));
+    tap("MailPanel/getBtn");
+    waitFor("UI_Loot");
+    for (size_t index = 0; index < reward.resources.size(); ++index) {
+        const cs_resource& paid = reward.resources[index];
+        EXPECT_EQ(player().getResourceValue(static_cast<E_g_res_type>(paid.type)), before[index] + paid.value);
+    }
 }
 
 TEST_F(ArenaJourney, AWinThatKeepsTheRankStillTellsItFromTheRankAtTheStart) {
