@@ -222,9 +222,8 @@ TEST_F(Tables, ARowThatMakesNoSenseIsNamedWithTableRowAndColumnAndChangesNoTable
          "column template_id: 4040 names no row of g_item"},
         {"no reward set", "g_routine", fileOf<g_routine>({{.type = 3, .count = 1, .reward_id = 999'999}}),
          "g_routine, row 3, column reward_id: 999999 names no row of g_rewards"},
-        // No request buys money, so the sample's kinds of task lack that one.
-        {"a task of no kind", "g_routine", fileOf<g_routine>({{.type = 7, .count = 1, .reward_id = 220103}}),
-         "g_routine, row 7, column type: 7 names no row of g_routine_type"},
+        {"a task of no kind", "g_routine", fileOf<g_routine>({{.type = 99, .count = 1, .reward_id = 220103}}),
+         "g_routine, row 99, column type: 99 names no row of g_routine_type"},
         {"a box of nothing", "g_itembox",
          fileOf<g_itembox>({{.item_id = 201, .type = idOf(E_g_itembox_type::fix), .value0 = 4040}}),
          "g_itembox, row 201, column value0: 4040 names no row of g_rewards"},
