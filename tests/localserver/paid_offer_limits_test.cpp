@@ -4,6 +4,8 @@
 #include <gmock/gmock.h>
 
 #include <functional>
+#include <optional>
+#include <set>
 
 #include "localserver/features/activities/activities.h"
 #include "support/server/bare_client.h"
@@ -214,31 +216,179 @@ TEST(PaidOfferLimits, AMonthCardWhoseEndPassesWhatTheTimerHoldsIsRefusedAndMoves
     EXPECT_TRUE(veteran.state == full);
 }
 
-// A top-up package or a card brings ingots that the purse may not hold: delivered, it would be refused at the check
-// with the payment taken and the order left open. It is refused before it is paid, and an order of it placed before
-// the purse filled is refused when it is paid as one that the platform closes, moving nothing.
-TEST(PaidOfferLimits, AnOfferWhoseIngotsThePurseCannotHoldIsRefusedAtTheOrder) {
-    constexpr uint8_t kHandfulOfIngots = 1;
-    const std::pair<cs_pay_type, uint8_t> offers[] = {{cs_pay_type::diamond, kHandfulOfIngots},
-                                                      {cs_pay_type::card, kPerpetualCard}};
-    for (const auto& [type, id] : offers) {
-        SCOPED_TRACE(enumName(type));
-        TestServer server;
-        BareClient client(server);
-        client.logIn();
-        const uint32_t ingots =
-            type == cs_pay_type::card ? g_pay_card_k.at(id).rwd_diamond_real : g_pay_diamond_real_k.at(id).diamond_real;
-        ASSERT_GT(ingots, 0u);
-        Player& veteran = server.player();
-        veteran.state.is_buy_perpetual_card = false;
-        const uint64_t order = payRequest(type, id).place(client);
+/// An offer whose goods may not be held on top of what the player has: one a kind of order, and each request that
+/// orders it.
+struct UnheldOffer {
+    std::string name;
+    cs_pay_type type{};
+    Ordering ordering;
+    /// Puts the offer on sale to the veteran, none of it bought.
+    std::function<void(Player&)> seed = [](Player&) {};
+    /// What it is sure to bring, from the content, with the least of each; none where it brings only a right.
+    std::function<std::vector<Goods>()> sure;
+    /// Its request with vouchers, where vouchers buy it.
+    std::function<cs_error(BareClient&)> withVouchers;
+};
 
-        veteran.state.diamond_real = static_cast<uint32_t>(kMostHeld - ingots + 1);
-        EXPECT_EQ(payRequest(type, id).answer(client), cs_error::COMMON_TIPS_invalid_request);
+std::function<cs_error(BareClient&)> payWithVouchers(cs_pay_type type, uint8_t id) {
+    return ordering<Request::pay_request>({.type = type, .id = id, .use_voucher = true}).answer;
+}
+
+const GoodsKind& kindOf(const Goods& goods) {
+    return Features::all().goods.at(goods.type);
+}
+
+/// The first of the goods that a purse or a bag holds to a top.
+std::optional<Goods> firstHeld(const std::vector<Goods>& goods) {
+    const auto held = std::ranges::find_if(goods, [](const Goods& one) { return one.count > 0 && kindOf(one).held; });
+    return held == goods.end() ? std::nullopt : std::optional(*held);
+}
+
+/// So many of it held that the least the offer brings of it is one too many.
+void fillToTheEdge(Player& player, const Goods& goods) {
+    const uint64_t wanted = kMostHeld - goods.count + 1;
+    const uint32_t held = kindOf(goods).held(player, goods.id);
+    if (held < wanted) grant(player, {Goods{goods.type, goods.id, static_cast<uint32_t>(wanted - held)}});
+}
+
+std::vector<UnheldOffer> unheldOffers() {
+    constexpr uint8_t kHandfulOfIngots = 1;
+    constexpr uint8_t kBagKind = 2;
+    const auto noBags = [](Player& player) {
+        player.state.activity_micropayments_list = {};
+        player.state.activity_new_micropayments_list = {};
+        player.state.month_timer = {};
+    };
+    const auto bag = [](uint8_t kind) {
+        return rewardSet(requireRow(g_micropayments_reward_k.findIf([kind](const g_micropayments_reward& row) {
+                             return row.type == kind && row.is_moth == 0 && row.channe == "QOR_ANDROID";
+                         })).reward_id);
+    };
+    const auto newBag = [](uint8_t index) {
+        return rewardSet(requireRow(g_new_micropayments_reward_k.findIf([index](const g_new_micropayments_reward& row) {
+                             return row.micropayments_index == index && row.set_id == 1 && row.is_moth == 0 &&
+                                    row.channe == "QOR_ANDROID";
+                         })).reward_id);
+    };
+    const auto sureDrops = [] {
+        std::vector<Goods> drops;
+        for (const auto* drop : g_rewards_separateRandom_k.rowsOf(g_limit_time_box_k.at(1).limit_time_box_reward_id))
+            if (drop->reward_prob >= 1)
+                drops.push_back(Goods::of(drop->reward_type, drop->reward_id, drop->reward_num));
+        return drops;
+    };
+    return {
+        {"a top-up package", cs_pay_type::diamond, payRequest(cs_pay_type::diamond, kHandfulOfIngots), [](Player&) {},
+         [] {
+             return std::vector{Goods::resource(E_g_res_type::diamond_real, g_pay_diamond_real_k.at(1).diamond_real)};
+         },
+         payWithVouchers(cs_pay_type::diamond, kHandfulOfIngots)},
+        {"the perpetual card", cs_pay_type::card, payRequest(cs_pay_type::card, kPerpetualCard),
+         [](Player& player) { player.state.is_buy_perpetual_card = false; },
+         [] {
+             return std::vector{
+                 Goods::resource(E_g_res_type::diamond_real, g_pay_card_k.at(kPerpetualCard).rwd_diamond_real)};
+         },
+         payWithVouchers(cs_pay_type::card, kPerpetualCard)},
+        {"the medic box", cs_pay_type::medicbox,
+         ordering<Request::buy_limit_time_box, cs_ulong>({.value1 = 1, .value2 = 1}),
+         [](Player& player) {
+             player.state.limit_time_box_list = {{.box_id = 1, .timer = player.timer(3600), .is_buy = false}};
+         },
+         sureDrops},
+        {"the Campaigner's Gift", cs_pay_type::purchase_limitation_activity,
+         ordering<Request::activity_purchase_limitation_buy>({.giftId = kCampaignersGift, .use_voucher = false}),
+         [](Player& player) { player.state.purchase_limitation_rewards.clear(); },
+         [] { return rewardSet(g_activity_purchase_limitation_k.at(kCampaignersGift).reward_id); },
+         payWithVouchers(cs_pay_type::purchase_limitation_activity, kCampaignersGift)},
+        {"a gift bag", cs_pay_type::micropayments, payRequest(cs_pay_type::micropayments, kBagKind), noBags,
+         [bag] { return bag(kBagKind); }, payWithVouchers(cs_pay_type::micropayments, kBagKind)},
+        {"a newer bag", cs_pay_type::new_micropayments,
+         ordering<Request::buy_new_micropayments_reward>({.type = kBagKind, .channe = "QOR_ANDROID"}), noBags,
+         [newBag] { return newBag(kBagKind); }, payWithVouchers(cs_pay_type::new_micropayments, kBagKind)},
+        {"a hero's gift", cs_pay_type::hero_rmb_gift, ordering<Request::buy_hero_rmb_gift>({1}),
+         [](Player& player) { player.state.hero_rmb_gift_list = {{kNewcomer, 0, player.timer(3600)}}; },
+         [] { return rewardSet(g_hero_rmb_gift_k.at(1).rewards_id); }},
+        {"the red envelope", cs_pay_type::expansion_red_envelope, ordering<Request::buy_expansion_red_envelope>({1}),
+         [](Player& player) { player.state.expansion_red_envelope = {}; },
+         [] { return std::vector{Goods::resource(E_g_res_type::diamond, 1)}; }},
+        {"a pay-back gift", cs_pay_type::pay_return_money,
+         ordering<Request::buy_pay_return_money_gift>({kStewardsGift}),
+         [](Player& player) { player.state.pay_return_money_gift_records.clear(); },
+         [] { return rewardSet(g_pay_return_money_gift_k.at(kStewardsGift).reward_id); }},
+        {"the second top-up offer", cs_pay_type::subsequent_pay, payRequest(cs_pay_type::subsequent_pay, kSecondTopUp),
+         [](Player& player) {
+             player.state.pay_rwd_status_first = cs_pay_rwd_status::got;
+             player.state.sub_pay_count = {0};
+         },
+         [] { return rewardSet(g_sub_pay_k.at(kSecondTopUp).reward_id); }},
+        {"the Marshal's Seal", cs_pay_type::unlimited_privileges,
+         payRequest(cs_pay_type::unlimited_privileges, kMarshalsSeal),
+         [](Player& player) { player.state.unlimited_privileges = {}; },
+         [] { return rewardSet(g_unlimited_privileges_k.at(kMarshalsSeal).reward_id); }},
+        {"the first flash sale", cs_pay_type::cheap_pay, payRequest(cs_pay_type::cheap_pay, kFirstFlashSale),
+         [](Player& player) { player.state.cheap_pay_count = {0}; },
+         [] { return rewardSet(g_cheap_pay_k.at(kFirstFlashSale).reward_id); }},
+        // These three bring a right and no goods: full purses do not stop them.
+        {"the week card", cs_pay_type::week_card, ordering<Request::buy_week_card>({kSilverWeekCard}),
+         [](Player& player) { player.state.week_card = {}; }},
+        {"the level battle pass", cs_pay_type::level_battle_pass, ordering<Request::buy_level_battle_pass>({1}),
+         [](Player& player) { player.state.purchase_level_battle_pass = false; }},
+        {"the season pass's advance", cs_pay_type::amass_advance,
+         ordering<Request::amass_buy_advance>({.buy_index = 1, .use_voucher = false}),
+         [](Player& player) { player.state.amass.info.bought_advance = false; }},
+    };
+}
+
+// An offer that brings goods the player cannot hold on top of what he has would be refused at the check with the
+// payment taken and the order left open. It is refused when it is ordered, with vouchers as with money; an order of it
+// placed before he filled up is refused when it is paid as one that the platform closes; and neither moves anything.
+TEST(PaidOfferLimits, AnOfferWhoseGoodsCannotBeHeldIsRefusedAtTheOrderAndAtTheCheck) {
+    TestServer server;
+    World& world = server.world();
+    openActivity(world, Type::purchase_limitation, {.setId = 1});
+    openActivity(world, Type::micropayments, {.setId = 1});
+    openActivity(world, Type::new_micropayments, {.setId = 1});
+    openActivity(world, Type::activity_week_card, {.setId = 1});
+    BareClient client(server);
+    client.logIn();
+    Player& veteran = server.player();
+    veteran.state.voucher.value = veteran.state.voucher.voucher_max_quota;
+    const cs_player_state start = veteran.state;
+    for (const UnheldOffer& offer : unheldOffers()) {
+        SCOPED_TRACE(offer.name);
+        veteran.state = start;
+        offer.seed(veteran);
+        const cs_player_state onSale = veteran.state;
+        if (offer.withVouchers) {
+            ASSERT_EQ(offer.withVouchers(client), cs_error::ok) << "bought with vouchers while there is room";
+            veteran.state = onSale;
+        }
+        if (!offer.sure) {
+            for (const auto purse : {E_g_res_type::diamond, E_g_res_type::diamond_real})
+                fillToTheEdge(veteran, Goods::resource(purse, 1));
+            const uint64_t order = offer.ordering.place(client);
+            EXPECT_EQ(client.ask(Request::pay_check, codec::encode(cs_pay_check{.guid = order})), cs_error::ok);
+            continue;
+        }
+        const uint64_t order = offer.ordering.place(client);
+        const std::optional<Goods> sure = firstHeld(offer.sure());
+        ASSERT_TRUE(sure.has_value()) << "the content gives it nothing that is held";
+        fillToTheEdge(veteran, *sure);
         const cs_player_state full = veteran.state;
+        EXPECT_EQ(offer.ordering.answer(client), cs_error::COMMON_TIPS_invalid_request) << "ordered";
+        if (offer.withVouchers)
+            EXPECT_EQ(offer.withVouchers(client), cs_error::COMMON_TIPS_invalid_request) << "with vouchers";
         EXPECT_EQ(client.ask(Request::pay_check, codec::encode(cs_pay_check{.guid = order})), cs_error::order_invalid);
-        EXPECT_TRUE(veteran.state == full);
+        EXPECT_TRUE(veteran.state == full) << "something moved";
     }
+}
+
+TEST(PaidOfferLimits, TheTableOfGoodsThatCannotBeHeldHasEveryKindOfOrder) {
+    std::set<cs_pay_type> covered;
+    for (const UnheldOffer& offer : unheldOffers()) covered.insert(offer.type);
+    for (const cs_pay_type type : enumValues<cs_pay_type>())
+        EXPECT_TRUE(covered.contains(type)) << enumName(type) << " has no row";
 }
 
 }  // namespace

@@ -36,6 +36,13 @@ cs_rewards openBag(Player& player, uint32_t rewardId, uint16_t systemId) {
     return grant(player, goods);
 }
 
+/// The bag's fixed reward and the most that any of its groups gives besides.
+std::vector<Goods> mostInBag(uint32_t rewardId, uint16_t systemId) {
+    std::vector<Goods> goods = rewardSet(rewardId);
+    std::ranges::copy(mostOfAnyGroup(systemId), std::back_inserter(goods));
+    return goods;
+}
+
 template <class Record>
 size_t countedBags(const Player& player, const std::vector<Record>& purchases, uint8_t slot, uint8_t Record::* slotOf) {
     return std::ranges::count_if(purchases, [&](const Record& purchase) {
@@ -79,7 +86,8 @@ PaidOrder orderOfBag(Player& player, uint8_t kind, std::string_view channel) {
             .price = row->price,
             .vouchers = row->use_voucher,
             .deliver = [row](Player& buyer) { return deliverBag(buyer, *row); },
-            .fits = [row](const Player& buyer) { return bagFits(buyer, *row); }};
+            .fits = [row](const Player& buyer) { return bagFits(buyer, *row); },
+            .brings = [row](Player&) { return mostInBag(row->reward_id, row->system_id); }};
 }
 
 const g_new_micropayments_reward* newBagOf(const Player& player, const cs_activity& run, uint8_t index,
@@ -110,7 +118,8 @@ PaidOrder orderOfNewBag(Player& player, uint8_t index, std::string_view channel)
             .price = row->price,
             .vouchers = row->use_voucher,
             .deliver = [row](Player& buyer) { return deliverNewBag(buyer, *row); },
-            .fits = [row](const Player& buyer) { return newBagFits(buyer, *row); }};
+            .fits = [row](const Player& buyer) { return newBagFits(buyer, *row); },
+            .brings = [row](Player&) { return mostInBag(row->reward_id, row->system_id); }};
 }
 
 cs_pay_result buyBag(Player& player, const cs_micropayments_buy_info& info) {

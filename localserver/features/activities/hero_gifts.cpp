@@ -63,7 +63,8 @@ cs_ulong buyHeroGift(Player& player, const cs_uint32& giftId) {
                                .id = static_cast<uint8_t>(row->id),
                                .price = row->currency,
                                .deliver = [row](Player& buyer) { return deliverHeroGift(buyer, *row); },
-                               .fits = [row](const Player& buyer) { return heroGiftFits(buyer, *row); }})};
+                               .fits = [row](const Player& buyer) { return heroGiftFits(buyer, *row); },
+                               .brings = [row](Player&) { return rewardSet(row->rewards_id); }})};
 }
 
 const Feature heroGifts("hero gifts", [](Feature& feature) { feature.serve<Request::buy_hero_rmb_gift>(buyHeroGift); });

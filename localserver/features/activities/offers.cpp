@@ -33,6 +33,14 @@ cs_limit_time_box_list boxState(Player& player) {
     return {player.state.limit_time_box_list};
 }
 
+/// Every drop of the box, as each may fall.
+std::vector<Goods> everyDrop(const g_limit_time_box& row) {
+    std::vector<Goods> drops;
+    for (const g_rewards_separateRandom* drop : g_rewards_separateRandom_k.rowsOf(row.limit_time_box_reward_id))
+        drops.push_back(Goods::of(drop->reward_type, drop->reward_id, drop->reward_num));
+    return drops;
+}
+
 /// The sure drops always, the others by their chance.
 cs_rewards openBox(Player& player, const g_limit_time_box& row) {
     std::vector<Goods> drops;
@@ -76,7 +84,8 @@ cs_ulong buyBox(Player& player, const cs_uint8_double& order) {
                                .id = boxId,
                                .price = price.currency,
                                .deliver = [boxId, price](Player& buyer) { return deliverBox(buyer, boxId, price); },
-                               .fits = [boxId](const Player& buyer) { return boxFits(buyer, boxId); }})};
+                               .fits = [boxId](const Player& buyer) { return boxFits(buyer, boxId); },
+                               .brings = [&row](Player&) { return everyDrop(row); }})};
 }
 
 bool paidOnce(const Player& player) {
@@ -116,7 +125,8 @@ PaidOrder priceOfSubsequentPay(Player& player, uint8_t id) {
                 [row](Player& buyer) {
                     return deliverStep<Push::update_subsequent_pay>(buyer, buyer.state.sub_pay_count, row);
                 },
-            .fits = whileNext(row, &cs_player_state::sub_pay_count)};
+            .fits = whileNext(row, &cs_player_state::sub_pay_count),
+            .brings = [row](Player&) { return rewardSet(row.reward_id); }};
 }
 
 PaidOrder priceOfCheapPay(Player& player, uint8_t id) {
@@ -130,7 +140,8 @@ PaidOrder priceOfCheapPay(Player& player, uint8_t id) {
                 [row](Player& buyer) {
                     return deliverStep<Push::update_cheap_pay>(buyer, buyer.state.cheap_pay_count, row);
                 },
-            .fits = whileNext(row, &cs_player_state::cheap_pay_count)};
+            .fits = whileNext(row, &cs_player_state::cheap_pay_count),
+            .brings = [row](Player&) { return rewardSet(row.reward_id); }};
 }
 
 const Payable subsequentPay(cs_pay_type::subsequent_pay, priceOfSubsequentPay);

@@ -1,7 +1,7 @@
 #pragma once
 
-// What the pay activities share: what an order counts for, the channel of the store's own orders, the way an
-// offer that vouchers can buy is paid, and the draw of a group of what it gives besides.
+// What the pay activities share: what an order counts for, the channel of the store's own orders, and the draw of a
+// group of what an offer gives besides.
 #include <cstdint>
 #include <string_view>
 
@@ -18,10 +18,9 @@ inline constexpr std::string_view kStoreChannel = "QOR_ANDROID";
 /// Paid amounts count in whole units of the currency; the tables' prices are in hundredths.
 uint32_t unitsPaid(const PaidOrder& order);
 
-/// Vouchers pay at once, in the answer; money opens an order for the platform.
-cs_pay_result buyWith(Player& player, PaidOrder order, bool withVouchers);
-
 /// One group of the system, drawn by the groups' whole weights; none when they weigh nothing.
 const g_rewards_groupedRandom* drawnGroup(Random& random, uint16_t systemId);
+/// The most of each thing that any one group of the system gives: room for it is room for whichever is drawn.
+std::vector<Goods> mostOfAnyGroup(uint16_t systemId);
 
 }  // namespace legions::localserver

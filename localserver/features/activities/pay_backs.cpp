@@ -55,7 +55,8 @@ PaidOrder orderOfPayBack(Player& player, uint8_t id) {
             .id = id,
             .price = row.currency,
             .deliver = [&row](Player& buyer) { return takePayBack(buyer, row); },
-            .fits = [id](const Player& buyer) { return payBackFits(buyer, id); }};
+            .fits = [id](const Player& buyer) { return payBackFits(buyer, id); },
+            .brings = [&row](Player&) { return rewardSet(row.reward_id); }};
 }
 
 cs_ulong buyPayBack(Player& player, const cs_uint8& id) {

@@ -40,6 +40,16 @@ void noteEnvelope(World& world, const std::string& name, uint32_t amount) {
     if (records.size() > kept) records.erase(records.begin(), records.end() - static_cast<std::ptrdiff_t>(kept));
 }
 
+/// The most diamonds that any draw of the envelope holds.
+uint32_t mostInEnvelope(const g_expansion_red_envelope& row) {
+    uint32_t most = 0;
+    for (const auto* group : g_rewards_groupedRandom_k.rowsOf(static_cast<uint16_t>(row.system_id))) {
+        const auto items = g_rewards_groupedRandom_items_k.rowsOf(group->group_id);
+        if (!items.empty()) most = std::max(most, items.front()->reward_num);
+    }
+    return most;
+}
+
 cs_rewards deliverEnvelope(Player& player, const g_expansion_red_envelope& row) {
     const uint32_t amount = drawEnvelope(player.world().data<EnvelopeRecords>().random, row);
     player.state.expansion_red_envelope = {row.id, player.now()};
@@ -59,11 +69,13 @@ PaidOrder orderOfEnvelope(Player& player, uint8_t id) {
     const g_expansion_red_envelope* row = g_expansion_red_envelope_k.find(id);
     require(row != nullptr && row->pay_channel == kStoreChannel);
     require(envelopeFits(player));
-    return {.type = cs_pay_type::expansion_red_envelope,
-            .id = id,
-            .price = row->currency,
-            .deliver = [row](Player& buyer) { return deliverEnvelope(buyer, *row); },
-            .fits = envelopeFits};
+    return {
+        .type = cs_pay_type::expansion_red_envelope,
+        .id = id,
+        .price = row->currency,
+        .deliver = [row](Player& buyer) { return deliverEnvelope(buyer, *row); },
+        .fits = envelopeFits,
+        .brings = [row](Player&) { return std::vector{Goods::resource(E_g_res_type::diamond, mostInEnvelope(*row))}; }};
 }
 
 cs_ulong buyEnvelope(Player& player, const cs_uint8& id) {

@@ -64,7 +64,8 @@ PaidOrder orderOfGift(Player& player, uint32_t giftId) {
             .price = row->currency,
             .vouchers = row->use_voucher,
             .deliver = [row](Player& buyer) { return deliverGift(buyer, *row); },
-            .fits = [row](const Player& buyer) { return giftFits(buyer, *row); }};
+            .fits = [row](const Player& buyer) { return giftFits(buyer, *row); },
+            .brings = [row](Player&) { return rewardSet(row->reward_id); }};
 }
 
 cs_pay_result buyGift(Player& player, const cs_pay_activity_purchase_limitation& gift) {

@@ -89,7 +89,8 @@ PaidOrder priceOfPrivilege(Player& player, uint8_t id) {
             .id = id,
             .price = offer->currency,
             .deliver = [offer](Player& buyer) { return deliverPrivilege(buyer, *offer); },
-            .fits = [offer](const Player& buyer) { return privilegeFits(buyer, *offer); }};
+            .fits = [offer](const Player& buyer) { return privilegeFits(buyer, *offer); },
+            .brings = [offer](Player&) { return rewardSet(offer->reward_id); }};
 }
 
 const Payable privileges(cs_pay_type::unlimited_privileges, priceOfPrivilege);

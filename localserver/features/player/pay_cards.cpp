@@ -25,6 +25,10 @@ uint64_t endWithOneMore(const Player& player, const g_pay_card& card) {
     return from + uint64_t{card.days} * kDay;
 }
 
+std::vector<Goods> cardIngots(const g_pay_card& card) {
+    return {Goods::resource(E_g_res_type::diamond_real, card.rwd_diamond_real)};
+}
+
 /// A month card bought while one runs adds its days to the end.
 cs_rewards deliverCard(Player& player, const g_pay_card& card) {
     gainVipExp(player, card.vip_exp);
@@ -37,14 +41,12 @@ cs_rewards deliverCard(Player& player, const g_pay_card& card) {
         timer.dur += card.days * kDay;
         player.push<Push::month_card_update>(timer);
     }
-    return grant(player, {Goods::resource(E_g_res_type::diamond_real, card.rwd_diamond_real)});
+    return grant(player, cardIngots(card));
 }
 
 /// The perpetual card is bought once, as it never runs out; month cards add up while their end is a time that the
-/// timer holds: one past it would wrap the timer round to an end long gone, and the days paid for with it. Either
-/// brings ingots, which the purse must hold, or it would be refused once paid.
+/// timer holds: one past it would wrap the timer round to an end long gone, and the days paid for with it.
 bool cardFits(Player& player, const g_pay_card& card) {
-    if (!hasRoomFor(player, {Goods::resource(E_g_res_type::diamond_real, card.rwd_diamond_real)})) return false;
     if (card.id == kPerpetualCard) return !player.state.is_buy_perpetual_card;
     return endWithOneMore(player, card) <= kMostHeld;
 }
@@ -57,7 +59,8 @@ PaidOrder priceOfCard(Player& player, uint8_t id) {
             .price = card->currency,
             .vouchers = card->use_voucher,
             .deliver = [card](Player& buyer) { return deliverCard(buyer, *card); },
-            .fits = [card](Player& buyer) { return cardFits(buyer, *card); }};
+            .fits = [card](Player& buyer) { return cardFits(buyer, *card); },
+            .brings = [card](Player&) { return cardIngots(*card); }};
 }
 
 const Payable cards(cs_pay_type::card, priceOfCard);

@@ -52,34 +52,28 @@ cs_rewards deliverPackage(Player& player, const g_pay_diamond_real& package) {
     return grant(player, packageContents(package, before));
 }
 
-/// A package whose diamonds, or bonus, the purse cannot hold is refused before it is paid, and an order of it placed
-/// before is refused when it is paid: delivered, it would be refused with the payment taken.
-bool packageFits(Player& player, const g_pay_diamond_real& package) {
-    return hasRoomFor(player, packageContents(package, boughtBefore(player, package)));
-}
-
-PaidOrder priceOfPackage(Player& player, uint8_t id) {
+PaidOrder priceOfPackage(Player&, uint8_t id) {
     const g_pay_diamond_real* package = g_pay_diamond_real_k.find(id);
-    require(package != nullptr && packageFits(player, *package));
+    require(package != nullptr);
     return {.type = cs_pay_type::diamond,
             .id = id,
             .price = package->currency,
             .vouchers = package->use_voucher,
             .deliver = [package](Player& buyer) { return deliverPackage(buyer, *package); },
-            .fits = [package](Player& buyer) { return packageFits(buyer, *package); }};
+            .brings = [package](Player& buyer) { return packageContents(*package, boughtBefore(buyer, *package)); }};
 }
 
 const Payable packages(cs_pay_type::diamond, priceOfPackage);
 
-/// Vouchers settle at once, in the answer; money waits for the platform's check.
 cs_pay_result placeOrder(Player& player, const cs_pay_request& request) {
     const auto pricing = pricings().find(request.type);
     require(pricing != pricings().end());
-    PaidOrder order = pricing->second(player, request.id);
-    if (!request.use_voucher) return {.order_id = openOrder(player, std::move(order))};
-    require(order.vouchers > 0);
-    spendVouchers(player, order.vouchers);
-    return {.reward = order.deliver(player)};
+    return buyWith(player, pricing->second(player, request.id), request.use_voucher);
+}
+
+/// Delivered without room for its goods, an order would be refused with the payment taken.
+bool hasRoomForOrder(Player& player, const PaidOrder& order) {
+    return !order.brings || hasRoomFor(player, order.brings(player));
 }
 
 /// The first payment in money opens the first purchase's reward.
@@ -89,12 +83,13 @@ void countFirstPayment(Player& player) {
     player.push<Push::pay_rwd_status_update>({cs_pay_rwd_type::first, cs_pay_rwd_status::can_get});
 }
 
-/// An order that the offer no longer has room for is dropped unpaid: the platform closes it on `order_invalid`.
+/// An order that the offer, or the player, no longer has room for is dropped unpaid: the platform closes it on
+/// `order_invalid`.
 void checkOrder(Player& player, const cs_pay_check& check) {
     auto paid = player.data<Orders>().unpaid.extract(check.guid);
     require(!paid.empty(), cs_error::order_invalid);
     const PaidOrder& order = paid.mapped();
-    require(!order.fits || order.fits(player), cs_error::order_invalid);
+    require((!order.fits || order.fits(player)) && hasRoomForOrder(player, order), cs_error::order_invalid);
     player.state.real_recharge += order.price;
     player.push<Push::update_real_recharge>({player.state.real_recharge});
     countFirstPayment(player);
@@ -132,9 +127,17 @@ AfterPayment::~AfterPayment() {
 }
 
 uint64_t openOrder(Player& player, PaidOrder order) {
+    require(hasRoomForOrder(player, order));
     const uint64_t orderId = player.newGuid();
     player.data<Orders>().unpaid.emplace(orderId, std::move(order));
     return orderId;
+}
+
+cs_pay_result buyWith(Player& player, PaidOrder order, bool withVouchers) {
+    if (!withVouchers) return {.order_id = openOrder(player, std::move(order))};
+    require(order.vouchers > 0 && hasRoomForOrder(player, order));
+    spendVouchers(player, order.vouchers);
+    return {.reward = order.deliver(player)};
 }
 
 void spendVouchers(Player& player, uint32_t count) {

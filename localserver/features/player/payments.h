@@ -20,11 +20,19 @@ struct PaidOrder {
     /// Whether the offer still has room for it: what its limit allows, asked again when the order is paid, since other
     /// orders of the same offer may have been delivered since it was placed. Empty for an offer without a limit.
     std::function<bool(Player&)> fits;
+    /// The most goods it can bring, as they stand when asked: the player must have room for them when it is ordered,
+    /// and still when it is paid, or the goods would be refused with the payment taken. Empty where it brings none.
+    std::function<std::vector<Goods>(Player&)> brings;
 };
 
-/// Opens the order and gives its id; the check of its payment delivers it and reports it as finished, unless the offer
-/// no longer has room for it: then the order is refused as invalid, and nothing is paid or given.
+/// Opens the order and gives its id, refused where the player has no room for what it brings; the check of its payment
+/// delivers it and reports it as finished, unless the offer or the player no longer has room for it: then the order is
+/// refused as invalid, and nothing is paid or given.
 uint64_t openOrder(Player& player, PaidOrder order);
+
+/// Vouchers pay at once, in the answer; money opens an order for the platform. Either is refused before anything moves
+/// where the player has no room for what the order brings.
+cs_pay_result buyWith(Player& player, PaidOrder order, bool withVouchers);
 
 /// How `pay_request` sells one kind of offer: the order for an id, refused by `require` where it cannot be bought.
 using Pricing = std::function<PaidOrder(Player&, uint8_t id)>;
