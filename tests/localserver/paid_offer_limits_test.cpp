@@ -152,9 +152,10 @@ TEST(PaidOfferLimits, OrdersPlacedBeforeAnyIsPaidDeliverNoMoreThanTheLimitAndThe
     }
 }
 
-/// The top-up bonus is paid once a run: a payment in a fresh run that is refused, as its bonus cannot be held on top of
-/// what the player has, leaves that run's bonus to his next payment.
-TEST(PaidOfferLimits, APaymentRefusedInAFreshRunOfTheTopUpBonusLeavesItsBonusToTheNext) {
+/// The top-up bonus is paid once a run: a package whose bonus cannot be held on top of what the player has is refused
+/// at the order, an order of it placed before he filled up is refused when it is paid as one that the platform closes,
+/// and the fresh run's bonus is left to his next payment.
+TEST(PaidOfferLimits, ATopUpWhoseBonusCannotBeHeldIsRefusedAtTheOrderAndLeavesTheRunsBonusToTheNext) {
     constexpr auto kEvent = Type::recharge_once_reward_activity;
     constexpr uint8_t kCrate = 3;
     TestServer server;
@@ -172,9 +173,12 @@ TEST(PaidOfferLimits, APaymentRefusedInAFreshRunOfTheTopUpBonusLeavesItsBonusToT
 
     server.world().advance(60);
     renewActivity(server.world(), kEvent);
+    const uint64_t placed = payRequest(cs_pay_type::diamond, kCrate).place(client);
     veteran.state.diamond = static_cast<uint32_t>(kMostHeld - crate.rwd_res_value);
     const cs_player_state before = veteran.state;
-    EXPECT_EQ(pay(), cs_error::COMMON_TIPS_invalid_request) << "the bonus is too many diamonds to hold";
+    EXPECT_EQ(payRequest(cs_pay_type::diamond, kCrate).answer(client), cs_error::COMMON_TIPS_invalid_request)
+        << "the bonus is too many diamonds to hold";
+    EXPECT_EQ(client.ask(Request::pay_check, codec::encode(cs_pay_check{.guid = placed})), cs_error::order_invalid);
     EXPECT_TRUE(veteran.state == before);
 
     veteran.state.diamond = 0;

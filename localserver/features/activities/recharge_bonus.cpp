@@ -24,20 +24,40 @@ std::vector<uint8_t>& paidInThisRun(Player& player, const cs_activity& run) {
     return paid;
 }
 
-void payTheBonus(Player& player, const PaidOrder& order) {
-    if (order.type != cs_pay_type::diamond) return;
-    const cs_activity* run = runOf(player.world(), Type::recharge_once_reward_activity);
+/// The package of the order, where a run is on and the package has a bonus.
+const g_pay_diamond_real* packageWithBonus(Player& player, const PaidOrder& order) {
+    if (order.type != cs_pay_type::diamond || !runOf(player.world(), Type::recharge_once_reward_activity))
+        return nullptr;
     const g_pay_diamond_real* package = g_pay_diamond_real_k.find(order.id);
-    if (!run || !package || package->recharge_once_reward_activity_res_sum == 0) return;
-    std::vector<uint8_t>& paid = paidInThisRun(player, *run);
+    return package && package->recharge_once_reward_activity_res_sum > 0 ? package : nullptr;
+}
+
+std::vector<Goods> bonusOf(const g_pay_diamond_real& package) {
+    return {Goods::resource(E_g_res_type(package.recharge_once_reward_activity_res_type),
+                            package.recharge_once_reward_activity_res_sum)};
+}
+
+/// The bonus that the order will bring: none where the run has paid the package's already.
+std::vector<Goods> bonusDue(Player& player, const PaidOrder& order) {
+    const g_pay_diamond_real* package = packageWithBonus(player, order);
+    if (!package) return {};
+    const cs_activity& run = *runOf(player.world(), Type::recharge_once_reward_activity);
+    const bool counted = player.data<CountedRun>().start == run.start_timer.ts;
+    const auto& paid = player.state.recharge_once_reward_activity_diamond_real;
+    return counted && std::ranges::count(paid, order.id) > 0 ? std::vector<Goods>{} : bonusOf(*package);
+}
+
+void payTheBonus(Player& player, const PaidOrder& order) {
+    const g_pay_diamond_real* package = packageWithBonus(player, order);
+    if (!package) return;
+    std::vector<uint8_t>& paid = paidInThisRun(player, *runOf(player.world(), Type::recharge_once_reward_activity));
     if (std::ranges::count(paid, order.id) > 0) return;
     paid.push_back(order.id);
-    grant(player, {Goods::resource(E_g_res_type(package->recharge_once_reward_activity_res_type),
-                                   package->recharge_once_reward_activity_res_sum)});
+    grant(player, bonusOf(*package));
     player.push<cs_s_push_type::recharge_once_reward_activity_update>({order.id});
 }
 
-const AfterPayment bonus(payTheBonus);
+const AfterPayment bonus(payTheBonus, bonusDue);
 
 }  // namespace
 }  // namespace legions::localserver

@@ -31,6 +31,11 @@ std::vector<const AfterPayment::Listener*>& listeners() {
     return registered;
 }
 
+std::vector<const AfterPayment::Brings*>& listenersGoods() {
+    static std::vector<const AfterPayment::Brings*> registered;
+    return registered;
+}
+
 /// The first purchase of a package brings its extra bonus, every later one its reward; either may be none.
 std::vector<Goods> packageContents(const g_pay_diamond_real& package, bool boughtBefore) {
     std::vector<Goods> contents{Goods::resource(E_g_res_type::diamond_real, package.diamond_real)};
@@ -71,9 +76,17 @@ cs_pay_result placeOrder(Player& player, const cs_pay_request& request) {
     return buyWith(player, pricing->second(player, request.id), request.use_voucher);
 }
 
-/// Delivered without room for its goods, an order would be refused with the payment taken.
+std::vector<Goods> goodsOf(Player& player, const PaidOrder& order) {
+    return order.brings ? order.brings(player) : std::vector<Goods>{};
+}
+
+/// Delivered without room for its goods, or for what the listeners give for a payment in money, an order would be
+/// refused with the payment taken.
 bool hasRoomForOrder(Player& player, const PaidOrder& order) {
-    return !order.brings || hasRoomFor(player, order.brings(player));
+    std::vector<Goods> goods = goodsOf(player, order);
+    for (const AfterPayment::Brings* brings : listenersGoods())
+        std::ranges::copy((*brings)(player, order), std::back_inserter(goods));
+    return hasRoomFor(player, goods);
 }
 
 /// The first payment in money opens the first purchase's reward.
@@ -118,12 +131,15 @@ Payable::~Payable() {
     pricings().erase(type_);
 }
 
-AfterPayment::AfterPayment(Listener listener) : listener_(std::move(listener)) {
+AfterPayment::AfterPayment(Listener listener, Brings brings)
+    : listener_(std::move(listener)), brings_(std::move(brings)) {
     listeners().push_back(&listener_);
+    if (brings_) listenersGoods().push_back(&brings_);
 }
 
 AfterPayment::~AfterPayment() {
     std::erase(listeners(), &listener_);
+    std::erase(listenersGoods(), &brings_);
 }
 
 uint64_t openOrder(Player& player, PaidOrder order) {
@@ -135,7 +151,7 @@ uint64_t openOrder(Player& player, PaidOrder order) {
 
 cs_pay_result buyWith(Player& player, PaidOrder order, bool withVouchers) {
     if (!withVouchers) return {.order_id = openOrder(player, std::move(order))};
-    require(order.vouchers > 0 && hasRoomForOrder(player, order));
+    require(order.vouchers > 0 && hasRoomFor(player, goodsOf(player, order)));
     spendVouchers(player, order.vouchers);
     return {.reward = order.deliver(player)};
 }

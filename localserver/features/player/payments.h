@@ -54,13 +54,16 @@ private:
 class AfterPayment {
 public:
     using Listener = std::function<void(Player&, const PaidOrder&)>;
+    /// The goods that the listener will give for the order, which the player must have room for with the order's own.
+    using Brings = std::function<std::vector<Goods>(Player&, const PaidOrder&)>;
 
-    explicit AfterPayment(Listener listener);
+    explicit AfterPayment(Listener listener, Brings brings = {});
     ~AfterPayment();
     AfterPayment(const AfterPayment&) = delete;
 
 private:
     Listener listener_;
+    Brings brings_;
 };
 
 /// Takes vouchers within the quota, or refuses the request.
