@@ -253,13 +253,14 @@ constexpr Series series[] = {
     {"g_alliance_salary", "building_level", {"type"}, 1},
     {"g_alliance_active_box_rwd", "building_level", {"id"}, 1},
     // Read by the day, floor, stage, purchase or battle that comes next: a gap ends the month's sign-ins, the tower's
-    // climb, the day's purchases, the expedition's run or the guide's line there, opens a window on the wrong day, or
-    // scores a battle 0.
+    // climb, the day's purchases, the expedition's run or the guide's line there, opens a window on the wrong day,
+    // refuses the growth gift's claim on the day left out, or scores a battle 0.
     {"g_login_bonus", "day", {"month"}, 1},
     {"g_new_login_bonus", "group", {}, 1},
     {"g_new_login_bonus", "index", {"group"}, 1},
     {"g_createRoleBonus", "id", {}, 1},
     {"g_sevenDay", "day", {}, 1},
+    {"g_growth_gift_item", "day", {}, 1},
     {"g_climb", "id", {}, 1},
     {"g_expedition_battle", "index", {"type"}, 1},
     {"g_energy_cost_number", "times", {"id"}, 1},

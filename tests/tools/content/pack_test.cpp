@@ -694,11 +694,13 @@ TEST_F(Pack, AValueThatTheCodeCannotTakeIsRefusedAtPackingAndAtLoading) {
         leftOut("g_world_boss_times", "id\n1", "1", "id", 0),
         // Tables read by the day, floor, stage, purchase or battle that comes next: a sign-in day left out refused
         // every later one of the month, a floor left out held every player below it, a gap in the energy's ladder
-        // ended the day's purchases there, and a row of the decisive war's scores scored its battle 0.
+        // ended the day's purchases there, a day of the growth gift left out refused its claim on that day, and a row
+        // of the decisive war's scores scored its battle 0.
         leftOut("g_login_bonus", "month day\n1 3\n1 1", "1.3", "day", 2, " among the rows of month 1"),
         leftOut("g_new_login_bonus", "group index\n1 3\n1 1", "1.3", "index", 2, " among the rows of group 1"),
         leftOut("g_createRoleBonus", "id\n2", "2", "id", 1),
         leftOut("g_sevenDay", "day\n3\n1", "3", "day", 2),
+        leftOut("g_growth_gift_item", "day\n3\n1", "3", "day", 2),
         leftOut("g_climb", "id\n3\n1", "3", "id", 2),
         leftOut("g_expedition_battle", "type index\neasy 3\neasy 1", "1.3", "index", 2, " among the rows of type 1"),
         leftOut("g_energy_cost_number", "id times\n1 3\n1 1", "1.3", "times", 2, " among the rows of id 1"),
