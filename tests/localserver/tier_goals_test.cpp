@@ -8,6 +8,7 @@
 
 #include "base/text/enum_names.h"
 #include "localserver/features/activities/activities.h"
+#include "localserver/features/tier_activities/runs.h"
 #include "support/server/bare_client.h"
 #include "tables/rows.h"
 #include "tables/table_util.h"
@@ -130,8 +131,9 @@ INSTANTIATE_TEST_SUITE_P(Goals, TierGoals, testing::ValuesIn(kCases), [](const a
     return name;
 });
 
-// A count made in the very second that its run begins belongs to the run: read again in that second, it was taken
-// for one of the run before and started over, so the draws of the run's first second were lost.
+// A count made in the very second that its run begins belongs to the run, stamped inside it as the client counts:
+// read again in that second, it was taken for one of the run before and started over, so the draws of the run's
+// first second were lost, and the client showed none of them.
 TEST_F(TierGoals, DrawsInTheSecondThatTheRunBeginsCountForItsBox) {
     openActivity(server.world(), Type::card_set_box, {.setId = 1});
     player.state.diamond_real = 100'000;
@@ -144,6 +146,9 @@ TEST_F(TierGoals, DrawsInTheSecondThatTheRunBeginsCountForItsBox) {
         std::ranges::find(boxes, idOf(E_g_card_set_rewards_type::diamondReal), &cs_activity_card_set_box::type);
     ASSERT_NE(royal, boxes.end());
     EXPECT_EQ(royal->draw.times, 20u);
+    const cs_activity* run = runOf(server.world(), Type::card_set_box);
+    ASSERT_NE(run, nullptr);
+    EXPECT_TRUE(tiers::inRun(*run, royal->draw.ts)) << "the client would read the count as a run's before";
 }
 
 TEST(TierGoalsTable, HasARowForEveryKindOfDrawBox) {

@@ -14,6 +14,7 @@
 #include "localserver/features/player/progress.h"
 #include "localserver/features/tasks/routine.h"
 #include "localserver/features/tasks/season_pass.h"
+#include "localserver/features/tier_activities/runs.h"
 #include "tables/rows.h"
 #include "tables/table_util.h"
 
@@ -134,10 +135,11 @@ cs_activity_card_set_box& boxesOf(Player& player, E_g_card_set_rewards_type kind
     auto& boxes = player.state.activity_card_set_box_l;
     auto found = std::ranges::find(boxes, idOf(kind), &cs_activity_card_set_box::type);
     if (found == boxes.end()) found = boxes.insert(found, {.type = idOf(kind)});
-    // A count stamped before the run began is of a run before; one stamped in its first second is its own.
+    // The counts are stamped inside the run as the client counts it, strictly after its start: one stamped in its
+    // first second would read as a run's before, and start over at each reading in that second.
     const uint32_t start = run.start_timer.ts + run.start_timer.dur;
-    if (found->draw.ts < start) found->draw = {0, player.now()};
-    if (found->got.ts < start) found->got = {{}, player.now()};
+    if (found->draw.ts <= start) found->draw = {0, tiers::stampIn(player, run)};
+    if (found->got.ts <= start) found->got = {{}, tiers::stampIn(player, run)};
     return *found;
 }
 
@@ -160,7 +162,7 @@ void countDraws(Player& player, const g_card_set& pool, uint32_t count) {
     if (!run) return;
     cs_activity_card_set_box& boxes =
         boxesOf(player, royal ? E_g_card_set_rewards_type::diamondReal : E_g_card_set_rewards_type::activity, *run);
-    boxes.draw = {boxes.draw.times + count, player.now()};
+    boxes.draw = {boxes.draw.times + count, tiers::stampIn(player, *run)};
     player.push<Push::activity_card_set_box_update>(boxes);
 }
 
@@ -262,7 +264,7 @@ cs_rewards claimBox(Player& player, const cs_activity_card_set_request& order) {
     cs_activity_card_set_box& boxes = boxesOf(player, kind, *run);
     const auto box = claimableBox(boxes, run->set_id);
     require(box.has_value());
-    boxes.got = {boxes.got.rewards, player.now()};
+    boxes.got = {boxes.got.rewards, tiers::stampIn(player, *run)};
     boxes.got.rewards.push_back(static_cast<uint16_t>(box->first));
     player.push<Push::activity_card_set_box_update>(boxes);
     return grantRewardSet(player, box->second);
