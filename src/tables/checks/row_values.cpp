@@ -397,6 +397,8 @@ struct Rising {
     std::string_view table;
     std::string_view column;
     std::string_view orderedBy;
+    /// Up to two columns whose values share a run of tiers; an empty one groups nothing.
+    std::array<std::string_view, 2> groupedBy = {};
 };
 
 constexpr Rising risings[] = {
@@ -411,6 +413,9 @@ constexpr Rising risings[] = {
     {"g_vip", "exp", "level"},
     // The client takes the bracket of the last id for a rank past every bracket: it must be the last of the ranks.
     {"g_arena_rank_rwd", "min_ranking", "id"},
+    // The draws' chests of a pool are offered in turn, the client's next one the first not reached: one that needs
+    // fewer draws than the one before it is held back while the server already pays it.
+    {"g_card_set_rewards", "times", "id", {"type", "set_id"}},
 };
 
 /// How the rows of a goal's deeds add up in a day: each `each` times its daily count, each once, or the best row
@@ -1092,12 +1097,20 @@ public:
     void checkRising(const Rising& wanted) {
         const RecordInfo& table = *tableNamed(wanted.table);
         const std::vector<Json>& rows = rowsOf(table);
-        std::map<std::int64_t, std::size_t> inOrder;
-        for (std::size_t position = 0; position < rows.size(); ++position)
-            inOrder.emplace(rows[position].at(wanted.orderedBy).get<std::int64_t>(), position);
+        const auto groupOf = [&](const Json& row, std::size_t which) {
+            return wanted.groupedBy[which].empty() ? 0 : row.at(wanted.groupedBy[which]).get<std::int64_t>();
+        };
+        std::map<std::tuple<std::int64_t, std::int64_t, std::int64_t>, std::size_t> inOrder;
+        for (std::size_t position = 0; position < rows.size(); ++position) {
+            const Json& row = rows[position];
+            inOrder.emplace(std::tuple{groupOf(row, 0), groupOf(row, 1), row.at(wanted.orderedBy).get<std::int64_t>()},
+                            position);
+        }
         const Json* before = nullptr;
         for (const auto& [order, position] : inOrder) {
             const Json& row = rows[position];
+            if (before && (groupOf(row, 0) != groupOf(*before, 0) || groupOf(row, 1) != groupOf(*before, 1)))
+                before = nullptr;
             if (before && row.at(wanted.column) <= before->at(wanted.column)) {
                 findings_.push_back({table.name, keyOf(table, row, position), wanted.column,
                                      fmt::format("{} {} is not past the {} of {} {}, the row before it", wanted.column,

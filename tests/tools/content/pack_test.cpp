@@ -743,6 +743,14 @@ TEST_F(Pack, AValueThatTheCodeCannotTakeIsRefusedAtPackingAndAtLoading) {
          "need_times",
          2,
          {"id", 2}},
+        // A chest of the draws that needed fewer than the one before it in its pool was paid by the server while the
+        // client offered the one before; another pool's chests run on their own.
+        {"g_card_set_rewards",
+         "id type times set_id\n5 activity 5 2201\n4 activity 10 2201\n3 diamondReal 30 2301",
+         "g_card_set_rewards, row 5, column times: times 5 is not past the 10 of id 4, the row before it",
+         "times",
+         5,
+         {"id", 5}},
         {"g_salary_box",
          "id need_times\n2 1\n1 1",
          "g_salary_box, row 2, column need_times: need_times 1 is not past the 1 of id 1, the row before it",
