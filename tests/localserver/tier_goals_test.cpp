@@ -30,6 +30,8 @@ using Act = std::function<void(Sides&)>;
 /// One goal: the run that sets it, the act that reaches it, and its claim.
 struct TierCase {
     const char* name;
+    /// The activity whose run sets the goal.
+    Type type;
     Act open;
     Act act;
     std::function<cs_error(Sides&)> claim;
@@ -83,27 +85,30 @@ void logInTomorrow(Sides& t) {
 }
 
 const TierCase kCases[] = {
-    {"the royal pool's box of ten draws", running(Type::card_set_box), drawTen(E_g_card_set::diamond_real),
+    {"the royal pool's box of ten draws", Type::card_set_box, running(Type::card_set_box),
+     drawTen(E_g_card_set::diamond_real),
      claiming<Request::get_card_set_rewards>({idOf(E_g_card_set_rewards_type::diamondReal)}),
      E_g_card_set_rewards_type::diamondReal},
-    {"the limited pool's box of ten draws", running(Type::card_set, 2201), drawTen(E_g_card_set::activity),
+    {"the limited pool's box of ten draws", Type::card_set, running(Type::card_set, 2201),
+     drawTen(E_g_card_set::activity),
      claiming<Request::get_card_set_rewards>({idOf(E_g_card_set_rewards_type::activity)}),
      E_g_card_set_rewards_type::activity},
-    {"the run's first tier of diamonds spent", running(Type::consume), spendDiamonds(100),
+    {"the run's first tier of diamonds spent", Type::consume, running(Type::consume), spendDiamonds(100),
      claiming<Request::consume_activity_get_reward>({1})},
-    {"the day's first tier of diamonds spent", running(Type::consumeDaily), spendDiamonds(50),
+    {"the day's first tier of diamonds spent", Type::consumeDaily, running(Type::consumeDaily), spendDiamonds(50),
      claiming<Request::activity_consumeDaily_get_rewards>({1})},
-    {"the looped ladder's first tier of diamonds spent", running(Type::cycle_consume), spendDiamonds(50),
+    {"the looped ladder's first tier of diamonds spent", Type::cycle_consume, running(Type::cycle_consume),
+     spendDiamonds(50),
      claiming<Request::activity_loop_accumulate_consume_get_rewards>({.activity_id = 1, .group_id = 1, .index = 1})},
-    {"the level-up run's tier of level 5",
+    {"the level-up run's tier of level 5", Type::levelup,
      [](Sides& t) {
          running(Type::levelup)(t);
          t.player.state.player_info.level = 4;
      },
      [](Sides& t) { t.player.state.player_info.level = 5; }, claiming<Request::activity_levelup_get_rewards>({1})},
-    {"the continuous login's tier of two days", running(Type::continuous_login), logInTomorrow,
+    {"the continuous login's tier of two days", Type::continuous_login, running(Type::continuous_login), logInTomorrow,
      claiming<Request::continuous_login_activity_get_rewards>({2})},
-    {"the accumulated login's tier of two days", running(Type::cumulative_login), logInTomorrow,
+    {"the accumulated login's tier of two days", Type::cumulative_login, running(Type::cumulative_login), logInTomorrow,
      claiming<Request::accumulate_login_activity_get_rewards>({2})},
 };
 
@@ -154,6 +159,74 @@ TEST_F(TierGoals, DrawsInTheSecondThatTheRunBeginsCountForItsBox) {
 TEST(TierGoalsTable, HasARowForEveryKindOfDrawBox) {
     for (const auto kind : enumValues<E_g_card_set_rewards_type>())
         EXPECT_TRUE(std::ranges::count(kCases, std::optional{kind}, &TierCase::box) > 0) << enumName(kind);
+}
+
+/// An activity whose counted goals this table leaves to another, with where they are shown, or why it sets none.
+struct Elsewhere {
+    Type type;
+    const char* where;
+};
+
+const Elsewhere kShownElsewhere[] = {
+    {Type::routine, "routine_goals_test.cpp, RoutineGoals"},
+    {Type::sevenDay, "seven_day_goals_test.cpp, EveryGoal and SevenDayGoals"},
+    {Type::amass_activity, "season_goals_test.cpp, SeasonGoals: the season pass's aims"},
+    {Type::daily_task, "daily_task_goals_test.cpp, DailyTaskGoals"},
+    {Type::salary, "salary_box_goals_test.cpp, SalaryBoxGoals: its boxes open on the draws"},
+    {Type::total_pay, "tests/activities/pay_activities/total_pay_journey_test.cpp, TotalPayJourney"},
+    {Type::cycle_pay, "tests/activities/pay_activities/cycle_pay_journey_test.cpp, CyclePayJourney"},
+    {Type::once_pay, "tests/activities/pay_activities/once_pay_journey_test.cpp, OncePayJourney: the days and boxes"},
+    {Type::activity_once_pay_diamond,
+     "tests/activities/pay_activities/once_pay_diamond_journey_test.cpp, OncePayDiamondJourney: a claim a purchase"},
+    {Type::today_first_pay, "tests/activities/pay_activities/first_pay_journey_test.cpp, FirstPayJourney"},
+    {Type::new_today_first_pay, "tests/activities/pay_activities/first_pay_journey_test.cpp, NewFirstPayLaterJourney"},
+    {Type::fund, "tests/activities/fund/fund_test.cpp, FundJourney: the levels and the welfare's buyers"},
+    {Type::level_battle_pass, "tests/activities/battle_pass/level_battle_pass_test.cpp, LevelBattlePassJourney"},
+    {Type::exchange, "rank_rewards_test.cpp, RankRewards: the points' ranking, mailed at its end"},
+    {Type::power_rank, "rank_rewards_test.cpp, RankRewards: a ranking mailed at its end, no claim"},
+    {Type::levelUp_rank, "rank_rewards_test.cpp, RankRewards: a ranking mailed at its end, no claim"},
+    {Type::anlliance_rank, "rank_rewards_test.cpp, RankRewards: a ranking mailed at its end, no claim"},
+    {Type::login_bonus, "none: the day after the last claimed, once a day"},
+    {Type::energy, "none: a period of the day's clock, once each"},
+    {Type::activity_week_card, "none: a card bought pays once a day"},
+    {Type::recharge_once_reward_activity, "none: a package's bonus on its first purchase"},
+    {Type::micropayments, "none: gift bags, a shop in money"},
+    {Type::new_micropayments, "none: gift bags, a shop in money"},
+    {Type::purchase_limitation, "none: timed gifts, a shop in money"},
+    {Type::hero_rmb_gift, "none: a hero's gift, an offer on sale for a time"},
+    {Type::expansion_red_envelope, "none: an envelope bought a day, its diamonds drawn"},
+    {Type::activity_mall, "none: a shop"},
+    {Type::exchange_activity, "none: an exchange"},
+    {Type::new_exchange_activity_1, "none: an exchange"},
+    {Type::new_exchange_activity_2, "none: an exchange"},
+    {Type::luckyDraw, "none: a draw, its times a limit of the VIP level"},
+    {Type::lucky_round, "none: a draw"},
+    {Type::open_pay_box, "none: a draw"},
+    {Type::wishing_tree, "none: a draw"},
+    {Type::new_turnplate, "none: a draw"},
+    {Type::battle, "none: a battle bought with items, paid on its win"},
+    {Type::story_normal_double_activity, "none: a double-reward switch"},
+    {Type::story_elite_double_activity, "none: a double-reward switch"},
+    {Type::story_hard_double_activity, "none: a double-reward switch"},
+    {Type::climb_double_activity, "none: a double-reward switch"},
+    {Type::trial_double_activity, "none: a double-reward switch"},
+    {Type::hero_skill_levelup_double_activity, "none: a double-reward switch"},
+    {Type::hero_skill_replace_double_activity, "none: a double-reward switch"},
+    {Type::hero_expedition_double_activity, "none: a double-reward switch"},
+    {Type::recall_activity, "none: a tab of the hub that asks nothing of the server"},
+    {Type::calendar_activity, "none: the calendar lists the runs"},
+    {Type::reward_regain, "none: missed rewards bought back"},
+};
+
+// Every activity that can set a counted goal has a row here or is named, on purpose, in the list of the others; a
+// type in both is one of the two lists gone stale.
+TEST(TierGoalsTable, HasARowForEveryActivityTypeThatIsNotShownElsewhere) {
+    for (const auto type : enumValues<Type>()) {
+        const bool inTable = std::ranges::count(kCases, type, &TierCase::type) > 0;
+        const bool elsewhere = std::ranges::count(kShownElsewhere, type, &Elsewhere::type) > 0;
+        EXPECT_TRUE(inTable || elsewhere) << enumName(type) << " has neither a row nor a place elsewhere";
+        EXPECT_FALSE(inTable && elsewhere) << enumName(type) << " has a row and a place elsewhere";
+    }
 }
 
 }  // namespace
