@@ -62,8 +62,6 @@ struct AimCase {
     std::function<uint32_t(Sides&, const cs_player_state& before)> counted = {};
     /// What an aim of the same kind asks that the act does not meet: it stays where it was.
     NeedOf unmet = {};
-    /// Why no request of the game does the act here.
-    const char* notHere = nullptr;
 };
 
 void PrintTo(const AimCase& test, std::ostream* out) {
@@ -475,6 +473,11 @@ AimCase storyWinWith(Aim type, const char* what, std::function<uint32_t(const g_
         .type = type, .what = what, .need = storyNeed(of, true), .act = winStoryBattle, .unmet = storyNeed(of, false)};
 }
 
+/// An aim that a part of the decisive war moves by the wins it counts.
+AimCase partOfTheWar(Aim type, const char* what, uint32_t times = 1) {
+    return {.type = type, .what = what, .times = times, .ready = warOn, .act = fightAPart, .counted = winsOfThePart};
+}
+
 const AimCase kCases[] = {
     {.type = Aim::world_boss_battle_times, .what = "a sweep of the world boss", .ready = bossOpen, .act = sweepTheBoss},
     {.type = Aim::worldBoss_kill,
@@ -488,22 +491,9 @@ const AimCase kCases[] = {
      .ready = bossOpen,
      .act = sweepTheBoss,
      .counted = scoreOfTheHit},
-    {.type = Aim::jueZhan_kill,
-     .what = "the rivals beaten in a part of the decisive war",
-     .ready = warOn,
-     .act = fightAPart,
-     .counted = winsOfThePart},
-    {.type = Aim::jueZhan_accwin,
-     .what = "the wins of a part of the decisive war",
-     .ready = warOn,
-     .act = fightAPart,
-     .counted = winsOfThePart},
-    {.type = Aim::jueZhan_win_streak,
-     .what = "the wins in a row of a part of the decisive war",
-     .times = 2,
-     .ready = warOn,
-     .act = fightAPart,
-     .counted = winsOfThePart},
+    partOfTheWar(Aim::jueZhan_kill, "the rivals beaten in a part of the decisive war"),
+    partOfTheWar(Aim::jueZhan_accwin, "the wins of a part of the decisive war"),
+    partOfTheWar(Aim::jueZhan_win_streak, "the wins in a row of a part of the decisive war", 2),
     {.type = Aim::jueZhan_dailyRank,
      .what = "a place within the top 255 of his camp on the day's field",
      .need = fixed({255, 0, 0}),
@@ -675,7 +665,6 @@ protected:
 
 TEST_P(SeasonGoals, TheActMovesTheAimByWhatItsTextCountsAndTheClaimPasses) {
     const AimCase& test = GetParam();
-    if (test.notHere) GTEST_SKIP() << test.notHere;
     Sides sides{server, client, player};
     test.ready(sides);
     client.logIn();
