@@ -2,10 +2,12 @@
 // to a locked function, and the day's half-price offer.
 #include "activities/events/seven_day/seven_day_activities_hint.h"
 #include "activities/events/seven_day/seven_day_activities_state.h"
+#include "activities/events/seven_day/windows/seven_day_go.h"
 #include "engine/text/label.h"
 #include "localserver/world/player.h"
 #include "player/player_targets.h"
 #include "support/game/journey.h"
+#include "support/game/locked_function.h"
 #include "support/game/switched_off.h"
 #include "tables/rows.h"
 #include "ui/dialogs/ui_dlg_mgr.h"
@@ -164,6 +166,37 @@ TEST_F(SevenDayJourney, TheFinalRewardShowsTheHeroesOfTheLastLoginsBoxAndACardLe
 TEST_F(SevenDayJourney, AClaimWhoseAnswerIsLostLowersTheWaitingScreen) {
     openFromTheTown();
     loseTheAnswer(cs_request_type::sevenDay_activity_reward, [&] { tap(task(1, Type::daily_login, 1) + "/m_Button"); });
+}
+
+// The second day's login on the first day: its Go leads nowhere yet, and says so.
+TEST_F(SevenDayJourney, GoOnALoginOfALaterDayTellsThatItsDayHasNotCome) {
+    openFromTheTown();
+    choose("day_2");
+    const std::string login = task(2, Type::daily_login, 2);
+    EXPECT_EQ(textOf(login + "/m_ButtonName"), "Go");
+    tap(login + "/m_Button");
+    waitForText("This day has not come yet.");
+    EXPECT_TRUE(isShown("UI_SevenDayActivities")) << "nothing opens";
+}
+
+// Every type but the login, which is done by coming on its day, leads somewhere: a window opens, or a word tells why
+// not, and nothing is logged.
+TEST_F(SevenDayJourney, TheGoOfEveryTypeOpensSomething) {
+    server.player().state.player_info.level = topPlayerLevel();
+    logIn();
+    for (const Type type : enumValues<Type>()) {
+        SCOPED_TRACE(enumName(type));
+        const bool leads = sevenDayTaskLeads(idOf(type));
+        EXPECT_EQ(leads, type != Type::daily_login);
+        if (!leads) continue;
+        const std::string before = describeScreen();
+        goToSevenDayTask(player(), {.type = idOf(type), .index = 1, .need_value_0 = 1, .day = 1, .label = 1});
+        settle();
+        EXPECT_NE(describeScreen(), before) << "nothing opened";
+        UIWindowMgr::closeAll();
+        UIDlgMgr::hideAll();
+        settle();
+    }
 }
 
 }  // namespace

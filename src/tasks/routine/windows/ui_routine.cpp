@@ -4,8 +4,10 @@
 #include "core/text/string_util.h"
 #include "engine/ui/canvas/image.h"
 #include "engine/ui/layout/ui_rect.h"
+#include "flow/game_flow.h"
 #include "modes/story/story_open_data.h"
 #include "modes/story/story_state.h"
+#include "modes/trial/trial_open_data.h"
 #include "platform/sdk/for_sdk.h"
 #include "player/cells/reward_cells.h"
 #include "player/cells/ui_item.h"
@@ -17,8 +19,10 @@
 #include "player/state/util_behaviour.h"
 #include "player/widgets/ui_box_cell.h"
 #include "player/widgets/ui_com_res.h"
+#include "player/widgets/ui_player_state.h"
 #include "tasks/resident/resident_page.h"
 #include "tasks/routine/routine_list_state.h"
+#include "town/world_map/world_map.h"
 #include "ui/dialogs/while_waiting.h"
 #include "ui/text/ui_text.h"
 #include "ui/widgets/buttons/ui_clickable.h"
@@ -38,25 +42,45 @@ RoutineListState& routines() {
     return PlayerState::current().feature<RoutineListState>();
 }
 
-/// Where a task is done. What is not built here opens through its function.
-void OpenWindow(const RoutineState& task) {
-    switch (task.type()) {
+/// Opens the function's window, or tells why it is locked.
+std::function<void()> function(E_g_function function) {
+    return [function] { FuncUtil::OpenWindowByFunctionType(function); };
+}
+
+/// Where a task is done; nothing for a task that is done where it is, as the share is. What a type opens is kept
+/// here and nowhere else, so that the button is offered only where it leads.
+std::function<void()> wayTo(Type type) {
+    switch (type) {
+        // The gear's functions open the first hero of the line-up on what he wears.
+        case Type::buy_hero_equip_level_time: return function(E_g_function::hero_equip_intensify);
+        case Type::hero_equip_inlay: return function(E_g_function::hero_equip_inlay);
+        case Type::hero_equip_cultivate: return function(E_g_function::hero_equip_cultivate);
+        case Type::buy_card_set_time: return function(E_g_function::draw_diamondReal);
         case Type::battle_story_battle_normal:
         case Type::battle_story_battle_any:
-            return UIWindowMgr::open("UI_Story_Battle",
-                                     StoryStageParam(StoryState::current().getMinStageNoPass(false)));
+            return [] {
+                UIWindowMgr::open("UI_Story_Battle", StoryStageParam(StoryState::current().getMinStageNoPass(false)));
+            };
         case Type::battle_story_battle_elite:
-            return UIWindowMgr::open("UI_Story_Battle",
-                                     StoryStageParam(StoryState::current().getMinStageNoPass(true), true));
-        case Type::buy_energy_pve_time: return openEnergyBuy(E_g_energy_type::pve);
-        case Type::fenxiang: return;
-        // Done in the alliance's activities, whose tab the alliance window opens on.
+            return [] {
+                UIWindowMgr::open("UI_Story_Battle",
+                                  StoryStageParam(StoryState::current().getMinStageNoPass(true), true));
+            };
+        case Type::buy_energy_pve_time: return [] { openEnergyBuy(E_g_energy_type::pve); };
+        case Type::buy_money_time: return [] { openMallOn(E_g_mall_type::diamond_real); };
+        case Type::battle_arena_any: return function(E_g_function::arena);
+        case Type::battle_trial_money: return [] { UIWindowMgr::open("UI_Trial", Trialdata(E_g_trial_type::money)); };
+        case Type::battle_rob: return [] { GameFlow::inst().initWorldMap(WorldMap::openRob); };
+        case Type::hero_recruit: return function(E_g_function::store_recruit);
+        // Done in the alliance's activities, whose tab the alliance window opens on; without an alliance, a word.
         case Type::alliance_donate:
         case Type::alliance_wishing:
-        case Type::alliance_battle_copy_win: return FuncUtil::OpenWindowByFunctionType(E_g_function::alliance_activity);
-        default:
-            if (const auto function = task.GetFunctionType()) FuncUtil::OpenWindowByFunctionType(*function);
+        case Type::alliance_battle_copy_win: return function(E_g_function::alliance_activity);
+        case Type::wordBoss_time: return function(E_g_function::worldBoss);
+        case Type::rts_pvp_times: return function(E_g_function::pvp);
+        case Type::fenxiang: return {};
     }
+    return {};
 }
 
 /// One task: what it asks, what it gives, and its button to claim it or to go and do it.
@@ -111,7 +135,7 @@ private:
 
     void switchButton() {
         const bool claimable = task_->canGetRoutineRwd();
-        itemBtn_->node().setActive(task_->isGet() || claimable || task_->type() != Type::fenxiang);
+        itemBtn_->node().setActive(task_->isGet() || claimable || wayTo(task_->type()) != nullptr);
         itemBtn_->SetEnabled(!task_->isGet());
         rwdBtnText_->setText(task_->isGet() ? "ui_routine_already_get"
                              : claimable    ? "ui_routine_get"
@@ -120,7 +144,10 @@ private:
 
     void ItemBtnOnClick() {
         if (task_->isGet()) return;
-        if (!task_->canGetRoutineRwd()) return OpenWindow(*task_);
+        if (!task_->canGetRoutineRwd()) {
+            if (const auto go = wayTo(task_->type())) go();
+            return;
+        }
         task_->getRoutineRwd(whileWaiting(onSuccess([self = keep(this)](const cs_routine_reward& reward) {
             Loots loots;
             loots.InitBy_RoutineCoin(reward);

@@ -183,4 +183,8 @@ void goToSevenDayTask(PlayerState& player, const g_sevenDay_activities& row) {
     }
 }
 
+bool sevenDayTaskLeads(uint8_t type) {
+    return type >= 2 && type <= 50;
+}
+
 }  // namespace legions

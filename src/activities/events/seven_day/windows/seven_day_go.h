@@ -10,4 +10,7 @@ class PlayerState;
 /// checked by the caller.
 void goToSevenDayTask(PlayerState& player, const g_sevenDay_activities& row);
 
+/// Whether `goToSevenDayTask` opens something for a task of this type.
+bool sevenDayTaskLeads(uint8_t type);
+
 }  // namespace legions

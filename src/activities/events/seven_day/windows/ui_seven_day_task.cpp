@@ -9,9 +9,11 @@
 #include "player/rewards/rwd_util.h"
 #include "tables/rows.h"
 #include "tables/texts/localization.h"
+#include "ui/dialogs/ui_dlg_mgr.h"
 #include "ui/dialogs/while_waiting.h"
 #include "ui/text/ui_text.h"
 #include "ui/text/ui_text_style.h"
+#include "ui/widgets/buttons/leads_somewhere.h"
 #include "ui/widgets/buttons/ui_clickable.h"
 
 namespace legions {
@@ -146,6 +148,9 @@ void UI_SevenDayActivities_ActivitiesPanel_Task::showButton() {
         m_ButtonName->setStyle(style_BtnIsGet);
     }
     m_Button->SetEnabled(!claimed, false);
+    // Only a task that leads nowhere, of a day that has come, would have a Go that does nothing.
+    showIfItLeads(m_Button->node(),
+                  claimable || claimed || sevenDayTaskLeads(g_taskSta->type) || SSta().curDay() < g_taskSta->day);
 }
 
 void UI_SevenDayActivities_ActivitiesPanel_Task::moveToItsList() {
@@ -170,6 +175,8 @@ void UI_SevenDayActivities_ActivitiesPanel_Task::OnButtonClick_Get() {
 }
 
 void UI_SevenDayActivities_ActivitiesPanel_Task::OnButtonClick_Go() {
+    // A login is done by coming on its day, and leads nowhere before: it says so.
+    if (!sevenDayTaskLeads(g_taskSta->type)) return UIDlgMgr::showMessage("ui_sevenDayActivities_noget");
     if (!SSta().CheckFunctionIsOpen(Type{g_taskSta->type}, true)) return;
     goToSevenDayTask(ps(), *g_taskSta);
 }
