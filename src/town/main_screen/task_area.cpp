@@ -133,4 +133,8 @@ TaskTip::~TaskTip() {
     std::erase(taskTips(), this);
 }
 
+const std::vector<const TaskTip*>& TaskTip::all() {
+    return taskTips();
+}
+
 }  // namespace legions

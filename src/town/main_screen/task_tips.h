@@ -1,6 +1,7 @@
 #pragma once
 
 #include <functional>
+#include <vector>
 
 #include "tables/enums.h"
 
@@ -17,6 +18,9 @@ struct TaskTip {
             std::function<void()> onClick = {});
     ~TaskTip();
     TaskTip(const TaskTip&) = delete;
+
+    /// In their order.
+    static const std::vector<const TaskTip*>& all();
 
     const int order;
     const E_g_function function;
