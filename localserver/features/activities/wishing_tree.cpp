@@ -14,6 +14,7 @@
 #include "localserver/world/bots.h"
 #include "localserver/world/goods.h"
 #include "tables/rows.h"
+#include "tables/rules/wishing_tree_rules.h"
 #include "tables/table_util.h"
 
 namespace legions::localserver {
@@ -176,7 +177,7 @@ std::vector<Slot> slotsOf(Player& player, const cs_activity_wishing_tree_index_l
         if (slot.hero != 0) slot.weight *= relationCoefficient(slot.hero, heroes);
     }
     std::ranges::sort(heroes);
-    require(heroes.size() >= 4 && std::ranges::adjacent_find(heroes) == heroes.end());
+    require(heroes.size() >= kWishingTreeHeroSlots && std::ranges::adjacent_find(heroes) == heroes.end());
     return slots;
 }
 

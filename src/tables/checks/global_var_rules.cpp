@@ -1,5 +1,7 @@
 #include "tables/checks/global_var_rules.h"
 
+#include "tables/rules/wishing_tree_rules.h"
+
 namespace legions {
 namespace {
 
@@ -122,6 +124,8 @@ constexpr GlobalVarRule rules[] = {
     count(Var::wishing_tree_base_weight, 1000000),
     count(Var::wishing_tree_purple_hero_weight, 1000000),
     count(Var::wishing_tree_orange_hero_weight, 1000000),
+    // The client weighs the fixed slots of the wishing tree by their number here, and the window lays out its own.
+    {Var::wishing_tree_base_index_num, Count, kWishingTreeFixedSlots, kWishingTreeFixedSlots},
     divisor(Var::skill_tower_x_max_length, 50),
     divisor(Var::skill_tower_y_max_length, 50),
     // Held in a byte where they are read: counts, levels, kinds of resource and reward, ids of the mall's tabs, and the

@@ -18,6 +18,7 @@
 #include "protocol/catalogue/record_json.h"
 #include "protocol/codec/protocol_reader.h"
 #include "tables/checks/global_var_rules.h"
+#include "tables/checks/layout_rules.h"
 #include "tables/checks/opening_rules.h"
 #include "tables/checks/value_rules.h"
 #include "tables/enums.h"
@@ -206,11 +207,16 @@ struct Series {
     /// the series: a building type by its `id`.
     std::string_view neededAs = {};
     /// A table and a column whose largest value the series must reach: a row of the price of locking is needed for
-    /// every count of places that a hero's level opens, all of which may be locked.
-    std::array<std::string_view, 2> reachesMostOf = {};
+    /// every count of places that a hero's level opens, all of which may be locked. With a third, the column of that
+    /// table that names a group of the series by its first column: each group reaches the largest among its rows, as
+    /// a season's weeks reach the last week of its aims. Where that table has no rows, the series may end anywhere.
+    std::array<std::string_view, 3> reachesMostOf = {};
     /// A value that a series of one group must reach, as the code reads up to it: the decisive war scores each
     /// battle of a part by the row of its number. None where 0.
     std::int64_t readsUpTo = 0;
+    /// A table without whose rows the series is read by nothing: the wishing tree's counts of pieces by a hero's stage
+    /// serve its slots alone. Empty where the series is read whatever else the content holds.
+    std::string_view readFor = {};
 };
 
 constexpr Series series[] = {
@@ -279,6 +285,25 @@ constexpr Series series[] = {
     // the salary's boxes in turn.
     {"g_arena_rank_rwd", "id", {}, 1},
     {"g_alliance_task_round", "id", {}, 1},
+    // Read by a level, a round, a week or a stage that another table reaches: a piece of gear's inlay stops at the
+    // level whose condition is gone, a round of alliance tasks without its goods asks for item 0, a week of the season
+    // without its row can neither show its aims nor give its box, and a hero of a stage without its count of pieces
+    // wins nothing in his slot of the wishing tree.
+    {"g_hero_equip_inlay_condition", "level", {}, 0, {}, {}, {}, {}, {"g_hero_equip_inlay", "level"}},
+    {"g_alliance_task_item", "round", {}, 1, {}, {}, {}, {}, {"g_alliance_task_round", "id"}},
+    {"g_alliance_task_hero", "round", {}, 1, {}, {}, {}, {}, {"g_alliance_task_round", "id"}},
+    {"g_amass_week", "id", {"season_id"}, 1, {}, {}, {}, {}, {"g_amass_aim", "week", "season_id"}},
+    {"g_activity_wishing_tree_reward_num",
+     "stage",
+     {},
+     0,
+     {},
+     {},
+     {},
+     {},
+     {"g_hero_stage", "stage"},
+     0,
+     "g_activity_wishing_tree_reward"},
 };
 
 /// Two columns that give a row's place, which no other row of its group may share: the client and the server find a
@@ -778,6 +803,7 @@ public:
 
     /// The first value that a group of the series skips, told at the group's row after the gap.
     void checkSeries(const Series& wanted) {
+        if (!wanted.readFor.empty() && rowsOf(*tableNamed(wanted.readFor)).empty()) return;
         const RecordInfo& table = *tableNamed(wanted.table);
         const std::vector<Json>& rows = rowsOf(table);
         const auto groupOf = [&](const Json& row, std::size_t which) {
@@ -815,31 +841,56 @@ public:
                                          wanted.readsUpTo)});
     }
 
-    /// A series of one group that ends before the largest value of the column that it must reach, told at its last
-    /// row, or at the reaching row where the series has none. A gap is the series' own finding.
+    /// A series that ends before the largest value of the column that it must reach, told at its last row, or at the
+    /// reaching row where the series has none; of groups, each group by the largest among its rows. A gap is the
+    /// series' own finding.
     void checkReachOfSeries(const Series& wanted, const SeriesGroups& groups) {
-        const auto [reachedTable, reachedColumn] = wanted.reachesMostOf;
+        const auto [reachedTable, reachedColumn, reachedBy] = wanted.reachesMostOf;
         const RecordInfo& reaching = *tableNamed(reachedTable);
         const std::vector<Json>& rows = rowsOf(reaching);
-        const auto most = std::ranges::max_element(
-            rows, {}, [&](const Json& row) { return row.at(reachedColumn).get<std::int64_t>(); });
-        if (most == rows.end()) return;
-        const auto needed = most->at(reachedColumn).get<std::int64_t>();
+        // The position of the reaching row of the largest value, by the group that it reaches.
+        std::map<std::int64_t, std::size_t> mostOf;
+        for (std::size_t position = 0; position < rows.size(); ++position) {
+            const std::int64_t group = reachedBy.empty() ? 0 : rows[position].at(reachedBy).get<std::int64_t>();
+            const auto [most, isNew] = mostOf.try_emplace(group, position);
+            if (rows[position].at(reachedColumn) > rows[most->second].at(reachedColumn)) most->second = position;
+        }
+        for (const auto& [group, most] : mostOf) {
+            const auto held = reachedBy.empty() ? groups.begin() : groups.find({group, 0});
+            checkReachOfGroup(wanted, held == groups.end() ? nullptr : &held->second, group, reaching, most);
+        }
+    }
+
+    void checkReachOfGroup(const Series& wanted, const std::map<std::int64_t, std::size_t>* values, std::int64_t group,
+                           const RecordInfo& reaching, std::size_t most) {
+        const std::string_view reachedColumn = wanted.reachesMostOf[1];
+        const Json& row = rowsOf(reaching)[most];
+        const auto needed = row.at(reachedColumn).get<std::int64_t>();
         const RecordInfo& table = *tableNamed(wanted.table);
-        if (groups.empty()) {
+        const std::string among = wanted.reachesMostOf[2].empty() ? std::string() : amongTheRowsOf(wanted, {group, 0});
+        if (!values) {
             if (needed < wanted.first) return;
-            findings_.push_back({reaching.name, keyOf(reaching, *most, static_cast<std::size_t>(most - rows.begin())),
-                                 reachedColumn,
-                                 fmt::format("{} has no {} {} to {}, which the {} {} needs", table.name, wanted.column,
-                                             wanted.first, needed, reachedColumn, needed)});
+            findings_.push_back({reaching.name, keyOf(reaching, row, most), reachedColumn,
+                                 fmt::format("{} has no {} {} to {}{}, which the {} {} needs", table.name,
+                                             wanted.column, wanted.first, needed, among, reachedColumn, needed)});
             return;
         }
-        const auto& [last, position] = *std::prev(groups.begin()->second.end());
+        const auto& [last, position] = *std::prev(values->end());
         if (needed <= last) return;
         findings_.push_back(
             {table.name, keyOf(table, rowsOf(table)[position], position), wanted.column,
-             fmt::format("{} {} is missing, which the {} {} of {} {} reaches", wanted.column, last + 1, reachedColumn,
-                         needed, reachedTable, keyOf(reaching, *most, static_cast<std::size_t>(most - rows.begin())))});
+             fmt::format("{} {} is missing{}, which the {} {} of {} {} reaches", wanted.column, last + 1, among,
+                         reachedColumn, needed, reaching.name, keyOf(reaching, row, most))});
+    }
+
+    /// The places of a layout that the code fixes, each told at its row.
+    void checkLayout(const Layout& wanted) {
+        const RecordInfo& table = *tableNamed(wanted.table);
+        const std::vector<Json>& rows = rowsOf(table);
+        for (LayoutProblem& problem : problemsOfLayout(wanted, table, rows)) {
+            findings_.push_back(
+                {table.name, keyOf(table, rows[problem.row], problem.row), problem.column, std::move(problem.words)});
+        }
     }
 
     /// A row at the place of an earlier row of its group, told at the earlier one, where the place is first given.
@@ -1476,6 +1527,7 @@ std::vector<RowFinding> checkRowValues(const TableFileOf& fileOf, const ArtNames
     checker.checkGlobalVars();
     for (const Series& wanted : series) checker.checkSeries(wanted);
     for (const Places& wanted : places) checker.checkPlaces(wanted);
+    for (const Layout& wanted : layouts()) checker.checkLayout(wanted);
     checker.checkKeysOfNone();
     for (const Ladder& wanted : ladders) checker.checkLadder(wanted);
     for (const Span& wanted : spans) checker.checkSpan(wanted);

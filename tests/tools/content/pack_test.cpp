@@ -938,6 +938,139 @@ TEST_F(Pack, AValueThatTheCodeCannotTakeIsRefusedAtPackingAndAtLoading) {
     EXPECT_EQ(g_rewards_k.at(8, 2).reward_num, 100000000u);
 }
 
+/// A change of the sample's rows, as another tool could leave them: one of several that make a case together.
+struct SampleChange {
+    std::string table;
+    std::string column;
+    SpoiltValue value;
+    RowToSpoil row;
+};
+
+/// Rows that the code counts on or reaches by a level, left out or out of their place: what the packer says of the
+/// rows written, and what the loader says of the sample so changed.
+struct MissingPlace {
+    std::string rows;
+    std::string packed;
+    std::vector<SampleChange> changes;
+    std::string loaded;
+};
+
+/// Every row of the sample whose column holds the value, taken out: a round of tasks, or a season's week.
+std::vector<SampleChange> allOut(const std::string& table, const std::string& column, std::int64_t value,
+                                 std::size_t count) {
+    return std::vector<SampleChange>(count, {table, column, 0, {column, value, Spoiling::removal}});
+}
+
+// Rows that the code lays out by a count of its own, or reads by a level, a round, a week or a stage that another
+// table reaches, are all there. A hero slot of the wishing tree left out let no wish ever be made, since the server
+// asks for a hero in each of four while the window laid out three; a stage without its count of pieces won nothing;
+// gear stopped at the inlay level whose condition was gone while its inlay went on; a week of the season without its
+// row showed its aims nowhere and answered its box `amass_season_timeout`; and a round of alliance tasks without its
+// goods asked for item 0. Each was packed and loaded without a word; now neither lets one through.
+TEST_F(Pack, ARowThatTheCodeCountsOnOrReachesByALevelIsThereAtPackingAndAtLoading) {
+    writeHeroes();
+    using Var = E_g_global_var;
+    const std::string tree = "[g_activity_wishing_tree_reward] index type\n";
+    const std::string slots = tree + "1..4 hero_piece\n5..7 base_reward\n";
+    const std::string layout = "where the wishing tree's window lays out 7 places, 4 hero slots and then 3 fixed slots";
+    const std::string stages = "[g_hero_stage] hero_id stage\n11008 0..3\n[g_activity_wishing_tree_reward_num] stage\n";
+    const std::string items = "[g_item_type] id\nhero_upgrade\n[g_item] id type=hero_upgrade\n101\n";
+    const std::string rounds = items + "[g_alliance_task_round] id need_times\n1 3\n2 6\n3 10\n";
+    const std::string season =
+        items +
+        "[g_rewards] id index reward_type reward_id reward_num\n7 1 item 101 1\n"
+        "[g_amass_season] id advance_box_rewards_id advance_box_need_res_value count_hero=11008\n1 7 1\n2 7 1\n"
+        "[g_amass_aim] id season_id week need_times rewards_id\n11 1 1 1 7\n14 1 4 1 7\n21 2 2 1 7\n"
+        "[g_amass_week] season_id id rewards_id\n";
+    const MissingPlace cases[] = {
+        {tree + "1 hero_piece\n3..4 hero_piece\n5..7 base_reward\n",
+         "g_activity_wishing_tree_reward, row 3, column index: index 2 is missing, " + layout,
+         {{"g_activity_wishing_tree_reward", "index", 0, {"index", 2, Spoiling::removal}}},
+         "g_activity_wishing_tree_reward, row 3, column index: index 2 is missing, " + layout},
+        {tree + "1..3 hero_piece\n4..7 base_reward\n",
+         "g_activity_wishing_tree_reward, row 4, column type: base_reward at index 4 is none of "
+         "hero_skill_card|hero_magic_weapon_piece|hero_piece, the kinds of the hero slots " +
+             layout,
+         {{"g_activity_wishing_tree_reward", "type", 4, {"index", 4}}},
+         "g_activity_wishing_tree_reward, row 4, column type: base_reward at index 4 is none of"},
+        {slots + "8 base_reward\n",
+         "g_activity_wishing_tree_reward, row 8, column index: index 8 is past the 7 places",
+         {{"g_activity_wishing_tree_reward", "index", 8, {"index", 7, Spoiling::copy}}},
+         "g_activity_wishing_tree_reward, row 8, column index: index 8 is past the 7 places"},
+        {"[g_global_var] id val_int\nwishing_tree_base_index_num 4\n",
+         "g_global_var, variable wishing_tree_base_index_num, column val_int: 4 is outside 3..3",
+         {{"g_global_var", "val_int", 4, {"id", static_cast<std::int64_t>(Var::wishing_tree_base_index_num)}}},
+         "g_global_var, variable wishing_tree_base_index_num, column val_int: 4 is outside 3..3"},
+        {slots + stages + "0..1\n3\n",
+         "g_activity_wishing_tree_reward_num, row 3, column stage: stage 2 is missing",
+         {{"g_activity_wishing_tree_reward_num", "stage", 0, {"stage", 5, Spoiling::removal}}},
+         "g_activity_wishing_tree_reward_num, row 6, column stage: stage 5 is missing"},
+        {slots + stages + "0..2\n",
+         "g_activity_wishing_tree_reward_num, row 2, column stage: stage 3 is missing, which the stage 3 of "
+         "g_hero_stage 11008.3 reaches",
+         {{"g_activity_wishing_tree_reward_num", "stage", 0, {"stage", 10, Spoiling::removal}}},
+         "g_activity_wishing_tree_reward_num, row 9, column stage: stage 10 is missing, which the stage 10 of "
+         "g_hero_stage"},
+        {"[g_hero_equip_inlay_condition] level\n0..4\n6..10\n",
+         "g_hero_equip_inlay_condition, row 6, column level: level 5 is missing",
+         {{"g_hero_equip_inlay_condition", "level", 0, {"level", 5, Spoiling::removal}}},
+         "g_hero_equip_inlay_condition, row 6, column level: level 5 is missing"},
+        {rounds + "[g_alliance_task_item] round index item_id=101\n1 1..4\n3 1..4\n",
+         "g_alliance_task_item, row 3.1, column round: round 2 is missing",
+         allOut("g_alliance_task_item", "round", 2, 4),
+         "g_alliance_task_item, row 3.1, column round: round 2 is missing"},
+        {rounds + "[g_alliance_task_hero] round index item_id=101\n1 1..2\n2 1..2\n",
+         "g_alliance_task_hero, row 2.1, column round: round 3 is missing, which the id 3 of g_alliance_task_round 3 "
+         "reaches",
+         allOut("g_alliance_task_hero", "round", 3, 2),
+         "g_alliance_task_hero, row 2.1, column round: round 3 is missing, which the id 3 of g_alliance_task_round 3 "
+         "reaches"},
+        {season + "1 1 7\n1 3 7\n1 4 7\n2 1..2 7\n",
+         "g_amass_week, row 1.3, column id: id 2 is missing among the rows of season_id 1",
+         {{"g_amass_week", "id", 0, {"id", 2, Spoiling::removal}}},
+         "g_amass_week, row 1.3, column id: id 2 is missing among the rows of season_id 1"},
+        {season + "1 1..3 7\n2 1..2 7\n",
+         "g_amass_week, row 1.3, column id: id 4 is missing among the rows of season_id 1, which the week 4 of "
+         "g_amass_aim 14 reaches",
+         {{"g_amass_week", "id", 0, {"id", 4, Spoiling::removal}}},
+         "g_amass_week, row 1.3, column id: id 4 is missing among the rows of season_id 1, which the week 4 of "
+         "g_amass_aim"},
+        {season + "1 1..4 7\n",
+         "g_amass_aim, row 21, column week: g_amass_week has no id 1 to 2 among the rows of season_id 2, which the "
+         "week 2 needs",
+         allOut("g_amass_week", "season_id", 2, 4),
+         "g_amass_aim, row 2232141, column week: g_amass_week has no id 1 to 4 among the rows of season_id 2"},
+    };
+    TemporaryFolder loaded;
+    for (const TableBase* table : tablesInLoadOrder()) {
+        const auto sample = readFile(DataTableLoader::pathOf(packedContentFolder() / "resources", table->name()));
+        writeFile(DataTableLoader::pathOf(loaded.path(), table->name()), sample.value());
+    }
+    for (const MissingPlace& missing : cases) {
+        SCOPED_TRACE(missing.packed);
+        write("tables/bad.rows", missing.rows);
+        EXPECT_THAT(errorOfPacking(), AllOf(HasSubstr("bad.rows:"), HasSubstr(": error: " + missing.packed)));
+
+        for (const SampleChange& change : missing.changes)
+            spoilRow(loaded.path(), change.table, change.column, change.value, change.row);
+        EXPECT_THAT([&] { loadAllTables(loaded.path()); }, ThrowsMessage<TableFileError>(HasSubstr(missing.loaded)));
+        for (const SampleChange& change : missing.changes) {
+            const auto sample = packedContentFolder() / "resources";
+            writeFile(DataTableLoader::pathOf(loaded.path(), change.table),
+                      readFile(DataTableLoader::pathOf(sample, change.table)).value());
+        }
+    }
+
+    // What the code takes: hero slots of the kinds that the tree's variable pays by, and the counts of pieces of no
+    // tree, which nothing reads.
+    write("tables/bad.rows", tree + "1..2 hero_piece\n3..4 hero_skill_card\n5..7 base_reward\n");
+    packAndLoad();
+    EXPECT_EQ(g_activity_wishing_tree_reward_k.at(3).type, E_g_activity_wishing_tree_reward_type::hero_skill_card);
+    write("tables/bad.rows", stages + "0\n");
+    packAndLoad();
+    EXPECT_TRUE(g_activity_wishing_tree_reward_num_k.contains(0));
+}
+
 // A sound that a row names is one that the art describes, under the folder where the client looks for it: a greeting,
 // a hero's voice, a battle's music of several to pick from, a talk's whole path and a sound of the siege. A sprite is
 // a symbol of a sheet, not one of its definitions, which the client would draw as its placeholder.

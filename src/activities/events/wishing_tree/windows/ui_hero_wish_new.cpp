@@ -22,6 +22,7 @@
 #include "player/state/util_behaviour.h"
 #include "player/widgets/ui_com_res.h"
 #include "player/widgets/ui_player_state.h"
+#include "tables/rules/wishing_tree_rules.h"
 #include "ui/dialogs/ui_dlg_mgr.h"
 #include "ui/dialogs/while_waiting.h"
 #include "ui/text/ui_text.h"
@@ -34,8 +35,8 @@ namespace {
 
 using CanAdd = ActivityWishingTreeState::canAddHero;
 
-constexpr size_t kHeroSlots = 4;
-constexpr size_t kSlots = 7;
+constexpr size_t kHeroSlots = kWishingTreeHeroSlots;
+constexpr size_t kSlots = kWishingTreeSlots;
 
 ActivityWishingTreeState& tree() {
     return PlayerState::current().feature<ActivityWishingTreeState>();
