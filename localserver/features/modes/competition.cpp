@@ -56,6 +56,8 @@ struct Entry {
     uint32_t guid = 0;
     cs_competition_player record;
     std::optional<Match> match;
+    /// The ticket as it was paid, in diamonds or in real diamonds: a cancel gives back what was taken.
+    Goods ticket;
     /// The surprise boxes that won fights have brought and that are not yet opened.
     uint32_t surpriseBoxes = 0;
 };
@@ -275,8 +277,10 @@ void registerFor(Player& player, const cs_uint32& guid) {
     require(tournament->brief.status == cs_competition_status::register_, cs_error::competition_already_started);
     const g_competition& row = g_competition_k.at(tournament->brief.template_id);
     require(tournament->brief.players.size() < row.people_number, cs_error::competition_register_timeout);
-    spend(player, {ticketOf(player, row)});
+    const Goods ticket = ticketOf(player, row);
+    spend(player, {ticket});
     enter(player, *tournament);
+    player.data<Entry>().ticket = ticket;
 }
 
 cs_competition_cancel_result cancel(Player& player) {
@@ -284,7 +288,7 @@ cs_competition_cancel_result cancel(Player& player) {
     require(tournament != nullptr, cs_error::competition_unregisterd);
     require(tournament->brief.status == cs_competition_status::register_, cs_error::competition_already_started);
     require(tournament->brief.creator_id != player.id(), cs_error::competition_owner_can_not_cancel);
-    const g_competition& row = g_competition_k.at(tournament->brief.template_id);
+    const Goods ticket = player.data<Entry>().ticket;
     auto& players = tournament->brief.players;
     const auto mine = std::ranges::find(players, player.id(), &cs_competition_player_info::player_id);
     const cs_competition_player_info info = *mine;
@@ -294,8 +298,7 @@ cs_competition_cancel_result cancel(Player& player) {
                    [&](Player& other) { other.push<Push::competition_player_quit>(info); });
     player.state.competition_register_timer = {.ts = player.now(),
                                                .dur = static_cast<uint32_t>(globalOf(Var::competition_register_cd))};
-    return {.cd_timer = player.state.competition_register_timer,
-            .rewards = grant(player, {Goods::resource(E_g_res_type::diamond, row.ticket_cost)})};
+    return {.cd_timer = player.state.competition_register_timer, .rewards = grant(player, {ticket})};
 }
 
 /// The player's own line of his tournament.

@@ -233,6 +233,30 @@ TEST_F(CompetitionJourney, LeavingHoldsTheNextRegistrationBackForItsTime) {
     EXPECT_EQ(server.requestCount(cs_request_type::competition_register), 1) << "the cool-down sends nothing";
 }
 
+// A ticket that real diamonds paid, the diamonds falling short, comes back in real diamonds when the player leaves.
+TEST_F(CompetitionJourney, LeavingGivesBackTheTicketInTheCoinThatPaidIt) {
+    server.player().state.diamond = 10;
+    server.player().state.diamond_real = 50000;
+    logIn();
+    enterTheTournaments(*this);
+    registerForABotsTournament();
+    waitForText("You are short of diamonds. Pay ");
+    tapText("Yes");
+    settle();
+    ASSERT_NE(competitions().CompetitionState(), nullptr);
+    const uint32_t ticket = g_competition_k.at(competitions().CompetitionState()->TemplateId()).ticket_cost;
+    EXPECT_EQ(player().diamondReal(), 50000 - ticket);
+    tapText("Leave");
+    waitForText("Leave the tournament?");
+    tapText("Yes");
+    dismissLoot();
+    ASSERT_EQ(competitions().CompetitionState(), nullptr);
+    EXPECT_EQ(player().diamond(), 10u);
+    EXPECT_EQ(player().diamondReal(), 50000u);
+    EXPECT_EQ(server.player().state.diamond, 10u);
+    EXPECT_EQ(server.player().state.diamond_real, 50000u);
+}
+
 TEST_F(CompetitionJourney, AMatchWithoutEntriesIsRefused) {
     server.player().state.competition_energy = {.audit_ts = 0, .audit_val = 0, .max_val = 5};
     playATournamentOfMyOwn();

@@ -1,0 +1,113 @@
+// What the server gives back, it gives back as it was paid: a tournament's ticket that real diamonds paid when the
+// diamonds fell short comes back in real diamonds, and an outbid bid in what it was bid in.
+#include <gmock/gmock.h>
+
+#include <algorithm>
+#include <functional>
+
+#include "localserver/features/alliance/alliance.h"
+#include "localserver/features/alliance/alliance_auction.h"
+#include "localserver/world/world.h"
+#include "tests/localserver/table_limits.h"
+
+namespace legions::localserver {
+namespace {
+
+using Request = cs_request_type;
+
+struct Purse {
+    uint32_t diamonds = 0;
+    uint32_t ingots = 0;
+    bool operator==(const Purse&) const = default;
+};
+
+void PrintTo(const Purse& purse, std::ostream* out) {
+    *out << purse.diamonds << " diamonds and " << purse.ingots << " real diamonds";
+}
+
+Purse purseOf(const Player& player) {
+    return {player.state.diamond, player.state.diamond_real};
+}
+
+/// The first of the bots' tournaments that register, as the hall lists it.
+cs_competition_brief aBotsTournament(AtTheEdge& t) {
+    const auto list = t.client.ask<Request::competition_get_list>({.value1 = 1, .value2 = 10});
+    if (list.briefs.empty()) throw std::logic_error("the bots keep no tournament open");
+    return list.briefs.front();
+}
+
+/// The veteran registers for a bots' tournament; the answer's ticket is the template's.
+uint32_t registerForABotsTournament(AtTheEdge& t) {
+    const cs_competition_brief brief = aBotsTournament(t);
+    EXPECT_EQ(t.client.ask(Request::competition_register, codec::encode(cs_uint32{brief.competition_guid})),
+              cs_error::ok);
+    return g_competition_k.at(brief.template_id).ticket_cost;
+}
+
+void cancelTheRegistration(AtTheEdge& t) {
+    EXPECT_EQ(t.client.ask(Request::competition_cancel_register), cs_error::ok);
+}
+
+/// So many diamonds more than the ticket of the bots' first tournament, or so many fewer, and so many real
+/// diamonds.
+std::function<void(AtTheEdge&)> holding(int64_t diamondsBeyondTheTicket, uint32_t ingots) {
+    return [=](AtTheEdge& t) {
+        const int64_t ticket = g_competition_k.at(aBotsTournament(t).template_id).ticket_cost;
+        t.player.state.diamond = static_cast<uint32_t>(std::max<int64_t>(0, ticket + diamondsBeyondTheTicket));
+        t.player.state.diamond_real = ingots;
+    };
+}
+
+/// A bid on the first lot of the veteran's alliance's auction, one above its highest, and a bot's bid over it later.
+void bidAndBeOutbid(AtTheEdge& t) {
+    const auto lots = t.client.ask<Request::alliance_boss_auction_goods>(
+        {.type = cs_alliance_boss_auction_type::alliance, .page = 1});
+    ASSERT_FALSE(lots.list.empty());
+    const cs_alliance_boss_auction_goods& lot = lots.list.front();
+    EXPECT_EQ(t.client.ask(Request::alliance_boss_auction_buy, codec::encode(cs_alliance_boss_auction_buy{
+                                                                   .id = lot.id,
+                                                                   .type = cs_alliance_boss_auction_type::alliance,
+                                                                   .buy_type = cs_alliance_boss_auction_buy_type::bid,
+                                                                   .price = lot.bid_price + 1})),
+              cs_error::ok);
+}
+
+void lootInTheAuction(AtTheEdge& t) {
+    presideOverAlliance(t.player);
+    auctionBossLoot(t.server.world(), *allianceOf(t.player), g_alliance_boss_type_k.at(1));
+    t.player.state.diamond = 10;
+    t.player.state.diamond_real = 50000;
+}
+
+TEST(Refunds, WhatIsGivenBackComesBackInTheCoinThatPaidIt) {
+    struct Case {
+        const char* name;
+        std::function<void(AtTheEdge&)> hold;
+        std::function<void(AtTheEdge&)> pay;
+        std::function<void(AtTheEdge&)> giveBack;
+    };
+    const auto registerFor = [](AtTheEdge& t) { registerForABotsTournament(t); };
+    const auto outbidLater = [](AtTheEdge& t) { t.server.world().advance(31); };
+    const Case cases[] = {
+        {"a ticket paid in diamonds", holding(10, 50000), registerFor, cancelTheRegistration},
+        {"a ticket paid with the last diamonds", holding(0, 50000), registerFor, cancelTheRegistration},
+        {"a ticket paid in real diamonds, the diamonds one short", holding(-1, 50000), registerFor,
+         cancelTheRegistration},
+        {"a ticket paid in real diamonds without a diamond", holding(-int64_t{UINT32_MAX}, 50000), registerFor,
+         cancelTheRegistration},
+        {"an auction's bid in real diamonds, outbid by a bot", lootInTheAuction, bidAndBeOutbid, outbidLater},
+    };
+    for (const Case& test : cases) {
+        SCOPED_TRACE(test.name);
+        AtTheEdge t;
+        test.hold(t);
+        const Purse before = purseOf(t.player);
+        test.pay(t);
+        ASSERT_NE(purseOf(t.player), before) << "the cost is taken";
+        test.giveBack(t);
+        EXPECT_EQ(purseOf(t.player), before);
+    }
+}
+
+}  // namespace
+}  // namespace legions::localserver
