@@ -6,6 +6,7 @@
 #include <algorithm>
 #include <functional>
 
+#include "localserver/features/activities/seven_day.h"
 #include "localserver/features/alliance/alliance.h"
 #include "localserver/features/alliance/alliance_economy.h"
 #include "localserver/features/player/progress.h"
@@ -71,6 +72,13 @@ TEST(StoresAtTheTop, ExperienceTaskCountsAndTheDaysActivityStopAtWhatTheyHold) {
              countRoutine(player, type, 10);
          },
          [](Player& player) { return routineOf(player, E_g_routine_type{g_routine_k.begin()->type}).count; }},
+        {"a seven days' count",
+         [](Player& player) {
+             using Type = E_g_sevenDay_activity_type;
+             setSevenDayCount(player, Type::daily_pay, UINT32_MAX - 5);
+             addToSevenDayCount(player, Type::daily_pay, 10);
+         },
+         [](Player& player) { return sevenDayCount(player, E_g_sevenDay_activity_type::daily_pay); }},
         {"the day's activity in his alliance",
          [](Player& player) {
              presideOverAlliance(player);

@@ -176,6 +176,37 @@ TEST(VoucherGoalsTable, HoldsEveryKindOfTask) {
     for (const Type type : enumValues<Type>()) EXPECT_TRUE(covered.contains(type)) << enumName(type);
 }
 
+// A count stops at its top: the act that it counts goes through, and the count holds what it can. Task 22 is
+// permanent, so a count that refused instead would refuse every payment after the top for good.
+TEST(VoucherCountsAtTheTop, TheActGoesThroughAndTheCountStops) {
+    struct Case {
+        Goal goal;
+        /// What grows when the act is done.
+        std::function<uint32_t(Player&)> done;
+    };
+    const Case cases[] = {
+        {{Type::accumulated_recharge, 100, [](VoucherGoals& goals) { goals.pay(); }, Refresh::permanent},
+         [](Player& player) { return player.state.pay_diamond_real_num; }},
+        {{Type::accumulated_expenditure_of_diamond_real_count, 1, buyDrawCoins},
+         [](Player& player) { return UINT32_MAX - player.state.diamond_real; }},
+    };
+    for (const Case& test : cases) {
+        SCOPED_TRACE(enumName(test.goal.type));
+        struct AtTheTop : VoucherGoals {
+            explicit AtTheTop(const Goal& goal) : VoucherGoals(goal) {}
+            void TestBody() override {}
+        } goals(test.goal);
+        goals.client.logIn();
+        goals.rich();
+        goals.task().task_value = UINT32_MAX - 1;
+        const uint32_t before = test.done(goals.player);
+        test.goal.reach(goals);
+        EXPECT_GT(test.done(goals.player), before) << "the act is not refused";
+        EXPECT_EQ(goals.task().task_value, UINT32_MAX);
+        EXPECT_EQ(goals.claim(), cs_error::ok);
+    }
+}
+
 class DailyGoal : public VoucherGoals {
 protected:
     DailyGoal() : VoucherGoals({Type::accumulated_recharge, 200, {}, Refresh::daily}) {}

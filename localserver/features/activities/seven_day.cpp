@@ -163,7 +163,7 @@ void setSevenDayCount(Player& player, Type type, uint32_t count) {
 }
 
 void addToSevenDayCount(Player& player, Type type, uint32_t amount) {
-    setSevenDayCount(player, type, sevenDayCount(player, type) + amount);
+    setSevenDayCount(player, type, cappedSum(sevenDayCount(player, type), amount));
 }
 
 }  // namespace legions::localserver

@@ -166,7 +166,7 @@ const AfterSpending spent([](Player& player, const std::vector<Goods>& costs) {
     uint32_t ingots = 0;
     for (const Goods& cost : costs)
         if (cost.type == E_g_reward_type::resource && cost.id == idOf(E_g_res_type::diamond_real))
-            ingots = addedCount(ingots, cost.count);
+            ingots = cappedSum(ingots, cost.count);
     if (ingots > 0) countVoucherTasks(player, Type::accumulated_expenditure_of_diamond_real_count, ingots);
 });
 
@@ -193,7 +193,8 @@ void countVoucherTasks(Player& player, Type type, uint32_t amount) {
     if (amount == 0 || isMeasuredVoucherTask(type)) return;
     for (cs_voucher_task& task : player.state.voucher_tasks) {
         if (!isOfType(task, type) || isOver(player, task)) continue;
-        task.task_value = addedCount(task.task_value, amount);
+        // A count stops at its top; the act that it counts is never refused for it.
+        task.task_value = cappedSum(task.task_value, amount);
         player.push<Push::update_voucher_task>(task);
     }
 }
