@@ -103,6 +103,21 @@ void winAnExpeditionBattle(BareClient& client, Player& player, E_g_expedition_ba
     client.ask<Request::expedition_battle_result>({.type = cs_battle_result_type::off_win});
 }
 
+void winStoryBattles(BareClient& client, Player& player, E_g_story_battle_type kind, uint8_t chapter, uint8_t toIndex) {
+    makeRich(player);
+    for (const g_story_battle* row : g_story_battle_k.rowsOf(chapter)) {
+        if (row->type != kind || (toIndex != 0 && row->index > toIndex)) continue;
+        player.state.pve_energy = {.audit_ts = player.now(), .audit_val = 1000, .max_val = 1000};
+        EXPECT_EQ(client.ask(Request::story_battle_start,
+                             codec::encode(cs_story_battle_start{.index = {row->stage_id, row->index},
+                                                                 .battleArray = offensiveLineUp(player)})),
+                  cs_error::ok);
+        EXPECT_EQ(client.ask(Request::story_battle_result,
+                             codec::encode(cs_battle_result{.type = cs_battle_result_type::off_win, .star = 3})),
+                  cs_error::ok);
+    }
+}
+
 void cultivateGear(BareClient& client, Player& player) {
     makeRich(player);
     const g_hero_equip* row = g_hero_equip_k.findIf([](const g_hero_equip& gear) {

@@ -37,6 +37,10 @@ void rollADestiny(BareClient& client, Player& player);
 void buyInTheRecruitShop(BareClient& client, Player& player);
 /// A won battle of the expedition's first stage of the kind.
 void winAnExpeditionBattle(BareClient& client, Player& player, E_g_expedition_battle_type kind);
+/// The story's battles of the kind in the chapter, from its first to the index given (0: to its last), won in turn
+/// through the requests as the client fights them: started with the line-up of attack, then won with all stars.
+void winStoryBattles(BareClient& client, Player& player, E_g_story_battle_type kind, uint8_t chapter,
+                     uint8_t toIndex = 0);
 /// One roll of cultivation on a new piece of gear that has room to grow.
 void cultivateGear(BareClient& client, Player& player);
 /// A bet on a contender of the bracket's second round, within its hours.

@@ -294,6 +294,31 @@ TEST_F(SevenDayGoals, ATaskOfAFunctionNotOpenYetIsRefused) {
     g_sevenDay_activities_k.erase(idOf(Type::arena_ranking), kIndex);
 }
 
+// "Clear chapter {0}" asks for every battle of its kind in the chapter by the tables, not the ones the player's
+// records hold, which are the battles won: a new role that has won the chapter's first battle has not cleared it.
+// The battles are won through the requests, as a client wins them.
+TEST_F(SevenDayGoals, AChapterIsClearedOnceEveryBattleOfItsKindIsWon) {
+    for (const Type type : {Type::story_battle_normal, Type::story_battle_elite})
+        g_sevenDay_activities_k.put(
+            {.type = idOf(type), .index = kIndex, .need_value_0 = 1, .reward_id = kReward, .day = 1, .label = 1});
+    client.logIn();
+    using Kind = E_g_story_battle_type;
+    for (const auto& [kind, type] :
+         {std::pair{Kind::normal, Type::story_battle_normal}, std::pair{Kind::elite, Type::story_battle_elite}}) {
+        SCOPED_TRACE(enumName(type));
+        const auto battles = g_story_battle_k.rowsOf(1);
+        const auto first =
+            std::ranges::find_if(battles, [kind](const g_story_battle* row) { return row->type == kind; });
+        ASSERT_NE(first, battles.end());
+        winStoryBattles(client, player, kind, 1, (*first)->index);
+        EXPECT_EQ(claim(type), cs_error::COMMON_TIPS_invalid_request) << "one battle of the chapter won";
+        winStoryBattles(client, player, kind, 1);
+        EXPECT_EQ(claim(type), cs_error::ok);
+    }
+    for (const Type type : {Type::story_battle_normal, Type::story_battle_elite})
+        g_sevenDay_activities_k.erase(idOf(type), kIndex);
+}
+
 // The pools sell their coins by rows of the mall, in their own window: what they take is not spent in the mall.
 TEST_F(SevenDayGoals, DiamondsSpentOutsideTheMallCountNothingTowardIt) {
     player.state.player_info.level = 60;

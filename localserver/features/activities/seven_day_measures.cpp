@@ -6,8 +6,8 @@
 #include <functional>
 #include <vector>
 
-#include "base/containers/sort.h"
 #include "localserver/features/battle/line_ups.h"
+#include "localserver/features/modes/story.h"
 #include "tables/rows.h"
 
 namespace legions::localserver {
@@ -104,27 +104,6 @@ uint32_t highestWorn(const Player& player, Slots cs_hero::* slots, const Piece* 
     return highest;
 }
 
-/// The chapter before the first battle of the kind without a star; the last chapter when all have stars, and 0 for a
-/// player who has opened none of that kind.
-uint32_t chapterCleared(const Player& player, E_g_story_battle_type kind) {
-    std::vector<const cs_story_battle*> battles;
-    for (const cs_story_battle& record : player.state.story_battls) {
-        const auto* row = g_story_battle_k.find(record.battle_index.stage_id, record.battle_index.index);
-        if (row && row->type == kind) battles.push_back(&record);
-    }
-    stableSort(battles, [](const cs_story_battle* a, const cs_story_battle* b) {
-        if (a->battle_index.stage_id != b->battle_index.stage_id)
-            return a->battle_index.stage_id < b->battle_index.stage_id;
-        return a->battle_index.index < b->battle_index.index;
-    });
-    uint32_t last = 0;
-    for (const cs_story_battle* battle : battles) {
-        if (battle->star == 0) return battle->battle_index.stage_id - 1u;
-        last = battle->battle_index.stage_id;
-    }
-    return last;
-}
-
 bool hasSkillOf(const cs_hero& hero, uint32_t level) {
     return std::ranges::any_of(hero.passively_skill_l, [&](const cs_hero_passively_skill& skill) {
         return skill.skill_id != 0 && skill.skill_level >= level;
@@ -148,8 +127,8 @@ std::optional<uint32_t> sevenDayMeasure(const Player& player, const g_sevenDay_a
         case Type::daily_level:
         case Type::player_level: return player.state.player_info.level;
         case Type::daily_power: return player.state.player_info.power;
-        case Type::story_battle_normal: return chapterCleared(player, E_g_story_battle_type::normal);
-        case Type::story_battle_elite: return chapterCleared(player, E_g_story_battle_type::elite);
+        case Type::story_battle_normal: return lastChapterCleared(player, E_g_story_battle_type::normal);
+        case Type::story_battle_elite: return lastChapterCleared(player, E_g_story_battle_type::elite);
         case Type::battleArray_golden_card_num:
             return countOf(lineUpHeroes(player), [](const cs_hero& hero) { return rarityOf(hero) == kGolden; });
         case Type::battleArray_violet_card_num:

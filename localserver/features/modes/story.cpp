@@ -320,4 +320,16 @@ void awardStoryStars(Player& player, cs_story_battle_index battle, uint8_t stars
     store(player, record);
 }
 
+uint32_t lastChapterCleared(const Player& player, E_g_story_battle_type kind) {
+    uint32_t last = 0;
+    uint32_t firstUnwon = UINT32_MAX;
+    for (const g_story_battle& row : g_story_battle_k) {
+        if (row.type != kind) continue;
+        last = std::max<uint32_t>(last, row.stage_id);
+        if (!won(player, {.stage_id = row.stage_id, .index = row.index}))
+            firstUnwon = std::min<uint32_t>(firstUnwon, row.stage_id);
+    }
+    return std::min(last, firstUnwon - 1);
+}
+
 }  // namespace legions::localserver

@@ -4,6 +4,7 @@
 
 #include <algorithm>
 
+#include "localserver/features/modes/story.h"
 #include "localserver/features/player/payments.h"
 #include "localserver/features/tasks/routine.h"
 #include "localserver/world/calendar.h"
@@ -57,21 +58,6 @@ void seedVeteranVoucherTasks(Player& player) {
     }
 }
 
-/// The last chapter whose normal battles, and those of all before it, have been won.
-uint32_t lastFinishedChapter(const Player& player) {
-    uint32_t last = 0;
-    uint32_t firstUnfinished = UINT32_MAX;
-    for (const g_story_battle& row : g_story_battle_k) {
-        if (E_g_story_battle_type{row.type} != E_g_story_battle_type::normal) continue;
-        last = std::max<uint32_t>(last, row.stage_id);
-        const cs_story_battle_index battle{.stage_id = row.stage_id, .index = row.index};
-        const auto& won = player.state.story_battls;
-        const auto found = std::ranges::find(won, battle, &cs_story_battle::battle_index);
-        if (found == won.end() || found->star == 0) firstUnfinished = std::min<uint32_t>(firstUnfinished, row.stage_id);
-    }
-    return std::min(last, firstUnfinished - 1);
-}
-
 bool isOver(const Player& player, const cs_voucher_task& task) {
     const cs_timer& reset = task.reset_timer;
     return Refresh{rowOf(task).refresh_type} != Refresh::permanent && player.now() >= reset.ts + reset.dur;
@@ -85,7 +71,7 @@ uint32_t progressOf(const Player& player, const cs_voucher_task& task) {
         case Type::online_time:
             return (task.task_value + std::min(player.now() - std::min(online.ts, player.now()), online.dur)) / 60;
         case Type::daily_power: return player.state.player_info.power;
-        case Type::story_battle_normal: return lastFinishedChapter(player);
+        case Type::story_battle_normal: return lastChapterCleared(player, E_g_story_battle_type::normal);
         case Type::climb_battle_num: return player.state.climb_num;
         default: return task.task_value;
     }
