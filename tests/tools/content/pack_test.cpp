@@ -2,6 +2,8 @@
 #include <gtest/gtest.h>
 #include <nlohmann/json.hpp>
 
+#include <span>
+
 #include "base/system/files.h"
 #include "base/text/enum_names.h"
 #include "base/text/strings.h"
@@ -59,6 +61,44 @@ protected:
             return error.what();
         }
         return "no error";
+    }
+
+    /// A column that cannot be 0, with rows of the content that hold a 0 in it at `row`.
+    struct ZeroCase {
+        const char* table;
+        const char* column;
+        const char* rows;
+        const char* row;
+    };
+
+    /// Each case is refused by the packer at its row, and by the loader in the sample's file of the table with a 0 in
+    /// its first row, as another tool could write it.
+    void expectZeroRefused(std::span<const ZeroCase> cases) {
+        TemporaryFolder loaded;
+        for (const TableBase* table : tablesInLoadOrder()) {
+            const auto sample = readFile(DataTableLoader::pathOf(packedContentFolder() / "resources", table->name()));
+            writeFile(DataTableLoader::pathOf(loaded.path(), table->name()), sample.value());
+        }
+        for (const ZeroCase& zero : cases) {
+            SCOPED_TRACE(zero.table);
+            const std::string finding = fmt::format("{}, row {}, column {}: 0, where the column cannot be 0",
+                                                    zero.table, zero.row, zero.column);
+            write("tables/bad.rows", fmt::format("[{}] {}\n", zero.table, zero.rows));
+            EXPECT_THAT(errorOfPacking(), HasSubstr("bad.rows:2: error: " + finding));
+
+            const RecordInfo& file = *findRecordType(std::string(zero.table) + "_table");
+            const std::filesystem::path path = DataTableLoader::pathOf(loaded.path(), zero.table);
+            const std::string sample = readFile(path).value();
+            auto rows = nlohmann::ordered_json::parse(decodeJsonText(file, codec::asBytes(sample)));
+            ASSERT_NE(rows["records"][0][zero.column], 0);
+            rows["records"][0][zero.column] = 0;
+            writeFile(path, codec::asChars(encodeJsonText(file, rows.dump())));
+            EXPECT_THAT([&] { loadAllTables(loaded.path()); },
+                        ThrowsMessage<TableFileError>(
+                            AllOf(HasSubstr(path.filename().string()), HasSubstr(fmt::format("{}, row ", zero.table)),
+                                  HasSubstr(fmt::format("column {}: 0, where", zero.column)))));
+            writeFile(path, sample);
+        }
     }
 
     TemporaryFolder folder;
@@ -245,12 +285,7 @@ TEST_F(Pack, AColumnThatIsDividedByRefusesZeroAtPackingAndAtLoading) {
           "[g_displayunit_mount] id\n1\n"
           "[g_amass_season] id advance_box_rewards_id advance_box_need_res_value count_hero=11008\n1 7 1\n");
     writeHeroes();
-    const struct {
-        const char* table;
-        const char* column;
-        const char* rows;
-        const char* row;
-    } divisors[] = {
+    const ZeroCase divisors[] = {
         {"g_combine", "needNum", "combine_type order_index needId needNum rwdId rwdNum\nhero 1 1 0 1 1", "1.1"},
         {"g_hero_equip", "piece_item_cnt", "id piece_item_id piece_item_cnt\n7 101 0", "7"},
         {"g_mount", "piece_item_cnt", "id du_mount_id piece_item_id piece_item_cnt\n7 1 101 0", "7"},
@@ -269,32 +304,30 @@ TEST_F(Pack, AColumnThatIsDividedByRefusesZeroAtPackingAndAtLoading) {
         {"g_alliance_red_packet", "max_count", "id need_res_type need_res_num max_count rewards_id\n1 diamond 100 0 7",
          "1"},
     };
-    TemporaryFolder loaded;
-    for (const TableBase* table : tablesInLoadOrder()) {
-        const auto sample = readFile(DataTableLoader::pathOf(packedContentFolder() / "resources", table->name()));
-        writeFile(DataTableLoader::pathOf(loaded.path(), table->name()), sample.value());
-    }
-    for (const auto& divisor : divisors) {
-        SCOPED_TRACE(divisor.table);
-        const std::string finding = fmt::format("{}, row {}, column {}: 0, where the column cannot be 0", divisor.table,
-                                                divisor.row, divisor.column);
-        write("tables/bad.rows", fmt::format("[{}] {}\n", divisor.table, divisor.rows));
-        EXPECT_THAT(errorOfPacking(), HasSubstr("bad.rows:2: error: " + finding));
+    expectZeroRefused(divisors);
+}
 
-        // Another tool's file reaches the loader unchecked: the sample table with a 0 in its first row.
-        const RecordInfo& file = *findRecordType(std::string(divisor.table) + "_table");
-        const std::filesystem::path path = DataTableLoader::pathOf(loaded.path(), divisor.table);
-        const std::string sample = readFile(path).value();
-        auto rows = nlohmann::ordered_json::parse(decodeJsonText(file, codec::asBytes(sample)));
-        ASSERT_NE(rows["records"][0][divisor.column], 0);
-        rows["records"][0][divisor.column] = 0;
-        writeFile(path, codec::asChars(encodeJsonText(file, rows.dump())));
-        EXPECT_THAT([&] { loadAllTables(loaded.path()); },
-                    ThrowsMessage<TableFileError>(
-                        AllOf(HasSubstr(path.filename().string()), HasSubstr(fmt::format("{}, row ", divisor.table)),
-                              HasSubstr(fmt::format("column {}: 0, where", divisor.column)))));
-        writeFile(path, sample);
-    }
+// What the payment flow orders is paid for: a package, a card or a pass of price 0 was drawn "$0", ordered, delivered
+// and counted as a first payment. Every table that a payable's order is priced from keeps its price above 0; a pay
+// back of price 0 is the gift of time online, which is no order.
+TEST_F(Pack, APayableOfNoPriceIsRefusedAtPackingAndAtLoading) {
+    writeHeroes();
+    const ZeroCase payables[] = {
+        {"g_pay_diamond_real", "currency", "id currency\n1 0", "1"},
+        {"g_pay_card", "currency", "id currency\n1 0", "1"},
+        {"g_medicbox", "currency", "id currency\n1 0", "1"},
+        {"g_activity_purchase_limitation", "currency", "id currency\n1 0", "1"},
+        {"g_micropayments_reward", "price", "id price\n1 0", "1"},
+        {"g_new_micropayments_reward", "price", "id price\n1 0", "1"},
+        {"g_hero_rmb_gift", "currency", "id currency\n1 0", "1"},
+        {"g_activity_pay_week_card", "currency", "id currency\n1 0", "1"},
+        {"g_amass_advance", "currency", "amass_id index currency\n1 1 0", "1.1"},
+        {"g_expansion_red_envelope", "currency", "id currency\n1 0", "1"},
+        {"g_level_battle_pass", "currency", "id currency\n1 0", "1"},
+        {"g_sub_pay", "currency", "id currency\n1 0", "1"},
+        {"g_cheap_pay", "currency", "id currency\n1 0", "1"},
+    };
+    expectZeroRefused(payables);
 }
 
 /// The sample content's tables, copied into a folder of the test's own, in which one value of one row at a time is
@@ -509,6 +542,39 @@ TEST_F(Pack, AValueThatTheCodeCannotTakeIsRefusedAtPackingAndAtLoading) {
         {"g_alliance_maze_boss_id", "id map_id features\n1 1 0",
          "g_alliance_maze_boss_id, row 1.1, column features: 0 names no row of g_alliance_maze_features", "features",
          0},
+        // A column that names a row of another table by number: a label that no row holds left the day's page
+        // empty, a title of a rank that no row holds was never granted and drew no badge, a guide step or a
+        // prerequisite battle that is not there threw where the client told the way to them, a maze boss on a cell
+        // of no map threw at its drawing, and a once pay's box of a package that is not sold was never earned.
+        {"g_sevenDay", "day label_1 label_2\n1 3 200",
+         "g_sevenDay, row 1, column label_2: 200 names no row of "
+         "g_sevenDay_activity_label",
+         "label_2", 200},
+        {"g_sevenDay_activities", "type index day label\ndaily_login 1 1 200",
+         "g_sevenDay_activities, row 1.1, column label: 200 names no row of g_sevenDay_activity_label", "label", 200},
+        {"g_pvp_level", "level reward_title_id reward_title_index\n1 6 9\n[g_title] id index\n6 1",
+         "g_pvp_level, row 1, column reward_title_index: 9 names no row of g_title with the reward_title_id 6",
+         "reward_title_index", 9},
+        {"g_function_unlock",
+         "id unlock_guide_stage unlock_guide_index\nstudy 1 99\n[g_guide] stage index\n1 1",
+         "g_function_unlock, row 146, column unlock_guide_index: 99 names no row of g_guide with the "
+         "unlock_guide_stage 1",
+         "unlock_guide_index",
+         99,
+         {"unlock_guide_stage", 1}},
+        {"g_story_battle",
+         "stage_id index need_stage_id need_stage_index\n1 6 1 99\n[g_story_stage] id\n1",
+         "g_story_battle, row 1.6, column need_stage_index: 99 names no row of g_story_battle with the need_stage_id 1",
+         "need_stage_index",
+         99,
+         {"need_stage_id", 1}},
+        {"g_alliance_maze_boss_id", "id map_id index1\n1 1 9999\n[g_alliance_maze_map] id index\n1 1",
+         "g_alliance_maze_boss_id, row 1.1, column index1: 9999 names no row of g_alliance_maze_map with the map_id 1",
+         "index1", 9999},
+        {"g_hero_manual", "id rarity\n1 200", "g_hero_manual, row 1, column rarity: 200 names no row of g_hero_rarity",
+         "rarity", 200},
+        {"g_activity_once_pay_diamond", "id set_id\n200 1\n[g_pay_diamond_real] id\n1",
+         "g_activity_once_pay_diamond, row 200.1, column id: 200 names no row of g_pay_diamond_real", "id", 200},
         {"g_guide", "stage index npc_id1_to_create_when_start\n1 1 65535",
          "g_guide, row 1.1, column npc_id1_to_create_when_start: 65535 names no row of g_npc",
          "npc_id1_to_create_when_start", 65535},
@@ -1347,7 +1413,8 @@ TEST_F(Pack, ANumberedColumnAndOneThatItsRowsKindLeadsToNameRowsThatAreThere) {
               "\n7\n"
               "[g_hero_magic_weapon_type] id\natk\n[g_hero_magic_weapon] id type=atk\n3303\n"
               "[g_hero_skill_rarity] rarity\ngreen\n[g_hero_skill_select_target_type] id\nzero\n"
-              "[g_hero_skill] id rarity=green\n3003\n[g_battle_global_buff] id\n41\n[g_medicbox] id index\n1 4\n"
+              "[g_hero_skill] id rarity=green\n3003\n[g_battle_global_buff] id\n41\n[g_medicbox] id index currency\n1 "
+              "4 99\n"
               "[g_profession] id\narcher\n[g_npc_quality] id\n1\n[g_battle_type] id duration\nstudy "
               "60\nfirst_battle 60\n"
               "[g_rewards] id index reward_type reward_id reward_num\n7 1 item 101 1\n");
