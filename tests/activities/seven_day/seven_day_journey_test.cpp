@@ -179,6 +179,20 @@ TEST_F(SevenDayJourney, GoOnALoginOfALaterDayTellsThatItsDayHasNotCome) {
     EXPECT_TRUE(isShown("UI_SevenDayActivities")) << "nothing opens";
 }
 
+// The mall opens on its diamonds' goods, wherever that page stands among the others.
+TEST_F(SevenDayJourney, GoOnSpendingDiamondsOpensTheMallOnItsDiamondsPage) {
+    g_mall_type supplies = g_mall_type_k.at(E_g_mall_type::diamond);
+    supplies.sort = 9;
+    g_mall_type_k.put(supplies);
+    openFromTheTown();
+    choose("day_5");
+    choose("panel_5/label_" + std::to_string(idOf(E_g_sevenDay_activity_label::shop)));
+    tap(task(5, Type::shop_diamond_cost, 1) + "/m_Button");
+    waitFor("UI_Mall/goodsID_1");
+    settle();
+    EXPECT_TRUE(find("UI_Mall/toggleContainer/=Supplies")->parent()->get<UIToggle>().Checked());
+}
+
 // Every type but the login, which is done by coming on its day, leads somewhere: a window opens, or a word tells why
 // not, and nothing is logged.
 TEST_F(SevenDayJourney, TheGoOfEveryTypeOpensSomething) {

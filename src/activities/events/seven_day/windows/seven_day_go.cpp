@@ -3,6 +3,7 @@
 #include "activities/events/seven_day/windows/seven_day_go.h"
 
 #include <algorithm>
+#include <functional>
 
 #include "base/containers/sort.h"
 #include "battle/formation/arrays/battle_arrays.h"
@@ -16,6 +17,7 @@
 #include "modes/story/story_state.h"
 #include "modes/trial/trial_open_data.h"
 #include "player/functions/func_util.h"
+#include "player/widgets/ui_player_state.h"
 #include "tables/rows.h"
 #include "tables/table_util.h"
 #include "ui/windows/ui_window_mgr.h"
@@ -123,19 +125,40 @@ void openTrial(E_g_trial_type type) {
 const auto level = [](const HeroMagicWeaponState& treasure) -> uint32_t { return treasure.level(); };
 const auto stage = [](const HeroMagicWeaponState& treasure) -> uint32_t { return treasure.stage(); };
 
-}  // namespace
+using Way = std::function<void(PlayerState& player, uint32_t target)>;
 
-void goToSevenDayTask(PlayerState& player, const g_sevenDay_activities& row) {
-    const uint32_t target = row.need_value_0;
-    switch (row.type) {
+/// A way that needs neither the player nor the target.
+Way simply(std::function<void()> open) {
+    return [open = std::move(open)](PlayerState&, uint32_t) { open(); };
+}
+
+Way window(const char* name) {
+    return simply([name] { UIWindowMgr::open(name); });
+}
+
+Way function(Function function) {
+    return simply([function] { FuncUtil::OpenWindowByFunctionType(function); });
+}
+
+Way trial(E_g_trial_type type) {
+    return simply([type] { openTrial(type); });
+}
+
+/// Where a task of the type is done; none for the login, which is done by coming on its day.
+Way wayTo(uint8_t type) {
+    switch (type) {
         case 2:
         case 5:
         case 6:
-            return UIWindowMgr::open("UI_Story_Battle",
-                                     StoryStageParam(StoryState::current().getMinStageNoPass(false)));
-        case 3: return UIWindowMgr::open("UI_Strong");
-        case 4: return UIWindowMgr::open("UI_Pay");
-        case 7: return UIWindowMgr::open("UI_Story_Battle", StoryStageParam(static_cast<uint8_t>(target), true));
+            return simply([] {
+                UIWindowMgr::open("UI_Story_Battle", StoryStageParam(StoryState::current().getMinStageNoPass(false)));
+            });
+        case 3: return window("UI_Strong");
+        case 4: return window("UI_Pay");
+        case 7:
+            return [](PlayerState&, uint32_t target) {
+                UIWindowMgr::open("UI_Story_Battle", StoryStageParam(static_cast<uint8_t>(target), true));
+            };
         case 8:
         case 12:
         case 13:
@@ -143,48 +166,65 @@ void goToSevenDayTask(PlayerState& player, const g_sevenDay_activities& row) {
         case 27:
         case 41:
         case 42:
-        case 43: return openLineup();
-        case 9: return educateEquipLevel(player, target);
-        case 10: return FuncUtil::OpenWindowByFunctionType(Function::draw_diamondReal);
+        case 43: return simply(openLineup);
+        case 9: return educateEquipLevel;
+        case 10: return function(Function::draw_diamondReal);
         case 11:
-        case 44: return UIWindowMgr::open("UI_Arena");
-        case 14: return educateStage(player, target);
-        case 15: return educateTopStage(player);
-        case 16: return FuncUtil::OpenWindowByFunctionType(Function::overlord);
+        case 44: return window("UI_Arena");
+        case 14: return educateStage;
+        case 15: return [](PlayerState& player, uint32_t) { educateTopStage(player); };
+        case 16: return function(Function::overlord);
         case 17:
         case 18:
-        case 19: return UIWindowMgr::open("UI_Rob_Treasure");
-        case 20: return educateTreasureBelow(player, target, level, Function::hero_treasure_promote);
-        case 21: return educateTopTreasure(player, level, Function::hero_treasure_promote);
-        case 22: return educateTreasureBelow(player, target, stage, Function::hero_treasure_break);
-        case 23: return educateTopTreasure(player, stage, Function::hero_treasure_break);
+        case 19: return window("UI_Rob_Treasure");
+        case 20:
+            return [](PlayerState& player, uint32_t target) {
+                educateTreasureBelow(player, target, level, Function::hero_treasure_promote);
+            };
+        case 21:
+            return [](PlayerState& player, uint32_t) {
+                educateTopTreasure(player, level, Function::hero_treasure_promote);
+            };
+        case 22:
+            return [](PlayerState& player, uint32_t target) {
+                educateTreasureBelow(player, target, stage, Function::hero_treasure_break);
+            };
+        case 23:
+            return
+                [](PlayerState& player, uint32_t) { educateTopTreasure(player, stage, Function::hero_treasure_break); };
         case 24:
-        case 25: return UIWindowMgr::open("UI_Climb");
-        case 28: return FuncUtil::OpenWindowByFunctionType(Function::mall);
+        case 25: return window("UI_Climb");
+        case 28: return simply([] { openMallOn(E_g_mall_type::diamond); });
         case 29:
-        case 40: return openStore(Function::store_recruit);
+        case 40: return simply([] { openStore(Function::store_recruit); });
         case 30:
         case 31:
-        case 32: return UIWindowMgr::open("UI_Expedition");
+        case 32: return window("UI_Expedition");
         case 33:
-        case 36: return openTrial(E_g_trial_type::exp);
+        case 36: return trial(E_g_trial_type::exp);
         case 34:
         case 37:
         case 48:
         case 49:
-        case 50: return openTrial(E_g_trial_type::money);
+        case 50: return trial(E_g_trial_type::money);
         case 35:
-        case 38: return openTrial(E_g_trial_type::hero);
-        case 39: return educateDestiny(player);
-        case 45: return UIWindowMgr::open("UI_Store");
+        case 38: return trial(E_g_trial_type::hero);
+        case 39: return [](PlayerState& player, uint32_t) { educateDestiny(player); };
+        case 45: return window("UI_Store");
         case 46:
-        case 47: return FuncUtil::OpenWindowByFunctionType(Function::worldBoss);
-        default: return;  // the login, and types that lead nowhere
+        case 47: return function(Function::worldBoss);
+        default: return {};
     }
 }
 
+}  // namespace
+
+void goToSevenDayTask(PlayerState& player, const g_sevenDay_activities& row) {
+    if (const Way way = wayTo(row.type)) way(player, row.need_value_0);
+}
+
 bool sevenDayTaskLeads(uint8_t type) {
-    return type >= 2 && type <= 50;
+    return static_cast<bool>(wayTo(type));
 }
 
 }  // namespace legions
