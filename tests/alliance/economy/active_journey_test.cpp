@@ -38,6 +38,20 @@ protected:
     static AllianceMemberData& data() { return player().feature<AllianceMemberData>(); }
 };
 
+/// Each row's description runs on into its count of a day once, in words that do not say it again.
+TEST_F(ActiveJourney, FromTheWelfareTabEachRowTellsItsDailyCountOnce) {
+    logIn();
+    tapText("Alliance");
+    waitFor("UI_Alliance");
+    tapText("Welfare");
+    tap(waitFor("weal_active"));
+    waitFor("UI_AllianceActive");
+    settle();
+    EXPECT_EQ(textOf("active_sign/m_ActiveDescText"), "Sign in at the alliance: 1 a day");
+    EXPECT_EQ(textOf("active_donate/m_ActiveDescText"), "Donate to the alliance: 3 a day");
+    EXPECT_EQ(textOf("active_task/m_ActiveDescText"), "Finish alliance tasks: 3 a day");
+}
+
 TEST_F(ActiveJourney, SigningPaysAndAFinishedRowRisesUntilItsClaimSinksIt) {
     const cs_timer day = localserver::countersToday(server.player()).timer;
     server.player().state.alliance_data.actives = {{.active_id = 5, .times = 2, .timer = day}};

@@ -123,8 +123,8 @@ private:
         const g_alliance_active& row = *entry_->gActive();
         name_->setText(row.name);
         progress_->setText(StringUtil::ToLocal("ui_alliance_active_progress_num", entry_->times(), row.max_count));
-        desc_->setText(StringUtil::ToLocal(row.desc) + " " +
-                       StringUtil::ToLocal("ui_alliance_active_times", row.max_count));
+        // The description runs on into the day's count and its word: "Donate to the alliance: 3 a day".
+        desc_->setText(StringUtil::ToLocal(row.desc) + std::to_string(row.max_count) + StringUtil::ToLocal("number"));
         points_->setText("+" + std::to_string(row.once_rwd_active * row.max_count));
         button_->get<Button>().setInteractable(!entry_->is_get());
         const bool golden = isSign() || waiting();
