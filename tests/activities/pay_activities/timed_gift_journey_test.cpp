@@ -58,6 +58,22 @@ TEST_F(TimedGiftJourney, ItsButtonOpensTheGiftsWhoseBuysRunOut) {
     buyWithTheCancelledPayment("m_button");
 }
 
+/// The server opens the next run the moment this one ends: its gifts are not those listed, so the window goes.
+TEST_F(TimedGiftJourney, AWindowLeftOpenClosesAtTheEndOfItsRunThoughTheNextRunBegins) {
+    localserver::openActivity(server.world(), Type::purchase_limitation, {.seconds = 36, .setId = 1});
+    settle();
+    tap(forceGuide::getName_MainButton_Button(E_g_function::purchase_limitation));
+    waitFor("UI_TimedGift");
+    settle();
+    EXPECT_THAT(textOf("m_Desc3"), testing::StartsWith("Ends in 00:3"));
+    wait(30);
+    localserver::openActivity(server.world(), Type::purchase_limitation, {.seconds = 7 * 86400, .setId = 1});
+    settle();
+    EXPECT_THAT(textOf("m_Desc3"), testing::StartsWith("Ends in 00:0")) << "the end of the run listed";
+    wait(7);
+    EXPECT_FALSE(isShown("UI_TimedGift")) << "closed within a second of its end";
+}
+
 TEST_F(TimedGiftJourney, AMoneyPurchaseGoesThroughThePlatformAndALostAnswerLowersTheWaitingScreen) {
     open("UI_TimedGift", TimedGiftData());
     tap("m_button");

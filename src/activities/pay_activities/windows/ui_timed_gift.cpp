@@ -111,6 +111,8 @@ private:
                 gift->RewardUpdateEvent.subscribe(this, [this](uint32_t) { refresh(); });
         }
         current_ = 0;
+        // The end as it stood at the opening: the run that the server opens in its place sells other gifts.
+        endTimer_ = endTimer();
         refresh();
     }
 
@@ -144,12 +146,11 @@ private:
         for (size_t i = listing.size(); i < kSlots; ++i) addCell(*items_, *emptyCell_);
     }
 
-    // The gift's end closes this window, and no other.
+    // The gifts' end closes this window, and no other.
     void update() override {
-        const std::optional<ServerTimer> end = endTimer();
-        if (!end) return;
-        if (end->isTimeout()) return closeSelf();
-        desc3_->setText(StringUtil::ToLocal("ui_timedGift_rwd_desc3", end->remainStr()));
+        if (!endTimer_) return;
+        if (endTimer_->isTimeout()) return closeSelf();
+        desc3_->setText(StringUtil::ToLocal("ui_timedGift_rwd_desc3", endTimer_->remainStr()));
     }
 
     void PressButton(bool next) {
@@ -200,6 +201,7 @@ private:
     std::shared_ptr<HeroGift> heroReward_;
     std::vector<std::shared_ptr<Limited>> normalRewardList_;
     size_t current_ = 0;
+    std::optional<ServerTimer> endTimer_;
 };
 LEGIONS_COMPONENT(UI_TimedGift);
 
