@@ -94,6 +94,8 @@ void BattleStopping::result(const OwnPanel& show) {
     if (!current || !current->bf_ || !BattleField::inst()) return;
     // The server may have settled the battle before this side's field has: it stands still under the panel.
     if (!current->isStart()) current->bf_->setPause(true);
+    // Nor is the battle left any more: the menu's question of leaving goes.
+    if (auto* bottom = current->bf_->listeners().find<BattlePanel_Bottom>()) bottom->menu->relieveEvent();
     current->mask_->setActive(true);
     show(current->mask_->node(), current->leaveLater());
 }

@@ -150,6 +150,24 @@ TEST_F(TownDuelJourney, ADuelGivenUpFromTheBattlesMenuIsLostAndCountsForNothing)
     EXPECT_TRUE(server.player().state.pvp_report.empty());
 }
 
+/// The rival gives up while the player is asked whether to: the duel is over, and so is the question.
+TEST_F(TownDuelJourney, TheGiveUpBoxGoesWithTheDuelsEnd) {
+    logIn();
+    proposeFromThePopup(rivalId());
+    ASSERT_EQ(answer(true), cs_error::ok);
+    waitForTheDuelsBattle();
+    settle();
+    tap("firstBattleBack");
+    waitForText("Give up?");
+    ASSERT_EQ(rival.ask(Request::pvp_give_up), cs_error::ok);
+    waitForText("Victory");
+    settle();
+    EXPECT_FALSE(showsText("Give up?"));
+    EXPECT_FALSE(showsText("That cannot be done right now."));
+    tap("m_CotinueBtn");
+    waitUntil([] { return !BattleMgr::inst(); }, "the way back to town");
+}
+
 TEST_F(TownDuelJourney, APlayerWhoIsNotOnlineCannotBeChallenged) {
     logIn();
     rival.close();

@@ -20,6 +20,7 @@
 #include "player/functions/func_util.h"
 #include "player/functions/function_state.h"
 #include "tables/table_util.h"
+#include "ui/dialogs/asked_over.h"
 #include "ui/dialogs/ui_dlg_mgr.h"
 #include "ui/text/ui_text.h"
 
@@ -125,7 +126,7 @@ void BattlePanel_Menu::showButtons() {
     speedLock_->setActive(isLocked);
     if (isLocked) showSpeedLabel(2);
 
-    ExitBtn_->setActive(true);
+    ExitBtn_->setActive(isInit_);
     firstBattleBackText_->setText(isFirst ? "Battle_FirstBattle_Back_Btn_Desc" : "Battle_PvpBattle_Back_Btn_Desc");
     firstBattleBack_->setActive(isFirst || isPvp);
     otherBattleBack_->setActive(!isFirst && !isPvp);
@@ -143,7 +144,13 @@ void BattlePanel_Menu::exit() {
     if (!isInit_ || isOpenBoxYN_ || bf_->result() || ShareMgr::sharing()) return;
     isOpenBoxYN_ = true;
     setPaused(true);
+    const AskedOver asked(*ExitBtn_);
     UIDlgMgr::messageBoxYN(whileAlive(this, &BattlePanel_Menu::answered), exitQuestion());
+}
+
+void BattlePanel_Menu::relieveEvent() {
+    isInit_ = false;
+    ExitBtn_->setActive(false);
 }
 
 void BattlePanel_Menu::update() {

@@ -21,8 +21,9 @@ public:
     static float Speed(int level);
     /// Asks whether to leave; the battle stands still meanwhile, unless a rival is playing it too.
     void exit();
-    /// The result screen has taken over: the menu no longer answers the back key.
-    void relieveEvent() { isInit_ = false; }
+    /// The result screen has taken over: the menu no longer answers the back key, and its question goes unanswered,
+    /// for a battle that has ended can no longer be left.
+    void relieveEvent();
 
 private:
     void update() override;
