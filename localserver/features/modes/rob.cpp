@@ -135,14 +135,20 @@ cs_rob_rewards rob(Player& player, const cs_rob_targetIndex& target) {
     return result;
 }
 
-/// Sweeps of a computer rival, each with its box reward, until the piece is won.
+/// A round takes the energy of a rob, as the first must find it.
+bool hasEnergyForARound(const Player& player) {
+    return energyOf(player, E_g_energy_type::pvp) >= static_cast<float>(globalOf(Var::rob_need_energy_num));
+}
+
+/// Sweeps of a computer rival, each with its box reward, until the piece is won or the energy runs out: the client
+/// asks for the energy of one round, and a sweep ends where its energy does.
 cs_rewards_sweep sweep(Player& player, const cs_rob_sweep& order) {
     require(isNpc(order.target) && order.count >= 1);
     requireFunction(player, order.count == 1 ? E_g_function::rob_sweep : E_g_function::rob_sweep_multi);
     requireRobbable(player, order.target.piece);
     dropProtection(player);
     cs_rewards_sweep sweeps;
-    for (uint8_t round = 0; round < order.count; ++round) {
+    for (uint8_t round = 0; round < order.count && (round == 0 || hasEnergyForARound(player)); ++round) {
         cs_player_id rival{.level = player.state.player_info.level};
         cs_rewards rewards = attempt(player, order.target, rival);
         const bool won = !rewards.items.empty();

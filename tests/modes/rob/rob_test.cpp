@@ -10,6 +10,7 @@
 #include "player/items/items.h"
 #include "support/game/journey.h"
 #include "tables/rows.h"
+#include "tables/table_util.h"
 
 namespace legions {
 namespace {
@@ -116,6 +117,29 @@ TEST_F(RobJourney, EveryRoundOfASweepTellsThePlayersLevelAlsoALostOne) {
         EXPECT_EQ(round.player_level_from, level);
         EXPECT_EQ(round.player_level_to, level);
     }
+}
+
+/// Each round takes the energy of a rob: begun with that of two, a sweep whose rounds lose ends after two.
+TEST_F(RobJourney, AMultipleSweepEndsWhereItsEnergyDoes) {
+    cs_time_value& energy = server.player().state.pvp_energy;
+    energy.audit_val = 2 * static_cast<float>(TableUtil::GetGlobalVarInt(E_g_global_var::rob_need_energy_num)) + 1;
+    energy.inc_speed = 0;
+    logIn();
+    g_hero_magic_weapon drum = g_hero_magic_weapon_k.at(kDrum);
+    drum.prob_npc = 0;
+    g_hero_magic_weapon_k.put(drum);
+    openRivals();
+    tapText("Sweep 5");
+    waitFor("UI_Sweep");
+    tap("m_btnSkip");
+    waitFor("m_btnObj");
+    settle();
+    const auto shown = waitFor("m_grid").children();
+    EXPECT_EQ(std::ranges::count_if(shown, [](const Node* row) { return row->activeSelf(); }), 3)
+        << "two rounds and their total";
+    EXPECT_EQ(server.player().state.pvp_energy.audit_val, 1) << "the energy of two rounds, and no more";
+    ASSERT_EQ(server.player().state.rob_reports.size(), 2u);
+    EXPECT_FALSE(server.player().state.rob_reports.back().is_win);
 }
 
 TEST_F(RobJourney, AMultipleSweepStillLockedSaysSoWhileASingleOneSweeps) {
