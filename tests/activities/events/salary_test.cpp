@@ -208,8 +208,25 @@ TEST_F(SalaryJourney, WithNoDrawsLeftTheDrawSaysSoAndSendsNothing) {
     openSalary();
     EXPECT_EQ(textOf("SalaryTimes"), "[0/3]");
     tap("GetSalary");
-    waitForText("You have no draws left today.");
+    waitForText("Not enough draws left today (0 left).");
     EXPECT_EQ(server.requestCount(Request::get_salary_reward), 0);
+}
+
+// Five asked where two are left: the words beside "[2/7]" say how many, where they said that none were.
+TEST_F(SalaryJourney, FiveAskedWhereFewerAreLeftTellsHowManyAreAndSendsNothing) {
+    held().state.player_info.vip = 5;
+    held().state.diamond = 2000;
+    drawnToday(5);
+    logIn();
+    openSalary();
+    EXPECT_EQ(textOf("SalaryTimes"), "[2/7]");
+    tap("GetFiveSalary");
+    waitForText("Not enough draws left today (2 left).");
+    EXPECT_EQ(server.requestCount(Request::get_salary_reward), 0);
+    tap("GetSalary");
+    waitFor("fly_0");
+    settle();
+    EXPECT_EQ(textOf("SalaryTimes"), "[1/7]") << "one of the two is still drawn";
 }
 
 TEST_F(SalaryJourney, FiveDrawsCostTheirPricesTogetherAndBeyondTheTableTheLastPriceRepeats) {

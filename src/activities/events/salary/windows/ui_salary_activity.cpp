@@ -236,7 +236,7 @@ private:
         if (!row) row = levelRow(done);
         switch (salary().check_GetSalaryRwd(times, false)) {
             case salary_is_ok::no_enough_vip: return UIDlgMgr::showMessage("ui_salaryactivity_fiveopen");
-            case salary_is_ok::no_enough_time: return UIDlgMgr::showMessage("ui_BattleCell_SweepMax_Error");
+            case salary_is_ok::no_enough_time: return tellDrawsLeft();
             case salary_is_ok::no: return logWarning("salary draw of none");
             case salary_is_ok::no_enough_resource:
                 if (!row) return;
@@ -250,6 +250,13 @@ private:
             case salary_is_ok::FunctionNotOpen: break;
         }
         send(times);
+    }
+
+    /// Fewer draws are left than those asked, and it says how many: some may be, when five are asked.
+    static void tellDrawsLeft() {
+        const uint32_t done = salary().salaryTimes();
+        const uint32_t most = salary().maxsalaryTimes();
+        UIDlgMgr::showMessage("ui_BattleCell_SweepMax_Error", true, {most > done ? most - done : 0});
     }
 
     void send(uint8_t times) {
