@@ -8,6 +8,8 @@
 #include <set>
 
 #include "localserver/features/activities/activities.h"
+#include "localserver/features/player/payments.h"
+#include "localserver/world/transaction.h"
 #include "support/server/bare_client.h"
 #include "tables/rows.h"
 
@@ -152,6 +154,59 @@ TEST(PaidOfferLimits, OrdersPlacedBeforeAnyIsPaidDeliverNoMoreThanTheLimitAndThe
     }
 }
 
+/// The orders of the smallest package, placed so many times and never paid.
+std::vector<uint64_t> placeOrders(BareClient& client, size_t count, uint8_t package = 1) {
+    std::vector<uint64_t> orders;
+    for (size_t placed = 0; placed < count; ++placed)
+        orders.push_back(payRequest(cs_pay_type::diamond, package).place(client));
+    return orders;
+}
+
+cs_error check(BareClient& client, uint64_t order) {
+    return client.ask(Request::pay_check, codec::encode(cs_pay_check{.guid = order}));
+}
+
+// A player who leaves the store unpaid again and again leaves the latest five orders of each offer open, and none for
+// longer than a day: the older ones are closed, however many he placed.
+TEST(PaidOfferLimits, TheOrdersLeftOpenAreTheLatestFiveOfEachOfferAndNoneOlderThanADay) {
+    TestServer server;
+    BareClient client(server);
+    client.logIn();
+    const uint64_t ofAnother = placeOrders(client, 1, 2).front();
+    const std::vector<uint64_t> orders = placeOrders(client, 7);
+    for (size_t placed = 0; placed < orders.size(); ++placed)
+        EXPECT_EQ(check(client, orders[placed]), placed < 2 ? cs_error::order_invalid : cs_error::ok)
+            << "order " << placed + 1 << " of 7";
+    EXPECT_EQ(check(client, ofAnother), cs_error::ok) << "another offer keeps its own";
+
+    const uint64_t yesterdays = placeOrders(client, 1).front();
+    server.world().advance(86400 - 1);
+    const uint64_t lastOfTheDay = placeOrders(client, 1).front();
+    server.world().advance(1);
+    EXPECT_EQ(check(client, yesterdays), cs_error::order_invalid) << "a day old";
+    EXPECT_EQ(check(client, lastOfTheDay), cs_error::ok);
+}
+
+// The open orders are kept out of what a request copies for its undo: a refused request still puts back those that it
+// closed and drops those that it placed.
+TEST(PaidOfferLimits, ARefusedRequestPutsBackTheOrdersThatItClosedAndDropsThoseItPlaced) {
+    TestServer server;
+    BareClient client(server);
+    client.logIn();
+    Player& veteran = server.player();
+    const std::vector<uint64_t> before = placeOrders(client, 5);
+    std::vector<uint64_t> placed;
+    {
+        const Transaction refused(veteran);
+        for (int order = 0; order < 5; ++order) {
+            placed.push_back(openOrder(
+                veteran, {.type = cs_pay_type::diamond, .id = 1, .deliver = [](Player&) { return cs_rewards{}; }}));
+        }
+    }
+    for (const uint64_t order : placed) EXPECT_EQ(check(client, order), cs_error::order_invalid);
+    for (const uint64_t order : before) EXPECT_EQ(check(client, order), cs_error::ok);
+}
+
 /// The top-up bonus is paid once a run: a package whose bonus cannot be held on top of what the player has is refused
 /// at the order, an order of it placed before he filled up is refused when it is paid as one that the platform closes,
 /// and the fresh run's bonus is left to his next payment.
@@ -205,17 +260,15 @@ TEST(PaidOfferLimits, AMonthCardWhoseEndPassesWhatTheTimerHoldsIsRefusedAndMoves
     const uint64_t fits = (kMostHeld - veteran.now()) / kCardSeconds;
     ASSERT_GT(fits, 0u);
 
-    std::vector<uint64_t> orders;
-    for (uint64_t placed = 0; placed <= fits; ++placed)
-        orders.push_back(payRequest(cs_pay_type::card, kMonthCard).place(client));
+    // Placed while the timer still had room for it.
+    const uint64_t placedEarly = payRequest(cs_pay_type::card, kMonthCard).place(client);
     for (size_t paid = 0; paid < fits; ++paid) {
         const uint64_t before = end();
-        ASSERT_EQ(client.ask(Request::pay_check, codec::encode(cs_pay_check{.guid = orders[paid]})), cs_error::ok);
+        ASSERT_EQ(check(client, payRequest(cs_pay_type::card, kMonthCard).place(client)), cs_error::ok);
         EXPECT_EQ(end(), std::max<uint64_t>(before, veteran.now()) + kCardSeconds) << "card " << paid + 1;
     }
     const cs_player_state full = veteran.state;
-    EXPECT_EQ(client.ask(Request::pay_check, codec::encode(cs_pay_check{.guid = orders.back()})),
-              cs_error::order_invalid);
+    EXPECT_EQ(check(client, placedEarly), cs_error::order_invalid);
     EXPECT_NE(payRequest(cs_pay_type::card, kMonthCard).answer(client), cs_error::ok);
     EXPECT_TRUE(veteran.state == full);
 }

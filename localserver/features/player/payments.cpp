@@ -3,6 +3,8 @@
 #include "localserver/features/player/payments.h"
 
 #include <algorithm>
+#include <memory>
+#include <optional>
 
 #include "localserver/features/player/progress.h"
 #include "tables/rows.h"
@@ -17,8 +19,83 @@ constexpr uint32_t kVeteranVouchers = 20;
 constexpr uint32_t kVoucherQuota = 500;
 constexpr uint32_t kQuotaPeriod = 7 * 86400;
 
-struct Orders {
-    std::map<uint64_t, PaidOrder> unpaid;
+/// How many orders of one offer stay open: a player who leaves the store unpaid orders again when he comes back, and
+/// the platform may still report one of the earlier orders paid.
+constexpr size_t kOpenOrdersPerOffer = 5;
+/// How long an order stays open: the platform reports a payment within minutes, and those it could not report at the
+/// game's next start.
+constexpr uint32_t kOrderLifetime = 86400;
+
+/// The orders placed and not paid yet, by id: the latest few of each offer, none older than its lifetime. However many
+/// a request finds, it keeps them its own way and copies none: the orders that it places lie above the highest id
+/// before it, as ids only grow, and those that it takes out are noted aside while it is open; a refusal drops the
+/// ones and puts back the others.
+class OpenOrders {
+public:
+    struct Open {
+        PaidOrder order;
+        uint32_t placedAt = 0;
+    };
+    using Taken = std::vector<std::pair<uint64_t, Open>>;
+    struct Kept {
+        uint64_t highest = 0;
+        std::shared_ptr<Taken> taken;
+    };
+
+    /// Notes what the request takes out from here on, until its transaction ends and drops the note.
+    Kept kept() const {
+        Kept kept{.highest = byId_.empty() ? 0 : byId_.rbegin()->first, .taken = std::make_shared<Taken>()};
+        taken_ = kept.taken;
+        return kept;
+    }
+    void putBack(Kept kept) {
+        byId_.erase(byId_.upper_bound(kept.highest), byId_.end());
+        for (auto& [id, open] : *kept.taken) byId_.insert_or_assign(id, std::move(open));
+    }
+
+    /// Opens the order under its id, after dropping the orders that have expired and the oldest of its offer beyond
+    /// the few that stay open.
+    void open(uint64_t id, PaidOrder order, uint32_t now) {
+        std::vector<uint64_t> dropped;
+        std::vector<uint64_t> sameOffer;
+        for (const auto& [orderId, open] : byId_) {
+            if (expired(open, now)) {
+                dropped.push_back(orderId);
+            } else if (open.order.type == order.type && open.order.id == order.id) {
+                sameOffer.push_back(orderId);
+            }
+        }
+        // The ids grow, so the oldest of the offer come first; the new one takes the last place.
+        if (sameOffer.size() >= kOpenOrdersPerOffer)
+            dropped.insert(dropped.end(), sameOffer.begin(), sameOffer.end() - (kOpenOrdersPerOffer - 1));
+        for (const uint64_t one : dropped) take(one);
+        byId_.emplace(id, Open{std::move(order), now});
+    }
+
+    /// Takes the order out for its payment; none where it is not open, or no longer.
+    std::optional<PaidOrder> take(uint64_t id, uint32_t now) {
+        const auto found = byId_.find(id);
+        if (found == byId_.end()) return std::nullopt;
+        if (expired(found->second, now)) {
+            byId_.erase(found);
+            return std::nullopt;
+        }
+        return take(id).order;
+    }
+
+private:
+    static bool expired(const Open& open, uint32_t now) { return now - open.placedAt >= kOrderLifetime; }
+
+    /// Out of the book, noted for the request's refusal.
+    Open take(uint64_t id) {
+        auto node = byId_.extract(id);
+        if (const std::shared_ptr<Taken> taken = taken_.lock()) taken->emplace_back(id, node.mapped());
+        return std::move(node.mapped());
+    }
+
+    std::map<uint64_t, Open> byId_;
+    /// What the request on has taken out: none outside one.
+    mutable std::weak_ptr<Taken> taken_;
 };
 
 std::map<cs_pay_type, Pricing>& pricings() {
@@ -99,9 +176,10 @@ void countFirstPayment(Player& player) {
 /// An order that the offer, or the player, no longer has room for is dropped unpaid: the platform closes it on
 /// `order_invalid`.
 void checkOrder(Player& player, const cs_pay_check& check) {
-    auto paid = player.data<Orders>().unpaid.extract(check.guid);
-    require(!paid.empty(), cs_error::order_invalid);
-    const PaidOrder& order = paid.mapped();
+    OpenOrders& orders = player.data<OpenOrders>();
+    const std::optional<PaidOrder> taken = orders.take(check.guid, player.now());
+    require(taken.has_value(), cs_error::order_invalid);
+    const PaidOrder& order = *taken;
     require((!order.fits || order.fits(player)) && hasRoomForOrder(player, order), cs_error::order_invalid);
     player.state.real_recharge += order.price;
     player.push<Push::update_real_recharge>({player.state.real_recharge});
@@ -145,7 +223,7 @@ AfterPayment::~AfterPayment() {
 uint64_t openOrder(Player& player, PaidOrder order) {
     require(hasRoomForOrder(player, order));
     const uint64_t orderId = player.newGuid();
-    player.data<Orders>().unpaid.emplace(orderId, std::move(order));
+    player.data<OpenOrders>().open(orderId, std::move(order), player.now());
     return orderId;
 }
 

@@ -27,7 +27,8 @@ struct PaidOrder {
 
 /// Opens the order and gives its id, refused where the player has no room for what it brings; the check of its payment
 /// delivers it and reports it as finished, unless the offer or the player no longer has room for it: then the order is
-/// refused as invalid, and nothing is paid or given.
+/// refused as invalid, and nothing is paid or given. The latest few orders of an offer stay open, for a day; an older
+/// one is checked as invalid.
 uint64_t openOrder(Player& player, PaidOrder order);
 
 /// Vouchers pay at once, in the answer; money opens an order for the platform. Either is refused before anything moves
