@@ -151,6 +151,14 @@ TEST(PaidOfferLimits, OrdersPlacedBeforeAnyIsPaidDeliverNoMoreThanTheLimitAndThe
         const cs_player_state full = veteran.state;
         EXPECT_NE(offer.ordering.answer(client), cs_error::ok) << offer.name << " is ordered past its limit";
         EXPECT_TRUE(veteran.state == full) << offer.name << ": the refused order moved something";
+        // The platform closed the refused orders: reported again once the offer has room, as in its next run, they
+        // bring nothing.
+        offer.seed(veteran);
+        for (size_t paid = offer.limit; paid < orders.size(); ++paid) {
+            EXPECT_EQ(client.ask(Request::pay_check, codec::encode(cs_pay_check{.guid = orders[paid]})),
+                      cs_error::order_invalid)
+                << offer.name << ", payment " << paid + 1 << " checked again";
+        }
     }
 }
 

@@ -83,6 +83,12 @@ public:
         return take(id).order;
     }
 
+    /// Forgets an order taken out by the request, whatever its answer: a refusal does not open it again.
+    void dropForGood(uint64_t id) {
+        if (const std::shared_ptr<Taken> taken = taken_.lock())
+            std::erase_if(*taken, [id](const auto& one) { return one.first == id; });
+    }
+
 private:
     static bool expired(const Open& open, uint32_t now) { return now - open.placedAt >= kOrderLifetime; }
 
@@ -174,13 +180,16 @@ void countFirstPayment(Player& player) {
 }
 
 /// An order that the offer, or the player, no longer has room for is dropped unpaid: the platform closes it on
-/// `order_invalid`.
+/// `order_invalid`, so the refusal's undo leaves it dropped, and a later check of it delivers nothing.
 void checkOrder(Player& player, const cs_pay_check& check) {
     OpenOrders& orders = player.data<OpenOrders>();
     const std::optional<PaidOrder> taken = orders.take(check.guid, player.now());
     require(taken.has_value(), cs_error::order_invalid);
     const PaidOrder& order = *taken;
-    require((!order.fits || order.fits(player)) && hasRoomForOrder(player, order), cs_error::order_invalid);
+    if ((order.fits && !order.fits(player)) || !hasRoomForOrder(player, order)) {
+        orders.dropForGood(check.guid);
+        refuse(cs_error::order_invalid);
+    }
     player.state.real_recharge += order.price;
     player.push<Push::update_real_recharge>({player.state.real_recharge});
     countFirstPayment(player);
