@@ -136,7 +136,8 @@ TEST_F(MailJourney, ARepeatedNewMailUpdatesTheMailThatOneDeleteThenRemoves) {
 }
 
 TEST_F(MailJourney, PushesForUnknownIdsAndBundlesOfExperienceAloneChangeNothing) {
-    cs_mail experience{.guid = 77, .title = "x", .accessory = {.player_exp = 50}};
+    cs_mail experience{
+        .guid = 77, .title = "x", .accessory = {.player_exp = 50}, .end_timer = server.player().timer(86400)};
     server.player().state.mails.mails = {experience};
     logIn();
     EXPECT_EQ(mails().NotReceive(), 0u);

@@ -7,6 +7,7 @@
 #include "localserver/features/activities/activities.h"
 #include "localserver/features/heroes/possessions.h"
 #include "localserver/world/goods.h"
+#include "localserver/world/latest.h"
 #include "tables/rows.h"
 
 namespace legions::localserver {
@@ -53,16 +54,10 @@ bool isLucky(const g_rewards_groupedRandom_items& prize) {
     return item && item->rarity >= globalCount(Var::open_pay_box_send_msg_word_rarity);
 }
 
-template <class T>
-void keepLatest(std::vector<T>& list, Var limit) {
-    const size_t kept = std::max<uint32_t>(globalCount(limit), 1);
-    if (list.size() > kept) list.erase(list.begin(), list.end() - static_cast<std::ptrdiff_t>(kept));
-}
-
 void announce(World& world, const cs_open_pay_box_msg& message) {
     auto& lucky = openingsOf(world).lucky;
     lucky.push_back(message);
-    keepLatest(lucky, Var::open_pay_box_max_msg);
+    keepLatest(lucky, globalCount(Var::open_pay_box_max_msg));
     for (Player* other : world.players())
         if (other->online()) other->push<Push::open_pay_box_msg>(message);
 }
@@ -105,7 +100,7 @@ cs_open_pay_box_result_value openChests(Player& player, const cs_uint8& chests) 
         const auto id = static_cast<uint16_t>(prize.reward_id);
         auto& own = openingsOf(player.world()).own[player.id()];
         own.push_back({id, prize.reward_num, type, player.now()});
-        keepLatest(own, Var::open_pay_box_max_self_msg);
+        keepLatest(own, globalCount(Var::open_pay_box_max_self_msg));
         player.push<Push::open_pay_box_msg_self>(own.back());
         if (isLucky(prize)) announce(player.world(), {player.state.player_info.name, id, prize.reward_num, type});
     }

@@ -7,6 +7,7 @@
 #include "localserver/features/heroes/possessions.h"
 #include "localserver/features/player/progress.h"
 #include "localserver/features/tier_activities/runs.h"
+#include "localserver/world/latest.h"
 #include "tables/rows.h"
 
 namespace legions::localserver {
@@ -36,8 +37,7 @@ uint32_t drawEnvelope(Random& random, const g_expansion_red_envelope& row) {
 void noteEnvelope(World& world, const std::string& name, uint32_t amount) {
     auto& records = world.data<EnvelopeRecords>().records;
     records.push_back({name, amount});
-    const size_t kept = std::max<uint32_t>(globalCount(E_g_global_var::expansion_red_envelope_record_sum), 1);
-    if (records.size() > kept) records.erase(records.begin(), records.end() - static_cast<std::ptrdiff_t>(kept));
+    keepLatest(records, globalCount(E_g_global_var::expansion_red_envelope_record_sum));
 }
 
 /// The most diamonds that any draw of the envelope holds.

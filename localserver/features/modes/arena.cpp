@@ -17,6 +17,7 @@
 #include "localserver/world/bots.h"
 #include "localserver/world/calendar.h"
 #include "localserver/world/goods.h"
+#include "localserver/world/latest.h"
 #include "simulation/records/battle_records.h"
 #include "tables/rows.h"
 #include "tables/table_util.h"
@@ -211,7 +212,8 @@ uint64_t keepReplay(Player& player, const cs_battle_field_info& record, const cs
         player, {.bf_info = record, .off_input_logs = result.off_input_logs, .def_input_logs = result.def_input_logs});
 }
 
-/// Tells both sides of a battle: the attacker of his attack, the defender of his defence.
+/// Tells both sides of a battle: the attacker of his attack, the defender of his defence. Each keeps the latest so
+/// many of either kind, as the tables say; the client drops none, and learns of the trimmed list at its next login.
 void report(Player& attacker, Player& defender, bool attackerWon, uint32_t moved, uint64_t replay) {
     const uint32_t ts = attacker.now();
     const cs_arena_report attack{.guid = attacker.newGuid(),
@@ -223,6 +225,7 @@ void report(Player& attacker, Player& defender, bool attackerWon, uint32_t moved
                                  .ts = ts,
                                  .replay_id = replay};
     attacker.state.arena_atk_reports.push_back(attack);
+    keepLatest(attacker.state.arena_atk_reports, static_cast<size_t>(globalOf(Var::arena_atk_report_max_count)));
     attacker.push<Push::arena_atk_report_add>(attack);
     const cs_arena_report defence{.guid = defender.newGuid(),
                                   .rival_player_id = attacker.state.player_info,
@@ -233,6 +236,7 @@ void report(Player& attacker, Player& defender, bool attackerWon, uint32_t moved
                                   .ts = ts,
                                   .replay_id = replay};
     defender.state.arena_dfn_reports.push_back(defence);
+    keepLatest(defender.state.arena_dfn_reports, static_cast<size_t>(globalOf(Var::arena_dfn_report_max_count)));
     defender.push<Push::arena_dfn_report_add>(defence);
     if (defence.win) countAmassAims(defender, E_g_amass_aim_type::arena_dfn);
 }

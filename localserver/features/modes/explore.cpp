@@ -16,6 +16,7 @@
 #include "localserver/features/tasks/season_pass.h"
 #include "localserver/world/bots.h"
 #include "localserver/world/goods.h"
+#include "localserver/world/latest.h"
 #include "tables/rows.h"
 #include "tables/table_util.h"
 
@@ -214,24 +215,19 @@ struct LuckFeed {
     std::vector<cs_explore_global_luck_rank> entries;
 };
 
-void keepLast(auto& list, Var limit) {
-    const size_t most = globalOf(limit);
-    if (list.size() > most) list.erase(list.begin(), list.end() - static_cast<ptrdiff_t>(most));
-}
-
 /// Everyone online hears of another's luck; the player also gets its own history anew.
 void tellLuck(Player& player, const g_explore_event& event) {
     const cs_explore_global_luck_rank entry{.player_name = player.state.player_info.name, .event_guid = event.guid};
     auto& global = player.world().data<LuckFeed>().entries;
     global.push_back(entry);
-    keepLast(global, Var::explore_global_luck_rank_sum);
+    keepLatest(global, globalOf(Var::explore_global_luck_rank_sum));
     for (Player* other : player.world().players()) {
         if (other->online() && !other->isBot()) other->push<Push::explore_global_luck_rank>(entry);
     }
     if (player.isBot()) return;
     auto& history = player.state.explore_history_luck_rank;
     history.push_back({event.guid});
-    keepLast(history, Var::explore_history_luck_rank_sum);
+    keepLatest(history, globalOf(Var::explore_history_luck_rank_sum));
     player.push<Push::explore_history_luck_rank>({history});
 }
 

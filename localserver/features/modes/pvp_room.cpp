@@ -19,6 +19,7 @@
 #include "localserver/features/tasks/season_pass.h"
 #include "localserver/world/bots.h"
 #include "localserver/world/goods.h"
+#include "localserver/world/latest.h"
 #include "tables/rows.h"
 #include "tables/rules/day_times.h"
 #include "tables/table_util.h"
@@ -314,8 +315,7 @@ void report(Player& player, const Player* rival, const cs_pvp_finish& finish, ui
                      .is_rival_give_up = gaveUp == GaveUp::rival};
     auto& reports = player.state.pvp_report;
     reports.push_back(record);
-    const size_t most = std::max(1u, globalOf(Var::rtspvp_max_report));
-    if (reports.size() > most) reports.erase(reports.begin(), reports.end() - static_cast<ptrdiff_t>(most));
+    keepLatest(reports, globalOf(Var::rtspvp_max_report));
     player.push<Push::pvp_report_update>(record);
 }
 

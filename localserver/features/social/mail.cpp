@@ -1,10 +1,13 @@
-// The mailbox: a personal, a global and an expired mail for every new player, and one more a little after each login.
-// Attachments are given when collected; a mail with attachments left is not deleted.
+// The mailbox: a personal, a global and an expired mail for every new player, and the day's news a little after the
+// first login of each day. Attachments are given when collected; a mail with attachments left is not deleted by its
+// player. The box is bounded: a mail is dropped a day after its end, and a mail that comes to a full box drops the
+// oldest, one with nothing left to collect first.
 #include "localserver/features/social/mail.h"
 
 #include <algorithm>
 
 #include "localserver/feature.h"
+#include "localserver/features/player/progress.h"
 #include "localserver/world/goods.h"
 #include "tables/rows.h"
 
@@ -17,6 +20,8 @@ using Request = cs_request_type;
 constexpr uint32_t kWeek = 7 * 86400;
 constexpr uint32_t kLateMailDelay = 5;
 constexpr uint16_t kSupplyChest = 201;
+constexpr uint32_t kKeptAfterItsEnd = 86400;
+constexpr const char* kNewsTitle = "sysMail_title_news";
 
 /// What each mail still holds, to be given when it is collected.
 struct Attachments {
@@ -44,8 +49,57 @@ void pushUpdate(Player& player, const cs_mail& mail) {
     player.push<Push::update_mail>(mail);
 }
 
+bool holdsGoods(Player& player, const cs_mail& mail) {
+    const auto& held = player.data<Attachments>().goods;
+    const auto found = held.find(keyOf(mail));
+    return found != held.end() && !found->second.empty();
+}
+
+/// Takes the mail out of the box, with what it still holds, and tells the client.
+void drop(Player& player, std::vector<cs_mail>::iterator mail) {
+    const uint64_t key = keyOf(*mail);
+    const bool global = isGlobal(*mail);
+    player.data<Attachments>().goods.erase(key);
+    player.state.mails.mails.erase(mail);
+    if (global) return player.push<Push::global_mail_delete>({key});
+    player.push<Push::delete_mail>({key});
+}
+
+/// Drops every mail that ended over a day ago: the client lists no mail past its end, and the day lets one that ends
+/// while the box is open keep its row until the next login.
+void dropTheLongEnded(Player& player) {
+    auto& mails = player.state.mails.mails;
+    for (auto mail = mails.begin(); mail != mails.end();) {
+        const uint64_t ends = uint64_t{mail->end_timer.ts} + mail->end_timer.dur;
+        if (player.now() < ends + kKeptAfterItsEnd) {
+            ++mail;
+            continue;
+        }
+        const auto at = mail - mails.begin();
+        drop(player, mail);
+        mail = mails.begin() + at;
+    }
+}
+
+/// Leaves a place for one more mail: the oldest of those that hold nothing goes first, else the oldest of all.
+void makeRoom(Player& player) {
+    auto& mails = player.state.mails.mails;
+    while (mails.size() >= kMailboxSize) {
+        const auto older = [](const cs_mail& one, const cs_mail& other) { return one.ts < other.ts; };
+        auto oldest = mails.end();
+        for (auto mail = mails.begin(); mail != mails.end(); ++mail) {
+            if (holdsGoods(player, *mail)) continue;
+            if (oldest == mails.end() || older(*mail, *oldest)) oldest = mail;
+        }
+        if (oldest == mails.end()) oldest = std::ranges::min_element(mails, older);
+        drop(player, oldest);
+    }
+}
+
 /// Adds a mail to the box, with a push while the player is online.
 void deliver(Player& player, cs_mail mail, std::vector<Goods> goods) {
+    dropTheLongEnded(player);
+    makeRoom(player);
     mail.accessory = listed(goods);
     player.data<Attachments>().goods[keyOf(mail)] = std::move(goods);
     player.state.mails.mails.push_back(mail);
@@ -70,7 +124,14 @@ void seedMails(Player& player) {
     cs_mail notice = letter(player, "maintenance", 7200, kWeek);
     notice.global_mail_guid = player.newGuid();
     deliver(player, notice, {Goods::resource(E_g_res_type::money, 5000)});
-    deliver(player, letter(player, "expired", 2 * kWeek, kWeek), {});
+    deliver(player, letter(player, "expired", kWeek + 3600, kWeek), {});
+}
+
+/// Whether today's news is in the box already: it comes once a day, however often the player logs in.
+bool hasTodaysNews(Player& player) {
+    const uint32_t dayBegan = countersToday(player).timer.ts;
+    return std::ranges::any_of(player.state.mails.mails,
+                               [&](const cs_mail& mail) { return mail.title == kNewsTitle && mail.ts >= dayBegan; });
 }
 
 void read(Player& player, uint64_t id, bool global) {
@@ -141,9 +202,11 @@ namespace {
 
 const Feature mail("mail", [](Feature& feature) {
     feature.seed(seedMails);
+    feature.beforeLogin(dropTheLongEnded);
     feature.afterLogin([](Player& player) {
-        player.after(kLateMailDelay,
-                     [](Player& self) { sendSystemMail(self, "news", {Goods::item(kSupplyChest, 2)}); });
+        player.after(kLateMailDelay, [](Player& self) {
+            if (!hasTodaysNews(self)) sendSystemMail(self, "news", {Goods::item(kSupplyChest, 2)});
+        });
     });
     feature.serve<Request::read_mail>([](Player& player, const cs_ulong& id) { read(player, id.ul, false); });
     feature.serve<Request::read_global_mail>([](Player& player, const cs_ulong& id) { read(player, id.ul, true); });

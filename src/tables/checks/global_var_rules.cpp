@@ -108,6 +108,8 @@ constexpr GlobalVarRule rules[] = {
     divisor(Var::expansion_red_envelope_record_sum, 1000),
     divisor(Var::open_pay_box_max_msg, 1000),
     divisor(Var::open_pay_box_max_self_msg, 1000),
+    divisor(Var::arena_atk_report_max_count, 1000),
+    divisor(Var::arena_dfn_report_max_count, 1000),
     divisor(Var::social_groupMsg_MaxCacheCount_showing, 10000),
     divisor(Var::social_groupMsg_MaxCacheCount_client, 10000),
     divisor(Var::social_whisper_MaxCacheCount_perRole, 10000),

@@ -1,0 +1,231 @@
+// The lists that a player's state keeps and that grow with time or with requests stay within their bounds: a table
+// drives each past its bound, a long stay of the world finds any that grows without a row, and the login snapshot of a
+// player with every such list full still fits the client's buffer.
+#include <gmock/gmock.h>
+#include <nlohmann/json.hpp>
+
+#include <functional>
+#include <map>
+#include <memory>
+#include <string>
+
+#include "localserver/features/social/mail.h"
+#include "protocol/catalogue/record_json.h"
+#include "support/server/bare_client.h"
+#include "tables/rows.h"
+#include "tables/table_util.h"
+
+namespace legions::localserver {
+namespace {
+
+using Request = cs_request_type;
+using Var = E_g_global_var;
+
+constexpr uint32_t kDay = 86400;
+
+size_t global(Var variable) {
+    return static_cast<size_t>(TableUtil::GetGlobalVarInt(variable));
+}
+
+/// The veteran on a fresh server, logged in once.
+struct Growing {
+    Growing() : player(server.playerWithRole("veteran")) { logIn(); }
+
+    /// A login on a client of its own, which hangs up when the next one comes; the late mail comes with the clock.
+    void logIn() {
+        client = std::make_unique<BareClient>(server, "veteran");
+        client->logIn();
+        server.world().advance(10);
+    }
+
+    TestServer server;
+    Player& player;
+    std::unique_ptr<BareClient> client;
+};
+
+/// Entries of every list of a record, by path: "mails.mails", or "relations[].relations" summed over the contacts.
+void countLists(const nlohmann::json& value, const std::string& path, std::map<std::string, size_t>& counts) {
+    if (value.is_array()) {
+        counts[path] += value.size();
+        for (const auto& entry : value) countLists(entry, path + "[]", counts);
+    } else if (value.is_object()) {
+        for (const auto& [name, field] : value.items())
+            countLists(field, path.empty() ? name : path + "." + name, counts);
+    }
+}
+
+std::map<std::string, size_t> listsOf(const cs_player_state& state) {
+    std::map<std::string, size_t> counts;
+    countLists(nlohmann::json::parse(toJson(state)), "", counts);
+    return counts;
+}
+
+/// The longest that the list is in any player's state, a bot's too: the arena's defences are those of the rivals.
+size_t longestOf(World& world, const std::string& path) {
+    size_t longest = 0;
+    for (const Player* player : world.players()) {
+        const auto counts = listsOf(player->state);
+        if (const auto found = counts.find(path); found != counts.end()) longest = std::max(longest, found->second);
+    }
+    return longest;
+}
+
+// Ways to grow a list.
+
+void sendMails(Growing& t, size_t times) {
+    for (size_t each = 0; each < times; ++each) {
+        sendSystemMail(t.player, "news", {Goods::item(201, 1)});
+    }
+}
+
+void logInDaily(Growing& t, size_t days) {
+    for (size_t each = 0; each < days; ++each) {
+        t.server.world().advance(kDay);
+        t.logIn();
+    }
+}
+
+void fightInTheArena(Growing& t, size_t times, cs_battle_result_type result) {
+    t.player.state.pvp_energy.audit_val = 10000;
+    for (size_t each = 0; each < times; ++each) {
+        const cs_arena_rank_list rivals = t.client->ask<Request::arena_rivals_refresh>();
+        const auto above =
+            std::ranges::find(rivals.rank_list, t.player.state.arena_rank.rank - 1, &cs_arena_rank::rank);
+        ASSERT_NE(above, rivals.rank_list.end());
+        t.client->ask<Request::arena_battle_start>(
+            {.rival = above->player_id.id, .rank = above->rank, .battleArray = t.player.state.bas.at(0)});
+        t.client->ask<Request::arena_battle_result>({.type = result});
+    }
+}
+
+/// The world's clock, which the bots act on, and a login every day.
+void aMonth(Growing& t, size_t) {
+    logInDaily(t, 30);
+}
+
+/// Attacks that the player loses, each reported to both sides.
+void loseInTheArena(Growing& t, size_t times) {
+    fightInTheArena(t, times, cs_battle_result_type::def_win);
+}
+
+/// The player climbs above a few bots, who then attack him on the world's clock, each once in its round.
+void beAttackedByBots(Growing& t, size_t times) {
+    fightInTheArena(t, 3, cs_battle_result_type::off_win);
+    t.server.world().advance(1800.0 * static_cast<double>(times));
+}
+
+/// One list of the snapshot that grows: its path, its most, and a way past it.
+struct GrowingList {
+    const char* path;
+    std::function<size_t()> most;
+    /// Takes the way so many times.
+    std::function<void(Growing&, size_t times)> grow;
+    /// Whether the way is the month of the world's clock, which fills every such list at once.
+    bool aMonth = false;
+};
+
+std::vector<GrowingList> growingLists() {
+    return {
+        // Lists of the world that every snapshot carries, filled by the bots on the clock.
+        {"activity_wishing_tree.wishing_tree_rank", [] { return global(Var::wishing_tree_rank_number); }, aMonth, true},
+        {"explore_global_luck_rank", [] { return global(Var::explore_global_luck_rank_sum); }, aMonth, true},
+        // A score for each of the campaign's three battlefields.
+        {"jueZhan_info.score_list", [] { return size_t{3}; }, aMonth, true},
+        {"arena_dfn_reports", [] { return global(Var::arena_dfn_report_max_count); }, beAttackedByBots},
+        {"arena_atk_reports", [] { return global(Var::arena_atk_report_max_count); }, loseInTheArena},
+        {"mails.mails", [] { return kMailboxSize; }, sendMails},
+    };
+}
+
+TEST(GrowingLists, EachStaysWithinItsBoundWhenDrivenPastIt) {
+    for (const GrowingList& row : growingLists()) {
+        SCOPED_TRACE(row.path);
+        Growing t;
+        const size_t most = row.most();
+        ASSERT_GT(most, 0u);
+        row.grow(t, most + 5);
+        const size_t length = longestOf(t.server.world(), row.path);
+        EXPECT_LE(length, most);
+        EXPECT_GT(length, 0u) << "the way does not grow the list";
+    }
+}
+
+size_t newsIn(const Player& player, uint32_t since) {
+    return static_cast<size_t>(std::ranges::count_if(player.state.mails.mails, [&](const cs_mail& mail) {
+        return mail.title == "sysMail_title_news" && mail.ts >= since;
+    }));
+}
+
+TEST(GrowingLists, TheNewsComesOnceADayAndAMailGoesADayAfterItsEnd) {
+    Growing t;
+    t.server.moveTo("daily reset", "reset");
+    const uint32_t dayBegan = t.server.world().now();
+    for (int each = 0; each < 20; ++each) t.logIn();
+    EXPECT_EQ(newsIn(t.player, dayBegan), 1u);
+
+    // Daily logins for a fortnight: a week's news and a day past it, no more.
+    logInDaily(t, 14);
+    for (const cs_mail& mail : t.player.state.mails.mails)
+        EXPECT_LT(t.player.now(), uint64_t{mail.end_timer.ts} + mail.end_timer.dur + kDay) << mail.title;
+    EXPECT_LE(newsIn(t.player, 0), 9u);
+    EXPECT_GE(newsIn(t.player, 0), 7u);
+}
+
+TEST(GrowingLists, AFullBoxDropsTheOldestMailThatHoldsNothingFirst) {
+    Growing t;
+    sendMails(t, kMailboxSize);
+    cs_mail& oldestHolding = t.player.state.mails.mails.front();
+    const uint64_t kept = oldestHolding.guid;
+    ASSERT_EQ(
+        t.client->ask(Request::get_all_mail_accessory, codec::encode(cs_ulong{t.player.state.mails.mails.at(1).guid})),
+        cs_error::ok);
+    const uint64_t emptied = t.player.state.mails.mails.at(1).guid;
+    sendMails(t, 1);
+    const auto& mails = t.player.state.mails.mails;
+    EXPECT_EQ(mails.size(), kMailboxSize);
+    EXPECT_EQ(std::ranges::count(mails, kept, &cs_mail::guid), 1);
+    EXPECT_EQ(std::ranges::count(mails, emptied, &cs_mail::guid), 0);
+    EXPECT_THAT(t.client->heard<cs_s_push_type::delete_mail>(), testing::Contains(cs_ulong{emptied}));
+}
+
+/// Every list of every player, each at its longest.
+std::map<std::string, size_t> longestLists(World& world) {
+    std::map<std::string, size_t> longest;
+    for (const Player* player : world.players())
+        for (const auto& [path, length] : listsOf(player->state)) longest[path] = std::max(longest[path], length);
+    return longest;
+}
+
+TEST(GrowingLists, AMonthOfTheWorldGrowsNoListThatHasNoRow) {
+    Growing t;
+    fightInTheArena(t, 3, cs_battle_result_type::off_win);
+    const auto before = longestLists(t.server.world());
+    logInDaily(t, 30);
+    const auto rows = growingLists();
+    for (const auto& [path, length] : longestLists(t.server.world())) {
+        const auto was = before.find(path);
+        if (was != before.end() && length <= was->second) continue;
+        // The lists of an entry come and go with it: the row of the list that holds it covers them.
+        const bool hasARow = std::ranges::any_of(rows, [&](const GrowingList& row) {
+            return path == row.path || path.starts_with(std::string(row.path) + "[]");
+        });
+        EXPECT_TRUE(hasARow) << path << " grew from " << (was == before.end() ? 0 : was->second) << " to " << length;
+    }
+}
+
+TEST(GrowingLists, TheSnapshotOfAPlayerWithEveryListFullFitsTheClientsBuffer) {
+    Growing t;
+    // The month first: the mails of the box's last place would end on its way.
+    aMonth(t, 0);
+    for (const GrowingList& row : growingLists())
+        if (!row.aMonth) row.grow(t, row.most() + 1);
+    for (const GrowingList& row : growingLists())
+        ASSERT_EQ(longestOf(t.server.world(), row.path), row.most()) << row.path;
+    // The frame's length and the login's result come before the snapshot.
+    const size_t message = 4 + 1 + codec::encode(t.player.state).size();
+    RecordProperty("snapshot_bytes", static_cast<int>(message));
+    EXPECT_LE(message, global(Var::IMPORTANT_RecvBufSize));
+}
+
+}  // namespace
+}  // namespace legions::localserver
