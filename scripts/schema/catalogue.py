@@ -55,7 +55,7 @@ def _field_info(schema, field):
     if field.has_rules:
         rules = {"fraction": "Fraction", "nonzero": "NonZero", "time": "TimeOfDay", "end time": "EndTimeOfDay", "text": "Text", "sound": "Sound"}
         rules |= {"sounds": "Sounds", "sprite": "Sprite", "model": "Model", "gendered model": "GenderedModel"}
-        rules |= {"joint": "Joint"}
+        rules |= {"joint": "Joint", "node": "Node"}
         rule = rules.get(field.rule, "Any")
         row = field.names_row
         parts += [

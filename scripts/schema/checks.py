@@ -83,7 +83,9 @@ def _check_row_rules(schema, record, field):
         holder = schema.record(table) if table else record
         _require(holder and any(other.name == column and other.rule == "model" for other in holder.fields), field.place,
                  "a joint is of the model that another field of the row, or a column of another table, names")
-    if field.rule in ("time", "end time", "text", "sprite", "sound", "sounds", "model", "gendered model", "joint"):
+    if field.rule == "node":
+        _require(field.folder, field.place, "a node is of a template that the rule names")
+    if field.rule in ("time", "end time", "text", "sprite", "sound", "sounds", "model", "gendered model", "joint", "node"):
         _require(field.type == "string" and not (field.names_row or field.reward_by or field.range or field.bound),
                  field.place, f"only a string is a {field.rule}, and it has no other rule")
         return

@@ -41,14 +41,15 @@ class Field(Declaration):
     # What a row's value must be beyond its type: "fraction" (0, 1], "nonzero", a "time" of day ("end time" for one that
     # ends a span, which may be 24:00), or the key of a "text"
     # (or empty, for none), of a "sprite" of the art, of a "sound" of the art ("sounds" joined by '|'), or of a "model"
-    # of the art ("gendered model" where the client adds "_Male" or "_Female"), under the folder, or a "joint" of the
-    # model that another field of the row names.
+    # of the art ("gendered model" where the client adds "_Male" or "_Female"), under the folder, a "joint" of the
+    # model that another field of the row names, or a "node" of the template that the folder names, under the path
+    # that follows the template's name there.
     rule: Optional[str] = None
     names_row: Optional["RowName"] = None  # the table whose row the value names
     reward_by: Optional[str] = None  # the field of the kind (a reward, box or combine type, and the like) that says which table the value names
     range: Optional["Range"] = None  # the least and most that a row's value may be
     bound: Optional["Bound"] = None  # the column of another table's row that the value may be at most
-    folder: str = ""  # with a sound or a model: the folder of the art under which the client finds it
+    folder: str = ""  # with a sound or a model: the folder of the art under which the client finds it; with a node, TEMPLATE[/PATH]
     joint_of: str = ""  # with a joint: the field of the row that names the model whose joint it is, or TABLE.COLUMN for the models of every row of another table
 
     @property

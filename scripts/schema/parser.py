@@ -54,12 +54,12 @@ def _blocks(path):
 def _read_field(line):
     pattern = (
         r"(\w+) (?:list<(\w+)>|(\w+))(?: max (\d+))?(?: inline (\d+))?(?: of (\w+))?"
-        r"(?: (fraction|nonzero|(?:end )?time|text|sprite|joint of [\w.]+|(?:sounds?|(?:gendered )?model)(?: in [\w/]+)?))?(?: in (-?\d+)\.\.(-?\d+)(?: if (\w+) is ([\w.|]+))?)?"
+        r"(?: (fraction|nonzero|(?:end )?time|text|sprite|joint of [\w.]+|node in [\w/]+|(?:sounds?|(?:gendered )?model)(?: in [\w/]+)?))?(?: in (-?\d+)\.\.(-?\d+)(?: if (\w+) is ([\w.|]+))?)?"
         r"(?: at most (\w+)\.(\w+) of (\w+))?"
         r"(?: row (\w+)(?:\.(\w+))?(?: with (?:(\w+)\.(\w+) of )?(\w+))?(?: or (\d+))?)?(?: (?:reward )?by (\w+))?"
     )
     expected = (
-        "NAME TYPE [max N] [inline N] [of ENUM] [fraction|nonzero|[end ]time|text|sprite|joint of [TABLE.]FIELD|sound[s]|[gendered ]model [in FOLDER]] [in LEAST..MOST [if FIELD is KIND|KIND]] "
+        "NAME TYPE [max N] [inline N] [of ENUM] [fraction|nonzero|[end ]time|text|sprite|joint of [TABLE.]FIELD|node in TEMPLATE[/PATH]|sound[s]|[gendered ]model [in FOLDER]] [in LEAST..MOST [if FIELD is KIND|KIND]] "
         "[at most TABLE.COLUMN of FIELD] [row TABLE[.COLUMN] [with [TABLE.COLUMN of] FIELD] [or NONE]] [[reward] by FIELD]"
     )
     found = line.match(pattern, expected).groups()

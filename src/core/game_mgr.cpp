@@ -105,8 +105,8 @@ bool holdsNode(const Node& node, std::string_view name) {
            std::ranges::any_of(node.children(), [&](const Node* child) { return holdsNode(*child, name); });
 }
 
-/// The sounds, sprites, models and joints of models that the client holds, by which the loader checks the names that
-/// rows give.
+/// The sounds, sprites, models, joints of models and nodes of templates that the client holds, by which the loader
+/// checks the names that rows give.
 ArtNames artOfTheClient() {
     auto folders = std::make_shared<std::map<std::string, std::set<std::string>, std::less<>>>();
     const auto holdsAsset = [folders](std::string_view path) {
@@ -121,7 +121,12 @@ ArtNames artOfTheClient() {
         const std::shared_ptr<Template> found = Assets::find<Template>(std::string(model));
         return found && holdsNode(found->top(), joint);
     };
-    return {holdsAsset, [](std::string_view id) { return Sprite::find(id) != nullptr; }, holdsAsset, holdsJoint};
+    const auto holdsNode = [](std::string_view templateName, std::string_view path) {
+        const std::shared_ptr<Template> found = Assets::find<Template>(std::string(templateName));
+        return found && found->top().findChild(path);
+    };
+    return {holdsAsset, [](std::string_view id) { return Sprite::find(id) != nullptr; }, holdsAsset, holdsJoint,
+            holdsNode};
 }
 
 }  // namespace

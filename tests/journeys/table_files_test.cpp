@@ -94,8 +94,9 @@ TEST(AValueOfTheClient, ThatItsCodeCannotTakeStopsTheLoadingWithItsPlace) {
 }
 
 /// An icon that no sheet of the client's art holds would be drawn as the placeholder, a greeting that its sounds lack
-/// would play nothing, a hero, soldiers or a mount that its models lack would not be drawn, and a rider on a saddle
-/// that his mount's model lacks would sink into it, as a weapon on a grip that a role's body lacks would float: the
+/// would play nothing, a hero, soldiers or a mount that its models lack would not be drawn, a rider on a saddle that
+/// his mount's model lacks would sink into it, as a weapon on a grip that a role's body lacks would float, and a mount
+/// or a monster of a preview whose place its template lacks would be shown out of it: the
 /// client stops the loading on any of them with the box that says where it is. The server, which has no art, leaves
 /// them to the packer and the client.
 TEST(ANameOfTheClientsArt, ThatTheArtLacksStopsTheLoadingWithItsPlace) {
@@ -118,6 +119,11 @@ TEST(ANameOfTheClientsArt, ThatTheArtLacksStopsTheLoadingWithItsPlace) {
          "column prefab_joint_name: \"seat\" names no joint of the model Model/mount_horse"},
         {"g_displayunit_attachment", "model_joint_name", "gripX",
          "column model_joint_name: \"gripX\" names no joint of the model Model/role_"},
+        {"g_displayunit_mount", "parent_name_inMountShow", "Spot",
+         "column parent_name_inMountShow: \"Spot\" names no node of the template MountModelRenderTexture, as Spot"},
+        {"g_displayunit_monster", "parent_name_inMonsterShow", "Spot",
+         "column parent_name_inMonsterShow: \"Spot\" names no node of the template MonsterModelRenderTexture, as "
+         "Spot"},
     };
     for (const auto& bad : cases) {
         SCOPED_TRACE(bad.table);

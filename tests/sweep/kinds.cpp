@@ -407,9 +407,9 @@ std::set<std::string> textKeysOf(const PackedTables& packed) {
     return keys;
 }
 
-/// The rules of a column that names a text, a sprite, a sound, a model or a model's joint.
+/// The rules of a column that names a text, a sprite, a sound, a model, a model's joint or a template's node.
 constexpr std::array kNamingRules{FieldRule::Text,  FieldRule::Sound,         FieldRule::Sounds, FieldRule::Sprite,
-                                  FieldRule::Model, FieldRule::GenderedModel, FieldRule::Joint};
+                                  FieldRule::Model, FieldRule::GenderedModel, FieldRule::Joint,  FieldRule::Node};
 
 /// Whether a column's rule says that it names something, whatever its name's words: a mount's `prefab_name`.
 bool namedByItsRule(const FieldInfo& column) {

@@ -18,7 +18,9 @@ enum class FieldKind { U8, U16, U32, U64, I8, I16, I32, I64, F32, Bool, String, 
 /// shown, or empty, for none; a sound names one of the art, or Sounds several joined by '|', which the client picks
 /// from, or none when empty; a sprite is one of the art's sheets, by its id, or none when empty; a model names one of
 /// the art, or a GenderedModel the stem of two, which the client ends in "_Male" or "_Female" by the hero's gender, or
-/// none when empty; a joint is a node of the model that another field of the row names, or none when empty.
+/// none when empty; a joint is a node of the model that another field of the row names, or none when empty; a node is
+/// one of a template, under the path that the rule gives, on which the client places what it shows, or none when
+/// empty.
 enum class FieldRule {
     Any,
     Fraction,
@@ -31,7 +33,8 @@ enum class FieldRule {
     Sprite,
     Model,
     GenderedModel,
-    Joint
+    Joint,
+    Node
 };
 
 /// The least and the most that a row's number may be: a ceiling for a count that becomes records or turns of a loop.
@@ -80,7 +83,8 @@ struct FieldInfo {
     /// With namesRowOf, a table of two keys: what gives the first key of the row, whose second the value is.
     std::optional<RowColumn> namesRowWith = {};
     /// With a sound or a model: the folder of the art under which the client finds it, as "Sound/2D" or "Model"; empty
-    /// for a whole path.
+    /// for a whole path. With a node: the template's name and the path under its top where the client looks for the
+    /// node, as "PlayerShowRenderTexture/Stage".
     std::string_view folder = {};
     /// With a joint: the field of the row that names the model whose joint it is, or "table.column" for the models
     /// that every row of another table names, each of which has it: a weapon's grip on every role's body.

@@ -1266,6 +1266,7 @@ private:
         if (field.rule == FieldRule::Model || field.rule == FieldRule::GenderedModel)
             return problemOfModel(field, value);
         if (field.rule == FieldRule::Joint) return problemOfJoint(table, field, value, row);
+        if (field.rule == FieldRule::Node) return problemOfNode(field, value);
         if (field.range && holdsFor(table, *field.range, row)) {
             ValueProblem problem = problemOfRange(value.get<double>(), field.range->least, field.range->most);
             if (problem && field.range->kindField.empty()) return problem;
@@ -1365,6 +1366,20 @@ private:
         const std::string path = fmt::format("{}/{}", model.folder, name);
         if (!art_.models(path) || art_.joints(path, joint)) return std::nullopt;
         return fmt::format("\"{}\" names no joint of the model {}", joint, path);
+    }
+
+    /// A node that the template lacks, under which the client would place nothing but log an error at each look: a
+    /// mount or a monster of a preview left out of its place. Empty is none.
+    ValueProblem problemOfNode(const FieldInfo& field, const Json& value) const {
+        const auto& name = value.get_ref<const std::string&>();
+        if (!art_.nodes || name.empty()) return std::nullopt;
+        const std::string_view folder = field.folder;
+        const std::size_t slash = folder.find('/');
+        const std::string_view templateName = folder.substr(0, slash);
+        const std::string path =
+            slash == std::string_view::npos ? name : fmt::format("{}/{}", folder.substr(slash + 1), name);
+        if (art_.nodes(templateName, path)) return std::nullopt;
+        return fmt::format("\"{}\" names no node of the template {}, as {}", name, templateName, path);
     }
 
     ValueProblem problemOfSound(std::string_view folder, const std::string& name) const {

@@ -11,6 +11,7 @@
 #include "base/failure.h"
 #include "base/system/files.h"
 #include "base/text/strings.h"
+#include "engine/templates/element.h"
 #include "tools/content/pack_step.h"
 
 namespace legions {
@@ -142,6 +143,34 @@ std::function<bool(std::string_view, std::string_view)> jointsOf(const PackConte
     };
 }
 
+/// The paths from its top of the nodes that a template's file writes, each an element in upper case, named by its
+/// `name` or else by its tag, as "Stage/MountSpot": what the client finds from the top by the path, one child after
+/// another. The nodes that its blocks or the templates that it includes bring are not among them.
+void addNodesOf(const Element& element, const std::string& above, Names& paths) {
+    for (const Element& child : element.children) {
+        if (child.isField()) continue;
+        const std::string name = child.find("name") ? child.valueOf("name") : child.tag;
+        const std::string path = above.empty() ? name : above + "/" + name;
+        paths.insert(path);
+        addNodesOf(child, path, paths);
+    }
+}
+
+/// Whether the template of that name, which the client knows by its file's name wherever it lies, holds a node at
+/// that path from its top.
+std::function<bool(std::string_view, std::string_view)> nodesOf(const PackContext& context) {
+    auto templates = std::make_shared<std::map<std::string, Names, std::less<>>>();
+    for (const auto& file : context.sourcesIn("templates", ".xml")) {
+        if (file.filename().string().ends_with(".blocks.xml")) continue;
+        Names& paths = (*templates)[file.stem().string()];
+        addNodesOf(Element::parse(readFile(file).value_or(""), file.string()), "", paths);
+    }
+    return [templates](std::string_view templateName, std::string_view path) {
+        const auto found = templates->find(templateName);
+        return found != templates->end() && found->second.contains(path);
+    };
+}
+
 std::function<bool(std::string_view)> holding(Names names) {
     return [held = std::make_shared<Names>(std::move(names))](std::string_view name) { return held->contains(name); };
 }
@@ -152,7 +181,7 @@ ArtNames artNamesOf(const std::filesystem::path& content) {
     if (!std::filesystem::is_directory(content / "art")) return {};
     const PackContext context{content, {}};
     return {holding(describedIn(context, "sound")), holding(spritesOf(context)), holding(describedIn(context, "model")),
-            jointsOf(context)};
+            jointsOf(context), nodesOf(context)};
 }
 
 }  // namespace legions

@@ -1258,6 +1258,45 @@ TEST_F(Pack, TheModelsThatRowsNameAreThoseOfTheArt) {
     EXPECT_EQ(g_profession_k.at(E_g_profession::lancer).soldier_model, "soldier_axe");
 }
 
+// A node that a row names is one of the template where the client looks for it, by its path from the template's top:
+// a mount or a monster of a preview whose place the template lacked was shown out of it, with an error at each look.
+// The template is known by its file's name wherever it lies, and a node by its name or else by its tag.
+TEST_F(Pack, TheNodesThatRowsNameAreThoseOfTheirTemplates) {
+    write("art/sprites/none.svg", "<svg/>");
+    write("templates/previews/MountModelRenderTexture.xml",
+          "<MountModelRenderTexture><Node name=\"MountSpot\"/><PreviewCamera/></MountModelRenderTexture>");
+    write("templates/previews/PlayerShowRenderTexture.xml",
+          "<PlayerShowRenderTexture><Node name=\"Stage\"><Node name=\"MountSpot\"/></Node></PlayerShowRenderTexture>");
+    write("templates/previews/MonsterModelRenderTexture.xml",
+          "<MonsterModelRenderTexture><Node name=\"Ring\"><Node name=\"MonsterSpot\"/></Node><PreviewCamera/>"
+          "</MonsterModelRenderTexture>");
+    const std::pair<std::string, std::string> cases[] = {
+        {"[g_displayunit_mount] id parent_name_inMountShow\n1 Spot",
+         "g_displayunit_mount, row 1, column parent_name_inMountShow: \"Spot\" names no node of the template "
+         "MountModelRenderTexture, as Spot"},
+        // The player's preview seats the mount under its stage, not at its top, where a node of the name is none.
+        {"[g_displayunit_mount] id parent_name_inPlayerShow\n1 Stage",
+         "g_displayunit_mount, row 1, column parent_name_inPlayerShow: \"Stage\" names no node of the template "
+         "PlayerShowRenderTexture, as Stage/Stage"},
+        // The monster's preview looks among the children of its top alone.
+        {"[g_displayunit_monster] id parent_name_inMonsterShow\n1 MonsterSpot",
+         "g_displayunit_monster, row 1, column parent_name_inMonsterShow: \"MonsterSpot\" names no node of the "
+         "template MonsterModelRenderTexture, as MonsterSpot"},
+    };
+    for (const auto& [rows, finding] : cases) {
+        write("tables/bad.rows", rows + "\n");
+        EXPECT_THAT(errorOfPacking(), HasSubstr("bad.rows:2: error: " + finding));
+    }
+
+    writeHeroes();
+    write("tables/bad.rows",
+          "[g_displayunit_mount] id parent_name_inMountShow parent_name_inPlayerShow\n1 MountSpot MountSpot\n2 - -\n"
+          "[g_displayunit_monster] id parent_name_inMonsterShow\n1 Ring\n2 PreviewCamera\n");
+    packAndLoad();
+    EXPECT_EQ(g_displayunit_mount_k.at(1).parent_name_inPlayerShow, "MountSpot");
+    EXPECT_EQ(g_displayunit_monster_k.at(2).parent_name_inMonsterShow, "PreviewCamera");
+}
+
 // A maze's clear tiers cut the round's time into spans from its first second, with no gap and no overlap, beside the
 // tier of a round not cleared (0..0): the client lays them along a bar by their widths, and every tier 0..0 drew none.
 TEST_F(Pack, TheClearTiersOfAMazeCutItsTimeWithNoGap) {
