@@ -108,6 +108,8 @@ TEST_F(TownDuelJourney, APlayerIsChallengedFromHisPopupAndHisConsentStartsTheDue
     // tells who won.
     const uint32_t score = server.player().state.pvp.score;
     rival.push<cs_c_push_type::pvp_ping>({.currentFrameId = 1000000});
+    tap("firstBattleBack");
+    waitForText("Give up?");
     const BattleField& field = BattleMgr::inst()->bf();
     const int usual = std::exchange(patience, 30 * 300);
     waitUntil([&] { return field.isDecided(); }, "the end of the battle, which nobody casts in");
@@ -119,6 +121,7 @@ TEST_F(TownDuelJourney, APlayerIsChallengedFromHisPopupAndHisConsentStartsTheDue
     waitFor("m_ResultImage");
     wait(3);
     EXPECT_TRUE(isShown("m_ResultText")) << "who won";
+    EXPECT_FALSE(showsText("Give up?")) << "the question went with the battle";
     for (const char* ranked : {"m_LeftTitleImage", "m_RightTitleImage", "m_ScoreDesc", "m_PeerageText", "m_RankText"})
         EXPECT_FALSE(isShown(ranked)) << ranked << ": a town duel is no match of the ranks";
     tap("m_CotinueBtn");
