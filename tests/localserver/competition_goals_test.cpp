@@ -4,6 +4,7 @@
 
 #include <algorithm>
 #include <functional>
+#include <optional>
 #include <stdexcept>
 
 #include "simulation/records/battle_records.h"
@@ -20,7 +21,19 @@ using Request = cs_request_type;
 struct Fight {
     std::vector<uint16_t> heroes;
     cs_battle_result result{.type = cs_battle_result_type::off_win, .frame_count = 40 * logicFramesPerSecond};
+    /// The seconds between the start and the report: the length reported, as at the client's own speed, by default.
+    std::optional<double> takes;
+    /// The events are of the sides' own legions, as the battle fielded them, unless the fight places them itself.
+    bool placed = false;
 };
+
+/// The events take the places of the side's legions in turn.
+void takePlaces(std::vector<cs_battle_event>& events, const std::vector<cs_battle_legion_info>& legions) {
+    for (size_t i = 0; i < events.size() && !legions.empty(); ++i) {
+        events[i].line = legions[i % legions.size()].line;
+        events[i].line_row = legions[i % legions.size()].line_row;
+    }
+}
 
 /// One kind of task: a fight that meets the task of the table's row, and one that just misses it.
 struct TaskCase {
@@ -140,8 +153,13 @@ protected:
         const g_competition_task& task = matchFor(kind);
         Fight fought;
         shape(fought, task);
-        EXPECT_EQ(edge.client.ask(Request::competition_battle_start, codec::encode(lineUpOf(fought.heroes))),
-                  cs_error::ok);
+        const auto battle = edge.client.ask<Request::competition_battle_start>(lineUpOf(fought.heroes));
+        if (!fought.placed) {
+            takePlaces(fought.result.events_off, battle.off_player.legions);
+            takePlaces(fought.result.events_def, battle.def_player.legions);
+        }
+        edge.server.world().advance(
+            fought.takes.value_or(static_cast<double>(fought.result.frame_count) / logicFramesPerSecond));
         return edge.client.ask<Request::competition_battle_result>(fought.result);
     }
 
@@ -178,6 +196,61 @@ TEST(CompetitionGoalsTable, HoldsEveryKindOfTaskAndTheSampleOneOfEach) {
                   nullptr)
             << "the sample has no task of " << enumName(kind);
     }
+}
+
+// The result is the client's report: what it claims is held to what the battle that the server started allows. Its
+// length is no longer than the battle's time, nor than the time since the start allows at twice the client's own
+// speed; the skills counted are those of the side's own legions within that length.
+TEST_F(CompetitionMatches, AResultClaimsNoMoreThanTheBattleAllows) {
+    struct Case {
+        const char* name;
+        Kind kind;
+        std::function<void(Fight&, const g_competition_task&)> shape;
+        bool met;
+    };
+    const auto lasting = [](double seconds) { return static_cast<uint16_t>(seconds * logicFramesPerSecond); };
+    const auto reported = [&](double length, double after) {
+        return [=](Fight& f, const g_competition_task& task) {
+            f.result.frame_count = lasting(task.value1 * length);
+            f.takes = task.value1 * after;
+        };
+    };
+    // Of the side's own legions, or of a place where it has none, at that frame of a battle of 30 s.
+    const auto cast = [&](bool own, uint32_t frame) {
+        return [=](Fight& f, const g_competition_task& task) {
+            f.result.frame_count = lasting(30);
+            f.result.events_off = std::vector<cs_battle_event>(
+                task.value1, {.type = cs_battle_event_type::cast_active_skill, .frameId = frame, .line = -1});
+            f.placed = !own;
+        };
+    };
+    const Case cases[] = {
+        {"a long win reported the instant the battle began", Kind::battle_dur_limit, reported(1.5, 0), false},
+        {"the length reported after half of it, at the fastest speed", Kind::battle_dur_limit, reported(1, 0.5), true},
+        {"it reported a little sooner", Kind::battle_dur_limit, reported(1, 0.49), false},
+        {"the skills of the side's own legions", Kind::skill_release_times, cast(true, 1), true},
+        {"skills of a place where the side has no legion", Kind::skill_release_times, cast(false, 1), false},
+        {"skills after the length reported", Kind::skill_release_times, cast(true, lasting(30) + 1), false},
+    };
+    for (const Case& test : cases) {
+        SCOPED_TRACE(test.name);
+        EXPECT_EQ(fight(test.kind, test.shape).task_is_finished, test.met);
+    }
+}
+
+// A task that asks for more than the battle's time is met by no length reported.
+TEST_F(CompetitionMatches, ALengthPastTheBattlesTimeIsNone) {
+    const int32_t battleTime = g_battle_type_k.at(E_g_battle_type::competition).duration;
+    for (g_competition_task task : g_competition_task_k) {
+        if (static_cast<Kind>(task.type) != Kind::battle_dur_limit) continue;
+        task.value1 = static_cast<uint16_t>(battleTime + 1);
+        g_competition_task_k.put(task);
+    }
+    const auto claimed = fight(Kind::battle_dur_limit, [&](Fight& f, const g_competition_task&) {
+        f.result.frame_count = UINT16_MAX;
+        f.takes = battleTime * 10.0;
+    });
+    EXPECT_FALSE(claimed.task_is_finished);
 }
 
 TEST_F(CompetitionMatches, TheTaskIsDrawnByItsWeightWhateverItsId) {

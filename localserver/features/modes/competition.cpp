@@ -8,6 +8,7 @@
 #include "base/math/random.h"
 #include "localserver/feature.h"
 #include "localserver/features/battle/line_ups.h"
+#include "localserver/features/battle/reported_results.h"
 #include "localserver/features/modes/competition_tasks.h"
 #include "localserver/features/player/identity.h"
 #include "localserver/features/player/progress.h"
@@ -49,6 +50,8 @@ struct Match {
     uint32_t rivalId = 0;
     uint16_t taskId = 0;
     std::optional<cs_battle_field_info> battle;
+    /// When the server started the battle, by the world's clock in milliseconds.
+    uint64_t startedAt = 0;
 };
 
 /// What a player keeps of his tournament.
@@ -399,6 +402,7 @@ cs_battle_field_info battleStart(Player& player, const cs_ba& lineUp) {
                                      armyOf(*rival, defenceOf(*rival)), randomOf(player.world()));
     // The match's task is judged by the battle's log, which the battle keeps only when asked.
     match->battle->needColectEvents = true;
+    match->startedAt = player.world().nowMilliseconds();
     return *match->battle;
 }
 
@@ -457,8 +461,12 @@ cs_competition_battle_result settle(Player& player, bool won, bool retreat, cons
         ++mine.win_times;
         answer.win_score = static_cast<uint32_t>(globalOf(Var::competition_off_win_score));
         const g_competition_task* task = g_competition_task_k.find(fought.taskId);
+        // The result is the client's report: the task is judged by what the battle that the server made allows it.
         answer.task_is_finished =
-            task != nullptr && result != nullptr && competitionTaskMet(*task, *fought.battle, *result);
+            task != nullptr && result != nullptr &&
+            competitionTaskMet(
+                *task, *fought.battle,
+                boundedResult(*fought.battle, *result, player.world().nowMilliseconds() - fought.startedAt));
         if (answer.task_is_finished) answer.win_score = cappedSum(answer.win_score, task->score);
         mine.score = cappedSum(mine.score, answer.win_score);
         const g_competition& row = g_competition_k.at(tournament->brief.template_id);
