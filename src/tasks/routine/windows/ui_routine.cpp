@@ -55,6 +55,7 @@ std::function<void()> wayTo(Type type) {
         case Type::buy_hero_equip_level_time: return function(E_g_function::hero_equip_intensify);
         case Type::hero_equip_inlay: return function(E_g_function::hero_equip_inlay);
         case Type::hero_equip_cultivate: return function(E_g_function::hero_equip_cultivate);
+        // The royal pool, whose draws alone the task counts.
         case Type::buy_card_set_time: return function(E_g_function::draw_diamondReal);
         case Type::battle_story_battle_normal:
         case Type::battle_story_battle_any:
