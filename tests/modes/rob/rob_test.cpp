@@ -24,7 +24,9 @@ uint16_t drumPiece(uint8_t index) {
 /// The veteran holding the first two pieces of the war drum, whose robs always succeed here.
 class RobJourney : public Journey {
 protected:
-    RobJourney() {
+    // The tables are loaded first, so that the drum's row, and a test's change of it, is what the robs read.
+    void SetUp() override {
+        startManager();
         g_hero_magic_weapon drum = g_hero_magic_weapon_k.at(kDrum);
         drum.prob_player = drum.prob_npc = 1;
         g_hero_magic_weapon_k.put(drum);
@@ -124,10 +126,10 @@ TEST_F(RobJourney, AMultipleSweepEndsWhereItsEnergyDoes) {
     cs_time_value& energy = server.player().state.pvp_energy;
     energy.audit_val = 2 * static_cast<float>(TableUtil::GetGlobalVarInt(E_g_global_var::rob_need_energy_num)) + 1;
     energy.inc_speed = 0;
-    logIn();
     g_hero_magic_weapon drum = g_hero_magic_weapon_k.at(kDrum);
     drum.prob_npc = 0;
     g_hero_magic_weapon_k.put(drum);
+    logIn();
     openRivals();
     tapText("Sweep 5");
     waitFor("UI_Sweep");
