@@ -1,6 +1,7 @@
 #include <gmock/gmock.h>
 
 #include "battle/runtime/battle_mgr.h"
+#include "engine/runtime/time.h"
 #include "engine/ui/layout/ui_rect.h"
 #include "localserver/world/world.h"
 #include "modes/competition/competition_rules.h"
@@ -8,6 +9,7 @@
 #include "modes/competition/windows/champion_open_data.h"
 #include "player/identity/player_info.h"
 #include "protocol/messages/snapshot.h"
+#include "simulation/records/battle_records.h"
 #include "support/engine/missing_texts.h"
 #include "support/game/as_newly_opened.h"
 #include "support/game/battle_journey.h"
@@ -120,6 +122,39 @@ TEST_F(CompetitionJourney, AMadeTournamentFillsStartsIsFoughtAndEnds) {
     waitForText("The tournament is over.");
     waitFor("UI_Champion");
     EXPECT_EQ(competitions().CompetitionState(), nullptr);
+}
+
+// A battle fought in the client at its fastest speed meets its task of a length by what it lasted: the server holds a
+// reported length to twice the time since it started the battle, which the fastest speed never passes.
+TEST_F(CompetitionJourney, AWonBattleAtTheFastestSpeedMeetsItsTaskOfALength) {
+    startManager();
+    g_competition_task only = *g_competition_task_k.findIf(
+        [](const g_competition_task& task) { return task.type == idOf(E_g_competition_task_type::battle_dur_limit); });
+    // Near the whole battle, which the rival holds out for some 20 s: a length bound to the time since the start at
+    // the client's own speed would fall short of it.
+    only.value1 = 20;
+    g_competition_task_k.clear();
+    g_competition_task_k.put(only);
+    playATournamentOfMyOwn();
+    tapText("Fight");
+    waitForText("Your rival");
+    waitForFormation(*this);
+    startBattle(*this);
+    BattleField& field = enterTheBattle(*this);
+    for (int taps = 0; taps < 3 && Time::scale() < 2.0F; ++taps) tap("SpeedBtn");
+    ASSERT_EQ(Time::scale(), 2.0F);
+    tap("m_Auto");
+    awaitTheResult(*this, field);
+    const auto reported = server.requests<cs_request_type::competition_battle_result>();
+    ASSERT_EQ(reported.size(), 1u);
+    ASSERT_EQ(reported.front().type, cs_battle_result_type::off_win) << "the veteran beats this rival";
+    ASSERT_GT(reported.front().frame_count, only.value1 * logicFramesPerSecond);
+    settle();
+    ASSERT_FALSE(competitions().Reports().empty());
+    const auto& report = *competitions().Reports().back();
+    EXPECT_EQ(report.AfterScore() - report.BeforeScore(),
+              TableUtil::GetGlobalVarInt(E_g_global_var::competition_off_win_score) + only.score)
+        << "the task is met";
 }
 
 // An unfolded tournament names where its creator and its best come from.
