@@ -4,6 +4,8 @@
 #include "localserver/features/activities/activities.h"
 #include "localserver/features/alliance/alliance.h"
 #include "localserver/features/modes/standings.h"
+#include "support/server/bare_client.h"
+#include "support/server/copied_tables.h"
 #include "support/server/test_server.h"
 #include "tables/rows.h"
 
@@ -98,6 +100,63 @@ TEST_F(RankRewards, TheAllianceRankingMailsEveryMemberOfARankedAlliance) {
     closeActivity(world(), Type::anlliance_rank);
     expectMailed(veteran, "allianceRank", g_alliance_activity_reward_k, rank);
     EXPECT_TRUE(mailsTitled(newcomer, "allianceRank").empty()) << "in no alliance";
+}
+
+/// The brackets whose daily rewards the player's arena mails hold, the oldest first; 0 for a reward of none.
+std::vector<int> bracketsMailed(const Player& player) {
+    std::vector<int> brackets;
+    for (const cs_mail& mail : player.state.mails.mails) {
+        if (mail.title != "sysMail_title_arenaRank") continue;
+        const g_arena_rank_rwd* bracket = g_arena_rank_rwd_k.findIf(
+            [&](const g_arena_rank_rwd& row) { return listed(rewardSet(row.ranking_rwd_id)) == mail.accessory; });
+        brackets.push_back(bracket ? bracket->id : 0);
+    }
+    return brackets;
+}
+
+// Every day at the hour that the arena's global variable names, each player of the ladder is mailed the daily reward
+// of the bracket that holds his rank, once; the bots that fill the ladder are mailed nothing. Two players at the
+// ladder's foot, the brackets moved so that the first is in the fourth and the second in the fifth; the hour of the
+// content, and another.
+TEST(ArenaDailyMail, ComesAtItsHourOnceADayWithTheRewardOfTheRanksBracket) {
+    const CopiedTables tables;
+    tables.spoil("g_global_var", "val_int", 13, {"id", static_cast<int64_t>(E_g_global_var::arena_daily_rwd_time)});
+    struct Case {
+        std::filesystem::path tables;
+        uint32_t hour;
+    };
+    for (const Case& c : {Case{{}, 21}, Case{tables.path(), 13}}) {
+        SCOPED_TRACE(c.hour);
+        TestServer server(c.tables);
+        Player& first = server.player();
+        Player& second = server.playerWithRole("second");
+        second.state.player_info.level = first.state.player_info.level;
+        for (const char* account : {"veteran", "second"}) BareClient(server, account).logIn();
+        const auto bots = static_cast<uint32_t>(server.world().bots().size());
+        ASSERT_EQ(first.state.arena_rank.rank, bots + 1);
+        ASSERT_EQ(second.state.arena_rank.rank, bots + 2);
+        g_arena_rank_rwd fourth = g_arena_rank_rwd_k.at(4);
+        g_arena_rank_rwd fifth = g_arena_rank_rwd_k.at(5);
+        fourth.max_ranking = bots + 1;
+        fifth.min_ranking = bots + 2;
+        g_arena_rank_rwd_k.put(fourth);
+        g_arena_rank_rwd_k.put(fifth);
+
+        const uint32_t hour = TestServer::kStartTime - 12 * 3600 + c.hour * 3600;
+        constexpr uint32_t kDay = 86400;
+        using Brackets = std::vector<int>;
+        server.world().advanceTo(hour - 1);
+        EXPECT_EQ(bracketsMailed(first), Brackets{}) << "a second before the hour";
+        server.world().advanceTo(hour);
+        EXPECT_EQ(bracketsMailed(first), Brackets{4});
+        EXPECT_EQ(bracketsMailed(second), Brackets{5});
+        server.world().advanceTo(hour + kDay - 1);
+        EXPECT_EQ(bracketsMailed(first), Brackets{4}) << "once a day";
+        server.world().advanceTo(hour + kDay);
+        EXPECT_EQ(bracketsMailed(first), (Brackets{4, 4}));
+        EXPECT_EQ(bracketsMailed(second), (Brackets{5, 5}));
+        for (const Player* bot : server.world().bots()) EXPECT_EQ(bracketsMailed(*bot), Brackets{});
+    }
 }
 
 }  // namespace
