@@ -936,18 +936,24 @@ TEST(TableLimits, AnAlliancesFundsAndAMembersContributionPastWhatTheyHoldStayAtT
 
 // A kind of task that multiplies its reward past what a purse holds is refused whole: the task stays held, nothing is
 // paid, and the alliance's funds are as they were. The sample's kinds multiply by at most 2, which no base of a global
-// variable can take past 32 bits, so the kind here multiplies by the most its column holds.
+// variable can take past 32 bits, so the kind here multiplies by the most its column holds. Either half of the reward
+// alone passes 32 bits, the other a small one.
 TEST(TableLimits, ATaskWhoseRewardPassesWhatAPurseHoldsIsRefusedAndMovesNothing) {
-    AllianceEdge t;
-    presiding([](AllianceEdge& t) { t.mine().taskType = idOf(E_g_alliance_task_type::search_person); })(t);
-    g_alliance_task_type_k.put({.id = idOf(E_g_alliance_task_type::search_person), .multiple = UINT8_MAX});
-    g_global_var_k.put({.id = idOf(E_g_global_var::alliance_task_reward_coin_base), .val_int = INT32_MAX});
-    const int32_t funds = t.ours().info.funds;
-    const Bytes before = t.kept();
+    using Var = E_g_global_var;
+    for (const Var past : {Var::alliance_task_reward_coin_base, Var::alliance_task_reward_funds_base}) {
+        SCOPED_TRACE(enumName(past));
+        AllianceEdge t;
+        presiding([](AllianceEdge& t) { t.mine().taskType = idOf(E_g_alliance_task_type::search_person); })(t);
+        g_alliance_task_type_k.put({.id = idOf(E_g_alliance_task_type::search_person), .multiple = UINT8_MAX});
+        for (const Var base : {Var::alliance_task_reward_coin_base, Var::alliance_task_reward_funds_base})
+            g_global_var_k.put({.id = idOf(base), .val_int = base == past ? INT32_MAX : 10});
+        const int32_t funds = t.ours().info.funds;
+        const Bytes before = t.kept();
 
-    EXPECT_EQ(t.client.ask(Request::alliance_task_finish), cs_error::COMMON_TIPS_invalid_request);
-    EXPECT_EQ(t.kept(), before) << "the task is still his, and nothing was paid";
-    EXPECT_EQ(t.ours().info.funds, funds);
+        EXPECT_EQ(t.client.ask(Request::alliance_task_finish), cs_error::COMMON_TIPS_invalid_request);
+        EXPECT_EQ(t.kept(), before) << "the task is still his, and nothing was paid";
+        EXPECT_EQ(t.ours().info.funds, funds);
+    }
 }
 
 // The maze's rewards and the boss-loot auction.
