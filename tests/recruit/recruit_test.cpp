@@ -1,5 +1,6 @@
 #include "localserver/features/recruit/recruit.h"
 
+#include "base/text/strings.h"
 #include "core/text/string_util.h"
 #include "engine/graphics/picture.h"
 #include "engine/graphics/sprite.h"
@@ -9,8 +10,10 @@
 #include "engine/ui/canvas/image.h"
 #include "goods/goods_targets.h"
 #include "guide/forced/step_info.h"
+#include "heroes/cards/card_art.h"
 #include "heroes/collections/card_book.h"
 #include "heroes/collections/hero_roster.h"
+#include "heroes/windows/hero_show_data.h"
 #include "localserver/features/activities/activities.h"
 #include "localserver/features/heroes/possessions.h"
 #include "localserver/features/player/progress.h"
@@ -168,6 +171,36 @@ TEST_F(RecruitJourney, TheLimitedPoolsHeroesAreMarkedAsLimitedAndTheRoyalPoolsAr
     waitFor("UI_DrawCardShow");
     EXPECT_TRUE(showsText(StringUtil::ToLocal("ui_functionName_drawCardReal_Show")));
     EXPECT_EQ(shownMarks(), 0) << "the royal pool has no limited heroes";
+}
+
+// A pool's list holds its gold heroes before its purple ones, each once and in the pool's order, and no other cards;
+// under the limited pool its limited hero alone is marked, under the royal pool none is.
+TEST_F(RecruitJourney, APoolsListPutsGoldBeforePurpleOnceEachAndMarksOnlyTheLimitedHero) {
+    localserver::openActivity(server.world(), E_g_activity_type::card_set, {.seconds = 3600, .setId = 2201});
+    logIn();
+    const uint16_t limited = g_drawcard_limit_list_k.at(1).rewards_id;
+    const auto pool = std::make_shared<ShowCardsParam>();
+    pool->isDiamondReal = true;
+    for (const uint16_t id : std::initializer_list<uint16_t>{14002, 65531, limited, 13048, 14001, 14002, 15001})
+        pool->heroList.push_back(CardArt::displayHero(id));
+    const auto titleOf = [](uint16_t id) { return g_hero_k.at(id).title_name; };
+    const std::vector<std::string> order{titleOf(limited), titleOf(15001), titleOf(14002), titleOf(14001)};
+    for (const E_g_card_set type : {E_g_card_set::activity, E_g_card_set::diamond_real}) {
+        SCOPED_TRACE(enumName(type));
+        pool->type = type;
+        UIWindowMgr::open("UI_DrawCardShow", pool);
+        waitFor("UI_DrawCardShow");
+        settle();
+        std::vector<std::string> listed, marked;
+        for (Node* card : findAll("UI_DrawCardShow/HeroCardModel")) {
+            listed.push_back(join(visibleTexts(*card->findDescendant("TitleName")), " "));
+            const Ref<Node> mark = card->parent()->findDescendant("Limit");
+            if (mark && mark->activeInTree()) marked.push_back(listed.back());
+        }
+        EXPECT_EQ(listed, order);
+        EXPECT_EQ(marked, type == E_g_card_set::activity ? std::vector{titleOf(limited)} : std::vector<std::string>{});
+        closeWindow();
+    }
 }
 
 TEST_F(RecruitJourney, TheOlderRoyalWindowShowsThePoolAndItsHeroesButDrawsNothing) {

@@ -81,6 +81,20 @@ TEST_F(WinBoxStateTest, TheCountDownRunsToTheEndOfThePeriodOrToTheNearestSeason)
     }
 }
 
+// Outside seasons the count-down runs to the season that begins soonest, whichever row holds it: here the third of
+// four, between a first that begins later, a second long past and a fourth that begins last.
+TEST_F(WinBoxStateTest, OutsideSeasonsTheCountDownRunsToTheNearestSeasonAheadOfSeveral) {
+    const int64_t startsInDays[] = {10, -30, 3, 20};
+    for (uint8_t id = 1; id <= 4; ++id) {
+        g_pvp_season row = g_pvp_season_k.at(id);
+        row.start_ts = static_cast<uint32_t>(int64_t{now()} + startsInDays[id - 1] * kDay);
+        row.end_ts = row.start_ts + 5 * kDay;
+        g_pvp_season_k.put(row);
+    }
+    logIn();
+    EXPECT_NEAR(boxes().Showtime().remain(), 3 * kDay, 1);
+}
+
 TEST_F(WinBoxStateTest, WithoutAPeriodThereIsNoCountDown) {
     seasonFrom(-30 * int64_t{kHour});
     periodHours(0);
