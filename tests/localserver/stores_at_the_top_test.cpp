@@ -1,6 +1,6 @@
-// Stores that a player fills on and on, his experience of every kind, his tasks' counts and his alliance's day of
-// activity, stop at what they hold: more given at the top is lost, where a wrapped sum threw away all that he had
-// gathered.
+// Stores that a player fills on and on, his experience of every kind, his tasks' counts, the total that he has paid
+// and his alliance's day of activity, stop at what they hold: more given at the top is lost, where a wrapped sum threw
+// away all that he had gathered.
 #include <gmock/gmock.h>
 
 #include <algorithm>
@@ -11,6 +11,7 @@
 #include "localserver/features/alliance/alliance_economy.h"
 #include "localserver/features/player/progress.h"
 #include "localserver/features/tasks/routine.h"
+#include "localserver/goal_acts.h"
 #include "localserver/world/goods.h"
 #include "support/server/bare_client.h"
 #include "tables/rows.h"
@@ -33,13 +34,13 @@ TEST(StoresAtTheTop, ExperienceTaskCountsAndTheDaysActivityStopAtWhatTheyHold) {
     struct Case {
         const char* name;
         /// Puts the store a little below its top, where nothing more takes from it, and gives it some more.
-        std::function<void(Player&)> fill;
+        std::function<void(Player&, BareClient&)> fill;
         std::function<uint32_t(Player&)> held;
         uint32_t top = UINT32_MAX;
     };
     const Case cases[] = {
         {"the player's experience at his last level",
-         [](Player& player) {
+         [](Player& player, BareClient&) {
              player.state.player_info.level =
                  lastOf(g_player_level_k, [](const g_player_level& row) { return row.level; });
              player.state.player_exp = UINT32_MAX - 5;
@@ -47,14 +48,14 @@ TEST(StoresAtTheTop, ExperienceTaskCountsAndTheDaysActivityStopAtWhatTheyHold) {
          },
          [](Player& player) { return player.state.player_exp; }},
         {"his VIP experience at the last VIP level",
-         [](Player& player) {
+         [](Player& player, BareClient&) {
              player.state.player_info.vip = lastOf(g_vip_k, [](const g_vip& row) { return row.level; });
              player.state.vip_exp = UINT32_MAX - 5;
              gainVipExp(player, 10);
          },
          [](Player& player) { return player.state.vip_exp; }},
         {"the season pass's experience at its last level",
-         [](Player& player) {
+         [](Player& player, BareClient&) {
              grant(player, {{E_g_reward_type::amass_exp, 0, 1}});
              cs_amass_info& info = player.state.amass.info;
              info.level = lastOf(g_amass_level_k, [&](const g_amass_level& row) {
@@ -65,7 +66,7 @@ TEST(StoresAtTheTop, ExperienceTaskCountsAndTheDaysActivityStopAtWhatTheyHold) {
          },
          [](Player& player) { return player.state.amass.info.exp; }},
         {"a routine task's count",
-         [](Player& player) {
+         [](Player& player, BareClient&) {
              const E_g_routine_type type = E_g_routine_type{g_routine_k.begin()->type};
              countRoutine(player, type);
              routineOf(player, type).count = UINT32_MAX - 5;
@@ -73,14 +74,20 @@ TEST(StoresAtTheTop, ExperienceTaskCountsAndTheDaysActivityStopAtWhatTheyHold) {
          },
          [](Player& player) { return routineOf(player, E_g_routine_type{g_routine_k.begin()->type}).count; }},
         {"a seven days' count",
-         [](Player& player) {
+         [](Player& player, BareClient&) {
              using Type = E_g_sevenDay_activity_type;
              setSevenDayCount(player, Type::daily_pay, UINT32_MAX - 5);
              addToSevenDayCount(player, Type::daily_pay, 10);
          },
          [](Player& player) { return sevenDayCount(player, E_g_sevenDay_activity_type::daily_pay); }},
+        {"the total that he has paid",
+         [](Player& player, BareClient& client) {
+             player.state.real_recharge = UINT32_MAX - 5;
+             payForPackage(client, 1);
+         },
+         [](Player& player) { return player.state.real_recharge; }},
         {"the day's activity in his alliance",
-         [](Player& player) {
+         [](Player& player, BareClient&) {
              presideOverAlliance(player);
              g_alliance_active row = g_alliance_active_k.at(E_g_alliance_active::donate);
              row.once_rwd_active = 1000;
@@ -96,7 +103,7 @@ TEST(StoresAtTheTop, ExperienceTaskCountsAndTheDaysActivityStopAtWhatTheyHold) {
         BareClient client(server);
         client.logIn();
         Player& player = server.player();
-        test.fill(player);
+        test.fill(player, client);
         EXPECT_EQ(test.held(player), test.top);
     }
 }

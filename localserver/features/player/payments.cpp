@@ -190,7 +190,7 @@ void checkOrder(Player& player, const cs_pay_check& check) {
         orders.dropForGood(check.guid);
         refuse(cs_error::order_invalid);
     }
-    player.state.real_recharge += order.price;
+    player.state.real_recharge = cappedSum(player.state.real_recharge, order.price);
     player.push<Push::update_real_recharge>({player.state.real_recharge});
     countFirstPayment(player);
     const cs_rewards rewards = order.deliver(player);
