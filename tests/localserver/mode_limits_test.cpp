@@ -1332,11 +1332,57 @@ Asker answerTheRival(bool accept) {
     };
 }
 
+/// One player online challenges another, who consents: the two fight a town duel.
+void duel(BareClient& challenger, BareClient& challenged, uint32_t challengedId) {
+    ASSERT_EQ(challenger.ask(Request::request_challenge, codec::encode(cs_uint32{challengedId})), cs_error::ok);
+    cs_challenge_response consent{.accept = true};
+    consent.id.id = challenger.snapshot().player_info.id;
+    ASSERT_EQ(challenged.ask(Request::response_challenge, codec::encode(consent)), cs_error::ok);
+}
+
+/// A third player online fights a town duel with the veteran, who challenged him, or with the rival.
+Setter inATownDuelWithAThird(bool theVeteran) {
+    return [=](AtTheEdge& t) {
+        BareClient& rival = *t.others.back();
+        BareClient& third = t.other("third");
+        if (theVeteran) return duel(t.client, third, t.server.player("third").id());
+        duel(third, rival, static_cast<uint32_t>(t.hero));
+    };
+}
+
+/// The veteran, or the rival, waits in the queue of real-time duels.
+Setter queued(bool theVeteran) {
+    return [=](AtTheEdge& t) {
+        BareClient& side = theVeteran ? t.client : *t.others.back();
+        ASSERT_EQ(side.ask(Request::pvp_match), cs_error::ok);
+    };
+}
+
+/// A rival who can queue for the real-time duels, whose id is kept in `hero`.
+const Setter veteranRival = [](AtTheEdge& t) {
+    t.other("veteran2");
+    t.hero = t.server.player("veteran2").id();
+};
+
+const Setter theWorldChannelsPace = [](AtTheEdge& t) { t.server.world().advance(3); };
+
 TEST(TableLimits, TownDuelsHoldOnTheServerAndARefusalMovesNothing) {
     const Setter challenged = both(rivalOnline, [](AtTheEdge& t) {
         EXPECT_EQ(t.others.back()->ask(Request::request_challenge, codec::encode(cs_uint32{t.player.id()})),
                   cs_error::ok);
     });
+    const Setter challengedAgain = both(challenged, [](AtTheEdge& t) {
+        t.server.world().advance(3);
+        EXPECT_EQ(t.others.back()->ask(Request::request_challenge, codec::encode(cs_uint32{t.player.id()})),
+                  cs_error::ok);
+    });
+    const Setter challengedThenQueued = both(
+        both(veteranRival,
+             [](AtTheEdge& t) {
+                 EXPECT_EQ(t.others.back()->ask(Request::request_challenge, codec::encode(cs_uint32{t.player.id()})),
+                           cs_error::ok);
+             }),
+        queued(false));
     const Case cases[] = {
         {"a challenge of a player online", rivalOnline, challengeTheRival, cs_error::ok},
         {"a challenge of himself", [](AtTheEdge& t) { t.hero = t.player.id(); }, challengeTheRival,
@@ -1353,6 +1399,40 @@ TEST(TableLimits, TownDuelsHoldOnTheServerAndARefusalMovesNothing) {
         {"a challenge answered twice",
          both(challenged, [](AtTheEdge& t) { EXPECT_EQ(answerTheRival(false)(t), cs_error::ok); }),
          answerTheRival(true), cs_error::challenge_invalid},
+        // A side may fight one duel at a time, and a player may not put challenge upon challenge on another's screen.
+        {"a challenge of one who fights a town duel", both(rivalOnline, inATownDuelWithAThird(false)),
+         challengeTheRival, cs_error::rival_under_attack},
+        {"a challenge of one in the queue of duels", both(veteranRival, queued(false)), challengeTheRival,
+         cs_error::rival_under_attack},
+        {"a challenge while fighting a town duel",
+         both(rivalOnline, both(inATownDuelWithAThird(true), theWorldChannelsPace)), challengeTheRival,
+         cs_error::pvp_isPlaying},
+        {"a challenge while in the queue of duels", both(rivalOnline, queued(true)), challengeTheRival,
+         cs_error::pvp_isPlaying},
+        {"a consent while fighting a town duel with another", both(challenged, inATownDuelWithAThird(true)),
+         answerTheRival(true), cs_error::pvp_isPlaying},
+        {"a consent while in the queue of duels", both(challenged, queued(true)), answerTheRival(true),
+         cs_error::pvp_isPlaying},
+        {"a refusal while fighting a town duel with another", both(challenged, inATownDuelWithAThird(true)),
+         answerTheRival(false), cs_error::ok},
+        {"a consent to one who has gone to the queue of duels", challengedThenQueued, answerTheRival(true),
+         cs_error::challenge_invalid},
+        {"a second challenge at once",
+         both(rivalOnline, [](AtTheEdge& t) { EXPECT_EQ(challengeTheRival(t), cs_error::ok); }), challengeTheRival,
+         cs_error::request_too_frequently},
+        {"a challenge of another at once",
+         both(rivalOnline,
+              [](AtTheEdge& t) {
+                  t.other("third");
+                  EXPECT_EQ(challengeTheRival(t), cs_error::ok);
+                  t.hero = t.server.player("third").id();
+              }),
+         challengeTheRival, cs_error::request_too_frequently},
+        {"a second challenge after the world channel's pace",
+         both(rivalOnline,
+              both([](AtTheEdge& t) { EXPECT_EQ(challengeTheRival(t), cs_error::ok); }, theWorldChannelsPace)),
+         challengeTheRival, cs_error::ok},
+        {"a consent to a challenge made again", challengedAgain, answerTheRival(true), cs_error::ok},
     };
     expectEach(cases);
 }

@@ -1,5 +1,6 @@
 // The town duel: a player challenges another who is online, who is asked and answers; on consent both get the
-// battle's record, the challenger by a push before the word of the consent, the challenged in the answer.
+// battle's record, the challenger by a push before the word of the consent, the challenged in the answer. Neither
+// side may be in another duel, of the town or of the ranks, and challenges keep the world channel's pace.
 
 #include <algorithm>
 #include <map>
@@ -8,6 +9,8 @@
 #include "localserver/feature.h"
 #include "localserver/features/battle/line_ups.h"
 #include "localserver/features/modes/pvp_battle.h"
+#include "localserver/features/modes/pvp_room.h"
+#include "localserver/features/social/chat.h"
 #include "simulation/records/battle_records.h"
 #include "tables/table_util.h"
 
@@ -39,10 +42,21 @@ cs_ba attackOf(const Player& player) {
     return {cs_ba_type::offensive, {}};
 }
 
+/// Whether the player is taken by a duel: a town duel, or the queue or a match of the real-time duels.
+bool inADuel(const Player& player) {
+    return inTownDuel(player) || inPvpRoom(player);
+}
+
+/// A challenge keeps the world channel's pace, so that a player cannot put box upon box on another's screen.
+struct Challenging;
+
 void requestChallenge(Player& player, const cs_uint32& target) {
     Player* other = player.world().findPlayerById(target.value);
     require(other && other != &player, cs_error::challenge_invalid);
+    requirePaced<Challenging>(player);
     require(other->online(), cs_error::target_player_offline);
+    require(!inADuel(player), cs_error::pvp_isPlaying);
+    require(!inADuel(*other), cs_error::rival_under_attack);
     duelsOf(player.world()).asked[other->id()] = player.id();
     other->push<Push::challenge_request>(player.state.player_info);
 }
@@ -59,6 +73,9 @@ cs_battle_pvp_info respond(Player& player, const cs_challenge_response& answer) 
         challenger->push<Push::challenge_response>(told);
         return {};
     }
+    // A consent begins a duel, which neither side may fight beside another; a No begins nothing.
+    require(!inADuel(player), cs_error::pvp_isPlaying);
+    require(!inADuel(*challenger), cs_error::challenge_invalid);
     cs_battle_pvp_info record{
         .bf_info = makeBattleRecord(E_g_battle_type::pvp, kDuelMap, armyOf(*challenger, attackOf(*challenger)),
                                     armyOf(player, attackOf(player)), duels.random),

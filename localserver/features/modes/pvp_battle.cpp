@@ -479,6 +479,10 @@ void startTownDuelBattle(World& world, uint32_t attacker, uint32_t defender, con
     battles.townDuels[attacker] = battles.townDuels[defender] = number;
 }
 
+bool inTownDuel(const Player& player) {
+    return battlesOf(player.world()).townDuels.contains(player.id());
+}
+
 void endTownDuelBattle(Player& player) {
     PvpBattles& battles = battlesOf(player.world());
     const auto found = battles.townDuels.find(player.id());

@@ -32,6 +32,8 @@ void endPvpBattle(Player& player);
 /// Relays the battle of a town duel between two players online, as a match's, and tells both who won; it counts for
 /// nothing else.
 void startTownDuelBattle(World& world, uint32_t attacker, uint32_t defender, const cs_battle_field_info& record);
+/// Whether the player fights a town duel, from its consent to its end.
+bool inTownDuel(const Player& player);
 /// Drops the player's town duel, unfinished.
 void endTownDuelBattle(Player& player);
 /// Ends the player's town duel as lost by him, and tells both who won; false when he fights none.

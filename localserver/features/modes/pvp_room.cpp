@@ -519,6 +519,10 @@ void setPvpBotWait(World& world, double seconds) {
     roomOf(world).botAfterSeconds = seconds;
 }
 
+bool inPvpRoom(const Player& player) {
+    return roomOf(player.world()).rivals.contains(player.id()) || isQueued(player.world(), player.id());
+}
+
 Player* pvpRivalOf(Player& player) {
     const PvpRoom& room = roomOf(player.world());
     const auto found = room.rivals.find(player.id());

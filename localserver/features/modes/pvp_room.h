@@ -13,6 +13,8 @@ void setPvpBotsOff(World& world, bool off);
 /// How long a lone player waits in the queue of duels before a bot, or the time-out, comes.
 void setPvpBotWait(World& world, double seconds);
 
+/// Whether the player waits in the queue of duels or plays a match, from its ban and pick to its end.
+bool inPvpRoom(const Player& player);
 /// The rival of the player's duel, while one is on; null otherwise.
 Player* pvpRivalOf(Player& player);
 /// Whether the player attacks in the duel on.

@@ -9,7 +9,6 @@
 #include <array>
 #include <deque>
 #include <map>
-#include <optional>
 #include <span>
 
 #include "localserver/feature.h"
@@ -28,8 +27,6 @@ using Push = cs_s_push_type;
 
 constexpr uint8_t kGroupChatLevel = 10;
 constexpr std::size_t kKeptMessages = 50;
-/// How long the channel waits before it takes the same line again from the same player.
-constexpr uint32_t kSameLineSeconds = 3;
 constexpr double kBotAnswerSeconds = 2;
 constexpr double kBotChatterSeconds = 1800;
 /// How long before the server's start the strollers' last words on the world channel were said, one after another.
@@ -214,19 +211,15 @@ bool maySpread(Player& player, const cs_battle_replay_info& replay, uint64_t gui
     return std::ranges::any_of(said, [guid](const cs_chat_cast_msg& msg) { return linkedReplay(msg) == guid; });
 }
 
-/// When the player last shared a battle: a share is a line of the world channel that reads the same whatever battle
-/// it carries, and the channel takes the same line again only after a few seconds.
-struct LastShare {
-    std::optional<uint32_t> at;
-};
+/// A share is a line of the world channel that reads the same whatever battle it carries, and the channel takes the
+/// same line again only after a few seconds.
+struct Share;
 
 void shareKept(Player& player, const cs_battle_replay_guid& asked) {
     requireMaySpeak(player);
-    LastShare& last = player.data<LastShare>();
-    require(!last.at || player.now() - *last.at >= kSameLineSeconds, cs_error::request_too_frequently);
+    requirePaced<Share>(player);
     const cs_battle_replay_info* kept = keptReplay(player.world(), asked.guid);
     require(kept != nullptr && maySpread(player, *kept, asked.guid), cs_error::battleReplay_share_notFound);
-    last.at = player.now();
     shareReplay(player, asked.guid);
 }
 

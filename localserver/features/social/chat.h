@@ -1,11 +1,32 @@
 #pragma once
 
+#include <optional>
 #include <string>
 
+#include "localserver/feature.h"
 #include "localserver/world/player.h"
 #include "protocol/messages/battle_result.h"
 
 namespace legions::localserver {
+
+/// How long the world channel waits before it takes the same line again from the same player. What else a player may
+/// not send again and again keeps the same pace.
+inline constexpr uint32_t kSameLineSeconds = 3;
+
+/// When the player last did an act of the kind that `Act` names, of those that keep the world channel's pace.
+template <class Act>
+struct LastPaced {
+    std::optional<uint32_t> at;
+};
+
+/// Refuses with `request_too_frequently` an act of the kind `Act` within `kSameLineSeconds` of the last one, and
+/// notes this one; a refusal of the request forgets it.
+template <class Act>
+void requirePaced(Player& player) {
+    std::optional<uint32_t>& at = player.data<LastPaced<Act>>().at;
+    require(!at || player.now() - *at >= kSameLineSeconds, cs_error::request_too_frequently);
+    at = player.now();
+}
 
 /// The player says this on the world channel, as if his client had sent it: everybody online hears it.
 void sayOnWorld(Player& speaker, const std::string& text);

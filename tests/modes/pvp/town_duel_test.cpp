@@ -62,6 +62,7 @@ TEST_F(TownDuelJourney, AChallengeIsAskedInTownYesStartsItAndARivalWhoLeavesEnds
     EXPECT_FALSE(told[0].accept);
     EXPECT_EQ(told[0].reason, cs_error::ok) << "a plain refusal";
 
+    wait(3);  // a challenge keeps the world channel's pace
     ASSERT_EQ(challengeTheVeteran(), cs_error::ok);
     waitForText("challenges you to a duel");
     tapText("Yes");
@@ -89,6 +90,7 @@ TEST_F(TownDuelJourney, APlayerIsChallengedFromHisPopupAndHisConsentStartsTheDue
     ASSERT_EQ(answer(false), cs_error::ok);
     waitForText(rivalId().name + " has declined your challenge");
 
+    wait(3);  // a challenge keeps the world channel's pace
     proposeFromThePopup(rivalId());
     ASSERT_EQ(answer(true), cs_error::ok);
     waitForTheDuelsBattle();
@@ -169,6 +171,46 @@ TEST_F(TownDuelJourney, TheGiveUpBoxGoesWithTheDuelsEnd) {
     EXPECT_FALSE(showsText("That cannot be done right now."));
     tap("m_CotinueBtn");
     waitUntil([] { return !BattleMgr::inst(); }, "the way back to town");
+}
+
+// A player fights one duel at a time: one in a duel is not challenged, a challenger who has gone to another duel is
+// answered no longer, and a challenge waits the world channel's few seconds after the last.
+TEST_F(TownDuelJourney, OneInADuelIsNotChallengedAndChallengesKeepTheWorldChannelsPace) {
+    server.playerWithRole("third");
+    BareClient third(server, "third");
+    third.logIn();
+    const uint32_t thirdId = server.player("third").id();
+    const auto challenge = [](BareClient& challenger, uint32_t id) {
+        return challenger.ask(Request::request_challenge, codec::encode(cs_uint32{id}));
+    };
+    const auto consent = [](BareClient& challenged, uint32_t challengerId) {
+        cs_challenge_response response{.accept = true};
+        response.id.id = challengerId;
+        return challenged.ask(Request::response_challenge, codec::encode(response));
+    };
+    logIn();
+    ASSERT_EQ(challenge(third, rivalId().id), cs_error::ok);
+    ASSERT_EQ(consent(rival, thirdId), cs_error::ok);
+    proposeFromThePopup(rivalId());
+    waitForText("That player is in a duel. Try again when it is over.");
+    EXPECT_EQ(rival.heard<Push::challenge_request>().size(), 1u) << "the third's challenge alone";
+
+    ASSERT_EQ(rival.ask(Request::pvp_give_up), cs_error::ok);
+    proposeFromThePopup(rivalId());
+    proposeFromThePopup(rivalId());
+    waitForText("Too many requests at once. Try again in a moment.");
+    EXPECT_EQ(rival.heard<Push::challenge_request>().size(), 2u) << "one box for the two taps";
+
+    // The rival challenges the veteran and, before he answers, a third player, who consents first.
+    ASSERT_EQ(challengeTheVeteran(), cs_error::ok);
+    waitForText("challenges you to a duel");
+    wait(3);
+    ASSERT_EQ(challenge(rival, thirdId), cs_error::ok);
+    ASSERT_EQ(consent(third, rivalId().id), cs_error::ok);
+    tapText("Yes");
+    waitForText("That challenge no longer stands.");
+    EXPECT_FALSE(BattleMgr::inst()) << "no duel beside the rival's";
+    EXPECT_EQ(rival.heard<Push::challenge_start>().size(), 1u) << "the third's duel alone";
 }
 
 TEST_F(TownDuelJourney, APlayerWhoIsNotOnlineCannotBeChallenged) {
