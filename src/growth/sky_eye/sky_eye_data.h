@@ -1,5 +1,6 @@
 #pragma once
 
+#include "base/text/enum_names.h"
 #include "heroes/heroes_fwd.h"
 #include "ui/windows/open_data.h"
 
@@ -12,5 +13,8 @@ struct SkyEyeData : OpenData {
 
     HeroPtr heroState;
 };
+
+/// What a hero must meet before its eye opens, each with a Go to where it is met.
+LEGIONS_ENUM(taskType, int, level, stage, rts, explore);
 
 }  // namespace legions::UI_Hero_SkyEye

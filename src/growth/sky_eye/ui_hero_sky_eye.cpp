@@ -27,7 +27,7 @@ namespace {
 const auto opening = CardHooks::openSkyEye.fill(
     [](HeroPtr hero) { UIWindowMgr::open("UI_Hero_SkyEye", UI_Hero_SkyEye::SkyEyeData(std::move(hero))); });
 
-LEGIONS_ENUM(taskType, int, level, stage, rts, explore);
+using UI_Hero_SkyEye::taskType;
 
 struct TaskValues {
     uint32_t current = 0;
@@ -141,7 +141,7 @@ private:
 
     void InitCellList() {
         std::vector<taskType> tasks;
-        for (const taskType type : {taskType::level, taskType::stage, taskType::rts, taskType::explore}) {
+        for (const taskType type : enumValues<taskType>()) {
             if (valuesOf(*skyEye_, type).target != 0) tasks.push_back(type);
         }
         fillCells(*cellList_, *cell_, tasks,

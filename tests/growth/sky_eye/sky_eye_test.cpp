@@ -1,3 +1,5 @@
+#include <map>
+
 #include "engine/runtime/scenes.h"
 #include "engine/ui/layout/ui_rect.h"
 #include "engine/ui/screen.h"
@@ -6,6 +8,7 @@
 #include "heroes/card_hooks.h"
 #include "heroes/model/hero_state.h"
 #include "heroes/skills/sky_eye_task.h"
+#include "support/game/go_ways.h"
 #include "support/game/hero_journey.h"
 #include "ui/dialogs/ui_dlg_mgr.h"
 
@@ -108,6 +111,35 @@ TEST_F(SkyEyeJourney, AGoFromTheWorldMapLeadsToItsModeOnTheMapAgain) {
     EXPECT_TRUE(WorldMap::inst()) << "under the mode's window lies the map";
     EXPECT_FALSE(UIDlgMgr::isWaiting());
 }
+
+using UI_Hero_SkyEye::taskType;
+
+/// The veteran has every mode open.
+const std::map<taskType, GoWay> kWays = {
+    {taskType::level, toTheWorldMap()},
+    {taskType::stage, toWindow("UI_HeroEducate")},
+    {taskType::rts, toTheWorldMap("UI_RealTimeFight")},
+    {taskType::explore, toTheWorldMap("UI_HangUp")},
+};
+
+class SkyEyeWays : public SkyEyeJourney, public testing::WithParamInterface<taskType> {};
+
+// A purple hero fresh at level 1 has every task before him, so every cell is there with its Go.
+TEST_P(SkyEyeWays, TheGoOfEachTaskLeadsWhereItIsMet) {
+    const GoWay& way = wayOf(kWays, GetParam());
+    CardHooks::openSkyEye(giveHero(kPurple));
+    waitFor("UI_Hero_SkyEye");
+    const std::vector<taskType> kinds = enumValues<taskType>();
+    ASSERT_EQ(findAll("cell(Clone)").size(), kinds.size());
+    const auto index = std::ranges::find(kinds, GetParam()) - kinds.begin();
+    const std::string go = "cell(Clone)#" + std::to_string(index) + "/goBtnObj";
+    ASSERT_TRUE(isShown(go)) << "the Go of " << enumName(GetParam()) << " leads nowhere";
+    tap(go);
+    followTheGo(*this, way);
+}
+
+INSTANTIATE_TEST_SUITE_P(Every, SkyEyeWays, testing::ValuesIn(enumValues<taskType>()),
+                         [](const auto& info) { return enumName(info.param); });
 
 TEST_F(SkyEyeJourney, ForcingAsksFirstAndTakesTheRarerItem) {
     const HeroPtr hero = heroAtTheEye();
