@@ -1376,6 +1376,13 @@ TEST(TableLimits, TownDuelsHoldOnTheServerAndARefusalMovesNothing) {
         EXPECT_EQ(t.others.back()->ask(Request::request_challenge, codec::encode(cs_uint32{t.player.id()})),
                   cs_error::ok);
     });
+    const Setter challengedThenDuelledAndDone = both(challenged, [](AtTheEdge& t) {
+        BareClient& rival = *t.others.back();
+        BareClient& third = t.other("third");
+        t.server.world().advance(3);
+        duel(rival, third, t.server.player("third").id());
+        EXPECT_EQ(third.ask(Request::pvp_give_up), cs_error::ok);
+    });
     const Setter challengedThenQueued = both(
         both(veteranRival,
              [](AtTheEdge& t) {
@@ -1416,6 +1423,8 @@ TEST(TableLimits, TownDuelsHoldOnTheServerAndARefusalMovesNothing) {
         {"a refusal while fighting a town duel with another", both(challenged, inATownDuelWithAThird(true)),
          answerTheRival(false), cs_error::ok},
         {"a consent to one who has gone to the queue of duels", challengedThenQueued, answerTheRival(true),
+         cs_error::challenge_invalid},
+        {"a consent to one whose duel with another has ended since", challengedThenDuelledAndDone, answerTheRival(true),
          cs_error::challenge_invalid},
         {"a second challenge at once",
          both(rivalOnline, [](AtTheEdge& t) { EXPECT_EQ(challengeTheRival(t), cs_error::ok); }), challengeTheRival,

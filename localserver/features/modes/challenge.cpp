@@ -84,6 +84,10 @@ cs_battle_pvp_info respond(Player& player, const cs_challenge_response& answer) 
     record.bf_info.pvp_multiple =
         static_cast<float>(std::max(1, TableUtil::GetGlobalVarInt(E_g_global_var::pvp_battle_multiple)));
     startTownDuelBattle(player.world(), challenger->id(), player.id(), record.bf_info);
+    // The other challenges of the two no longer stand: a consent to one after this duel would begin a duel that its
+    // challenger has stopped waiting for.
+    std::erase_if(duels.asked,
+                  [&](const auto& ask) { return ask.second == challenger->id() || ask.second == player.id(); });
     // The record is there before the consent, on which the challenger's battle begins.
     challenger->push<Push::challenge_start>(record);
     challenger->push<Push::challenge_response>(told);
