@@ -3,6 +3,7 @@
 #include "activities/hub/hub_hints.h"
 #include "activities/hub/hub_records.h"
 #include "player/player_targets.h"
+#include "support/game/go_ways.h"
 #include "support/game/purchase_journey.h"
 #include "support/game/told.h"
 #include "tables/rows.h"
@@ -245,6 +246,10 @@ TEST_F(LevelBattlePassJourney, AStepAboveThePlayersLevelLeadsToTheMap) {
     const Node* list = find("recycleScroller");
     ASSERT_NE(list, nullptr);
     EXPECT_TRUE(isShown("pass_level_1")) << "the page opens at the first claimable step";
+    for (int drags = 0; drags < 8 && !canTap("pass_level_13/Button"); ++drags) drag("recycleScroller", {0, 300});
+    EXPECT_EQ(textOf("pass_level_13/ButtonText"), "Go");
+    tap("pass_level_13/Button");
+    followTheGo(*this, toTheWorldMap());
 }
 
 TEST_F(LevelBattlePassJourney, ACancelledPaymentLowersTheWaitingScreenAndBuysNothing) {

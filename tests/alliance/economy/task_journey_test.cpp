@@ -1,3 +1,4 @@
+#include <map>
 #include <set>
 
 #include "alliance/economy/alliance_tasks.h"
@@ -7,6 +8,7 @@
 #include "localserver/features/alliance/alliance_economy.h"
 #include "player/functions/func_util.h"
 #include "player/player_targets.h"
+#include "support/game/go_ways.h"
 #include "support/game/switched_off.h"
 #include "town/room/room.h"
 
@@ -259,6 +261,33 @@ TEST_F(TaskJourney, TheHandInLeadsToWhereTheGoodsAreFoundButOffersNoWayToUntrace
     settle();
     EXPECT_FALSE(isShown("m_SourceBtn"));
 }
+
+/// Where each kind of task is done: a search with the person found in the town, goods at the hand-in.
+const std::map<TaskType, GoWay> kWays = {
+    {TaskType::search_person, toWindow("UI_AllianceTask_QA")},
+    {TaskType::equipment, toWindow("UI_AllianceTask_HandUp")},
+    {TaskType::item, toWindow("UI_AllianceTask_HandUp")},
+};
+
+class AllianceTaskWays : public TaskJourney, public testing::WithParamInterface<TaskType> {};
+
+// A task taken goes there at once, and the Go of the held task goes there again.
+TEST_P(AllianceTaskWays, TheGoOfEachKindLeadsWhereTheTaskIsDone) {
+    const GoWay& way = wayOf(kWays, GetParam());
+    const std::string row = "task_" + enumName(GetParam());
+    logIn();
+    openBoard();
+    tap(row + "/m_GetTaskBtn");
+    followTheGo(*this, way);
+    UIWindowMgr::closeAll();
+    settle();
+    openBoard();
+    tap(row + "/m_GoToBtn");
+    followTheGo(*this, way);
+}
+
+INSTANTIATE_TEST_SUITE_P(Every, AllianceTaskWays, testing::ValuesIn(enumValues<TaskType>()),
+                         [](const auto& info) { return enumName(info.param); });
 
 TEST_F(TaskJourney, ALostAnswerLowersTheWaitingScreen) {
     logIn();
