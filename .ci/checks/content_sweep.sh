@@ -5,8 +5,9 @@
 # number, two columns set against each other, lists of 10,000, rows taken out of a table that goes by level, spans of
 # the day out of form); a slice of the names that nothing holds; a slice of floats past both ends of their bounds and
 # of names in columns that say by their rule alone that they name art, as a mount's `prefab_name` and its joints; and
-# a slice of the tiers' needs set past the next tier's and of the hours of a span set against each other. The whole
-# sweep is `make content-sweep`.
+# a slice of the tiers' needs set past the next tier's and of the hours of a span set against each other; and a slice
+# of the rounds taken out whole and of the last places taken out or one put past them. The whole sweep is
+# `make content-sweep`.
 set -euo pipefail
 cd "$(dirname "$0")/../.."
 make --no-print-directory content-sweep SWEEP_KINDS=values SWEEP_SEED=1 SWEEP_SLICE=300 SWEEP_JOBS="${JOBS:-3}"
@@ -16,3 +17,4 @@ make --no-print-directory content-sweep SWEEP_KINDS=names SWEEP_SEED=1 SWEEP_SLI
 make --no-print-directory content-sweep SWEEP_KINDS="floats names" SWEEP_ONLY="e+30 prefab_name perfab_name prefab_joint" \
     SWEEP_SEED=1 SWEEP_SLICE=40 SWEEP_JOBS="${JOBS:-3}"
 make --no-print-directory content-sweep SWEEP_KINDS="needs hours" SWEEP_SEED=1 SWEEP_SLICE=30 SWEEP_JOBS="${JOBS:-3}"
+make --no-print-directory content-sweep SWEEP_KINDS="rounds counts" SWEEP_SEED=1 SWEEP_SLICE=40 SWEEP_JOBS="${JOBS:-3}"

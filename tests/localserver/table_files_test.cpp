@@ -180,6 +180,16 @@ TEST(TableFiles, AServerDoesNotStartOnAValueThatTheCodeCannotTake) {
     }
 }
 
+/// A row of an energy past those that the game has pools for failed every login with "map::at"; the server fills the
+/// pools that it has, and lets both players in.
+TEST(TableFiles, AnEnergyThatTheGameHasNoPoolForStopsNoLogin) {
+    const CopiedTables tables;
+    tables.spoil("g_energy_type", "id", 6, {"id", 5, Spoiling::copy});
+    TestServer server(tables.path());
+    BareClient(server, "veteran").logIn();
+    BareClient(server, "newcomer").logIn();
+}
+
 /// Every table of the load order in turn holds no rows: one that the game needs stops the start with its name, as does
 /// one whose rows others name or need; any other is coped with wherever the server reads it, through its start, a
 /// veteran's login and a new player's.

@@ -316,6 +316,48 @@ void addNeeds(const PackedTables& packed, std::vector<Plant>& plants) {
     }
 }
 
+// Rounds and counts.
+
+/// A table of two integer keys whose first key goes on without a gap over at least three values loses every row of
+/// the middle one: the goods of a round of alliance tasks, a season's weeks, a piece of gear's levels of inlay.
+void addRounds(const PackedTables& packed, std::vector<Plant>& plants) {
+    constexpr std::size_t kLeastRounds = 3;
+    for (const RecordInfo* table : packed.tables()) {
+        if (isVariables(*table) || table->key[1].empty()) continue;
+        std::vector<std::int64_t> rounds;
+        for (const auto& [round, steps] : groupsInOrder(*table, packed.rowsOf(*table))) rounds.push_back(round);
+        const bool followsOn = std::ranges::adjacent_find(
+                                   rounds, [](std::int64_t a, std::int64_t b) { return b != a + 1; }) == rounds.end();
+        if (rounds.size() < kLeastRounds || !followsOn) continue;
+        plants.push_back({.kind = PlantKind::Round,
+                          .table = table,
+                          .column = table->find(table->key[0]),
+                          .value = rounds[rounds.size() / 2]});
+    }
+}
+
+/// A table whose rows go by an integer key without a gap, within its first key where it has two, loses its last row,
+/// and takes a copy of it with the next key past it: a window's places one fewer or one more than it lays out.
+void addCounts(const PackedTables& packed, std::vector<Plant>& plants) {
+    for (const RecordInfo* table : packed.tables()) {
+        if (isVariables(*table)) continue;
+        const auto& rows = packed.rowsOf(*table);
+        const auto steps = stepsOf(*table, rows);
+        if (!steps) continue;
+        const FieldInfo* key = table->find(table->key[1].empty() ? table->key[0] : table->key[1]);
+        const auto [last, n] = steps->back();
+        Plant count{.kind = PlantKind::Count,
+                    .table = table,
+                    .column = key,
+                    .row = n,
+                    .rowKey = TableSet::keyOf(*table, rows[n])};
+        plants.push_back(count);
+        if (!fits(*key, last + 1)) continue;
+        count.value = last + 1;
+        plants.push_back(std::move(count));
+    }
+}
+
 // Spans, times of day and week days.
 
 bool isTimeOfDay(const std::string& text) {
@@ -456,6 +498,18 @@ std::vector<nlohmann::ordered_json> rowsWithPair(std::vector<nlohmann::ordered_j
     return rows;
 }
 
+std::vector<nlohmann::ordered_json> rowsWithoutRound(std::vector<nlohmann::ordered_json> rows, const Plant& plant) {
+    std::erase_if(rows, [&](const auto& row) { return row.at(std::string(plant.column->name)) == plant.value; });
+    return rows;
+}
+
+std::vector<nlohmann::ordered_json> rowsWithCopy(std::vector<nlohmann::ordered_json> rows, const Plant& plant) {
+    nlohmann::ordered_json copy = rows.at(*plant.row);
+    copy[std::string(plant.column->name)] = plant.value;
+    rows.push_back(std::move(copy));
+    return rows;
+}
+
 }  // namespace
 
 std::vector<nlohmann::ordered_json> floatValues() {
@@ -474,15 +528,19 @@ std::vector<Plant> plantsOfKinds(const PackedTables& packed) {
     for (const Place& place : places) addNames(place, texts, plants);
     addNeeds(packed, plants);
     addHours(places, plants);
+    addRounds(packed, plants);
+    addCounts(packed, plants);
     return plants;
 }
 
 std::vector<nlohmann::ordered_json> plantedRows(const std::vector<nlohmann::ordered_json>& rows, const Plant& plant) {
     if (plant.kind == PlantKind::Pair || plant.kind == PlantKind::Hours) return rowsWithPair(rows, plant);
+    if (plant.kind == PlantKind::Round) return rowsWithoutRound(rows, plant);
+    if (plant.kind == PlantKind::Count && !plant.value.is_null()) return rowsWithCopy(rows, plant);
     std::vector<nlohmann::ordered_json> planted;
     for (std::size_t n = 0; n < rows.size(); ++n) {
         const bool taken = !plant.row || *plant.row == n;
-        if (taken && plant.kind == PlantKind::Removal) continue;
+        if (taken && (plant.kind == PlantKind::Removal || plant.kind == PlantKind::Count)) continue;
         planted.push_back(rows[n]);
         if (taken) setCell(planted.back(), plant);
     }

@@ -25,7 +25,11 @@ namespace legions::sweep {
 ///   takes past the last row's need in the row before it;
 /// - two hours or times of the day of a row, or two variables, whose names differ only by start and end or close,
 ///   begin and end or close, open and close (a number after them alike, as start1 and close1), are set against each
-///   other: the first past the second.
+///   other: the first past the second;
+/// - a table of two integer keys whose first goes on without a gap (a round, a week's season, a piece and its levels)
+///   loses every row of its middle first key;
+/// - a table whose rows go by an integer key without a gap, within its first key where it has two, loses its last row,
+///   and takes a copy of it with the next key: fewer or more places than the code lays out.
 std::vector<Plant> plantsOfKinds(const PackedTables& packed);
 
 /// The values that a float column takes.

@@ -119,8 +119,8 @@ std::string whereOf(const RecordInfo& table, const std::string& rowKey) {
     return rowKey.empty() ? std::string(table.name) : fmt::format("{}.{}", table.name, rowKey);
 }
 
-constexpr std::array<std::string_view, 9> kKindNames{"values", "floats", "pairs", "lists", "removals",
-                                                     "spans",  "names",  "needs", "hours"};
+constexpr std::array<std::string_view, 11> kKindNames{"values", "floats", "pairs", "lists",  "removals", "spans",
+                                                      "names",  "needs",  "hours", "rounds", "counts"};
 
 }  // namespace
 
@@ -158,6 +158,10 @@ std::string Plant::name() const {
     const std::string where = whereOf(*table, rowKey);
     switch (kind) {
         case PlantKind::Removal: return fmt::format("{} taken out", where);
+        case PlantKind::Round: return fmt::format("{} {} {} taken out", where, column->name, value.dump());
+        case PlantKind::Count:
+            if (value.is_null()) return fmt::format("{} taken out, the last", where);
+            return fmt::format("{} copied as {} {}, past the last", where, column->name, value.dump());
         case PlantKind::List: return fmt::format("{} {} = 10000 entries", where, column->name);
         case PlantKind::Need: return fmt::format("{} {} = {}, past the next row's", where, column->name, value.dump());
         case PlantKind::Hours:

@@ -33,10 +33,16 @@ enum class PlantKind {
     /// The two hours or times of the day that begin and end one span set against each other: the first past the
     /// second.
     Hours,
+    /// Every row of the middle value of a table's first key taken out, where the rows go by a round, a week or a piece
+    /// and its levels: a round that another table reaches, gone.
+    Round,
+    /// The last row of a table whose rows go by an integer key taken out, or a copy of it with the next key put past
+    /// it: fewer or more places than the code lays out.
+    Count,
 };
 
 /// The kinds by the names that `--kind` takes: "values", "floats", "pairs", "lists", "removals", "spans", "names",
-/// "needs", "hours".
+/// "needs", "hours", "rounds", "counts".
 std::string_view nameOf(PlantKind kind);
 std::optional<PlantKind> plantKindNamed(std::string_view name);
 
@@ -48,7 +54,8 @@ struct Plant {
     const RecordInfo* table = nullptr;
     /// The column that takes the value; of a removal, the key by which the row goes.
     const FieldInfo* column = nullptr;
-    /// The index of the only row that takes the value, or that is taken out; every row when none.
+    /// The index of the only row that takes the value, or that is taken out or copied; every row when none. A round
+    /// takes out every row whose column holds the value.
     std::optional<std::size_t> row;
     /// The row's key as the content writes it, for the report.
     std::string rowKey;

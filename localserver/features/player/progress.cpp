@@ -60,10 +60,12 @@ Counters& renewed(const Player& player, Counters& counters) {
     return counters;
 }
 
+/// A row of an energy that the game has no pool for fills nothing: no request names it.
 void fillPools(Player& player) {
     for (const g_energy_type& row : g_energy_type_k) {
-        player.state.*
-            kPools.at(Pool{row.id}).value = {player.now(), static_cast<float>(row.max_num), row.max_num, row.speed};
+        const auto pool = kPools.find(Pool{row.id});
+        if (pool == kPools.end()) continue;
+        player.state.*pool->second.value = {player.now(), static_cast<float>(row.max_num), row.max_num, row.speed};
     }
 }
 

@@ -304,6 +304,9 @@ constexpr Series series[] = {
      {"g_hero_stage", "stage"},
      0,
      "g_activity_wishing_tree_reward"},
+    // A hero of the wishing tree is weighed by the row of as many relations as the chosen heroes fulfil: one left out
+    // weighs him as one of none.
+    {"g_activity_wishing_tree_hero_relation_coefficient", "id", {}, 0},
 };
 
 /// Two columns that give a row's place, which no other row of its group may share: the client and the server find a
@@ -1217,9 +1220,13 @@ public:
                 const std::string_view column = !wanted.groupedBy[1].empty() ? wanted.groupedBy[1]
                                                 : !wanted.neededAs.empty()   ? wanted.neededAs
                                                                              : wanted.groupedBy[0];
+                // A value past the first is one that a row of the reaching table gives it, which the finding names.
+                const std::string by = value == wanted.first
+                                           ? std::string()
+                                           : fmt::format(" by its {} {} of {}", wanted.column, value, wanted.reachedIn);
                 findings_.push_back({needing.name, keyOf(needing, row, position), column,
-                                     fmt::format("{} has no {} {}{}, which it needs", wanted.table, wanted.column,
-                                                 value, amongTheRowsOf(wanted, group))});
+                                     fmt::format("{} has no {} {}{}, which it needs{}", wanted.table, wanted.column,
+                                                 value, amongTheRowsOf(wanted, group), by)});
                 break;
             }
         }

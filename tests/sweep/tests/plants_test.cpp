@@ -101,6 +101,40 @@ TEST(Plants, OfATiersNeedAndOfTheHoursOfASpanAreRefusedAtTheirPlace) {
     }
 }
 
+/// A round that another table reaches taken out whole, and a place past the last or the last taken out, are refused
+/// at packing by their place: the goods of a round of alliance tasks, a season's weeks that its aims reach, the
+/// wishing tree's slots past its window's and its count of pieces for the last stage of a hero.
+TEST(Plants, OfARoundAndOfACountAreRefusedAtTheirPlace) {
+    const PackedTables packed(packedContentFolder() / "resources");
+    const auto plants = plantsOf(packed);
+    const std::pair<std::string_view, std::string_view> cases[] = {
+        {"g_alliance_task_item round 2 taken out", "g_alliance_task_item, row 3.1, column round: round 2 is missing"},
+        {"g_amass_week season_id 78 taken out", "g_amass_week has no id 1 to 4 among the rows of season_id 78"},
+        {"g_activity_wishing_tree_reward.7 copied as index 8, past the last",
+         "g_activity_wishing_tree_reward, row 8, column index: index 8 is past the 7 places"},
+        {"g_activity_wishing_tree_reward_num.10 taken out, the last",
+         "g_activity_wishing_tree_reward_num, row 9, column stage: stage 10 is missing, which the stage 10 of "
+         "g_hero_stage"},
+        // Told at the piece that reaches the level, naming the table that makes it reach it.
+        {"g_hero_equip_levelup_condition.2201.60 copied as level 61, past the last",
+         "g_hero_equip_levelup has no level 61 among the rows of type 1 and rarity 2, which it needs by its level 61 "
+         "of g_hero_equip_levelup_condition"},
+    };
+    for (const auto& [name, refusal] : cases) {
+        const auto plant = std::ranges::find(plants, name, &Plant::name);
+        ASSERT_NE(plant, plants.end()) << name;
+        const std::string refused = pack(packed, *plant).refusal;
+        EXPECT_THAT(refused, testing::HasSubstr(refusal)) << name;
+        EXPECT_TRUE(plant->isNamedBy(refused)) << name;
+    }
+
+    const auto round = std::ranges::find(plants, "g_alliance_task_item round 2 taken out", &Plant::name);
+    const auto& rows = packed.rowsOf(*round->table);
+    const auto planted = plantedRows(rows, *round);
+    EXPECT_EQ(planted.size() + 4, rows.size());
+    EXPECT_TRUE(std::ranges::none_of(planted, [](const auto& row) { return row.at("round") == 2; }));
+}
+
 /// A pair set against itself: the least goes past the most in every row, swapped where they differ.
 TEST(Plants, SetAPairAgainstEachOtherInEveryRow) {
     const CopiedTables tables;

@@ -1077,6 +1077,10 @@ TEST_F(Pack, ARowThatTheCodeCountsOnOrReachesByALevelIsThereAtPackingAndAtLoadin
          {{"g_activity_wishing_tree_reward_num", "stage", 0, {"stage", 10, Spoiling::removal}}},
          "g_activity_wishing_tree_reward_num, row 9, column stage: stage 10 is missing, which the stage 10 of "
          "g_hero_stage"},
+        {"[g_activity_wishing_tree_hero_relation_coefficient] id coefficient=1\n0\n2\n",
+         "g_activity_wishing_tree_hero_relation_coefficient, row 2, column id: id 1 is missing",
+         {{"g_activity_wishing_tree_hero_relation_coefficient", "id", 0, {"id", 2, Spoiling::removal}}},
+         "g_activity_wishing_tree_hero_relation_coefficient, row 3, column id: id 2 is missing"},
         {"[g_hero_equip_inlay_condition] level\n0..4\n6..10\n",
          "g_hero_equip_inlay_condition, row 6, column level: level 5 is missing",
          {{"g_hero_equip_inlay_condition", "level", 0, {"level", 5, Spoiling::removal}}},
