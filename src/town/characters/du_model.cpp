@@ -170,7 +170,7 @@ void DUModel::resetAtt(const std::vector<uint16_t>& attachmentIds) {
     for (const uint16_t id : attachmentIds) {
         if (id != 0 && !attachments_.contains(id)) addAtt(id);
     }
-    if (isPreview()) return;
+    if (isPreview()) return holdPreviewWeapons();
     for (const auto& [id, attachment] : attachments_) attachAtt(*attachment, jointOf(id));
     resetAnim(true);
 }
@@ -193,6 +193,19 @@ const std::string& DUModel::jointOf(uint16_t attachmentId) const {
 void DUModel::attachAtt(Node& attachment, const std::string& jointName) {
     if (attachment.parent()->name() == jointName) return;
     if (Node* joint = findJoint(*transform_role_, jointName)) seat(attachment, *joint);
+}
+
+/// The preview's figure stands on foot, so the holder of its weapons hangs from the joint that holds them on foot in
+/// the town: they stay in his hand as he moves and as a drag turns him. The holder keeps its own turn, which is how
+/// the weapons lie in the hand of the preview's pose.
+void DUModel::holdPreviewWeapons() {
+    const Ref<PlayerShowRenderTexture> preview = node().findUp<PlayerShowRenderTexture>();
+    if (!preview || !preview->weaponParent || attachments_.empty()) return;
+    const std::string& joint = g_displayunit_attachment_k.at(attachments_.begin()->first).model_joint_name;
+    Node* hand = findJoint(*transform_role_, joint);
+    if (!hand) return;
+    preview->weaponParent->setParent(hand, Placement::Local);
+    preview->weaponParent->setLocalPosition(Vec3(0));
 }
 
 bool DUModel::playAnim_idle(bool isForce, bool isCrossFade) {

@@ -48,6 +48,7 @@ private:
     void mount(uint16_t mountId, uint8_t variant);
     void addAtt(uint16_t attachmentId);
     void attachAtt(Node& attachment, const std::string& jointName);
+    void holdPreviewWeapons();
     const std::string& jointOf(uint16_t attachmentId) const;
     void resetRoleShadow();
     void resetAnim(bool isCrossFade);

@@ -20,6 +20,7 @@
 #include "tables/rows.h"
 #include "tables/table_util.h"
 #include "ui/dialogs/ui_dlg_mgr.h"
+#include "ui/previews/character_previews.h"
 #include "ui/windows/ui_window_mgr.h"
 
 namespace legions {
@@ -329,6 +330,28 @@ TEST_F(PlayerJourney, TheProfileShowsTheNameAsItStands) {
     logIn();
     openProfile();
     EXPECT_EQ(textOf("UI_PlayerRole/Name"), "<b>Bold</b> [C]");
+}
+
+// The profile's figure holds his weapon where the town's figure holds it on foot, and keeps it in his hand as a drag
+// turns him: it stood at a spot of its own beside him.
+TEST_F(PlayerJourney, TheProfilesFigureHoldsHisWeaponInHisHandAsHeTurns) {
+    logIn();
+    openProfile();
+    const cs_room_du_info* looks = findRoomCharacter(PlayerState::current().playerId());
+    ASSERT_TRUE(looks && looks->attachments.size() == 1);
+    PlayerShowRenderTexture& preview = PlayerShowRenderTexture::inst();
+    ASSERT_TRUE(preview.weaponParent && preview.weaponParent->childCount() == 1);
+    const Node& weapon = preview.weaponParent->child(0);
+    const std::string& joint = g_displayunit_attachment_k.at(looks->attachments.front()).model_joint_name;
+    const Ref<Node> hand = preview.playerParent->findDescendant(joint);
+    ASSERT_TRUE(hand) << joint;
+    settle();
+    const Vec3 before = hand->position();
+    EXPECT_LT(glm::distance(weapon.position(), before), 0.01f);
+    drag("UI_PlayerRole/PlayerModle", {120, 0});
+    settle();
+    ASSERT_GT(glm::distance(hand->position(), before), 0.1f) << "the drag turns him";
+    EXPECT_LT(glm::distance(weapon.position(), hand->position()), 0.01f) << "turned";
 }
 
 TEST_F(PlayerJourney, APhotoGoesToTheFileServerAndComesBackAfterARestart) {
