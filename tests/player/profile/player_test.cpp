@@ -4,6 +4,7 @@
 #include "engine/runtime/engine.h"
 #include "engine/services/preferences.h"
 #include "engine/ui/canvas/image.h"
+#include "engine/ui/layout/ui_rect.h"
 #include "guide/forced/step_info.h"
 #include "heroes/collections/hero_roster.h"
 #include "heroes/gear/hero_wearing.h"
@@ -352,6 +353,17 @@ TEST_F(PlayerJourney, TheProfilesFigureHoldsHisWeaponInHisHandAsHeTurns) {
     settle();
     ASSERT_GT(glm::distance(hand->position(), before), 0.1f) << "the drag turns him";
     EXPECT_LT(glm::distance(weapon.position(), hand->position()), 0.01f) << "turned";
+}
+
+// The figure's picture fills its panel: it ended short of the panel's sides, and cut the mount's muzzle there.
+TEST_F(PlayerJourney, TheProfilesFigureFillsItsPanel) {
+    logIn();
+    openProfile();
+    Node& picture = waitFor("UI_PlayerRole/PlayerModle");
+    const Rect shown = picture.get<UiRect>().worldBounds();
+    const Rect panel = picture.parent()->get<UiRect>().worldBounds();
+    EXPECT_EQ(shown.min(), panel.min());
+    EXPECT_EQ(shown.max(), panel.max());
 }
 
 TEST_F(PlayerJourney, APhotoGoesToTheFileServerAndComesBackAfterARestart) {
