@@ -2,12 +2,14 @@
 #include "alliance/boss/boss_journey.h"
 #include "alliance/membership/windows/alliance_open_data.h"
 #include "engine/graphics/sprite.h"
+#include "engine/text/rich_label.h"
 #include "engine/ui/canvas/image.h"
 #include "engine/ui/controls/endless_wheel.h"
 #include "engine/ui/layout/ui_rect.h"
 #include "player/functions/func_util.h"
 #include "player/player_targets.h"
 #include "social/chat/ui_group_chat.h"
+#include "support/engine/text_check.h"
 #include "support/game/as_newly_opened.h"
 #include "support/game/battle_journey.h"
 #include "support/game/chat_links.h"
@@ -309,6 +311,24 @@ TEST_F(BossWindowsJourney, AnOpeningTakesATeamInItsFirstMinute) {
     settle();
     EXPECT_FALSE(showsText("The bosses are not open now"));
     EXPECT_NE(localserver::bossTeamOf(serverBosses(), server.player().id()), nullptr);
+}
+
+// Each daily opening's line keeps to its box on one line, the longer second one too while it runs: its state wrapped
+// onto a line of its own, over the button below.
+TEST_F(BossWindowsJourney, EachOpeningsLineKeepsToOneLineWhileItRuns) {
+    pastTheOpening(5);
+    cs_alliance_boss_open_time_state& time = localserver::bossOpenTimeOf(serverAlliance());
+    time.time_hour2 = time.time_hour1;
+    time.time_minute2 = time.time_minute1;
+    logIn();
+    openBosses();
+    for (const char* line : {"m_OpenTime1Text", "m_OpenTime2Text"}) {
+        EXPECT_THAT(textOf(line), testing::HasSubstr("open now")) << line;
+        Node& text = waitFor(line);
+        const std::optional<Rect> ink = inkOf(text.get<RichLabel>());
+        ASSERT_TRUE(ink) << line;
+        EXPECT_LE(ink->height, text.get<UiRect>().worldBounds().height) << line << " wraps";
+    }
 }
 
 TEST_F(BossWindowsJourney, ACaptainWhoLogsInAgainFindsHisTeam) {
