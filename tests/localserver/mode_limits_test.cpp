@@ -1118,6 +1118,17 @@ TEST(TableLimits, TheDuelsHoldOnTheServerAndARefusalMovesNothing) {
         {"a match while one is sought",
          both(fullPool, [](AtTheEdge& t) { EXPECT_EQ(t.client.ask(Request::pvp_match), cs_error::ok); }),
          asking(Request::pvp_match), cs_error::pvp_isPlaying},
+        {"a match while fighting a town duel",
+         both(fullPool,
+              [](AtTheEdge& t) {
+                  BareClient& rival = t.other("rival");
+                  ASSERT_EQ(rival.ask(Request::request_challenge, codec::encode(cs_uint32{t.player.id()})),
+                            cs_error::ok);
+                  cs_challenge_response consent{.accept = true};
+                  consent.id.id = t.server.player("rival").id();
+                  ASSERT_EQ(t.client.ask(Request::response_challenge, codec::encode(consent)), cs_error::ok);
+              }),
+         asking(Request::pvp_match), cs_error::pvp_isPlaying},
         {"a duel given up that is not on", fullPool, asking(Request::pvp_give_up), refused},
         {"a hero of too low a rarity into the pool", poolOf(1), poolEdit(true, false), cs_error::hero_not_meet_rarity},
         {"one of too low a rarity taken out of it",

@@ -168,6 +168,7 @@ void match(Player& player) {
     PvpRoom& room = roomOf(world);
     require(isMatchingOpen(player), cs_error::pvp_close);
     require(!room.rivals.contains(player.id()) && !isQueued(world, player.id()), cs_error::pvp_isPlaying);
+    require(!inTownDuel(player), cs_error::pvp_isPlaying);
     require(player.state.rts_pvp_hero_pool.size() >= globalOf(Var::rtspvp_open_need_hero_sum));
     for (const uint32_t waiting : room.queue) {
         Player* other = world.findPlayerById(waiting);
