@@ -72,5 +72,15 @@ TEST_F(TaskWays, EveryTipOfTheTaskAreaLeadsToItsMode) {
     }
 }
 
+// The popup of today's activities shows the runs of the types marked as the day's bonus, which come with a picture,
+// and its Go opens the shown one.
+TEST_F(TaskWays, EveryActivityThatTheDaysPopupShowsLeadsToItsPage) {
+    for (const g_activity_type& row : g_activity_type_k) {
+        if (row.isactivity_bonus == 0) continue;
+        EXPECT_TRUE(FunctionRoute::exists(E_g_activity_type{row.id}))
+            << "today's activity " << row.code_name << " has no way to open";
+    }
+}
+
 }  // namespace
 }  // namespace legions

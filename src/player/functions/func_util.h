@@ -26,6 +26,8 @@ public:
     FunctionRoute(E_g_activity_type activity, std::function<void()> open);
 
     static bool exists(E_g_function function);
+    /// Whether the activity opens a page of its own, or the function whose mode it changes.
+    static bool exists(E_g_activity_type activity);
 };
 
 /// Turns a function into something the player sees: its window, its icon, or the reason why it is locked.

@@ -69,6 +69,12 @@ bool FunctionRoute::exists(E_g_function function) {
     return routes<E_g_function>().contains(function);
 }
 
+bool FunctionRoute::exists(Activity activity) {
+    if (routes<Activity>().contains(activity)) return true;
+    const auto function = activityFunctions.find(activity);
+    return function != activityFunctions.end() && exists(function->second);
+}
+
 void FuncUtil::OpenWindowByFunctionType(E_g_function function) {
     if (!GameMgr::findPlayerState()) return logError("error code: -1");
     try {
