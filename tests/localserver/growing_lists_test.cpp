@@ -9,7 +9,9 @@
 #include <memory>
 #include <string>
 
+#include "localserver/features/battle/line_ups.h"
 #include "localserver/features/social/mail.h"
+#include "localserver/goal_acts.h"
 #include "protocol/catalogue/record_json.h"
 #include "support/server/bare_client.h"
 #include "tables/rows.h"
@@ -114,6 +116,79 @@ void beAttackedByBots(Growing& t, size_t times) {
     t.server.world().advance(1800.0 * static_cast<double>(times));
 }
 
+/// Follows so many players of the server, blocks as many others and follows as many more for a moment, newcomers
+/// made for it.
+void followAndBlock(Growing& t, size_t times) {
+    const auto relate = [&](Request type, const std::string& account, cs_relation relation) {
+        const uint32_t id = t.server.playerWithRole(account).id();
+        t.client->ask(type, codec::encode(cs_change_relation_param{id, relation}));
+    };
+    for (size_t each = 0; each < times; ++each) {
+        const std::string number = std::to_string(each);
+        relate(Request::add_relation, "followed" + number, cs_relation::followed);
+        relate(Request::add_relation, "blocked" + number, cs_relation::shielded);
+        relate(Request::add_relation, "left" + number, cs_relation::followed);
+        relate(Request::del_relation, "left" + number, cs_relation::followed);
+    }
+}
+
+/// Another player whispers to the player while he is away; what waited comes with his next login.
+void whisperWhileAway(Growing& t, size_t times) {
+    t.client.reset();
+    t.server.playerWithRole("talker");
+    BareClient talker(t.server, "talker");
+    talker.logIn();
+    for (size_t each = 0; each < times; ++each) {
+        const cs_chat_msg line{
+            .msg_type = cs_chat_msg_type::text, .content = "line " + std::to_string(each), .param = t.player.id()};
+        talker.ask<Request::send_whisper_msg>(line);
+        t.server.world().advance(5);
+    }
+}
+
+size_t whispersAtLogin(Growing& t) {
+    t.logIn();
+    size_t heard = 0;
+    for (const cs_chat_cast_msgs& waited : t.client->heard<cs_s_push_type::whisper_msgs_init>())
+        heard += waited.msgs.size();
+    return heard;
+}
+
+/// A hit of the world boss on each of so many days.
+void hitTheWorldBossDaily(Growing& t, size_t days) {
+    for (size_t each = 0; each < days; ++each) {
+        // The boss fights on the days that its calendar lists.
+        do {
+            t.server.moveTo("world boss", "open 1");
+        } while (t.client->ask<Request::worldBoss_state>().state != cs_worldBoss_status::start);
+        makeRich(t.player);
+        const cs_worldBoss_state state = t.client->ask<Request::worldBoss_state>();
+        const auto boss = std::ranges::find_if(state.bosses, [](const cs_worldBoss& one) { return !one.is_lock; });
+        ASSERT_NE(boss, state.bosses.end());
+        t.client->ask<Request::worldBoss_battle_start>({.boss_id = boss->id, .battleArray = offensiveLineUp(t.player)});
+        t.client->ask<Request::worldBoss_battle_result>({.type = cs_battle_result_type::def_win});
+    }
+}
+
+/// Every turn of the turnplate that a day allows, on so many days.
+void turnTheTurnplateDaily(Growing& t, size_t days) {
+    for (size_t each = 0; each < days; ++each) {
+        logInDaily(t, 1);
+        while (t.client->ask(Request::new_turnplate_lottery) == cs_error::ok) {
+        }
+    }
+}
+
+/// Every energy giveaway of each of so many days.
+void claimTheGiveawaysDaily(Growing& t, size_t days) {
+    for (size_t each = 0; each < days; ++each) {
+        for (const g_energy_activite& period : g_energy_activite_k) {
+            t.server.moveTo("energy giveaway", "start " + std::to_string(period.id));
+            t.client->ask(Request::get_energy_activite, codec::encode(cs_uint8{period.id}));
+        }
+    }
+}
+
 /// One list of the snapshot that grows: its path, its most, and a way past it.
 struct GrowingList {
     const char* path;
@@ -122,6 +197,8 @@ struct GrowingList {
     std::function<void(Growing&, size_t times)> grow;
     /// Whether the way is the month of the world's clock, which fills every such list at once.
     bool aMonth = false;
+    /// How long it is, for a list that is not the snapshot's.
+    std::function<size_t(Growing&)> length = {};
 };
 
 std::vector<GrowingList> growingLists() {
@@ -133,6 +210,17 @@ std::vector<GrowingList> growingLists() {
         {"jueZhan_info.score_list", [] { return size_t{3}; }, aMonth, true},
         {"arena_dfn_reports", [] { return global(Var::arena_dfn_report_max_count); }, beAttackedByBots},
         {"arena_atk_reports", [] { return global(Var::arena_atk_report_max_count); }, loseInTheArena},
+        // A contact is one whom the player follows or blocks.
+        {"relations", [] { return global(Var::social_roster_maxnum) + global(Var::social_blacklist_maxnum); },
+         followAndBlock},
+        {"the whispers that wait for the player", [] { return global(Var::social_whisper_MaxCacheCount_perRole); },
+         whisperWhileAway, false, whispersAtLogin},
+        // A hit's report lasts an hour.
+        {"worldBoss_reports.reports", [] { return size_t{1}; }, hitTheWorldBossDaily},
+        {"new_turnplate_self_records", [] { return global(Var::new_turnplate_record_sum); }, turnTheTurnplateDaily},
+        // The regain reads the claims of today and of the day before.
+        {"find_resource.energy_get_record", [] { return 2 * g_energy_activite_k.size(); }, claimTheGiveawaysDaily},
+        // Last: the clock that the others move ends mails.
         {"mails.mails", [] { return kMailboxSize; }, sendMails},
     };
 }
@@ -144,7 +232,7 @@ TEST(GrowingLists, EachStaysWithinItsBoundWhenDrivenPastIt) {
         const size_t most = row.most();
         ASSERT_GT(most, 0u);
         row.grow(t, most + 5);
-        const size_t length = longestOf(t.server.world(), row.path);
+        const size_t length = row.length ? row.length(t) : longestOf(t.server.world(), row.path);
         EXPECT_LE(length, most);
         EXPECT_GT(length, 0u) << "the way does not grow the list";
     }
@@ -217,10 +305,14 @@ TEST(GrowingLists, TheSnapshotOfAPlayerWithEveryListFullFitsTheClientsBuffer) {
     Growing t;
     // The month first: the mails of the box's last place would end on its way.
     aMonth(t, 0);
-    for (const GrowingList& row : growingLists())
-        if (!row.aMonth) row.grow(t, row.most() + 1);
-    for (const GrowingList& row : growingLists())
-        ASSERT_EQ(longestOf(t.server.world(), row.path), row.most()) << row.path;
+    for (const GrowingList& row : growingLists()) {
+        if (row.aMonth) continue;
+        row.grow(t, row.most() + 1);
+        if (row.length) row.length(t);
+    }
+    for (const GrowingList& row : growingLists()) {
+        if (!row.length) EXPECT_EQ(longestOf(t.server.world(), row.path), row.most()) << row.path;
+    }
     // The frame's length and the login's result come before the snapshot.
     const size_t message = 4 + 1 + codec::encode(t.player.state).size();
     RecordProperty("snapshot_bytes", static_cast<int>(message));

@@ -2,6 +2,7 @@
 // the server's clock, and gives its energy once; the day's calendar keeps a bit for each period claimed. The
 // schedule "energy giveaway" has a phase at each start and end ("start 1", "end 1"), to which a test moves.
 #include "localserver/feature.h"
+#include "localserver/features/modes/regain.h"
 #include "localserver/features/player/progress.h"
 #include "localserver/world/calendar.h"
 #include "tables/rows.h"
@@ -54,6 +55,7 @@ std::vector<cs_energy_activite> periodsToday(const World& world) {
 void recordClaim(Player& player, uint8_t period) {
     const cs_find_resource_energy claim{.energy_id = period, .ts = player.now()};
     player.state.find_resource.energy_get_record.push_back(claim);
+    forgetOlderDays(player);
     player.push<Push::energy_get>(claim);
 }
 

@@ -4,6 +4,7 @@
 #include "localserver/features/activities/activities.h"
 #include "localserver/features/heroes/possessions.h"
 #include "localserver/world/goods.h"
+#include "localserver/world/latest.h"
 #include "protocol/messages/social.h"
 #include "tables/rows.h"
 
@@ -43,8 +44,7 @@ const g_rewards_groupedRandom_items* drawPrize(Random& random) {
 void noteWin(World& world, const std::string& name, const g_rewards_groupedRandom_items& prize) {
     auto& records = world.data<TurnplateWins>().records;
     records.push_back({name, static_cast<uint8_t>(prize.reward_type), prize.reward_id, prize.reward_num});
-    const size_t kept = std::max<uint32_t>(globalCount(E_g_global_var::new_turnplate_all_record_sum), 1);
-    if (records.size() > kept) records.erase(records.begin(), records.end() - static_cast<std::ptrdiff_t>(kept));
+    keepLatest(records, globalCount(E_g_global_var::new_turnplate_all_record_sum));
 }
 
 /// Everybody online hears of the win: the winner's name and the reward's type, id and count.
@@ -69,6 +69,7 @@ cs_new_turnplate_response turnTheTurnplate(Player& player) {
     player.push<Push::daily_calendar_update>(today);
     player.state.new_turnplate_self_records.push_back(
         {static_cast<uint8_t>(prize->reward_type), prize->reward_id, prize->reward_num});
+    keepLatest(player.state.new_turnplate_self_records, globalCount(E_g_global_var::new_turnplate_record_sum));
     const std::string& name = player.state.player_info.name;
     noteWin(player.world(), name, *prize);
     announceWin(player.world(), name, *prize);

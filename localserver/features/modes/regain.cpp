@@ -73,6 +73,7 @@ void recordRegain(Player& player, Kind kind, Push push, const cs_rewards& reward
         record.find_n = rewards.resources.front().value;
     }
     records.push_back(record);
+    forgetOlderDays(player);
     if (push == Push::energy_find_resouce) {
         player.push<Push::energy_find_resouce>(record);
     } else {
@@ -138,6 +139,7 @@ cs_find_resource_trial& yesterdaysRecord(Player& player, E_g_trial_type type) {
         return record.type == static_cast<uint8_t>(type) && isYesterday(player, record.ts);
     });
     if (found != records.end()) return *found;
+    forgetOlderDays(player);
     const uint32_t id = records.empty() ? 1 : records.back().id + 1;
     return records.emplace_back(
         cs_find_resource_trial{.id = id, .type = static_cast<uint8_t>(type), .ts = dayBegan(player) - kDay + 1});
@@ -184,6 +186,14 @@ const Feature regain("reward regain", [](Feature& feature) {
 });
 
 }  // namespace
+
+void forgetOlderDays(Player& player) {
+    const uint32_t yesterday = dayBegan(player) - kDay;
+    const auto older = [&](const auto& record) { return record.ts < yesterday; };
+    std::erase_if(player.state.find_resource.find_record, older);
+    std::erase_if(player.state.find_resource.energy_get_record, older);
+    std::erase_if(player.state.trial_get_record, older);
+}
 
 void recordClimbTake(Player& player) {
     auto& takes = player.state.find_resource.pata_get_record;

@@ -324,7 +324,10 @@ cs_worldBoss_battle_result settle(Player& player, cs_worldBoss& boss, uint32_t s
     if (times.times < 255 && g_world_boss_times_k.contains(static_cast<uint8_t>(times.times + 1))) ++times.times;
     player.push<Push::worldBoss_times_update>(times);
     const cs_worldBoss_report report{.boss_id = boss.id, .score = score, .timer = player.timer(kReportSeconds)};
-    player.state.worldBoss_reports.reports.push_back(report);
+    auto& reports = player.state.worldBoss_reports.reports;
+    std::erase_if(reports,
+                  [&](const cs_worldBoss_report& one) { return player.now() >= one.timer.ts + one.timer.dur; });
+    reports.push_back(report);
     player.push<Push::worldBoss_report_new>(report);
     cs_worldBoss_battle_result result{.battle_rwd = grantRewardSet(player, row.battle_reward_id)};
     if (killed) result.kill_rwd = grantRewardSet(player, row.kill_boss_rwd_id);

@@ -16,6 +16,7 @@
 #include "localserver/features/hegemony/hegemony_war.h"
 #include "localserver/features/heroes/possessions.h"
 #include "localserver/world/bots.h"
+#include "localserver/world/latest.h"
 #include "localserver/world/world.h"
 #include "protocol/codec/streams.h"
 
@@ -120,7 +121,14 @@ void answerLater(Player& bot, uint32_t playerId) {
 void deliver(Player& to, const cs_chat_cast_msg& msg) {
     if (to.online()) return to.push<Push::whisper_msg>(msg);
     if (to.isBot()) return answerLater(to, msg.sender.id);
-    to.data<WaitingWhispers>().msgs.push_back(msg);
+    // What waits is what the client would keep: so many lines of each of so many of the latest talks.
+    auto& waiting = to.data<WaitingWhispers>().msgs;
+    waiting.push_back(msg);
+    const auto fromSender = [&](const cs_chat_cast_msg& one) { return one.sender.id == msg.sender.id; };
+    const size_t perTalk = std::max<size_t>(globalCount(E_g_global_var::social_whisper_MaxCacheCount_perRole), 1);
+    if (static_cast<size_t>(std::ranges::count_if(waiting, fromSender)) > perTalk)
+        waiting.erase(std::ranges::find_if(waiting, fromSender));
+    keepLatest(waiting, perTalk * globalCount(E_g_global_var::social_recent_maxCacheCount));
 }
 
 /// A chat text within what the client lets a player type: its limit counts what is seen, an emoji or a shared thing

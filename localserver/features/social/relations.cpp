@@ -5,6 +5,7 @@
 #include <algorithm>
 
 #include "localserver/feature.h"
+#include "localserver/features/heroes/possessions.h"
 #include "localserver/features/player/identity.h"
 #include "localserver/world/bots.h"
 #include "localserver/world/world.h"
@@ -41,6 +42,18 @@ void setFriend(Player& player, uint32_t otherId, bool on) {
     player.push<cs_s_push_type::update_relation>({otherId, cs_relation::friend_});
 }
 
+/// The most players whom one follows, or blocks: the tables' roster and blacklist.
+size_t mostHolding(cs_relation relation) {
+    return globalCount(relation == cs_relation::followed ? E_g_global_var::social_roster_maxnum
+                                                         : E_g_global_var::social_blacklist_maxnum);
+}
+
+size_t holding(const Player& player, cs_relation relation) {
+    return static_cast<size_t>(std::ranges::count_if(player.state.relations, [&](const cs_related_player& contact) {
+        return std::ranges::find(contact.relations, relation) != contact.relations.end();
+    }));
+}
+
 /// The whole list of what the player now holds toward the other.
 cs_related_player addRelation(Player& player, const cs_change_relation_param& change) {
     require(change.relation == cs_relation::followed || change.relation == cs_relation::shielded);
@@ -51,7 +64,10 @@ cs_related_player addRelation(Player& player, const cs_change_relation_param& ch
     if (!contact)
         contact = &player.state.relations.emplace_back(cs_related_player{.player_info = other->state.player_info});
     contact->player_info = other->state.player_info;
-    if (!holds(contact, change.relation)) contact->relations.push_back(change.relation);
+    if (!holds(contact, change.relation)) {
+        require(holding(player, change.relation) < mostHolding(change.relation));
+        contact->relations.push_back(change.relation);
+    }
     const cs_related_player answer = *contact;
     if (change.relation == cs_relation::followed && follows(*other, player.id())) {
         // After the answer, so that the client knows the contact that the friendship is told of.
@@ -66,9 +82,14 @@ void delRelation(Player& player, const cs_change_relation_param& change) {
     cs_related_player* contact = contactOf(player, change.playerId);
     require(holds(contact, change.relation));
     std::erase(contact->relations, change.relation);
-    if (change.relation != cs_relation::followed) return;
-    std::erase(contact->relations, cs_relation::friend_);
-    if (Player* other = player.world().findPlayerById(change.playerId)) setFriend(*other, player.id(), false);
+    if (change.relation == cs_relation::followed) {
+        std::erase(contact->relations, cs_relation::friend_);
+        if (Player* other = player.world().findPlayerById(change.playerId)) setFriend(*other, player.id(), false);
+    }
+    // A contact who is nothing to him any more is not kept.
+    if (contact->relations.empty())
+        std::erase_if(player.state.relations,
+                      [&](const cs_related_player& one) { return one.player_info.id == change.playerId; });
 }
 
 /// The contacts' names, levels and power as they are now.
