@@ -2,10 +2,10 @@
 # type's largest, 100000000), and the values that must agree (NaN and the infinities in floats, two columns that
 # bound each other set against each other, lists of 10,000 entries, a row taken out of a table that goes by rank or
 # level, times and spans of the day out of form, names that nothing holds, a tier's need past the next tier's, the
-# hours of a span set against each other: tests/sweep/kinds.h), packed as the
-# packer would and served to a bare client that asks every request: a crash, a hang, an error in the log, memory past
-# the bound, or a refusal at packing that does not say where is a finding. `make content-sweep` takes all of them,
-# SWEEP_SLICE=200 SWEEP_SEED=7 a slice that the seed draws, SWEEP_KINDS="pairs lists" only those kinds,
+# hours of a span set against each other, the rows taken out that a column of another table names:
+# tests/sweep/kinds.h), packed as the packer would and served to a bare client that asks every request: a crash, a
+# hang, an error in the log, memory past the bound, or a refusal at packing that does not say where is a finding. `make content-sweep` takes all of them,
+# SWEEP_SLICE=200 SWEEP_SEED=7 a slice that the seed draws, SWEEP_KINDS="pairs lists" only those kinds (or references),
 # SWEEP_ONLY="e+30 prefab_name" only the plants whose names hold one of those texts; SWEEP_JOBS servers at a time. The findings that wait for
 # their mend are listed in tests/sweep/open_findings.txt, each with its reason. The figures and every copy that did not
 # run clean go to $(BUILD)/content_sweep.txt. PRESET=release runs it some three times faster.

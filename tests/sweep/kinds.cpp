@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <array>
 #include <functional>
+#include <iterator>
 #include <limits>
 #include <map>
 #include <optional>
@@ -466,6 +467,97 @@ void addNames(const Place& place, const std::set<std::string>& texts, std::vecto
         plants.push_back(place.plant(PlantKind::Name, kNothing));
 }
 
+// References.
+
+const RecordInfo* loadedTable(const PackedTables& packed, std::string_view name) {
+    const auto found = std::ranges::find(packed.tables(), name, &RecordInfo::name);
+    return found == packed.tables().end() ? nullptr : *found;
+}
+
+bool standsForNone(const FieldInfo& column, const nlohmann::ordered_json& value) {
+    return !value.is_number_integer() || (column.namesRowNone && value.get<std::int64_t>() == *column.namesRowNone);
+}
+
+/// The values of a column among the rows, or of each entry of its lists, each once and in order, but those that
+/// stand for none.
+std::vector<std::int64_t> namedValues(const std::vector<nlohmann::ordered_json>& rows, const FieldInfo& column) {
+    std::set<std::int64_t> values;
+    for (const auto& row : rows) {
+        const auto& cell = row.at(std::string(column.name));
+        for (const auto& value : cell.is_array() ? cell : nlohmann::ordered_json::array({cell}))
+            if (!standsForNone(column, value)) values.insert(value.get<std::int64_t>());
+    }
+    return {values.begin(), values.end()};
+}
+
+/// The rows of the named table that hold the middle one of the values that the column names by them.
+std::optional<Plant> referenceByOneKey(const PackedTables& packed, const RecordInfo& naming, const FieldInfo& column,
+                                       const RecordInfo& named) {
+    const std::vector<std::int64_t> values = namedValues(packed.rowsOf(naming), column);
+    if (values.empty()) return std::nullopt;
+    const std::int64_t value = values[values.size() / 2];
+    const FieldInfo* held = named.find(column.namesRowBy.empty() ? named.key[0] : column.namesRowBy);
+    const auto& rows = packed.rowsOf(named);
+    if (std::ranges::none_of(rows, [&](const auto& row) { return row.at(std::string(held->name)) == value; }))
+        return std::nullopt;
+    return Plant{.kind = PlantKind::Reference,
+                 .table = &named,
+                 .column = held,
+                 .value = value,
+                 .namedBy = fmt::format("{}.{}", naming.name, column.name)};
+}
+
+/// The row of a table of two keys that a middle row of the naming table names by a field's first key and the
+/// column's second.
+std::optional<Plant> referenceByTwoKeys(const PackedTables& packed, const RecordInfo& naming, const FieldInfo& column,
+                                        const RecordInfo& named) {
+    const FieldInfo& giving = *naming.find(column.namesRowWith->by);
+    std::vector<std::pair<std::int64_t, std::int64_t>> pairs;
+    for (const auto& row : packed.rowsOf(naming)) {
+        const auto& first = row.at(std::string(giving.name));
+        const auto& second = row.at(std::string(column.name));
+        if (!standsForNone(giving, first) && !standsForNone(column, second))
+            pairs.emplace_back(first.get<std::int64_t>(), second.get<std::int64_t>());
+    }
+    if (pairs.empty()) return std::nullopt;
+    const auto [first, second] = pairs[pairs.size() / 2];
+    const auto& rows = packed.rowsOf(named);
+    const auto found = std::ranges::find_if(rows, [&](const auto& row) {
+        return row.at(std::string(named.key[0])) == first && row.at(std::string(named.key[1])) == second;
+    });
+    if (found == rows.end()) return std::nullopt;
+    return Plant{.kind = PlantKind::Reference,
+                 .table = &named,
+                 .column = named.find(named.key[1]),
+                 .rowKey = TableSet::keyOf(named, *found),
+                 .value = nlohmann::ordered_json::array({first, second}),
+                 .namedBy = fmt::format("{}.{}", naming.name, column.name)};
+}
+
+/// For each column that names a row of another table, by its first key or by another column of it, or by its second
+/// key with a first that a field of the row gives: the rows that a middle value names are taken out. A second key
+/// whose first another table's row gives, and a value whose table its row's kind says, are left to the rules.
+void addReferences(const PackedTables& packed, std::vector<Plant>& plants) {
+    for (const RecordInfo* naming : packed.tables()) {
+        if (isVariables(*naming)) continue;
+        for (const FieldInfo& column : naming->fields) {
+            if (column.namesRowOf.empty() || (column.namesRowWith && !column.namesRowWith->table.empty())) continue;
+            const RecordInfo* named = loadedTable(packed, column.namesRowOf);
+            if (!named || packed.rowsOf(*named).empty()) continue;
+            auto plant = column.namesRowWith ? referenceByTwoKeys(packed, *naming, column, *named)
+                                             : referenceByOneKey(packed, *naming, column, *named);
+            if (plant) plants.push_back(std::move(*plant));
+        }
+    }
+}
+
+/// Whether a row is one that a reference takes out: of both its keys, or of the column's value.
+bool isReferenced(const nlohmann::ordered_json& row, const Plant& plant) {
+    if (!plant.value.is_array()) return row.at(std::string(plant.column->name)) == plant.value;
+    return row.at(std::string(plant.table->key[0])) == plant.value[0] &&
+           row.at(std::string(plant.table->key[1])) == plant.value[1];
+}
+
 void setCell(nlohmann::ordered_json& row, const Plant& plant) {
     auto& cell = row[std::string(plant.column->name)];
     if (!plant.column->isList || plant.kind == PlantKind::List) {
@@ -530,6 +622,7 @@ std::vector<Plant> plantsOfKinds(const PackedTables& packed) {
     addHours(places, plants);
     addRounds(packed, plants);
     addCounts(packed, plants);
+    addReferences(packed, plants);
     return plants;
 }
 
@@ -537,6 +630,12 @@ std::vector<nlohmann::ordered_json> plantedRows(const std::vector<nlohmann::orde
     if (plant.kind == PlantKind::Pair || plant.kind == PlantKind::Hours) return rowsWithPair(rows, plant);
     if (plant.kind == PlantKind::Round) return rowsWithoutRound(rows, plant);
     if (plant.kind == PlantKind::Count && !plant.value.is_null()) return rowsWithCopy(rows, plant);
+    if (plant.kind == PlantKind::Reference) {
+        std::vector<nlohmann::ordered_json> kept;
+        std::ranges::copy_if(rows, std::back_inserter(kept),
+                             [&](const auto& row) { return !isReferenced(row, plant); });
+        return kept;
+    }
     std::vector<nlohmann::ordered_json> planted;
     for (std::size_t n = 0; n < rows.size(); ++n) {
         const bool taken = !plant.row || *plant.row == n;

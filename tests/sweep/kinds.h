@@ -29,7 +29,9 @@ namespace legions::sweep {
 /// - a table of two integer keys whose first goes on without a gap (a round, a week's season, a piece and its levels)
 ///   loses every row of its middle first key;
 /// - a table whose rows go by an integer key without a gap, within its first key where it has two, loses its last row,
-///   and takes a copy of it with the next key: fewer or more places than the code lays out.
+///   and takes a copy of it with the next key: fewer or more places than the code lays out;
+/// - a column that names a row of another table by a key (a seven days' label, a rank's title by its id and index)
+///   has the rows that a middle value of it names taken out.
 std::vector<Plant> plantsOfKinds(const PackedTables& packed);
 
 /// The values that a float column takes.

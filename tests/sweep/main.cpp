@@ -318,7 +318,7 @@ int main(int argc, char** argv) {
     app.add_option(
         "--kind", kinds,
         "Takes only the plants of these kinds: values, floats, pairs, lists, removals, spans, names, needs, hours, "
-        "rounds, counts");
+        "rounds, counts, references");
     app.add_flag("--list", options.list, "Lists the plants of the slice and ends");
     app.add_flag("--keep", options.keep,
                  "Leaves the copies planted once their runs have ended, to replay them by hand");

@@ -119,8 +119,8 @@ std::string whereOf(const RecordInfo& table, const std::string& rowKey) {
     return rowKey.empty() ? std::string(table.name) : fmt::format("{}.{}", table.name, rowKey);
 }
 
-constexpr std::array<std::string_view, 11> kKindNames{"values", "floats", "pairs", "lists",  "removals", "spans",
-                                                      "names",  "needs",  "hours", "rounds", "counts"};
+constexpr std::array<std::string_view, 12> kKindNames{"values", "floats", "pairs", "lists",  "removals", "spans",
+                                                      "names",  "needs",  "hours", "rounds", "counts",   "references"};
 
 }  // namespace
 
@@ -162,6 +162,10 @@ std::string Plant::name() const {
         case PlantKind::Count:
             if (value.is_null()) return fmt::format("{} taken out, the last", where);
             return fmt::format("{} copied as {} {}, past the last", where, column->name, value.dump());
+        case PlantKind::Reference:
+            if (value.is_array()) return fmt::format("{} taken out, which {} names", where, namedBy);
+            return fmt::format("{} rows of {} {} taken out, which {} names", table->name, column->name, value.dump(),
+                               namedBy);
         case PlantKind::List: return fmt::format("{} {} = 10000 entries", where, column->name);
         case PlantKind::Need: return fmt::format("{} {} = {}, past the next row's", where, column->name, value.dump());
         case PlantKind::Hours:

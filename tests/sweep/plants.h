@@ -39,10 +39,12 @@ enum class PlantKind {
     /// The last row of a table whose rows go by an integer key taken out, or a copy of it with the next key put past
     /// it: fewer or more places than the code lays out.
     Count,
+    /// The rows of a table that a column of another names by a middle value of it taken out.
+    Reference,
 };
 
 /// The kinds by the names that `--kind` takes: "values", "floats", "pairs", "lists", "removals", "spans", "names",
-/// "needs", "hours", "rounds", "counts".
+/// "needs", "hours", "rounds", "counts", "references".
 std::string_view nameOf(PlantKind kind);
 std::optional<PlantKind> plantKindNamed(std::string_view name);
 
@@ -61,13 +63,16 @@ struct Plant {
     std::string rowKey;
     /// The value of the column; of a pair, that of both columns, or none where the first is set past the second.
     nlohmann::ordered_json value;
+    /// Of a reference, the naming table and column, as "g_pvp_level.reward_title_index".
+    std::string namedBy = {};
     /// Of a pair or two hours, the column that the first is set against; of two variables, in the other's row.
     const FieldInfo* against = nullptr;
     std::optional<std::size_t> againstRow;
     std::string againstKey;
 
     /// "g_global_var.auction_max_goods_cnt_of_page val_int = 0", "g_mall.price = -1", "g_pvp_season_rewards rank_min
-    /// past rank_max", "g_vip.3 taken out", "g_item.drop = 10000 entries".
+    /// past rank_max", "g_vip.3 taken out", "g_item.drop = 10000 entries", "g_title id.index = [6,2] taken out, which
+    /// g_pvp_level.reward_title_index names".
     std::string name() const;
     /// Whether a refusal names the plant's place: its table, or its variable. It may name the row of another table that
     /// names a key planted, or a column whose kind the planted one gives.

@@ -135,6 +135,42 @@ TEST(Plants, OfARoundAndOfACountAreRefusedAtTheirPlace) {
     EXPECT_TRUE(std::ranges::none_of(planted, [](const auto& row) { return row.at("round") == 2; }));
 }
 
+/// The rows that a column of another table names by a middle value are taken out, by one key or by both of a table of
+/// two: a seven days' label, whose absence emptied the day's page, and a duel rank's title. Each is refused at
+/// packing by the naming row's place. A preview's parent node that its template lacks is a name that nothing holds.
+TEST(Plants, OfARowThatAnotherTableNamesAndOfAParentNodeAreRefusedAtTheirPlace) {
+    const PackedTables packed(packedContentFolder() / "resources");
+    const auto plants = plantsOf(packed);
+    const auto byName = [&](const std::string& name) {
+        const auto plant = std::ranges::find(plants, name, &Plant::name);
+        EXPECT_NE(plant, plants.end()) << name;
+        return plant;
+    };
+    const struct {
+        std::string plant;
+        std::string refusal;
+    } cases[] = {
+        {"g_sevenDay_activity_label rows of id 11 taken out, which g_sevenDay.label_2 names",
+         "g_sevenDay, row 4, column label_2: 11 names no row of g_sevenDay_activity_label"},
+        {"g_title.6.2 taken out, which g_pvp_level.reward_title_index names",
+         "g_pvp_level, row 2, column reward_title_index: 2 names no row of g_title with the reward_title_id 6"},
+        {"g_displayunit_mount parent_name_inPlayerShow = \"no_such_name\"",
+         "g_displayunit_mount, row 1, column parent_name_inPlayerShow: \"no_such_name\" names no node of the template "
+         "PlayerShowRenderTexture, as Stage/no_such_name"},
+    };
+    for (const auto& [name, refusal] : cases) {
+        const auto plant = byName(name);
+        if (plant == plants.end()) continue;
+        const std::string refused = pack(packed, *plant).refusal;
+        EXPECT_THAT(refused, testing::HasSubstr(refusal));
+        EXPECT_TRUE(plant->isNamedBy(refused)) << refused;
+    }
+    const auto title = byName("g_title.6.2 taken out, which g_pvp_level.reward_title_index names");
+    ASSERT_NE(title, plants.end());
+    const auto kept = plantedRows(packed.rowsOf(*title->table), *title);
+    EXPECT_EQ(kept.size() + 1, packed.rowsOf(*title->table).size());
+}
+
 /// A pair set against itself: the least goes past the most in every row, swapped where they differ.
 TEST(Plants, SetAPairAgainstEachOtherInEveryRow) {
     const CopiedTables tables;

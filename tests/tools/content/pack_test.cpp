@@ -575,6 +575,10 @@ TEST_F(Pack, AValueThatTheCodeCannotTakeIsRefusedAtPackingAndAtLoading) {
          "rarity", 200},
         {"g_activity_once_pay_diamond", "id set_id\n200 1\n[g_pay_diamond_real] id\n1",
          "g_activity_once_pay_diamond, row 200.1, column id: 200 names no row of g_pay_diamond_real", "id", 200},
+        // The privileges' seal and treasury are ordered, and their row of both seals, the reward of holding the two,
+        // not.
+        {"g_unlimited_privileges", "id type currency\n1 seal 0",
+         "g_unlimited_privileges, row 1, column currency: 0 is outside 1..100000000, for its type seal", "currency", 0},
         {"g_guide", "stage index npc_id1_to_create_when_start\n1 1 65535",
          "g_guide, row 1.1, column npc_id1_to_create_when_start: 65535 names no row of g_npc",
          "npc_id1_to_create_when_start", 65535},
