@@ -106,7 +106,7 @@ cs_rewards listed(const std::vector<Goods>& goods) {
     return bundle;
 }
 
-void spend(Player& player, const std::vector<Goods>& costs, cs_error whenShort) {
+void holdDeposit(Player& player, const std::vector<Goods>& costs, cs_error whenShort) {
     for (const Goods& cost : costs) {
         if (cost.count == 0) continue;
         const GoodsKind& kind = kindOf(cost.type);
@@ -116,7 +116,15 @@ void spend(Player& player, const std::vector<Goods>& costs, cs_error whenShort) 
     for (const Goods& cost : costs) {
         if (cost.count > 0) kindOf(cost.type).take(player, cost);
     }
+}
+
+void countAsSpent(Player& player, const std::vector<Goods>& costs) {
     for (const AfterSpending::Listener* listener : spendListeners()) (*listener)(player, costs);
+}
+
+void spend(Player& player, const std::vector<Goods>& costs, cs_error whenShort) {
+    holdDeposit(player, costs, whenShort);
+    countAsSpent(player, costs);
 }
 
 cs_rewards trade(Player& player, const std::vector<Goods>& costs, const std::vector<Goods>& gains, cs_error whenShort) {

@@ -65,6 +65,13 @@ cs_rewards listed(const std::vector<Goods>& goods);
 /// that the client of the request tells a shortage by.
 void spend(Player& player, const std::vector<Goods>& costs, cs_error whenShort = cs_error::COMMON_TIPS_not_enough_res);
 
+/// A deposit: takes the costs as `spend` does, but none of the `AfterSpending` listeners counts them yet, as they may
+/// be given back. `countAsSpent` tells the listeners once they are spent for good; a deposit given back is granted
+/// again and never counted, so that paying and taking back counts nothing.
+void holdDeposit(Player& player, const std::vector<Goods>& costs,
+                 cs_error whenShort = cs_error::COMMON_TIPS_not_enough_res);
+void countAsSpent(Player& player, const std::vector<Goods>& costs);
+
 /// A purchase: takes the costs and gives the goods, or refuses having moved nothing, when the player is short
 /// (`whenShort`) or could not hold what he buys. Returns the bundle to answer with.
 cs_rewards trade(Player& player, const std::vector<Goods>& costs, const std::vector<Goods>& gains,

@@ -1,5 +1,6 @@
 // What the server gives back, it gives back as it was paid: a tournament's ticket that real diamonds paid when the
-// diamonds fell short comes back in real diamonds, and an outbid bid in what it was bid in.
+// diamonds fell short comes back in real diamonds, and an outbid bid in what it was bid in; and what it gives back
+// was never counted as spent.
 #include <gmock/gmock.h>
 
 #include <algorithm>
@@ -7,6 +8,7 @@
 
 #include "localserver/features/alliance/alliance.h"
 #include "localserver/features/alliance/alliance_auction.h"
+#include "localserver/world/goods.h"
 #include "localserver/world/world.h"
 #include "tests/localserver/table_limits.h"
 
@@ -107,6 +109,61 @@ TEST(Refunds, WhatIsGivenBackComesBackInTheCoinThatPaidIt) {
         test.giveBack(t);
         EXPECT_EQ(purseOf(t.player), before);
     }
+}
+
+// A ticket given back was never spent: what counts spending (the tiers of consumption, the season's aims, the voucher
+// tasks) hears of it only once registering closes and it is spent for good, so that registering and leaving again
+// and again counts nothing.
+TEST(Refunds, ATicketCountsAsSpentOnlyOnceRegisteringCloses) {
+    AtTheEdge t;
+    t.player.state.diamond = 1000;
+    std::vector<Goods> heard;
+    const AfterSpending listening([&](Player& player, const std::vector<Goods>& costs) {
+        if (&player == &t.player) heard.insert(heard.end(), costs.begin(), costs.end());
+    });
+    registerForABotsTournament(t);
+    cancelTheRegistration(t);
+    EXPECT_TRUE(heard.empty()) << "a ticket given back";
+
+    t.player.state.competition_register_timer = {};
+    const uint16_t templateId = aBotsTournament(t).template_id;
+    const uint32_t ticket = registerForABotsTournament(t);
+    EXPECT_TRUE(heard.empty()) << "while the tournament registers";
+    t.server.world().advance(g_competition_k.at(templateId).register_dur + 1);
+    ASSERT_EQ(heard.size(), 1u);
+    EXPECT_EQ(heard.front().count, ticket);
+    EXPECT_EQ(heard.front().id, idOf(E_g_res_type::diamond));
+}
+
+// An auction's bid is held: outbid, it comes back and was never spent; once the lot closes on it, it is spent.
+TEST(Refunds, ABidCountsAsSpentOnlyOnceItWinsTheLot) {
+    AtTheEdge t;
+    lootInTheAuction(t);
+    std::vector<Goods> heard;
+    const AfterSpending listening([&](Player& player, const std::vector<Goods>& costs) {
+        if (&player == &t.player) heard.insert(heard.end(), costs.begin(), costs.end());
+    });
+    bidAndBeOutbid(t);
+    t.server.world().advance(31);
+    EXPECT_TRUE(heard.empty()) << "a bid outbid";
+
+    const auto lot =
+        t.client.ask<Request::alliance_boss_auction_goods>({.type = cs_alliance_boss_auction_type::alliance, .page = 1})
+            .list.front();
+    // Just below the buy-out, where no bot bids over it.
+    const uint32_t price = lot.fix_price - 1;
+    EXPECT_EQ(t.client.ask(Request::alliance_boss_auction_buy, codec::encode(cs_alliance_boss_auction_buy{
+                                                                   .id = lot.id,
+                                                                   .type = cs_alliance_boss_auction_type::alliance,
+                                                                   .buy_type = cs_alliance_boss_auction_buy_type::bid,
+                                                                   .price = price})),
+              cs_error::ok);
+    EXPECT_TRUE(heard.empty()) << "a bid that the lot holds";
+    t.server.world().advance(lot.timer.dur + 1);
+    t.client.ask<Request::alliance_boss_auction_goods>({.type = cs_alliance_boss_auction_type::alliance, .page = 1});
+    ASSERT_EQ(heard.size(), 1u);
+    EXPECT_EQ(heard.front().count, price);
+    EXPECT_EQ(heard.front().id, idOf(E_g_res_type::diamond_real));
 }
 
 }  // namespace

@@ -91,9 +91,11 @@ void countBought(Player& player, const cs_alliance_boss_auction_goods& goods) {
     });
 }
 
+/// The winning bid, held until now, is spent.
 void deliver(World& world, const Lot& lot) {
     Player* player = world.findPlayerById(lot.bidder);
     if (!player || player->isBot()) return;
+    countAsSpent(*player, {Goods::resource(E_g_res_type::diamond_real, lot.goods.bid_price)});
     grant(*player, {Goods::of(lot.goods.reward_type, lot.goods.reward_id, lot.goods.reward_num)});
     countBought(*player, lot.goods);
 }
@@ -233,8 +235,9 @@ cs_alliance_boss_auction_buy_resp bid(Player& player, Lots& lots, Lot& lot, uint
     require(lot.goods.can_bid && lot.bidder != player.id());
     require(price > lot.goods.bid_price);
     if (price >= lot.goods.fix_price) return buyOutright(player, lots, lot);
-    spend(player, {Goods::resource(E_g_res_type::diamond_real, price)},
-          cs_error::alliance_boss_auction_goods_not_enough_money);
+    // Held until he is outbid, when it comes back, or the lot closes, when it is spent.
+    holdDeposit(player, {Goods::resource(E_g_res_type::diamond_real, price)},
+                cs_error::alliance_boss_auction_goods_not_enough_money);
     giveBack(player.world(), lot.bidder, lot.goods.bid_price);
     lot.goods.bid_price = price;
     lot.bidder = player.id();

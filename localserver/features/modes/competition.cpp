@@ -59,7 +59,8 @@ struct Entry {
     uint32_t guid = 0;
     cs_competition_player record;
     std::optional<Match> match;
-    /// The ticket as it was paid, in diamonds or in real diamonds: a cancel gives back what was taken.
+    /// The ticket as it was paid, in diamonds or in real diamonds: a cancel gives back what was taken, and what is
+    /// given back was never counted as spent.
     Goods ticket;
     /// The surprise boxes that won fights have brought and that are not yet opened.
     uint32_t surpriseBoxes = 0;
@@ -165,11 +166,15 @@ void finish(World& world, uint32_t guid) {
     drop(world, guid);
 }
 
-/// Registering ends: enough entrants start it, too few end it.
+/// Registering ends: enough entrants start it, too few end it. Either way the tickets are spent.
 void closeRegistering(World& world, uint32_t guid) {
     keepBotTournamentsOpen(world);
     Tournament* tournament = tournamentOf(world, guid);
     if (tournament == nullptr || tournament->brief.status != cs_competition_status::register_) return;
+    forEachEntrant(world, *tournament, [](Player& player) {
+        const Goods& ticket = player.data<Entry>().ticket;
+        if (ticket.count > 0) countAsSpent(player, {ticket});
+    });
     if (tournament->brief.players.size() < kFewestEntrants) {
         forEachEntrant(world, *tournament, [](Player& player) {
             player.push<Push::competition_register_timeout>();
@@ -280,8 +285,9 @@ void registerFor(Player& player, const cs_uint32& guid) {
     require(tournament->brief.status == cs_competition_status::register_, cs_error::competition_already_started);
     const g_competition& row = g_competition_k.at(tournament->brief.template_id);
     require(tournament->brief.players.size() < row.people_number, cs_error::competition_register_timeout);
+    // Held until registering closes, when it is spent for good; a cancel before that gives it back.
     const Goods ticket = ticketOf(player, row);
-    spend(player, {ticket});
+    holdDeposit(player, {ticket});
     enter(player, *tournament);
     player.data<Entry>().ticket = ticket;
 }
