@@ -1,6 +1,9 @@
 #include <set>
 
 #include "base/log.h"
+#include "battle/interface/hud/battle_hud.h"
+#include "battle/interface/hud/battle_hud_gauges.h"
+#include "battle/interface/hud/battle_hud_legion.h"
 #include "battle/runtime/battle_mgr.h"
 #include "core/text/string_util.h"
 #include "engine/ui/layout/ui_rect.h"
@@ -21,6 +24,7 @@
 #include "tables/rows.h"
 #include "town/world_map/world_map.h"
 #include "ui/dialogs/ui_dlg_mgr.h"
+#include "ui/text/ui_text.h"
 #include "ui/windows/target_names.h"
 
 namespace legions {
@@ -170,6 +174,33 @@ TEST_F(Opening, TheHeroesLinesNeverLieOnOneAnother) {
         },
         "the end of the first battle");
     EXPECT_GT(lines, 3) << "the heroes still speak";
+}
+
+// A hero's line pushed down under the top panel is drawn beside his bar, not over it: "Hold... hold..." hid the name
+// of the hero who said it.
+TEST_F(Opening, AHerosLineNeverHidesHisOwnName) {
+    logIn("newcomer");
+    waitForBattle();
+    patience = 44 * 30;
+    int lines = 0;
+    waitUntil(
+        [&] {
+            const Ref<BattleMgr> battle = BattleMgr::inst();
+            if (!battle || battle->bf().isUltraBattleEnd()) return true;
+            for (BattleLegion* legion : battle->bf().legions()) {
+                const Ref<BattleHUDLegion> bar = BattleHUD::barOf(*legion);
+                const Ref<Node> bubble = bar ? bar->m_SpeechNode->findDescendant("m_Speech") : nullptr;
+                if (!bubble || !bubble->activeInTree()) continue;
+                ++lines;
+                const UIText& name = *bar->gauges().m_Hero_Name;
+                EXPECT_FALSE(UiRect::of(*bubble).worldBounds().overlaps(UiRect::of(name.node()).worldBounds()))
+                    << name.text() << "\n"
+                    << describeScreen();
+            }
+            return HasFailure();
+        },
+        "the end of the first battle");
+    EXPECT_GT(lines, 0) << "the heroes still speak";
 }
 
 TEST_F(Opening, AMissingCutSceneCountsAsEndedAndAPauseLengthensOne) {

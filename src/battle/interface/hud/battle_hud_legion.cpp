@@ -271,12 +271,22 @@ void BattleHUDLegion::lateUpdate() {
     keepSpeechInView();
 }
 
-/// A line over a bar at an edge of the screen, or under a panel, is drawn inward, so that it is read whole.
+/// A line over a bar at an edge of the screen, or under a panel, is drawn inward, so that it is read whole. Pushed
+/// down onto its own bar, it would hide the hero's name and face: it goes beside the bar instead, level with its top,
+/// on the side toward the middle of the screen.
 void BattleHUDLegion::keepSpeechInView() {
     if (!m_Speech_->node().activeSelf()) return;
     UiRect& bubble = UiRect::of(m_Speech_->node());
     bubble.setAnchoredPosition(speechPlace);
-    const Vec2 shift = shiftIntoView(bubble.worldBounds(), Screen::size(), hudMgr_->coveredAreas());
+    Vec2 shift = shiftIntoView(bubble.worldBounds(), Screen::size(), hudMgr_->coveredAreas());
+    bubble.setAnchoredPosition(speechPlace + shift);
+    const Rect said = bubble.worldBounds();
+    const Rect own = drawnBounds();
+    if (shift.y >= 0 || !said.overlaps(own)) return;
+    const float gap = speechPlace.y * Screen::scale();
+    const bool toTheRight = own.center().x < static_cast<float>(Screen::width()) / 2;
+    shift.x += toTheRight ? own.xMax() + gap - said.x : own.x - gap - said.xMax();
+    shift.y += own.yMax() - said.yMax();
     bubble.setAnchoredPosition(speechPlace + shift);
 }
 
