@@ -307,6 +307,12 @@ constexpr Series series[] = {
     // A hero of the wishing tree is weighed by the row of as many relations as the chosen heroes fulfil: one left out
     // weighs him as one of none.
     {"g_activity_wishing_tree_hero_relation_coefficient", "id", {}, 0},
+    // Read by every number from the first to the count of rows: the templates of a tournament that the window offers
+    // and the bots open, the roles that a robbed player is drawn as, and the packages of ingots whose last two stand
+    // out. A gap hides the last template and stops the bots' tournaments, and draws a role that is not there.
+    {"g_competition", "id", {}, 1},
+    {"g_role_info", "id", {}, 1},
+    {"g_pay_diamond_real", "id", {}, 1},
 };
 
 /// Two columns that give a row's place, which no other row of its group may share: the client and the server find a

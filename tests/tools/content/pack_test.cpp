@@ -1035,8 +1035,10 @@ std::vector<SampleChange> allOut(const std::string& table, const std::string& co
 // table reaches, are all there. A hero slot of the wishing tree left out let no wish ever be made, since the server
 // asks for a hero in each of four while the window laid out three; a stage without its count of pieces won nothing;
 // gear stopped at the inlay level whose condition was gone while its inlay went on; a week of the season without its
-// row showed its aims nowhere and answered its box `amass_season_timeout`; and a round of alliance tasks without its
-// goods asked for item 0. Each was packed and loaded without a word; now neither lets one through.
+// row showed its aims nowhere and answered its box `amass_season_timeout`; a round of alliance tasks without its
+// goods asked for item 0; and a tournament's template, a role or a package of ingots past a gap was read as the row of
+// a number up to their count that is not there. Each was packed and loaded without a word; now neither lets one
+// through.
 TEST_F(Pack, ARowThatTheCodeCountsOnOrReachesByALevelIsThereAtPackingAndAtLoading) {
     writeHeroes();
     using Var = E_g_global_var;
@@ -1085,6 +1087,18 @@ TEST_F(Pack, ARowThatTheCodeCountsOnOrReachesByALevelIsThereAtPackingAndAtLoadin
          "g_activity_wishing_tree_hero_relation_coefficient, row 2, column id: id 1 is missing",
          {{"g_activity_wishing_tree_hero_relation_coefficient", "id", 0, {"id", 2, Spoiling::removal}}},
          "g_activity_wishing_tree_hero_relation_coefficient, row 3, column id: id 2 is missing"},
+        {"[g_competition] id\n1\n3\n",
+         "g_competition, row 3, column id: id 2 is missing",
+         {{"g_competition", "id", 4, {"id", 2, Spoiling::copy}}},
+         "g_competition, row 4, column id: id 3 is missing"},
+        {"[g_role_info] id\n2..4\n",
+         "g_role_info, row 2, column id: id 1 is missing",
+         {{"g_role_info", "id", 0, {"id", 3, Spoiling::removal}}},
+         "g_role_info, row 4, column id: id 3 is missing"},
+        {"[g_pay_diamond_real] id\n1..2\n4\n",
+         "g_pay_diamond_real, row 4, column id: id 3 is missing",
+         {{"g_pay_diamond_real", "id", 6, {"id", 4, Spoiling::copy}}},
+         "g_pay_diamond_real, row 6, column id: id 5 is missing"},
         {"[g_hero_equip_inlay_condition] level\n0..4\n6..10\n",
          "g_hero_equip_inlay_condition, row 6, column level: level 5 is missing",
          {{"g_hero_equip_inlay_condition", "level", 0, {"level", 5, Spoiling::removal}}},
