@@ -1362,13 +1362,17 @@ TEST_F(Pack, ATableLackingARowThatTheGameReadsByNameIsRefused) {
     const std::string bracket =
         "[g_rich_man_pk_circle] id week1=1 week2=1 close1_hour=1 close2_hour=1 bet_item_id=101\n";
     write("tables/bad.rows", "[g_alliance_rank] id\npresident\nmember\n[g_alliance_active] id\ndonate\n" + bracket +
-                                 "1\n2\n4\n[g_item_type] id\nhero_upgrade\n[g_item] id type=hero_upgrade\n101\n");
+                                 "1\n2\n4\n[g_item_type] id\nhero_upgrade\n[g_item] id type=hero_upgrade\n101\n"
+                                 "[g_sevenDay_activity_label] id\ndaily\n");
     EXPECT_THAT(errorOfPacking(),
                 AllOf(HasSubstr("g_alliance_rank, row vice_president, column id: vice_president names no row of "
                                 "g_alliance_rank, where the game reads one"),
                       HasSubstr("g_alliance_active, row sign, column id: sign names no row of g_alliance_active"),
                       HasSubstr("g_rich_man_pk_circle, row 3, column id: 3 names no row of g_rich_man_pk_circle"),
                       HasSubstr("g_hero, row 13048, column id: 13048 names no row of g_hero, where the game reads one"),
+                      // Every day of the seven shows the daily tasks and the half-price offer.
+                      HasSubstr("g_sevenDay_activity_label, row half, column id: half names no row of "
+                                "g_sevenDay_activity_label, where the game reads one"),
                       Not(HasSubstr("row president")), Not(HasSubstr("row 4")), Not(HasSubstr("row 11008"))));
 
     writeHeroes();
