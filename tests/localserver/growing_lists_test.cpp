@@ -189,6 +189,21 @@ void claimTheGiveawaysDaily(Growing& t, size_t days) {
     }
 }
 
+/// A common piece of a treasure sought from the computer's rival once a day for so many days, and the piece given
+/// back, so that it may be sought again.
+void robDaily(Growing& t, size_t days) {
+    const g_hero_magic_weapon_piece* piece = g_hero_magic_weapon_piece_k.findIf(
+        [](const g_hero_magic_weapon_piece& row) { return g_item_k.at(row.piece_item_id).rarity <= 3; });
+    ASSERT_NE(piece, nullptr);
+    for (size_t each = 0; each < days; ++each) {
+        t.server.world().advance(kDay);
+        t.player.state.pvp_energy.audit_val = 1000;
+        std::erase_if(t.player.state.items, [&](const cs_item& item) { return item.id == piece->piece_item_id; });
+        t.client->ask<Request::rob_battle>(
+            {.npc_hero_num = 1, .piece = {.magicWeaponId = piece->weapon_id, .pieceIndex = piece->index}});
+    }
+}
+
 /// One list of the snapshot that grows: its path, its most, and a way past it.
 struct GrowingList {
     const char* path;
@@ -215,6 +230,8 @@ std::vector<GrowingList> growingLists() {
          followAndBlock},
         {"the whispers that wait for the player", [] { return global(Var::social_whisper_MaxCacheCount_perRole); },
          whisperWhileAway, false, whispersAtLogin},
+        // A report of a rob lasts a day.
+        {"rob_reports", [] { return size_t{1}; }, robDaily},
         // A hit's report lasts an hour.
         {"worldBoss_reports.reports", [] { return size_t{1}; }, hitTheWorldBossDaily},
         {"new_turnplate_self_records", [] { return global(Var::new_turnplate_record_sum); }, turnTheTurnplateDaily},

@@ -94,6 +94,10 @@ void dropProtection(Player& player) {
 void report(Player& player, const cs_player_id& other, bool isRobber, bool isWin, uint16_t piece) {
     const cs_rob_report entry{
         .target_player_id = other, .is_robber = isRobber, .is_win = isWin, .piece_item_id = piece, .ts = player.now()};
+    // A report lasts the table's time, for which the client tells its age.
+    const uint32_t lasts = globalOf(Var::rob_report_dur);
+    std::erase_if(player.state.rob_reports,
+                  [&](const cs_rob_report& one) { return uint64_t{one.ts} + lasts <= player.now(); });
     player.state.rob_reports.push_back(entry);
     if (player.online()) player.push<Push::rob_battle_report>(entry);
 }
