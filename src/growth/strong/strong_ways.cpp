@@ -50,6 +50,10 @@ std::vector<HeroPtr> StrongWays::heroes(const PlayerState& player) {
     return shown;
 }
 
+std::span<const E_g_function> StrongWays::everyWay() {
+    return kWays;
+}
+
 StrongProgress StrongWays::GetValues(const HeroState& hero, E_g_function way) {
     switch (way) {
         case E_g_function::hero_promote:

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <span>
 #include <vector>
 
 #include "heroes/heroes_fwd.h"
@@ -24,6 +25,9 @@ namespace StrongWays {
 
 /// The attacking heroes, strongest first (equal power by template), padded with nulls to nine when there are fewer.
 std::vector<HeroPtr> heroes(const PlayerState& player);
+
+/// Every way of growing that the guide measures, in the order of growth.
+std::span<const E_g_function> everyWay();
 
 StrongProgress GetValues(const HeroState& hero, E_g_function way);
 

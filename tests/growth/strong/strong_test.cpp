@@ -1,8 +1,11 @@
+#include <map>
+
 #include "battle/formation/arrays/battle_arrays.h"
 #include "growth/strong/strong_ways.h"
 #include "heroes/gear/hero_equip_state.h"
 #include "heroes/model/hero_state.h"
 #include "player/functions/func_util.h"
+#include "support/game/go_ways.h"
 #include "support/game/hero_journey.h"
 
 namespace legions {
@@ -11,6 +14,7 @@ namespace {
 constexpr uint16_t kFighter = 14002;
 constexpr uint16_t kSecond = 13052;
 constexpr uint16_t kSword = 2401;
+constexpr uint16_t kTreasure = 3401;
 
 class StrongJourney : public HeroJourney {
 protected:
@@ -72,6 +76,39 @@ TEST_F(StrongJourney, AnUnfinishedWayOfGearLeadsToTheHerosDetails) {
     tap("StrongHeroWay(Clone)#2/Btn");
     waitFor("UI_HeroDetails");
 }
+
+/// Training and breakthrough have a window of their own; the gear and the treasures grow in the hero's details.
+const std::map<E_g_function, GoWay> kWays = {
+    {E_g_function::hero_promote, toWindow("UI_HeroEducate")},
+    {E_g_function::hero_break, toWindow("UI_HeroEducate")},
+    {E_g_function::hero_equip_intensify, toWindow("UI_HeroDetails")},
+    {E_g_function::hero_equip_inlay, toWindow("UI_HeroDetails")},
+    {E_g_function::hero_treasure_promote, toWindow("UI_HeroDetails")},
+    {E_g_function::hero_treasure_break, toWindow("UI_HeroDetails")},
+};
+
+class StrongWayJourney : public StrongJourney, public testing::WithParamInterface<E_g_function> {};
+
+// A hero of level 20 with a sword and a treasure, all at their first level, has every way before him.
+TEST_P(StrongWayJourney, TheGoOfEachWayLeadsWhereTheHeroGrows) {
+    const E_g_function way = GetParam();
+    const HeroPtr hero = giveHero(kFighter, 20);
+    giveEquip({.id = kSword, .level = 1}, hero);
+    giveTreasure(kTreasure, hero);
+    putInTheLineUp({hero});
+    open("UI_Strong");
+    const std::vector<E_g_function> offered = StrongWays::ways(*hero);
+    const auto index = std::ranges::find(offered, way) - offered.begin();
+    ASSERT_LT(index, std::ssize(offered)) << enumName(way) << " is not offered";
+    const std::string go = "StrongHeroWay(Clone)#" + std::to_string(index) + "/Btn";
+    ASSERT_TRUE(isShown(go)) << "the Go of " << enumName(way) << " leads nowhere";
+    tap(go);
+    followTheGo(*this, wayOf(kWays, way));
+}
+
+INSTANTIATE_TEST_SUITE_P(Every, StrongWayJourney,
+                         testing::ValuesIn(std::vector(StrongWays::everyWay().begin(), StrongWays::everyWay().end())),
+                         [](const auto& info) { return enumName(info.param); });
 
 TEST_F(StrongJourney, TheOpenPageListsWhatIsLockedFirstAndLeavesOutSwitchedOffFunctions) {
     // One advice's function switched off, whatever the sample functions say of it.
