@@ -10,6 +10,7 @@
 #include <string>
 
 #include "localserver/features/battle/line_ups.h"
+#include "localserver/features/hegemony/hegemony_war.h"
 #include "localserver/features/social/mail.h"
 #include "localserver/goal_acts.h"
 #include "protocol/catalogue/record_json.h"
@@ -204,6 +205,19 @@ void robDaily(Growing& t, size_t days) {
     }
 }
 
+/// The player looks at the map of the hegemony's season while its bots strike, a round every twenty seconds.
+void watchTheHegemony(Growing& t, size_t times) {
+    t.client->ask(Request::hegemony_enter);
+    t.server.world().advance(20.0 * static_cast<double>(times));
+}
+
+/// The most battles that a city of the hegemony tells of when it is opened.
+size_t longestCityReports(Growing& t) {
+    size_t longest = 0;
+    for (const auto& [id, city] : warOf(t.server.world()).cities) longest = std::max(longest, city.reports.size());
+    return longest;
+}
+
 /// One list of the snapshot that grows: its path, its most, and a way past it.
 struct GrowingList {
     const char* path;
@@ -230,6 +244,9 @@ std::vector<GrowingList> growingLists() {
          followAndBlock},
         {"the whispers that wait for the player", [] { return global(Var::social_whisper_MaxCacheCount_perRole); },
          whisperWhileAway, false, whispersAtLogin},
+        // A city's battles are the world's, which every look at the city carries: as many as the chat's lines.
+        {"the battles of a city of the hegemony", [] { return size_t{50}; }, watchTheHegemony, false,
+         longestCityReports},
         // A report of a rob lasts a day.
         {"rob_reports", [] { return size_t{1}; }, robDaily},
         // A hit's report lasts an hour.

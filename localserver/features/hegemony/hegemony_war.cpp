@@ -6,6 +6,7 @@
 #include "localserver/features/battle/line_ups.h"
 #include "localserver/features/player/identity.h"
 #include "localserver/features/social/mail.h"
+#include "localserver/world/latest.h"
 #include "simulation/records/battle_records.h"
 #include "tables/rows.h"
 #include "tables/table_util.h"
@@ -17,6 +18,9 @@ using Push = cs_s_push_type;
 using Status = E_g_hegemony_city_cell_status;
 
 constexpr size_t kPlaces = 15;
+/// A city's latest battles, which its window lists whole when it opens: as many as the chat keeps of its lines, for the
+/// bots strike all season long while anyone looks at the map.
+constexpr size_t kReportsKept = 50;
 
 /// The wear of one won attack: an occupied cell falls to one, a garrisoned one to two, each repair holds one more.
 constexpr uint8_t kBlow = 5;
@@ -631,7 +635,9 @@ cs_rewards strike(const HegemonyBlow& blow) {
                                     .is_off_win = blow.won,
                                     .replay_id = blow.replayId,
                                     .ts = world.now()};
-    cityOf(world, blow.cityId).reports.push_back(report);
+    auto& reports = cityOf(world, blow.cityId).reports;
+    reports.push_back(report);
+    keepLatest(reports, kReportsKept);
     for (const auto& [id, watched] : warOf(world).watching) {
         Player* watcher = world.findPlayerById(id);
         if (watcher && watched == blow.cityId) watcher->push<Push::hegemony_report_add>(report);
