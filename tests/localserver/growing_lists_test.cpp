@@ -218,6 +218,19 @@ size_t longestCityReports(Growing& t) {
     return longest;
 }
 
+/// A gift bag bought and paid for on each of so many days.
+void buyABagDaily(Growing& t, size_t days) {
+    for (size_t each = 0; each < days; ++each) {
+        t.server.world().advance(kDay);
+        for (const g_micropayments_reward& bag : g_micropayments_reward_k) {
+            const cs_pay_result order =
+                t.client->ask<Request::pay_request>({.type = cs_pay_type::micropayments, .id = bag.type});
+            t.client->ask<Request::pay_check>({.guid = order.order_id, .result = "paid"});
+            break;
+        }
+    }
+}
+
 /// One list of the snapshot that grows: its path, its most, and a way past it.
 struct GrowingList {
     const char* path;
@@ -247,6 +260,8 @@ std::vector<GrowingList> growingLists() {
         // A city's battles are the world's, which every look at the city carries: as many as the chat's lines.
         {"the battles of a city of the hegemony", [] { return size_t{50}; }, watchTheHegemony, false,
          longestCityReports},
+        // A bag's purchase counts for a day.
+        {"activity_micropayments_list.times_list", [] { return size_t{1}; }, buyABagDaily},
         // A report of a rob lasts a day.
         {"rob_reports", [] { return size_t{1}; }, robDaily},
         // A hit's report lasts an hour.

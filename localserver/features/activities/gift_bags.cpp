@@ -50,6 +50,13 @@ size_t countedBags(const Player& player, const std::vector<Record>& purchases, u
     });
 }
 
+/// Forgets the purchases whose day has ended: only those within it count, and the client's list is the same.
+template <class Record>
+void forgetEnded(const Player& player, std::vector<Record>& purchases) {
+    std::erase_if(purchases,
+                  [&](const Record& purchase) { return player.now() >= purchase.ts_timer.ts + purchase.ts_timer.dur; });
+}
+
 /// The day's purchases of the bag's kind leave room for one more.
 bool bagFits(const Player& player, const g_micropayments_reward& row) {
     const auto& bought = player.state.activity_micropayments_list.times_list;
@@ -70,6 +77,7 @@ const g_micropayments_reward* bagOfKind(const Player& player, uint8_t kind, std:
 cs_rewards deliverBag(Player& player, const g_micropayments_reward& row) {
     gainVipExp(player, row.vip_exp);
     const cs_micropayments purchase{row.type, 1, player.timer(kBagPurchaseSeconds)};
+    forgetEnded(player, player.state.activity_micropayments_list.times_list);
     player.state.activity_micropayments_list.times_list.push_back(purchase);
     const cs_rewards rewards = openBag(player, row.reward_id, row.system_id);
     player.push<Push::micropayments_activity_update>({rewards, purchase});
@@ -102,6 +110,7 @@ const g_new_micropayments_reward* newBagOf(const Player& player, const cs_activi
 cs_rewards deliverNewBag(Player& player, const g_new_micropayments_reward& row) {
     gainVipExp(player, row.vip_exp);
     const cs_new_micropayments purchase{row.micropayments_index, 1, player.timer(kBagPurchaseSeconds)};
+    forgetEnded(player, player.state.activity_new_micropayments_list.times_list);
     player.state.activity_new_micropayments_list.times_list.push_back(purchase);
     player.push<Push::new_micropayments_activity_update>({purchase});
     return openBag(player, row.reward_id, row.system_id);
