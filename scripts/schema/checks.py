@@ -57,7 +57,8 @@ def _check_inline(schema, field):
 # The enumerations of kinds whose members say which table a column of the same row names: a reward's type names the
 # table of its template; a box's type, the table of what it holds; a combine's type, that of what it takes and makes;
 # the types of an aim, a bond, a step of the guide, a way to grow stronger and a point of the world map, a skill's
-# condition and an event's strategy, the table of what they are about; a maze cell's type, the table of its battles.
+# condition and an event's strategy, the table of what they are about; a maze cell's type, the table of its battles;
+# a tournament task's type, the profession that its heroes must be of.
 # The checker of the rows knows the table of each member.
 KINDS_OF_ROW = (
     "E_g_reward_type",
@@ -71,6 +72,7 @@ KINDS_OF_ROW = (
     "E_g_explore_event_strategy",
     "E_g_strong_way_type",
     "E_g_alliance_maze_pint_type",
+    "E_g_competition_task_type",
 )
 
 

@@ -186,6 +186,13 @@ std::string_view mazeCellFeaturesOf(std::int32_t type) {
                                                                                       : std::string_view{};
 }
 
+/// What a tournament task's first figure names: the profession that the task's heroes must be of; of every other kind
+/// it is an amount.
+std::string_view competitionTaskSubjectOf(std::int32_t type) {
+    return E_g_competition_task_type{type} == E_g_competition_task_type::hero_type ? "g_profession"
+                                                                                   : std::string_view{};
+}
+
 /// A column whose values, in each group of rows that other columns share, run from the first with no gap (a value
 /// below the first is no part of the series): the game reads the row of each level that a hero, a skill, a
 /// profession, a piece of gear, a mount, a privilege or an alliance's building can reach.
@@ -654,6 +661,12 @@ const KindOfRow& kindOfRow(const EnumInfo* kinds, std::string_view column) {
          "cell type",
          "E_g_alliance_maze_pint_type",
          mazeCellFeaturesOf,
+         nothing},
+        {enumInfo(E_g_competition_task_type{}),
+         {},
+         "task type",
+         "E_g_competition_task_type",
+         competitionTaskSubjectOf,
          nothing},
     };
     const auto* found = std::ranges::find_if(known, [&](const KindOfRow& kind) {

@@ -579,6 +579,13 @@ TEST_F(Pack, AValueThatTheCodeCannotTakeIsRefusedAtPackingAndAtLoading) {
         // not.
         {"g_unlimited_privileges", "id type currency\n1 seal 0",
          "g_unlimited_privileges, row 1, column currency: 0 is outside 1..100000000, for its type seal", "currency", 0},
+        // A tournament task of heroes of a profession that is not there could never be met.
+        {"g_competition_task",
+         "id type value1 value2\n7 hero_type 99 2",
+         "g_competition_task, row 7, column value1: 99 names no row of g_profession",
+         "value1",
+         99,
+         {"type", 7}},
         {"g_guide", "stage index npc_id1_to_create_when_start\n1 1 65535",
          "g_guide, row 1.1, column npc_id1_to_create_when_start: 65535 names no row of g_npc",
          "npc_id1_to_create_when_start", 65535},
