@@ -905,6 +905,35 @@ public:
                          reachedColumn, needed, reaching.name, keyOf(reaching, row, most))});
     }
 
+    /// A season of the pass whose time holds more weeks than its rows give: the client reads the row of the week that
+    /// the time has reached, `amass_week_dur` each, and shows a week without one empty. Told at the season's end.
+    void checkSeasonWeeks() {
+        const std::vector<Json>& variables = rowsOf(g_global_var::recordInfo());
+        const auto id = static_cast<std::int64_t>(E_g_global_var::amass_week_dur);
+        const auto variable = std::ranges::find_if(variables, [&](const Json& each) { return each.at("id") == id; });
+        if (variable == variables.end() || variable->at("val_int").get<std::int64_t>() <= 0) return;
+        const auto length = variable->at("val_int").get<std::int64_t>();
+        std::map<std::int64_t, std::int64_t> weeksOf;
+        for (const Json& week : rowsOf(g_amass_week::recordInfo())) {
+            std::int64_t& held = weeksOf[week.at("season_id").get<std::int64_t>()];
+            held = std::max(held, week.at("id").get<std::int64_t>());
+        }
+        const RecordInfo& seasons = g_amass_season::recordInfo();
+        const std::vector<Json>& rows = rowsOf(seasons);
+        for (std::size_t position = 0; position < rows.size(); ++position) {
+            const Json& season = rows[position];
+            const std::int64_t span =
+                season.at("end_ts").get<std::int64_t>() - season.at("start_ts").get<std::int64_t>();
+            const std::int64_t weeks = span <= 0 ? 0 : (span + length - 1) / length;
+            const std::int64_t held = weeksOf[season.at("id").get<std::int64_t>()];
+            if (weeks <= held) continue;
+            findings_.push_back({seasons.name, keyOf(seasons, season, position), "end_ts",
+                                 fmt::format("its {} seconds hold {} weeks of amass_week_dur {}, and g_amass_week "
+                                             "gives it {}",
+                                             span, weeks, length, held)});
+        }
+    }
+
     /// The places of a layout that the code fixes, each told at its row.
     void checkLayout(const Layout& wanted) {
         const RecordInfo& table = *tableNamed(wanted.table);
@@ -1569,6 +1598,7 @@ std::vector<RowFinding> checkRowValues(const TableFileOf& fileOf, const ArtNames
     for (const Series& wanted : series) checker.checkSeries(wanted);
     for (const Places& wanted : places) checker.checkPlaces(wanted);
     for (const Layout& wanted : layouts()) checker.checkLayout(wanted);
+    checker.checkSeasonWeeks();
     checker.checkKeysOfNone();
     for (const Ladder& wanted : ladders) checker.checkLadder(wanted);
     for (const Span& wanted : spans) checker.checkSpan(wanted);

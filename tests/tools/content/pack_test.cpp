@@ -1042,10 +1042,10 @@ std::vector<SampleChange> allOut(const std::string& table, const std::string& co
 // table reaches, are all there. A hero slot of the wishing tree left out let no wish ever be made, since the server
 // asks for a hero in each of four while the window laid out three; a stage without its count of pieces won nothing;
 // gear stopped at the inlay level whose condition was gone while its inlay went on; a week of the season without its
-// row showed its aims nowhere and answered its box `amass_season_timeout`; a round of alliance tasks without its
-// goods asked for item 0; and a tournament's template, a role or a package of ingots past a gap was read as the row of
-// a number up to their count that is not there. Each was packed and loaded without a word; now neither lets one
-// through.
+// row, or a week of its time past its rows, showed its aims nowhere and answered its box `amass_season_timeout`; a
+// round of alliance tasks without its goods asked for item 0; and a tournament's template, a role or a package of
+// ingots past a gap was read as the row of a number up to their count that is not there. Each was packed and loaded
+// without a word; now neither lets one through.
 TEST_F(Pack, ARowThatTheCodeCountsOnOrReachesByALevelIsThereAtPackingAndAtLoading) {
     writeHeroes();
     using Var = E_g_global_var;
@@ -1130,6 +1130,14 @@ TEST_F(Pack, ARowThatTheCodeCountsOnOrReachesByALevelIsThereAtPackingAndAtLoadin
          {{"g_amass_week", "id", 0, {"id", 4, Spoiling::removal}}},
          "g_amass_week, row 1.3, column id: id 4 is missing among the rows of season_id 1, which the week 4 of "
          "g_amass_aim"},
+        // The client reads the week that the season's time has reached: a season of three weeks needs a third.
+        {"[g_global_var] id val_int\namass_week_dur 604800\n[g_amass_season] id start_ts end_ts\n1 0 1814400\n"
+         "[g_amass_week] season_id id\n1 1..2\n",
+         "g_amass_season, row 1, column end_ts: its 1814400 seconds hold 3 weeks of amass_week_dur 604800, and "
+         "g_amass_week gives it 2",
+         {{"g_amass_season", "end_ts", 1709251200 + 5 * 604800, {"id", 1}}},
+         "g_amass_season, row 1, column end_ts: its 3024000 seconds hold 5 weeks of amass_week_dur 604800, and "
+         "g_amass_week gives it 4"},
         {season + "1 1..4 7\n",
          "g_amass_aim, row 21, column week: g_amass_week has no id 1 to 2 among the rows of season_id 2, which the "
          "week 2 needs",
