@@ -9,6 +9,7 @@
 #include <memory>
 #include <string>
 
+#include "localserver/features/activities/activities.h"
 #include "localserver/features/battle/line_ups.h"
 #include "localserver/features/hegemony/hegemony_war.h"
 #include "localserver/features/social/mail.h"
@@ -218,6 +219,13 @@ size_t longestCityReports(Growing& t) {
     return longest;
 }
 
+std::vector<const g_activity_pay_week_card*> weekCardsOfTheSet() {
+    std::vector<const g_activity_pay_week_card*> cards;
+    for (const g_activity_pay_week_card& row : g_activity_pay_week_card_k)
+        if (row.set_id == 1) cards.push_back(&row);
+    return cards;
+}
+
 /// A gift bag bought and paid for on each of so many days.
 void buyABagDaily(Growing& t, size_t days) {
     for (size_t each = 0; each < days; ++each) {
@@ -229,6 +237,17 @@ void buyABagDaily(Growing& t, size_t days) {
             break;
         }
     }
+}
+
+/// The first week card of the set bought and paid for in each of so many runs of its activity.
+void buyAWeekCardEachRun(Growing& t, size_t runs) {
+    for (size_t each = 0; each < runs; ++each) {
+        t.server.world().advance(60);
+        openActivity(t.server.world(), E_g_activity_type::activity_week_card, {.setId = 1});
+        const cs_ulong order = t.client->ask<Request::buy_week_card>({weekCardsOfTheSet().front()->id});
+        t.client->ask<Request::pay_check>({.guid = order.ul, .result = "paid"});
+    }
+    t.logIn();
 }
 
 /// One list of the snapshot that grows: its path, its most, and a way past it.
@@ -260,6 +279,8 @@ std::vector<GrowingList> growingLists() {
         // A city's battles are the world's, which every look at the city carries: as many as the chat's lines.
         {"the battles of a city of the hegemony", [] { return size_t{50}; }, watchTheHegemony, false,
          longestCityReports},
+        // What was bought in the run of the week cards.
+        {"week_card.buy_history_list", [] { return weekCardsOfTheSet().size(); }, buyAWeekCardEachRun},
         // A bag's purchase counts for a day.
         {"activity_micropayments_list.times_list", [] { return size_t{1}; }, buyABagDaily},
         // A report of a rob lasts a day.

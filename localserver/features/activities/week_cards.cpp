@@ -23,8 +23,23 @@ cs_activity_week_card* heldCard(Player& player, uint16_t id) {
     return card == cards.end() ? nullptr : &*card;
 }
 
+/// The start of the run whose purchases the history tells; 0 before the first is known.
+struct HistoryRun {
+    uint32_t start = 0;
+};
+
+/// The history tells what was bought in the run under way, as the client's does, which it clears at a new run.
+void keepToTheRun(Player& player) {
+    const cs_activity* run = runOf(player.world(), E_g_activity_type::activity_week_card);
+    const uint32_t start = run ? run->start_timer.ts : 0;
+    uint32_t& told = player.data<HistoryRun>().start;
+    if (told != 0 && told != start) player.state.week_card.buy_history_list.clear();
+    told = start;
+}
+
 /// The card runs from the payment on, its first reward at once.
 cs_rewards deliverCard(Player& player, const g_activity_pay_week_card& row) {
+    keepToTheRun(player);
     cs_activity_week_card* card = heldCard(player, row.id);
     if (!card) card = &player.state.week_card.iteml.emplace_back();
     *card = {.end_timer = player.timer(row.days * kDay), .reward_timer = player.timer(0), .id = row.id};
@@ -64,6 +79,7 @@ cs_rewards claimCard(Player& player, const cs_uint16& id) {
 }
 
 const Feature weekCards("week cards", [](Feature& feature) {
+    feature.beforeLogin(keepToTheRun);
     feature.serve<Request::buy_week_card>(orderCard);
     feature.serve<Request::get_week_card_reward>(claimCard);
 });
