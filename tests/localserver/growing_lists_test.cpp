@@ -12,6 +12,7 @@
 #include "localserver/features/activities/activities.h"
 #include "localserver/features/battle/line_ups.h"
 #include "localserver/features/hegemony/hegemony_war.h"
+#include "localserver/features/social/chat.h"
 #include "localserver/features/social/mail.h"
 #include "localserver/goal_acts.h"
 #include "protocol/catalogue/record_json.h"
@@ -250,6 +251,12 @@ void buyAWeekCardEachRun(Growing& t, size_t runs) {
     t.logIn();
 }
 
+/// So many battles kept as the modes keep theirs, and a month of the bots' on top.
+void keepBattles(Growing& t, size_t times) {
+    for (size_t each = 0; each < times; ++each) keepLocalReplay(t.player, {});
+    aMonth(t, 0);
+}
+
 /// One list of the snapshot that grows: its path, its most, and a way past it.
 struct GrowingList {
     const char* path;
@@ -283,6 +290,9 @@ std::vector<GrowingList> growingLists() {
         {"week_card.buy_history_list", [] { return weekCardsOfTheSet().size(); }, buyAWeekCardEachRun},
         // A bag's purchase counts for a day.
         {"activity_micropayments_list.times_list", [] { return size_t{1}; }, buyABagDaily},
+        // The world keeps the latest battles to be watched again, the bots' of the month among them.
+        {"the kept battles", [] { return kKeptReplays; }, keepBattles, false,
+         [](Growing& t) { return keptReplayCount(t.server.world()); }},
         // A report of a rob lasts a day.
         {"rob_reports", [] { return size_t{1}; }, robDaily},
         // A hit's report lasts an hour.

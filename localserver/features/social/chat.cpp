@@ -280,7 +280,18 @@ void greet(Player& player) {
     if (!hegemony.empty()) player.push<Push::hegemony_msgs_init>({{hegemony.begin(), hegemony.end()}});
 }
 
+constexpr double kReplaySweepSeconds = 3600;
+
+/// Forgets the oldest kept battles beyond the most, outside any request: a refusal puts back only what lies above.
+void forgetOldestReplays(World& world) {
+    auto& byGuid = world.data<KeptReplays>().byGuid;
+    while (byGuid.size() > kKeptReplays) byGuid.erase(byGuid.begin());
+}
+
 const Feature chat("chat", [](Feature& feature) {
+    feature.atStart([](World& world) {
+        world.every(kReplaySweepSeconds, kReplaySweepSeconds, [&world] { forgetOldestReplays(world); });
+    });
     feature.serve<Request::send_whisper_msg>(sendWhisper);
     feature.serve<Request::send_groupchat>(sendGroupChat);
     feature.serve<Request::send_world_msg>(sendWorldMsg);
@@ -305,6 +316,10 @@ uint64_t keepLocalReplay(Player& player, cs_battle_replay_info replay) {
     const uint64_t guid = player.newGuid();
     player.world().data<KeptReplays>().byGuid.emplace(guid, std::move(replay));
     return guid;
+}
+
+size_t keptReplayCount(World& world) {
+    return world.data<KeptReplays>().byGuid.size();
 }
 
 const cs_battle_replay_info* keptReplay(World& world, uint64_t guid) {

@@ -38,11 +38,17 @@ void sayOnHegemony(Player& speaker, const std::string& text);
 /// The player shares a kept battle on the world channel, where anyone may watch it again: the notice carries its guid.
 void shareReplay(Player& sharer, uint64_t guid);
 
-/// Keeps a battle of the player's that anyone may watch again, without telling anybody; its guid.
+/// The most battles kept to be watched again, the latest: the bots fight on the clock, and each battle is kept.
+inline constexpr size_t kKeptReplays = 2000;
+
+/// Keeps a battle of the player's that anyone may watch again, without telling anybody; its guid. Once an hour the
+/// store forgets the oldest beyond `kKeptReplays`.
 uint64_t keepLocalReplay(Player& player, cs_battle_replay_info replay);
 
 /// A battle kept to be watched again; null for none.
 const cs_battle_replay_info* keptReplay(World& world, uint64_t guid);
+/// How many battles are kept.
+size_t keptReplayCount(World& world);
 
 /// The player whispers this to another: he hears it now, or at his next login.
 void whisper(Player& from, Player& to, const std::string& text);
