@@ -106,7 +106,7 @@ bool holdsNode(const Node& node, std::string_view name) {
 }
 
 /// The sounds, sprites, models, joints of models and nodes of templates that the client holds, by which the loader
-/// checks the names that rows give.
+/// checks the names that rows give. The nodes are known only where the templates' components are.
 ArtNames artOfTheClient() {
     auto folders = std::make_shared<std::map<std::string, std::set<std::string>, std::less<>>>();
     const auto holdsAsset = [folders](std::string_view path) {
@@ -121,10 +121,11 @@ ArtNames artOfTheClient() {
         const std::shared_ptr<Template> found = Assets::find<Template>(std::string(model));
         return found && holdsNode(found->top(), joint);
     };
-    const auto holdsNode = [](std::string_view templateName, std::string_view path) {
-        const std::shared_ptr<Template> found = Assets::find<Template>(std::string(templateName));
-        return found && found->top().findChild(path);
-    };
+    std::function<bool(std::string_view, std::string_view)> holdsNode;
+    if (GameMgrHooks::holdsTemplateNode)
+        holdsNode = [](std::string_view templateName, std::string_view path) {
+            return GameMgrHooks::holdsTemplateNode(templateName, path);
+        };
     return {holdsAsset, [](std::string_view id) { return Sprite::find(id) != nullptr; }, holdsAsset, holdsJoint,
             holdsNode};
 }

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <string_view>
 #include <thread>
 
 #include "base/events/hook.h"
@@ -113,6 +114,10 @@ LEGIONS_NOTICE_HOOK(saveCaches, void(PlayerState&));
 LEGIONS_NOTICE_HOOK(playerLeaving, void(PlayerState&));
 /// Shows a text about faulty or missing tables as it is.
 LEGIONS_HOOK(showTableProblem, void(const std::string& text));
+/// Whether a template holds a node by its path from the template's top. The components of the templates that rows
+/// name nodes of (the previews) live above the manager, so those who make them answer; unfilled, no such name is
+/// judged.
+LEGIONS_HOOK(holdsTemplateNode, bool(std::string_view templateName, std::string_view path));
 
 }  // namespace GameMgrHooks
 }  // namespace legions

@@ -1,6 +1,7 @@
 #include "ui/previews/creature_previews.h"
 
 #include "base/log.h"
+#include "core/game_mgr.h"
 #include "engine/templates/template.h"
 #include "engine/world/models/clip_player.h"
 #include "tables/rows/activity.h"
@@ -15,6 +16,14 @@ void present(Node& model) {
     if (const Ref<ClipPlayer> player = model.findDown<ClipPlayer>())
         player->crossFade("idle", ClipPlayer::Wrap::Loop, 0);
 }
+
+/// The rows of mounts, monsters and the player's figure name nodes of the previews' templates, which are made of the
+/// previews' components: the loader asks here whether a node is there.
+const auto templateNodes =
+    GameMgrHooks::holdsTemplateNode.fill([](std::string_view templateName, std::string_view path) {
+        const std::shared_ptr<Template> found = Assets::find<Template>(std::string(templateName));
+        return found && found->top().findChild(path);
+    });
 
 }  // namespace
 
