@@ -240,21 +240,23 @@ void buyABagDaily(Growing& t, size_t days) {
     }
 }
 
-/// The first week card of the set bought and paid for in each of so many runs of its activity.
-void buyAWeekCardEachRun(Growing& t, size_t runs) {
+/// Every week card of the set bought and paid for in each of so many runs of its activity.
+void buyTheWeekCardsEachRun(Growing& t, size_t runs) {
     for (size_t each = 0; each < runs; ++each) {
         t.server.world().advance(60);
         openActivity(t.server.world(), E_g_activity_type::activity_week_card, {.setId = 1});
-        const cs_ulong order = t.client->ask<Request::buy_week_card>({weekCardsOfTheSet().front()->id});
-        t.client->ask<Request::pay_check>({.guid = order.ul, .result = "paid"});
+        for (const g_activity_pay_week_card* card : weekCardsOfTheSet()) {
+            const cs_ulong order = t.client->ask<Request::buy_week_card>({card->id});
+            t.client->ask<Request::pay_check>({.guid = order.ul, .result = "paid"});
+        }
     }
     t.logIn();
 }
 
-/// So many battles kept as the modes keep theirs, and a month of the bots' on top.
+/// So many battles kept as the modes keep theirs, and the hour after, in which the store is swept.
 void keepBattles(Growing& t, size_t times) {
     for (size_t each = 0; each < times; ++each) keepLocalReplay(t.player, {});
-    aMonth(t, 0);
+    t.server.world().advance(3600);
 }
 
 /// One list of the snapshot that grows: its path, its most, and a way past it.
@@ -278,16 +280,11 @@ std::vector<GrowingList> growingLists() {
         {"jueZhan_info.score_list", [] { return size_t{3}; }, aMonth, true},
         {"arena_dfn_reports", [] { return global(Var::arena_dfn_report_max_count); }, beAttackedByBots},
         {"arena_atk_reports", [] { return global(Var::arena_atk_report_max_count); }, loseInTheArena},
-        // A contact is one whom the player follows or blocks.
-        {"relations", [] { return global(Var::social_roster_maxnum) + global(Var::social_blacklist_maxnum); },
-         followAndBlock},
         {"the whispers that wait for the player", [] { return global(Var::social_whisper_MaxCacheCount_perRole); },
          whisperWhileAway, false, whispersAtLogin},
         // A city's battles are the world's, which every look at the city carries: as many as the chat's lines.
         {"the battles of a city of the hegemony", [] { return size_t{50}; }, watchTheHegemony, false,
          longestCityReports},
-        // What was bought in the run of the week cards.
-        {"week_card.buy_history_list", [] { return weekCardsOfTheSet().size(); }, buyAWeekCardEachRun},
         // A bag's purchase counts for a day.
         {"activity_micropayments_list.times_list", [] { return size_t{1}; }, buyABagDaily},
         // The world keeps the latest battles to be watched again, the bots' of the month among them.
@@ -300,6 +297,11 @@ std::vector<GrowingList> growingLists() {
         {"new_turnplate_self_records", [] { return global(Var::new_turnplate_record_sum); }, turnTheTurnplateDaily},
         // The regain reads the claims of today and of the day before.
         {"find_resource.energy_get_record", [] { return 2 * g_energy_activite_k.size(); }, claimTheGiveawaysDaily},
+        // A contact is one whom the player follows or blocks.
+        {"relations", [] { return global(Var::social_roster_maxnum) + global(Var::social_blacklist_maxnum); },
+         followAndBlock},
+        // What was bought in the run of the week cards; after the rows that move the clock by days, which end the run.
+        {"week_card.buy_history_list", [] { return weekCardsOfTheSet().size(); }, buyTheWeekCardsEachRun},
         // Last: the clock that the others move ends mails.
         {"mails.mails", [] { return kMailboxSize; }, sendMails},
     };
@@ -390,8 +392,9 @@ TEST(GrowingLists, TheSnapshotOfAPlayerWithEveryListFullFitsTheClientsBuffer) {
         row.grow(t, row.most() + 1);
         if (row.length) row.length(t);
     }
+    const auto longest = longestLists(t.server.world());
     for (const GrowingList& row : growingLists()) {
-        if (!row.length) EXPECT_EQ(longestOf(t.server.world(), row.path), row.most()) << row.path;
+        if (!row.length) EXPECT_EQ(longest.at(row.path), row.most()) << row.path;
     }
     // The frame's length and the login's result come before the snapshot.
     const size_t message = 4 + 1 + codec::encode(t.player.state).size();
