@@ -4,6 +4,8 @@
 #include <gmock/gmock.h>
 #include <nlohmann/json.hpp>
 
+#include <algorithm>
+#include <cctype>
 #include <functional>
 #include <map>
 #include <memory>
@@ -307,18 +309,27 @@ std::vector<GrowingList> growingLists() {
     };
 }
 
-TEST(GrowingLists, EachStaysWithinItsBoundWhenDrivenPastIt) {
-    for (const GrowingList& row : growingLists()) {
-        SCOPED_TRACE(row.path);
-        Growing t;
-        const size_t most = row.most();
-        ASSERT_GT(most, 0u);
-        row.grow(t, most + 5);
-        const size_t length = row.length ? row.length(t) : longestOf(t.server.world(), row.path);
-        EXPECT_LE(length, most);
-        EXPECT_GT(length, 0u) << "the way does not grow the list";
-    }
+/// One case a list, so that each stands on its own and the lists run side by side.
+class EachGrowingList : public testing::TestWithParam<GrowingList> {};
+
+TEST_P(EachGrowingList, StaysWithinItsBoundWhenDrivenPastIt) {
+    const GrowingList& row = GetParam();
+    Growing t;
+    const size_t most = row.most();
+    ASSERT_GT(most, 0u);
+    row.grow(t, most + 5);
+    const size_t length = row.length ? row.length(t) : longestOf(t.server.world(), row.path);
+    EXPECT_LE(length, most);
+    EXPECT_GT(length, 0u) << "the way does not grow the list";
 }
+
+std::string caseName(const testing::TestParamInfo<GrowingList>& info) {
+    std::string name = info.param.path;
+    std::ranges::replace_if(name, [](char each) { return !std::isalnum(static_cast<unsigned char>(each)); }, '_');
+    return name;
+}
+
+INSTANTIATE_TEST_SUITE_P(GrowingLists, EachGrowingList, testing::ValuesIn(growingLists()), caseName);
 
 size_t newsIn(const Player& player, uint32_t since) {
     return static_cast<size_t>(std::ranges::count_if(player.state.mails.mails, [&](const cs_mail& mail) {
