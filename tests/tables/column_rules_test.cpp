@@ -188,8 +188,6 @@ const std::map<std::string, std::string, std::less<>>& figuresOfNoRow() {
         {"g_battle_study.data_collect_value0", "what each unit of the data collected in the study scores"},
         {"g_battle.data_collect_value1", "read by nothing"},
         {"g_battle_study.data_collect_value1", "read by nothing"},
-        {"g_competition_task.value1",
-         "a count, or the profession of a task of a hero type, whose missing row its text tells by its number"},
         {"g_competition_task.value2", "a count that the task needs"},
         {"g_daily_task_activity.need_value", "the count that the task needs"},
         {"g_voucher_task.need_value", "the count that the task needs"},
