@@ -31,6 +31,14 @@ protected:
     }
     static AmassLevel& level(uint16_t number) { return *season().Levels().at(number); }
 
+    /// Moves the season's start, and so the start of each of its weeks; after `startManager`.
+    void startSeasonAgo(uint32_t seconds) {
+        g_amass_season row = g_amass_season_k.at(kSeason);
+        row.start_ts = server.world().now() - seconds;
+        row.end_ts = row.start_ts + 4 * kWeek;
+        g_amass_season_k.put(row);
+    }
+
     /// "ok", or the code of a claim's refusal, the check's or the server's, after its pushes.
     template <class Claim>
     std::string claim(Claim&& send) {
@@ -100,16 +108,24 @@ TEST_F(Amass, WithoutASeasonEveryCheckFailsOnTheSeason) {
         << "the price is of the running season";
 }
 
-TEST_F(Amass, AnAimShowsTheBestOfItsTwinsUntilItsOwnProgressComes) {
+// The server counts a week's aims only from the week's start, so week 1's progress is not week 2's, and a week that
+// has not begun has nothing to claim.
+TEST_F(Amass, AnAimShowsItsOwnProgressAndIsClaimedOnlyOnceItsWeekHasBegun) {
+    startManager();
+    startSeasonAgo(kWeek - 30);
     account().aims = {{.id = kStory3, .value = 7}};
     logIn();
-    EXPECT_EQ(aim(kTwinStory3).Times(), 7u);
+    EXPECT_EQ(aim(kTwinStory3).Times(), 0u) << "week 1's seven wins";
     EXPECT_EQ(aim(kStory3).OldValue(), 7u) << "the snapshot's progress counts as shown";
-    EXPECT_EQ(aim(kTwinStory3).CanGetRewards(), CanAim::OK) << "an aim of a week not yet open passes by its twins";
+    EXPECT_EQ(aim(kTwinStory3).CanGetRewards(), CanAim::NotEnoughTimes);
     server.player().push<cs_s_push_type::amass_aim_update>({.id = kTwinStory3, .value = 3});
     step(4);
-    EXPECT_EQ(aim(kTwinStory3).Times(), 3u) << "its own value wins, even when smaller";
+    EXPECT_EQ(aim(kTwinStory3).Times(), 3u);
     EXPECT_EQ(aim(kTwinStory3).OldValue(), 0u) << "a push leaves the shown value for the notice";
+    EXPECT_EQ(aim(kTwinStory3).CanGetRewards(), CanAim::NotEnoughTimes) << "its week has not begun";
+    wait(31);
+    ASSERT_EQ(season().Week(), 2);
+    EXPECT_EQ(aim(kTwinStory3).CanGetRewards(), CanAim::OK);
     aim(kTwinStory3).ResetOldValue();
     EXPECT_EQ(aim(kTwinStory3).OldValue(), 3u);
 }
@@ -141,6 +157,7 @@ TEST_F(Amass, TheChecksOfAimsWeeksAndLevelsInTheirOrder) {
 // Each refused by its own check, in the pass's words, before anything is sent.
 TEST_F(Amass, WhileThePassIsLockedOrBoughtNothingIsClaimedOrBought) {
     startManager();
+    startSeasonAgo(kWeek + 86400);
     lockFunction(E_g_function::amass);
     account().info.level = 30;
     account().aims = {{.id = kStory3, .value = 3, .got_rewards = true},

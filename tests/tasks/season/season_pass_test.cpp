@@ -228,6 +228,44 @@ TEST_F(SeasonJourney, TheWeekOfAimsIsClaimedAimByAimAndThenItsBox) {
     EXPECT_FALSE(isShown("UI_Amass_MissionList"));
 }
 
+// Week 1's three story wins are not the twin aim's of week 2, which has not begun: its locked cell has no dot, and
+// once week 1's aim is claimed the Daily Tasks button has nothing left to show.
+TEST_F(SeasonJourney, OnlyAWeekThatHasBegunCarriesADotAndTheClaimClearsTheDailyTasksButton) {
+    // Nothing else of the button's pages to claim: no routine task done, the day's energy regained already.
+    server.player().state.routines.clear();
+    server.player().state.find_resource.find_record = {
+        {.id = 1, .type = static_cast<uint8_t>(E_g_find_resource::energy), .ts = TestServer::kStartTime}};
+    logIn();
+    localserver::countAmassAims(server.player(), E_g_amass_aim_type::story_battle, 3);
+    wait(1.5f);
+    const std::string dailyTasks = forceGuide::getName_MainButton_Button(E_g_function::activity_routine);
+    EXPECT_TRUE(isShown(dailyTasks + "/HintIcon")) << "week 1's aim waits to be claimed";
+    tap(dailyTasks);
+    waitFor("UI_Routine");
+    tap("tab_amass_activity");
+    settle();
+    EXPECT_TRUE(isShown("week_1/RedDot"));
+    for (const int week : {2, 3, 4}) {
+        EXPECT_TRUE(isShown(fmt::format("week_{}/lockbg", week)));
+        EXPECT_FALSE(isShown(fmt::format("week_{}/RedDot", week))) << "week " << week;
+    }
+    tap("week_1/btn");
+    waitFor("UI_Amass_MissionList");
+    settle();
+    tap("aim_2232011/GetReward");
+    waitFor("UI_Loot");
+    dismissLoot();
+    closeWindow();
+    waitUntilGone("UI_Amass_MissionList");
+    wait(1.5f);
+    EXPECT_FALSE(isShown("week_1/RedDot"));
+    EXPECT_FALSE(isShown("tab_amass_activity/sign"));
+    closeWindow();
+    waitUntilGone("UI_Routine");
+    wait(1.5f);
+    EXPECT_FALSE(isShown(dailyTasks + "/HintIcon")) << "everything that can be claimed is";
+}
+
 TEST_F(SeasonJourney, TheWeeksBoxOpensClaimableOnceEveryAimIsClaimed) {
     server.player().state.amass.info.bought_advance = true;
     server.player().state.amass.aims = {{kStory3, 3, true}, {kStory10, 10}, {kDraw, 2, true}};
