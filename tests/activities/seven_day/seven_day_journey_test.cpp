@@ -11,6 +11,7 @@
 #include "support/game/switched_off.h"
 #include "tables/rows.h"
 #include "ui/dialogs/ui_dlg_mgr.h"
+#include "ui/text/ui_text.h"
 #include "ui/widgets/toggles/ui_toggle.h"
 
 namespace legions {
@@ -39,6 +40,12 @@ protected:
 
     static std::string task(uint8_t day, Type type, uint8_t index) {
         return fmt::format("panel_{}/task_{}_{}", day, idOf(type), index);
+    }
+
+    /// Whether a task's progress is in the colour of a met target, the colour that its target always has.
+    bool shownMet(const std::string& progress) const {
+        return find(progress + "/m_Target_Cur")->get<UIText>().style() ==
+               find(progress + "/m_Target_Need")->get<UIText>().style();
     }
 
     static const SevenDayActivitiesState& days() { return player().feature<SevenDayActivitiesState>(); }
@@ -110,6 +117,36 @@ TEST_F(SevenDayJourney, AProgressFarPastItsTargetIsShownAsLargeAsTheTarget) {
     ASSERT_EQ(textOf(progress + "/m_Target_Cur").size(), 6u) << "the veteran's power has six digits";
     EXPECT_EQ(find(progress + "/m_Target_Cur")->get<Label>().layout().fontSize,
               find(progress + "/m_Target_Need")->get<Label>().layout().fontSize);
+}
+
+// A rank target is met by a rank at or above it; an unranked player (0) has reached none, and is shown short of it.
+TEST_F(SevenDayJourney, ARankTargetIsShownMetOnlyByARankReached) {
+    server.moveTo("seven days", "day");
+    openFromTheTown();
+    choose("panel_2/label_" + std::to_string(idOf(E_g_sevenDay_activity_label::arena)));
+    const std::string progress = task(2, Type::arena_ranking, 1) + "/m_Target";
+    ASSERT_EQ(textOf(progress + "/m_Target_Need"), "500");
+    for (const auto& [rank, met] : {std::pair{0u, false}, {30u, true}, {500u, true}, {501u, false}}) {
+        server.player().push<cs_s_push_type::arena_rank_update>({.highest_rank = rank, .rank = rank});
+        settle();
+        EXPECT_EQ(textOf(progress + "/m_Target_Cur"), std::to_string(rank));
+        EXPECT_EQ(shownMet(progress), met) << "rank " << rank;
+    }
+}
+
+// The world boss's rank is a rank too: 3 is within 10.
+TEST_F(SevenDayJourney, AWorldBossRankWithinItsTargetIsShownMet) {
+    for (int day = 1; day < 7; ++day) server.moveTo("seven days", "day");
+    openFromTheTown();
+    choose("panel_7/label_" + std::to_string(idOf(E_g_sevenDay_activity_label::world_boss)));
+    const std::string progress = task(7, Type::worldBoss_Rank, 1) + "/m_Target";
+    for (const auto& [rank, met] : {std::pair{0u, false}, {3u, true}, {11u, false}}) {
+        server.player().push<cs_s_push_type::sevenDay_activity_value_update>(
+            {.index = 0, .type = idOf(Type::worldBoss_Rank), .value = rank});
+        settle();
+        EXPECT_EQ(textOf(progress + "/m_Target_Cur"), std::to_string(rank));
+        EXPECT_EQ(shownMet(progress), met) << "rank " << rank;
+    }
 }
 
 TEST_F(SevenDayJourney, GoOnATaskWhoseFunctionIsLockedTellsTheLock) {

@@ -146,6 +146,8 @@ public:
     uint32_t GetCurTaskValue(E_g_sevenDay_activity_type type, uint8_t index) const;
     /// Says nothing of the claim or the task's day.
     bool CanReward(E_g_sevenDay_activity_type type, uint8_t index) const;
+    /// Whether a value meets a task's target: a rank at or above it, any other value at or past it.
+    static bool ReachesTarget(E_g_sevenDay_activity_type type, uint32_t value, uint32_t need);
     /// Whether the function that a task of this type needs is unlocked; with `showTip`, its lock is told.
     bool CheckFunctionIsOpen(E_g_sevenDay_activity_type type, bool showTip) const;
     TaskState GetTastState(const g_sevenDay_activities& row) const;

@@ -180,16 +180,19 @@ uint32_t State::GetCurTaskValue(Type type, uint8_t index) const {
     }
 }
 
-// A rank counts from 1: an unranked player (0) has reached no rank at all.
 bool State::CanReward(Type type, uint8_t index) const {
     if (!CheckFunctionIsOpen(type, false)) return false;
     const g_sevenDay_activities& row = g_sevenDay_activities_k.at(type, index);
-    const uint32_t value = GetCurTaskValue(type, index);
+    if (static_cast<int>(type) == 1) return curDay() >= row.day;
+    return ReachesTarget(type, GetCurTaskValue(type, index), row.need_value_0);
+}
+
+// A rank counts from 1: an unranked player (0) has reached no rank at all.
+bool State::ReachesTarget(Type type, uint32_t value, uint32_t need) {
     switch (static_cast<int>(type)) {
         case 47:
-        case 11: return value != 0 && value <= row.need_value_0;
-        case 1: return curDay() >= row.day;
-        default: return value >= row.need_value_0;
+        case 11: return value != 0 && value <= need;
+        default: return value >= need;
     }
 }
 

@@ -35,11 +35,6 @@ bool hasThreshold(uint8_t type) {
     }
 }
 
-/// A rank is short while it is above the target; any other value while it is below.
-bool isShort(uint8_t type, uint32_t current, uint32_t need) {
-    return type == idOf(Type::arena_ranking) ? current > need : current < need;
-}
-
 /// A count of one reads in the singular: a kind whose text counts things has a text of its own for one.
 std::string detailedText(const g_sevenDay_activity_type& type, uint32_t count) {
     const std::string one = "ui_sevenDayActivities_one_" + type.code_name;
@@ -133,7 +128,8 @@ void UI_SevenDayActivities_ActivitiesPanel_Task::showProgress(uint32_t current) 
     m_Target_Need->setText(need);
     m_Target_Need->setStyle(style_Enough);
     m_Target_Symbol->setStyle(style_Enough);
-    m_Target_Cur->setStyle(isShort(g_taskSta->type, current, need) ? style_NotEnough : style_Enough);
+    const bool reached = SevenDayActivitiesState::ReachesTarget(Type{g_taskSta->type}, current, need);
+    m_Target_Cur->setStyle(reached ? style_Enough : style_NotEnough);
 }
 
 // The claim picture stays once given, so that a task that falls back out of reach keeps its place and look.
