@@ -369,6 +369,26 @@ TEST(GrowingLists, AFullBoxDropsTheOldestMailThatHoldsNothingFirst) {
     EXPECT_THAT(t.client->heard<cs_s_push_type::delete_mail>(), testing::Contains(cs_ulong{emptied}));
 }
 
+TEST(GrowingLists, AFullBoxDropsAnEndedMailBeforeOneThatHoldsNothing) {
+    Growing t;
+    sendMails(t, kMailboxSize);
+    auto& mails = t.player.state.mails.mails;
+    const uint64_t emptied = mails.at(1).guid;
+    ASSERT_EQ(t.client->ask(Request::get_all_mail_accessory, codec::encode(cs_ulong{emptied})), cs_error::ok);
+    // A younger mail whose goods are still in it has ended an hour ago: they can no longer be collected.
+    cs_mail& ended = mails.at(2);
+    ended.end_timer = {.ts = t.player.now() - 7200, .dur = 3600};
+    const uint64_t endedGuid = ended.guid;
+    ASSERT_EQ(t.client->ask(Request::get_all_mail_accessory, codec::encode(cs_ulong{endedGuid})),
+              cs_error::mail_timeout);
+
+    sendMails(t, 1);
+    EXPECT_EQ(mails.size(), kMailboxSize);
+    EXPECT_EQ(std::ranges::count(mails, endedGuid, &cs_mail::guid), 0);
+    EXPECT_EQ(std::ranges::count(mails, emptied, &cs_mail::guid), 1);
+    EXPECT_THAT(t.client->heard<cs_s_push_type::delete_mail>(), testing::Contains(cs_ulong{endedGuid}));
+}
+
 /// Every list of every player, each at its longest.
 std::map<std::string, size_t> longestLists(World& world) {
     std::map<std::string, size_t> longest;

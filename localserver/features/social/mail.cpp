@@ -1,7 +1,7 @@
 // The mailbox: a personal, a global and an expired mail for every new player, and the day's news a little after the
 // first login of each day. Attachments are given when collected; a mail with attachments left is not deleted by its
 // player. The box is bounded: a mail is dropped a day after its end, and a mail that comes to a full box drops the
-// oldest, one with nothing left to collect first.
+// oldest, an ended one first, then one with nothing left to collect.
 #include "localserver/features/social/mail.h"
 
 #include <algorithm>
@@ -49,6 +49,10 @@ void pushUpdate(Player& player, const cs_mail& mail) {
     player.push<Push::update_mail>(mail);
 }
 
+bool expired(const Player& player, const cs_mail& mail) {
+    return player.now() >= mail.end_timer.ts + mail.end_timer.dur;
+}
+
 bool holdsGoods(Player& player, const cs_mail& mail) {
     const auto& held = player.data<Attachments>().goods;
     const auto found = held.find(keyOf(mail));
@@ -81,18 +85,20 @@ void dropTheLongEnded(Player& player) {
     }
 }
 
-/// Leaves a place for one more mail: the oldest of those that hold nothing goes first, else the oldest of all.
+/// How much the player loses with the mail, least first: an ended one, whose goods can no longer be collected and
+/// which the client no longer lists; one that holds nothing; one with goods to collect.
+int worthOf(Player& player, const cs_mail& mail) {
+    if (expired(player, mail)) return 0;
+    return holdsGoods(player, mail) ? 2 : 1;
+}
+
+/// Leaves a place for one more mail: the oldest of those that are worth least goes.
 void makeRoom(Player& player) {
     auto& mails = player.state.mails.mails;
     while (mails.size() >= kMailboxSize) {
-        const auto older = [](const cs_mail& one, const cs_mail& other) { return one.ts < other.ts; };
-        auto oldest = mails.end();
-        for (auto mail = mails.begin(); mail != mails.end(); ++mail) {
-            if (holdsGoods(player, *mail)) continue;
-            if (oldest == mails.end() || older(*mail, *oldest)) oldest = mail;
-        }
-        if (oldest == mails.end()) oldest = std::ranges::min_element(mails, older);
-        drop(player, oldest);
+        const auto first = std::ranges::min_element(
+            mails, {}, [&](const cs_mail& mail) { return std::pair{worthOf(player, mail), mail.ts}; });
+        drop(player, first);
     }
 }
 
@@ -150,10 +156,6 @@ cs_rewards collect(Player& player, cs_mail& mail) {
     mail.accessory = {};
     pushUpdate(player, mail);
     return goods.empty() ? cs_rewards{} : grant(player, goods.mapped());
-}
-
-bool expired(const Player& player, const cs_mail& mail) {
-    return player.now() >= mail.end_timer.ts + mail.end_timer.dur;
 }
 
 cs_rewards collectOne(Player& player, uint64_t id, bool global) {
