@@ -1,10 +1,11 @@
 // The mailbox: a personal, a global and an expired mail for every new player, and the day's news a little after the
-// first login of each day. Attachments are given when collected; a mail with attachments left is not deleted by its
-// player. The box is bounded: a mail is dropped a day after its end, and a mail that comes to a full box drops the
-// oldest, an ended one first, then one with nothing left to collect.
+// first login of each day, which the server remembers apart from the box. Attachments are given when collected; a mail
+// with attachments left is not deleted by its player. The box is bounded: a mail is dropped a day after its end, and a
+// mail that comes to a full box drops the oldest, an ended one first, then one with nothing left to collect.
 #include "localserver/features/social/mail.h"
 
 #include <algorithm>
+#include <utility>
 
 #include "localserver/feature.h"
 #include "localserver/features/player/progress.h"
@@ -21,7 +22,6 @@ constexpr uint32_t kWeek = 7 * 86400;
 constexpr uint32_t kLateMailDelay = 5;
 constexpr uint16_t kSupplyChest = 201;
 constexpr uint32_t kKeptAfterItsEnd = 86400;
-constexpr const char* kNewsTitle = "sysMail_title_news";
 
 /// What each mail still holds, to be given when it is collected.
 struct Attachments {
@@ -133,11 +133,17 @@ void seedMails(Player& player) {
     deliver(player, letter(player, "expired", kWeek + 3600, kWeek), {});
 }
 
-/// Whether today's news is in the box already: it comes once a day, however often the player logs in.
-bool hasTodaysNews(Player& player) {
-    const uint32_t dayBegan = countersToday(player).timer.ts;
-    return std::ranges::any_of(player.state.mails.mails,
-                               [&](const cs_mail& mail) { return mail.title == kNewsTitle && mail.ts >= dayBegan; });
+/// The day whose counters were current when the player was last sent the news. It is kept apart from the box, which
+/// the player empties as he likes: a news collected and deleted has still come.
+struct News {
+    uint32_t sentOnDay = 0;
+};
+
+/// Sends today's news unless it has come today: once a day, however often the player logs in.
+void sendTodaysNews(Player& player) {
+    const uint32_t today = countersToday(player).timer.ts;
+    if (std::exchange(player.data<News>().sentOnDay, today) == today) return;
+    sendSystemMail(player, "news", {Goods::item(kSupplyChest, 2)});
 }
 
 void read(Player& player, uint64_t id, bool global) {
@@ -205,11 +211,7 @@ namespace {
 const Feature mail("mail", [](Feature& feature) {
     feature.seed(seedMails);
     feature.beforeLogin(dropTheLongEnded);
-    feature.afterLogin([](Player& player) {
-        player.after(kLateMailDelay, [](Player& self) {
-            if (!hasTodaysNews(self)) sendSystemMail(self, "news", {Goods::item(kSupplyChest, 2)});
-        });
-    });
+    feature.afterLogin([](Player& player) { player.after(kLateMailDelay, sendTodaysNews); });
     feature.serve<Request::read_mail>([](Player& player, const cs_ulong& id) { read(player, id.ul, false); });
     feature.serve<Request::read_global_mail>([](Player& player, const cs_ulong& id) { read(player, id.ul, true); });
     feature.serve<Request::get_all_mail_accessory>(
