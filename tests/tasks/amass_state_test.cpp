@@ -108,19 +108,19 @@ TEST_F(Amass, WithoutASeasonEveryCheckFailsOnTheSeason) {
         << "the price is of the running season";
 }
 
-// The server counts a week's aims only from the week's start, so week 1's progress is not week 2's, and a week that
-// has not begun has nothing to claim.
-TEST_F(Amass, AnAimShowsItsOwnProgressAndIsClaimedOnlyOnceItsWeekHasBegun) {
+// An aim that repeats another week's task shows the best of its twins until its own progress comes; but the server
+// counts a week's aims only from the week's start, so a week that has not begun has nothing to claim.
+TEST_F(Amass, AnAimShowsTheBestOfItsTwinsButIsClaimedOnlyOnceItsWeekHasBegun) {
     startManager();
     startSeasonAgo(kWeek - 30);
     account().aims = {{.id = kStory3, .value = 7}};
     logIn();
-    EXPECT_EQ(aim(kTwinStory3).Times(), 0u) << "week 1's seven wins";
+    EXPECT_EQ(aim(kTwinStory3).Times(), 7u) << "week 1's seven wins, shown";
     EXPECT_EQ(aim(kStory3).OldValue(), 7u) << "the snapshot's progress counts as shown";
-    EXPECT_EQ(aim(kTwinStory3).CanGetRewards(), CanAim::NotEnoughTimes);
+    EXPECT_EQ(aim(kTwinStory3).CanGetRewards(), CanAim::NotEnoughTimes) << "its week has not begun";
     server.player().push<cs_s_push_type::amass_aim_update>({.id = kTwinStory3, .value = 3});
     step(4);
-    EXPECT_EQ(aim(kTwinStory3).Times(), 3u);
+    EXPECT_EQ(aim(kTwinStory3).Times(), 3u) << "its own value wins, even when smaller";
     EXPECT_EQ(aim(kTwinStory3).OldValue(), 0u) << "a push leaves the shown value for the notice";
     EXPECT_EQ(aim(kTwinStory3).CanGetRewards(), CanAim::NotEnoughTimes) << "its week has not begun";
     wait(31);

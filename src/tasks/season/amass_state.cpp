@@ -29,6 +29,10 @@ bool functionLocked() {
     return !FuncUtil::GetFuncUnlocked(E_g_function::amass);
 }
 
+const AmassState& stateOf(const PlayerState& player, const AmassState* building) {
+    return building ? *building : player.feature<AmassState>();
+}
+
 /// Some aim of the week under way has moved since the notice last showed it.
 bool currentWeekMoved(const AmassSeason& season) {
     const std::shared_ptr<AmassWeek> week = season.CurrentWeekInfo();
@@ -49,7 +53,28 @@ constexpr RefusalWords advanceBoxWords{"ui_amass_advancebox_"};
 
 }  // namespace
 
-AmassAim::AmassAim(const g_amass_aim& stat, PlayerState& player) : stat_(stat), ps_(player) {}
+AmassAim::AmassAim(const g_amass_aim& stat, PlayerState& player, const AmassState* building)
+    : stat_(stat), ps_(player), building_(building) {
+    for (const g_amass_aim& other : g_amass_aim_k) {
+        if (other.type == stat.type && other.season_id == stat.season_id && other.need_value0 == stat.need_value0 &&
+            other.need_value1 == stat.need_value1 && other.need_value2 == stat.need_value2) {
+            amassl_.push_back(other.id);
+        }
+    }
+}
+
+uint32_t AmassAim::Times() const {
+    if (value_ != 0) return value_;
+    const std::shared_ptr<AmassSeason> season = stateOf(ps_, building_).CurrentSeason();
+    if (!season) return 0;
+    uint32_t best = 0;
+    for (const auto& [number, week] : season->Weeks()) {
+        for (const auto& [id, aim] : week->Aims()) {
+            if (std::ranges::count(amassl_, id) != 0) best = std::max(best, aim->RealTimes());
+        }
+    }
+    return best;
+}
 
 void AmassAim::UpdateGot(const cs_amass_aim& record, bool isInit) {
     value_ = record.value;
@@ -61,7 +86,7 @@ AmassAim::E_CanGetRewards AmassAim::CanGetRewards() const {
     const AmassState& state = ps_.feature<AmassState>();
     if (got_rewards_) return E_CanGetRewards::Got;
     if (stat_.season_id != state.SeasonId()) return E_CanGetRewards::SeasonError;
-    // The server counts an aim only from its week's start: before that nothing of it is done.
+    // The server counts an aim only from its week's start, so a twin's progress shown before then claims nothing.
     if (state.CurrentSeason()->Week() < stat_.week) return E_CanGetRewards::NotEnoughTimes;
     if (Times() < stat_.need_times) return E_CanGetRewards::NotEnoughTimes;
     if (NeedAdvance() && !state.CurrentSeason()->BoughtAdvance()) return E_CanGetRewards::NeedAdvance;
@@ -75,14 +100,14 @@ void AmassAim::GetRewards(VerdictWith<cs_rewards> answered) const {
         {.season_id = stat_.season_id, .id = stat_.id}, std::move(answered), amassRewardsWords);
 }
 
-AmassWeek::AmassWeek(PlayerState& player, uint16_t seasonId, const g_amass_week& stat)
+AmassWeek::AmassWeek(PlayerState& player, uint16_t seasonId, const g_amass_week& stat, const AmassState* building)
     : ps_(player), seasonId_(seasonId), stat_(stat) {
     const g_amass_season& season = g_amass_season_k.at(seasonId);
     const auto weeksBefore = static_cast<uint8_t>(stat.id - 1);
     startTimer_ = ServerTimer(season.start_ts, globalInt(E_g_global_var::amass_week_dur) * weeksBefore);
     for (const g_amass_aim& aim : g_amass_aim_k) {
         if (aim.season_id == seasonId && aim.week == stat.id)
-            aims_.emplace(aim.id, std::make_shared<AmassAim>(aim, player));
+            aims_.emplace(aim.id, std::make_shared<AmassAim>(aim, player, building));
     }
 }
 
@@ -135,10 +160,11 @@ void AmassLevel::GetLevelRewards(bool isAdvance, VerdictWith<cs_rewards> answere
         amassRewardsWords);
 }
 
-AmassSeason::AmassSeason(PlayerState& player, const g_amass_season& stat)
+AmassSeason::AmassSeason(PlayerState& player, const g_amass_season& stat, const AmassState* building)
     : ps_(player), stat_(stat), endTimer_(stat.start_ts, stat.end_ts - stat.start_ts) {
     for (const g_amass_week& week : g_amass_week_k) {
-        if (week.season_id == stat.id) weeks_.emplace(week.id, std::make_shared<AmassWeek>(player, stat.id, week));
+        if (week.season_id == stat.id)
+            weeks_.emplace(week.id, std::make_shared<AmassWeek>(player, stat.id, week, building));
     }
     for (const g_amass_level& level : g_amass_level_k) {
         if (level.season_id == stat.id)
@@ -317,7 +343,7 @@ std::shared_ptr<AmassSeason> AmassState::season(uint16_t id) const {
     if (const auto found = seasons_.find(id); found != seasons_.end()) return found->second;
     const g_amass_season* row = g_amass_season_k.find(id);
     if (!row) return nullptr;
-    return seasons_.emplace(id, std::make_shared<AmassSeason>(ps_, *row)).first->second;
+    return seasons_.emplace(id, std::make_shared<AmassSeason>(ps_, *row, this)).first->second;
 }
 
 std::shared_ptr<AmassSeason> AmassState::seasonOfAim(uint32_t aimId) const {

@@ -22,7 +22,7 @@ class AmassAim final {
 public:
     LEGIONS_MEMBER_ENUM(E_CanGetRewards, int, OK, Got, SeasonError, NotEnoughTimes, NeedAdvance, FuncNotOpen);
 
-    AmassAim(const g_amass_aim& stat, PlayerState& player);
+    AmassAim(const g_amass_aim& stat, PlayerState& player, const AmassState* building);
 
     uint32_t id() const { return stat_.id; }
     const g_amass_aim& stat() const { return stat_; }
@@ -31,9 +31,8 @@ public:
     bool NeedAdvance() const { return stat_.need_advance == 1; }
     bool GotRewards() const { return got_rewards_; }
     uint32_t RealTimes() const { return value_; }
-    /// The progress shown: the server's count of this aim alone, for an aim that repeats another week's task starts
-    /// again from nothing when its week opens.
-    uint32_t Times() const { return value_; }
+    /// Its own progress once it has some; until then the best of its twins in the current season.
+    uint32_t Times() const;
     uint32_t OldValue() const { return oldValue_; }
 
     void UpdateGot(const cs_amass_aim& record, bool isInit);
@@ -46,9 +45,13 @@ public:
 private:
     const g_amass_aim& stat_;
     PlayerState& ps_;
+    /// The state while it is being built, when the player's does not exist yet.
+    const AmassState* building_;
     uint32_t value_ = 0;
     bool got_rewards_ = false;
     uint32_t oldValue_ = 0;
+    /// The aims of the season with the same task, this one among them.
+    std::vector<uint32_t> amassl_;
 };
 
 /// One week: its aims, which open together, and the reward for claiming them all.
@@ -56,7 +59,7 @@ class AmassWeek final {
 public:
     LEGIONS_MEMBER_ENUM(E_CanGetRewards, int, OK, Got, SeasonError, NotEnoughAim, FuncNotOpen);
 
-    AmassWeek(PlayerState& player, uint16_t seasonId, const g_amass_week& stat);
+    AmassWeek(PlayerState& player, uint16_t seasonId, const g_amass_week& stat, const AmassState* building);
 
     uint8_t Week() const { return stat_.id; }
     uint16_t SeasonId() const { return seasonId_; }
@@ -123,7 +126,7 @@ public:
     LEGIONS_MEMBER_ENUM(E_CanExchangeItem, int, NotHaveLevel, NotHaveExp, ok);
     LEGIONS_MEMBER_ENUM(E_CanOneKeyRewards, int, NotHaveRewards, ok);
 
-    AmassSeason(PlayerState& player, const g_amass_season& stat);
+    AmassSeason(PlayerState& player, const g_amass_season& stat, const AmassState* building);
 
     uint16_t SeasonId() const { return stat_.id; }
     uint32_t StartTS() const { return stat_.start_ts; }
