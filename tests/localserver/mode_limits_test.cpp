@@ -1011,6 +1011,38 @@ TEST(TableLimits, RobbingExploringAndRegainsHoldOnTheServerAndARefusalMovesNothi
     expectEach(cases);
 }
 
+// The client asks for the energy of one round; a sweep of several plays as many rounds as the energy pays for, and
+// ends there, leaving what is short of another.
+TEST(TableLimits, ARobSweepEndsWhereItsEnergyDoes) {
+    struct Case {
+        const char* name;
+        float rounds;
+        uint8_t count;
+        size_t played;
+    };
+    const Case cases[] = {
+        {"energy for two rounds of five", 2.5F, 5, 2},
+        {"energy for one round of three", 1, 3, 1},
+        {"energy for every round asked", 3, 3, 3},
+    };
+    for (const Case& test : cases) {
+        SCOPED_TRACE(test.name);
+        AtTheEdge t;
+        holdingPieces(false, {})(t);
+        // No round wins the piece, which would end the sweep first.
+        g_hero_magic_weapon treasure = g_hero_magic_weapon_k.at(pieceOfRarity(false).weapon_id);
+        treasure.prob_npc = 0;
+        g_hero_magic_weapon_k.put(treasure);
+        const auto round = static_cast<float>(TableUtil::GetGlobalVarInt(E_g_global_var::rob_need_energy_num));
+        ASSERT_GT(round, 0);
+        t.setEnergy(E_g_energy_type::pvp, round * test.rounds);
+        const auto swept = t.client.ask<Request::rob_battle_sweep>(
+            {.target = {.npc_hero_num = 1, .npc_hero_index = 1, .piece = {treasure.id, 1}}, .count = test.count});
+        EXPECT_EQ(swept.rewards_l.size(), test.played);
+        EXPECT_FLOAT_EQ(energyOf(t.player, E_g_energy_type::pvp), round * (test.rounds - test.played));
+    }
+}
+
 /// The veteran's heroes that may stand in the duels' pool, so many of them.
 std::vector<uint64_t> poolHeroes(AtTheEdge& t, size_t count) {
     std::vector<uint64_t> fit;
