@@ -1393,6 +1393,12 @@ Setter inATownDuelWithAThird(bool theVeteran) {
     };
 }
 
+/// The same, and the third has given the duel up since.
+Setter inATownDuelWithAThirdDone(bool theVeteran) {
+    return both(inATownDuelWithAThird(theVeteran),
+                [](AtTheEdge& t) { EXPECT_EQ(t.others.back()->ask(Request::pvp_give_up), cs_error::ok); });
+}
+
 /// The veteran, or the rival, waits in the queue of real-time duels.
 Setter queued(bool theVeteran) {
     return [=](AtTheEdge& t) {
@@ -1459,12 +1465,15 @@ TEST(TableLimits, TownDuelsHoldOnTheServerAndARefusalMovesNothing) {
          cs_error::pvp_isPlaying},
         {"a challenge while in the queue of duels", both(rivalOnline, queued(true)), challengeTheRival,
          cs_error::pvp_isPlaying},
+        // A duel that the veteran begins with another drops the challenges made to him, during it and after it.
         {"a consent while fighting a town duel with another", both(challenged, inATownDuelWithAThird(true)),
-         answerTheRival(true), cs_error::pvp_isPlaying},
+         answerTheRival(true), cs_error::challenge_invalid},
+        {"a consent after a town duel with another", both(challenged, inATownDuelWithAThirdDone(true)),
+         answerTheRival(true), cs_error::challenge_invalid},
         {"a consent while in the queue of duels", both(challenged, queued(true)), answerTheRival(true),
          cs_error::pvp_isPlaying},
         {"a refusal while fighting a town duel with another", both(challenged, inATownDuelWithAThird(true)),
-         answerTheRival(false), cs_error::ok},
+         answerTheRival(false), cs_error::challenge_invalid},
         {"a consent to one who has gone to the queue of duels", challengedThenQueued, answerTheRival(true),
          cs_error::challenge_invalid},
         {"a consent to one whose duel with another has ended since", challengedThenDuelledAndDone, answerTheRival(true),
@@ -1487,6 +1496,22 @@ TEST(TableLimits, TownDuelsHoldOnTheServerAndARefusalMovesNothing) {
         {"a consent to a challenge made again", challengedAgain, answerTheRival(true), cs_error::ok},
     };
     expectEach(cases);
+}
+
+// A challenger whose challenge a duel of the challenged with another has dropped hears it as a refusal, for that
+// duel; the two who begin the duel hear nothing of the kind.
+TEST(TableLimits, AChallengeDroppedByADuelWithAnotherIsToldToItsChallenger) {
+    AtTheEdge t;
+    rivalOnline(t);
+    BareClient& rival = *t.others.back();
+    ASSERT_EQ(rival.ask(Request::request_challenge, codec::encode(cs_uint32{t.player.id()})), cs_error::ok);
+    inATownDuelWithAThird(true)(t);
+    const auto told = rival.heard<Push::challenge_response>();
+    ASSERT_EQ(told.size(), 1u);
+    EXPECT_EQ(told[0].id.id, t.player.id());
+    EXPECT_FALSE(told[0].accept);
+    EXPECT_EQ(told[0].reason, cs_error::rival_under_attack);
+    for (const auto& answer : t.client.heard<Push::challenge_response>()) EXPECT_TRUE(answer.accept);
 }
 
 /// The veteran queued first against another veteran, and both ready: the first turn, a pick, is his.

@@ -61,6 +61,29 @@ void requestChallenge(Player& player, const cs_uint32& target) {
     other->push<Push::challenge_request>(player.state.player_info);
 }
 
+/// Two players begin a duel: the other challenges that they made, and those made to them, no longer stand, since a
+/// consent after this duel would begin one that its challenger has stopped waiting for. A challenger of either is
+/// told as by a refusal, for the duel that the player fights.
+void dropOtherChallenges(World& world, uint32_t one, uint32_t other) {
+    Duels& duels = duelsOf(world);
+    const auto isOneOfThem = [&](uint32_t id) { return id == one || id == other; };
+    for (auto ask = duels.asked.begin(); ask != duels.asked.end();) {
+        const auto [challenged, challengerId] = *ask;
+        if (!isOneOfThem(challenged) && !isOneOfThem(challengerId)) {
+            ++ask;
+            continue;
+        }
+        ask = duels.asked.erase(ask);
+        if (isOneOfThem(challengerId)) continue;
+        Player* challenger = world.findPlayerById(challengerId);
+        const Player* taken = world.findPlayerById(challenged);
+        if (challenger && taken && challenger->online()) {
+            challenger->push<Push::challenge_response>(
+                {.id = taken->state.player_info, .accept = false, .reason = cs_error::rival_under_attack});
+        }
+    }
+}
+
 cs_battle_pvp_info respond(Player& player, const cs_challenge_response& answer) {
     Duels& duels = duelsOf(player.world());
     const auto asked = duels.asked.find(player.id());
@@ -84,10 +107,7 @@ cs_battle_pvp_info respond(Player& player, const cs_challenge_response& answer) 
     record.bf_info.pvp_multiple =
         static_cast<float>(std::max(1, TableUtil::GetGlobalVarInt(E_g_global_var::pvp_battle_multiple)));
     startTownDuelBattle(player.world(), challenger->id(), player.id(), record.bf_info);
-    // The other challenges of the two no longer stand: a consent to one after this duel would begin a duel that its
-    // challenger has stopped waiting for.
-    std::erase_if(duels.asked,
-                  [&](const auto& ask) { return ask.second == challenger->id() || ask.second == player.id(); });
+    dropOtherChallenges(player.world(), challenger->id(), player.id());
     // The record is there before the consent, on which the challenger's battle begins.
     challenger->push<Push::challenge_start>(record);
     challenger->push<Push::challenge_response>(told);

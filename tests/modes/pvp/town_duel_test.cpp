@@ -213,6 +213,28 @@ TEST_F(TownDuelJourney, OneInADuelIsNotChallengedAndChallengesKeepTheWorldChanne
     EXPECT_EQ(rival.heard<Push::challenge_start>().size(), 1u) << "the third's duel alone";
 }
 
+// A challenge made to a player who begins a duel with another first no longer stands: its challenger hears why, and
+// the consent that comes after that duel puts him in no battle.
+TEST_F(TownDuelJourney, AChallengeOfOneWhoDuelsAnotherFirstIsToldAndHisLaterConsentStartsNothing) {
+    server.playerWithRole("third");
+    BareClient third(server, "third");
+    third.logIn();
+    logIn();
+    proposeFromThePopup(rivalId());
+    ASSERT_EQ(rival.heard<Push::challenge_request>().size(), 1u);
+    ASSERT_EQ(rival.ask(Request::request_challenge, codec::encode(cs_uint32{server.player("third").id()})),
+              cs_error::ok);
+    cs_challenge_response consent{.accept = true};
+    consent.id.id = rivalId().id;
+    ASSERT_EQ(third.ask(Request::response_challenge, codec::encode(consent)), cs_error::ok);
+    waitForText("Somebody else is fighting this rival. Try again in a moment.");
+
+    ASSERT_EQ(rival.ask(Request::pvp_give_up), cs_error::ok);
+    EXPECT_EQ(answer(true), cs_error::challenge_invalid);
+    wait(1);
+    EXPECT_FALSE(BattleMgr::inst()) << "no duel that the veteran stopped waiting for";
+}
+
 TEST_F(TownDuelJourney, APlayerWhoIsNotOnlineCannotBeChallenged) {
     logIn();
     rival.close();
