@@ -207,7 +207,8 @@ TEST_F(AchievementJourney, ALevelGainedIsCollectedAndItsTitleWorn) {
     wait(7);
     EXPECT_FALSE(isShown("UITips_NewAchievement")) << "it is gone after eight seconds";
 
-    // The reached one stands first; collecting it removes its row and shows no loot, since its title flies instead.
+    // The reached one stands first; collecting it removes its row and shows its rewards at once, but for the title,
+    // which flies to the player's head back in the town.
     openFromProfile(E_g_function::achievement, "UI_Achievement");
     EXPECT_EQ(textOf("m_AllScore"), "10");
     EXPECT_EQ(rowsOf("m_Grid", "achievement_"),
@@ -221,10 +222,15 @@ TEST_F(AchievementJourney, ALevelGainedIsCollectedAndItsTitleWorn) {
     tap("achievement_1_2/m_GetImage");
     waitForText("This achievement is not reached yet.");
     tap("ButtonOK");
+    const uint32_t diamonds = player().getResourceValue(E_g_res_type::diamond);
     tap("achievement_1_1/m_GetImage");
-    settle();
+    waitFor("UI_Loot");
     EXPECT_FALSE(isShown("achievement_1_1"));
-    EXPECT_FALSE(isShown("UI_Loot"));
+    EXPECT_GT(player().getResourceValue(E_g_res_type::diamond), diamonds);
+    EXPECT_TRUE(showsText(std::to_string(player().getResourceValue(E_g_res_type::diamond) - diamonds)))
+        << "the diamonds are told";
+    EXPECT_FALSE(showsText("Rising Star")) << "the title is not told twice";
+    dismissLoot();
     backToTown();
     waitFor("UI_FlyRwd");
     EXPECT_EQ(textOf("UI_FlyRwd/caption"), "Rising Star");

@@ -140,8 +140,10 @@ void UI_Achievement_Cell::GetRewards() {
     a_->GetRewards(whileWaiting(onSuccess(
         [self = keep(this)](const cs_rewards& rewards) {
             if (self) self->node().destroy();
-            // A title flies to the player's head from the town instead.
-            if (!RwdUtil::IsEmpty(rewards) && rewards.title.id == 0) RwdUtil::LootRwds(rewards, true, false);
+            // A title flies to the player's head from the town afterwards: the box shows the rest of the bundle.
+            cs_rewards shown = rewards;
+            shown.title = {};
+            if (!RwdUtil::IsEmpty(shown)) RwdUtil::LootRwds(shown, true, false);
         },
         serverWords, FailureAs::Box)));
 }
