@@ -251,6 +251,9 @@ constexpr Series series[] = {
     {"g_soldiers_levelup", "level", {"soldiers_type"}, 0},
     {"g_hero_stage", "stage", {"hero_id"}, 0},
     {"g_hero_stage_consumption", "stage_level", {"rarity"}, 0},
+    // A bag of every kind grows a step at a time, each at the price of its own row: a gap would be priced as the
+    // dearest step by one side and as the dearest before it by the other.
+    {"g_knapsack_expansion_consume", "id", {"type"}, 1, "g_knapsack_expansion", {}, {}, "id"},
     {"g_hero_magic_weapon_levelup", "level", {"weapon_id"}, 1},
     {"g_hero_magic_weapon_upgrade", "stage", {"weapon_id"}, 0},
     {"g_hero_equip_add_star", "stage", {"equip_id"}, 0},
@@ -568,6 +571,35 @@ struct Ladder {
 
 constexpr Ladder ladders[] = {
     {"g_energy_cost_number", "res_type", "id"},
+};
+
+/// The column of g_vip that gives the purchases of a day of each energy that is bought, each purchase priced by the
+/// row of g_energy_cost_number of its place in the day: a purchase that the level allows past the last row is offered
+/// and then priced as none, and refused.
+struct EnergyPurchases {
+    E_g_energy_type pool;
+    std::string_view allowedBy;
+};
+
+constexpr EnergyPurchases energyPurchases[] = {
+    {E_g_energy_type::pve, "buy_pve_energy_times"},
+    {E_g_energy_type::pvp, "buy_pvp_energy_times"},
+    {E_g_energy_type::jueZhan, "buy_jueZhan_times"},
+    {E_g_energy_type::hegemony, "buy_hegemony_energy_times"},
+    {E_g_energy_type::competition, "competition_energy_buy_times"},
+};
+
+/// The tables of the skill tower's chances and prices by a skill's rarity and class and its level in the tower, and
+/// how far below the skill's last level they are read: a skill is moved out at every level that it has, and raised
+/// from every level but its last. A level left out stops the skill there, as one that cannot be paid for.
+struct TowerLevels {
+    std::string_view table;
+    std::int64_t belowTheLast;
+};
+
+constexpr TowerLevels towerLevels[] = {
+    {"g_skill_tower_export", 0},
+    {"g_skill_tower_levelup", 1},
 };
 
 /// A column naming a model that a battle finds by name in g_battle_unit_model, for its height, reach, speed and hit
@@ -1298,6 +1330,96 @@ public:
                            group.second);
     }
 
+    /// A study that a step of the guide plays opens at that step or before it: the guide waits there for the study's
+    /// Practise, which stays locked until the guide has reached the study's own step. Told at the study.
+    void checkGuidedStudies() {
+        const RecordInfo& studies = *tableNamed("g_battle_study");
+        for (const Json& step : rowsOf(*tableNamed("g_guide"))) {
+            if (step.at("type") != static_cast<std::int64_t>(E_g_guide_type::study)) continue;
+            const Json* study = rowNamed(studies, step.at("value0"));
+            if (!study || study->at("unlock_stage") == 0) continue;  // none is the rule of value0; 0 is open at once
+            const std::pair opens{study->at("unlock_stage").get<std::int64_t>(),
+                                  study->at("unlock_inde").get<std::int64_t>()};
+            const std::pair plays{step.at("stage").get<std::int64_t>(), step.at("index").get<std::int64_t>()};
+            if (opens <= plays) continue;
+            findings_.push_back({studies.name, study->at("id").dump(),
+                                 opens.first == plays.first ? "unlock_inde" : "unlock_stage",
+                                 fmt::format("it opens at step {}-{} of g_guide, past the step {}-{} that plays it",
+                                             opens.first, opens.second, plays.first, plays.second)});
+        }
+    }
+
+    /// Each table of the tower holds every level that a skill of the tower reaches in it, by the rarity and class of
+    /// the skill. Told at the first skill of the tower that reaches a level left out.
+    void checkTowerLevels(const TowerLevels& wanted) {
+        const RecordInfo& table = *tableNamed(wanted.table);
+        std::map<std::pair<std::int64_t, std::int64_t>, std::set<std::int64_t>> levelsOf;
+        for (const Json& row : rowsOf(table)) {
+            levelsOf[{row.at("rarity").get<std::int64_t>(), row.at("classify").get<std::int64_t>()}].insert(
+                row.at("level").get<std::int64_t>());
+        }
+        const RecordInfo& tower = *tableNamed("g_skill_tower");
+        const std::vector<Json>& rows = rowsOf(tower);
+        std::set<std::pair<std::int64_t, std::int64_t>> told;
+        for (std::size_t position = 0; position < rows.size(); ++position) {
+            const Json* skill = rowNamed(*tableNamed("g_hero_skill"), rows[position].at("skill_id"));
+            if (!skill) continue;  // the rule of skill_id
+            const std::pair group{skill->at("rarity").get<std::int64_t>(),
+                                  skill->at("skill_classify").get<std::int64_t>()};
+            const std::int64_t reached = lastSkillLevel(skill->at("id").get<std::int64_t>()) - wanted.belowTheLast;
+            const std::set<std::int64_t>& held = levelsOf[group];
+            for (std::int64_t level = 1; level <= reached; ++level) {
+                if (held.contains(level) || !told.insert(group).second) continue;
+                findings_.push_back(
+                    {tower.name, keyOf(tower, rows[position], position), "skill_id",
+                     fmt::format("{} has no level {} of rarity {} and classify {}, which its skill "
+                                 "reaches with {} levels of g_hero_skill_level",
+                                 table.name, level, group.first, group.second, reached + wanted.belowTheLast)});
+                break;
+            }
+        }
+    }
+
+    /// The last level of a skill, of the levels that run from 1 with no gap.
+    std::int64_t lastSkillLevel(std::int64_t skill) {
+        std::int64_t last = 0;
+        while (namesRowByBothKeys("g_hero_skill_level", skill, last + 1)) ++last;
+        return last;
+    }
+
+    /// The day's purchases of each energy that is bought reach the most that a VIP level allows: told at the last
+    /// purchase of the energy, or at the level where the energy has none.
+    void checkEnergyPurchases(const EnergyPurchases& wanted) {
+        const auto pool = static_cast<std::int64_t>(wanted.pool);
+        if (!namesRow("g_energy_type", {}, pool)) return;
+        const RecordInfo& vip = *tableNamed("g_vip");
+        const std::vector<Json>& levels = rowsOf(vip);
+        const auto most = std::ranges::max_element(
+            levels, {}, [&](const Json& level) { return level.at(wanted.allowedBy).get<std::int64_t>(); });
+        if (most == levels.end() || most->at(wanted.allowedBy) == 0) return;
+        const auto allowed = most->at(wanted.allowedBy).get<std::int64_t>();
+        const RecordInfo& ladder = *tableNamed("g_energy_cost_number");
+        const std::vector<Json>& rows = rowsOf(ladder);
+        std::optional<std::size_t> last;
+        for (std::size_t position = 0; position < rows.size(); ++position) {
+            if (rows[position].at("id") != pool) continue;
+            if (!last || rows[position].at("times") > rows[*last].at("times")) last = position;
+        }
+        const std::string level = keyOf(vip, *most, static_cast<std::size_t>(most - levels.begin()));
+        if (!last) {
+            findings_.push_back({vip.name, level, wanted.allowedBy,
+                                 fmt::format("g_energy_cost_number has no times 1 to {} of id {}, which it allows",
+                                             allowed, enumName(wanted.pool))});
+            return;
+        }
+        const auto reached = rows[*last].at("times").get<std::int64_t>();
+        if (reached >= allowed) return;
+        findings_.push_back({ladder.name, keyOf(ladder, rows[*last], *last), "times",
+                             fmt::format("times {} is missing among the rows of id {}, which the {} {} of g_vip {} "
+                                         "allows",
+                                         reached + 1, pool, wanted.allowedBy, allowed, level)});
+    }
+
     std::vector<RowFinding> findings() { return std::move(findings_); }
 
 private:
@@ -1601,6 +1723,9 @@ std::vector<RowFinding> checkRowValues(const TableFileOf& fileOf, const ArtNames
     checker.checkSeasonWeeks();
     checker.checkKeysOfNone();
     for (const Ladder& wanted : ladders) checker.checkLadder(wanted);
+    for (const EnergyPurchases& wanted : energyPurchases) checker.checkEnergyPurchases(wanted);
+    for (const TowerLevels& wanted : towerLevels) checker.checkTowerLevels(wanted);
+    checker.checkGuidedStudies();
     for (const Span& wanted : spans) checker.checkSpan(wanted);
     for (const Reach& wanted : reaches) checker.checkReach(wanted);
     for (const AimMeasure& wanted : aimMeasures) checker.checkAimMeasure(wanted);

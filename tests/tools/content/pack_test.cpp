@@ -34,6 +34,22 @@ using testing::ThrowsMessage;
 const std::string kHero =
     "[g_hero] id type=normal aptitude_id=1 faction=wei prof=infantry init_rarity=white soldiers_type1=1";
 
+struct SampleChange {
+    std::string table;
+    std::string column;
+    SpoiltValue value;
+    RowToSpoil row;
+};
+
+/// Rows that the code counts on or reaches by a level, left out or out of their place: what the packer says of the
+/// rows written, and what the loader says of the sample so changed.
+struct MissingPlace {
+    std::string rows;
+    std::string packed;
+    std::vector<SampleChange> changes;
+    std::string loaded;
+};
+
 class Pack : public testing::Test {
 protected:
     void write(const std::string& file, const std::string& text) { writeFile(context.source / file, text); }
@@ -98,6 +114,31 @@ protected:
                             AllOf(HasSubstr(path.filename().string()), HasSubstr(fmt::format("{}, row ", zero.table)),
                                   HasSubstr(fmt::format("column {}: 0, where", zero.column)))));
             writeFile(path, sample);
+        }
+    }
+
+    /// Each case is refused by the packer in the file of its rows, and by the loader in the sample so changed, as
+    /// another tool could write it.
+    void expectRefused(std::span<const MissingPlace> cases) {
+        TemporaryFolder loaded;
+        for (const TableBase* table : tablesInLoadOrder()) {
+            const auto sample = readFile(DataTableLoader::pathOf(packedContentFolder() / "resources", table->name()));
+            writeFile(DataTableLoader::pathOf(loaded.path(), table->name()), sample.value());
+        }
+        for (const MissingPlace& missing : cases) {
+            SCOPED_TRACE(missing.packed);
+            write("tables/bad.rows", missing.rows);
+            EXPECT_THAT(errorOfPacking(), AllOf(HasSubstr("bad.rows:"), HasSubstr(": error: " + missing.packed)));
+
+            for (const SampleChange& change : missing.changes)
+                spoilRow(loaded.path(), change.table, change.column, change.value, change.row);
+            EXPECT_THAT([&] { loadAllTables(loaded.path()); },
+                        ThrowsMessage<TableFileError>(HasSubstr(missing.loaded)));
+            for (const SampleChange& change : missing.changes) {
+                const auto sample = packedContentFolder() / "resources";
+                writeFile(DataTableLoader::pathOf(loaded.path(), change.table),
+                          readFile(DataTableLoader::pathOf(sample, change.table)).value());
+            }
         }
     }
 
@@ -1016,22 +1057,6 @@ TEST_F(Pack, AValueThatTheCodeCannotTakeIsRefusedAtPackingAndAtLoading) {
 }
 
 /// A change of the sample's rows, as another tool could leave them: one of several that make a case together.
-struct SampleChange {
-    std::string table;
-    std::string column;
-    SpoiltValue value;
-    RowToSpoil row;
-};
-
-/// Rows that the code counts on or reaches by a level, left out or out of their place: what the packer says of the
-/// rows written, and what the loader says of the sample so changed.
-struct MissingPlace {
-    std::string rows;
-    std::string packed;
-    std::vector<SampleChange> changes;
-    std::string loaded;
-};
-
 /// Every row of the sample whose column holds the value, taken out: a round of tasks, or a season's week.
 std::vector<SampleChange> allOut(const std::string& table, const std::string& column, std::int64_t value,
                                  std::size_t count) {
@@ -1144,25 +1169,7 @@ TEST_F(Pack, ARowThatTheCodeCountsOnOrReachesByALevelIsThereAtPackingAndAtLoadin
          allOut("g_amass_week", "season_id", 2, 4),
          "g_amass_aim, row 2232141, column week: g_amass_week has no id 1 to 4 among the rows of season_id 2"},
     };
-    TemporaryFolder loaded;
-    for (const TableBase* table : tablesInLoadOrder()) {
-        const auto sample = readFile(DataTableLoader::pathOf(packedContentFolder() / "resources", table->name()));
-        writeFile(DataTableLoader::pathOf(loaded.path(), table->name()), sample.value());
-    }
-    for (const MissingPlace& missing : cases) {
-        SCOPED_TRACE(missing.packed);
-        write("tables/bad.rows", missing.rows);
-        EXPECT_THAT(errorOfPacking(), AllOf(HasSubstr("bad.rows:"), HasSubstr(": error: " + missing.packed)));
-
-        for (const SampleChange& change : missing.changes)
-            spoilRow(loaded.path(), change.table, change.column, change.value, change.row);
-        EXPECT_THAT([&] { loadAllTables(loaded.path()); }, ThrowsMessage<TableFileError>(HasSubstr(missing.loaded)));
-        for (const SampleChange& change : missing.changes) {
-            const auto sample = packedContentFolder() / "resources";
-            writeFile(DataTableLoader::pathOf(loaded.path(), change.table),
-                      readFile(DataTableLoader::pathOf(sample, change.table)).value());
-        }
-    }
+    expectRefused(cases);
 
     // What the code takes: hero slots of the kinds that the tree's variable pays by, and the counts of pieces of no
     // tree, which nothing reads.
@@ -1172,6 +1179,110 @@ TEST_F(Pack, ARowThatTheCodeCountsOnOrReachesByALevelIsThereAtPackingAndAtLoadin
     write("tables/bad.rows", stages + "0\n");
     packAndLoad();
     EXPECT_TRUE(g_activity_wishing_tree_reward_num_k.contains(0));
+}
+
+// A value that a reader looks a row up by, in a row that makes a hero, opens a study or prices a purchase, names a row
+// that is there, and the tables that the code reads by a count or a level hold every row that it reaches. Each of
+// these packed and stopped a player for good: a lent hero past the last level could never be sent to his battle, the
+// guide waited at a study that opened after it, a skill of the tower stopped at the level left out, a purchase that the
+// VIP level allows was priced as none, "Open ten" had no price, the treasures showed on no page, a gap in the bag's
+// prices was read one way by the client and another by the server, and a grade of destiny named a pool that nothing
+// draws.
+TEST_F(Pack, ARowThatAHeroAStudyOrAPurchaseIsReadByIsThereAtPackingAndAtLoading) {
+    writeHeroes();
+    const std::string lent =
+        "[g_hero_level] level\n1..10\n[g_hero_stage] hero_id stage\n11008 0..3\n"
+        "[g_npc_hero] id hero_id hero_lvl hero_stage\n";
+    const std::string guide =
+        "[g_guide_type] id\nnpc\nstudy\n[g_npc] id\n1\n[g_talk] id index\n1 1\n[g_npc_quality] id\n1\n"
+        "[g_battle_legions] id index hero_id=11008 quality_id=1 hero_actively_skill_id=4294967295 "
+        "hero_passively_skill0_id=4294967295\n    hero_passively_skill1_id=4294967295 "
+        "hero_passively_skill2_id=4294967295 hero_passively_skill3_id=4294967295\n1 1\n"
+        "[g_item_type] id\nhero_upgrade\n[g_item] id type=hero_upgrade\n101\n"
+        "[g_rewards] id index reward_type reward_id reward_num\n7 1 item 101 1\n"
+        "[g_battle_type] id duration\nstudy 90\nfirst_battle 90\n[g_battle_study] id type unlock_stage unlock_inde "
+        "local_hero_legions_id=1 remote_hero_legions_id=1 rewards_id=7\n";
+    const std::string steps = "[g_guide] stage index type value0 value1\n1 1..3 npc 1 1\n1 4 study 1 0\n1 5 npc 1 1\n";
+    const std::string skills =
+        "[g_hero_skill_rarity] rarity\nblue\n[g_hero_skill_select_target_type] id\nzero\n"
+        "[g_hero_skill] id rarity=blue script skill_classify\n3003 talent.lua 1\n"
+        "[g_hero_skill_level] id level\n3003 1..4\n[g_skill_tower] id skill_id\n1 3003\n";
+    const std::string tower = "[g_skill_tower_{}] rarity=3 classify=1 level id=(level)\n{}\n";
+    const std::string energy =
+        "[g_res_type] id\ndiamond\n[g_energy_type] id\npve\n"
+        "[g_vip] level buy_pve_energy_times box_rewards_id=0 discount=1\n0 2\n1 3\n"
+        "[g_energy_cost_number] id times res_type sum\n";
+    const std::string bag =
+        "[g_knapsack_expansion] id expansion_number\n1 10\n"
+        "[g_knapsack_expansion_consume] type id consume\n";
+    const std::string destiny =
+        "[g_battle_prop] id\natk\n[g_hero_destiny_pool] group prop\n1 atk\n"
+        "[g_hero_destiny_condition] id pool_group\n";
+    const MissingPlace cases[] = {
+        {lent + "1 11008 200 0\n",
+         "g_npc_hero, row 1, column hero_lvl: 200 names no row of g_hero_level",
+         {{"g_npc_hero", "hero_lvl", 200, {"id", 2}}},
+         "g_npc_hero, row 2, column hero_lvl: 200 names no row of g_hero_level"},
+        {lent + "1 11008 4 4\n",
+         "g_npc_hero, row 1, column hero_stage: 4 names no row of g_hero_stage with the hero_id 11008",
+         {{"g_npc_hero", "hero_stage", 61, {"id", 1}}},
+         "g_npc_hero, row 1, column hero_stage: 61 names no row of g_hero_stage with the hero_id 13002"},
+        {guide + "1 study 4 40\n" + steps,
+         "g_battle_study, row 1, column unlock_stage: 4 names no row of g_guide",
+         {{"g_battle_study", "unlock_stage", 4, {"id", 1}}, {"g_battle_study", "unlock_inde", 40, {"id", 1}}},
+         "g_battle_study, row 1, column unlock_stage: 4 names no row of g_guide"},
+        {guide + "1 study 1 40\n" + steps,
+         "g_battle_study, row 1, column unlock_inde: 40 names no row of g_guide with the unlock_stage 1",
+         {{"g_battle_study", "unlock_inde", 40, {"id", 1}}},
+         "g_battle_study, row 1, column unlock_inde: 40 names no row of g_guide with the unlock_stage 1"},
+        {guide + "1 study 1 5\n" + steps,
+         "g_battle_study, row 1, column unlock_inde: it opens at step 1-5 of g_guide, past the step 1-4 that plays it",
+         {{"g_battle_study", "unlock_inde", 5, {"id", 1}}},
+         "g_battle_study, row 1, column unlock_inde: it opens at step 1-5 of g_guide, past the step 1-4 that plays it"},
+        {guide + "1 study 2 1\n[g_guide] stage index type value0 value1\n1 1 study 1 0\n2 1 npc 1 1\n",
+         "g_battle_study, row 1, column unlock_stage: it opens at step 2-1 of g_guide, past the step 1-1 that plays it",
+         {{"g_battle_study", "unlock_stage", 2, {"id", 1}}, {"g_battle_study", "unlock_inde", 1, {"id", 1}}},
+         "g_battle_study, row 1, column unlock_stage: it opens at step 2-1 of g_guide, past the step 1-4 that plays "
+         "it"},
+        {skills + fmt::format(fmt::runtime(tower), "export", "1..2\n4") +
+             fmt::format(fmt::runtime(tower), "levelup", "1..3"),
+         "g_skill_tower, row 1, column skill_id: g_skill_tower_export has no level 3 of rarity 3 and classify 1, which "
+         "its skill reaches with 4 levels of g_hero_skill_level",
+         {{"g_skill_tower_export", "level", 0, {"id", 1305, Spoiling::removal}}},
+         "g_skill_tower, row 3003, column skill_id: g_skill_tower_export has no level 5 of rarity 3 and classify 1"},
+        {skills + fmt::format(fmt::runtime(tower), "export", "1..4") +
+             fmt::format(fmt::runtime(tower), "levelup", "1..2"),
+         "g_skill_tower, row 1, column skill_id: g_skill_tower_levelup has no level 3 of rarity 3 and classify 1, "
+         "which its skill reaches with 4 levels of g_hero_skill_level",
+         {{"g_skill_tower_levelup", "level", 0, {"id", 1305, Spoiling::removal}}},
+         "g_skill_tower, row 3003, column skill_id: g_skill_tower_levelup has no level 5 of rarity 3 and classify 1"},
+        {energy + "pve 1..2 diamond 10\n",
+         "g_energy_cost_number, row 1.2, column times: times 3 is missing among the rows of id 1, which the "
+         "buy_pve_energy_times 3 of g_vip 1 allows",
+         {{"g_vip", "buy_pve_energy_times", 16, {"level", 12}}},
+         "g_energy_cost_number, row 1.15, column times: times 16 is missing among the rows of id 1, which the "
+         "buy_pve_energy_times 16 of g_vip 12 allows"},
+        {bag + "1 1 20\n1 3 60\n",
+         "g_knapsack_expansion_consume, row 3.1, column id: id 2 is missing among the rows of type 1",
+         {{"g_knapsack_expansion_consume", "id", 0, {"consume", 100, Spoiling::removal}}},
+         "g_knapsack_expansion_consume, row 6.1, column id: id 5 is missing among the rows of type 1"},
+        {bag + "1 2..3 20\n",
+         "g_knapsack_expansion_consume, row 2.1, column id: id 1 is missing among the rows of type 1",
+         {{"g_knapsack_expansion_consume", "id", 0, {"consume", 20, Spoiling::removal}}},
+         "g_knapsack_expansion_consume, row 2.1, column id: id 1 is missing among the rows of type 1"},
+        {destiny + "1 2\n",
+         "g_hero_destiny_condition, row 1, column pool_group: 2 names no row of g_hero_destiny_pool",
+         {{"g_hero_destiny_condition", "pool_group", 9, {"id", 100}}},
+         "g_hero_destiny_condition, row 100, column pool_group: 9 names no row of g_hero_destiny_pool"},
+    };
+    expectRefused(cases);
+
+    // What the readers take: a lent hero of no stage, a study open from the start or at the very step that plays it,
+    // and the tower's last level, from which no skill is raised.
+    write("tables/bad.rows", lent + "1 11008 10 0\n2 11008 1 3\n" + guide + "1 study 1 4\n2 study 0 0\n" + steps +
+                                 skills + fmt::format(fmt::runtime(tower), "export", "1..4") +
+                                 fmt::format(fmt::runtime(tower), "levelup", "1..3"));
+    EXPECT_EQ(errorOfPacking(), "no error");
 }
 
 // A sound that a row names is one that the art describes, under the folder where the client looks for it: a greeting,
@@ -1376,9 +1487,12 @@ TEST_F(Pack, ATableLackingARowThatTheGameReadsByNameIsRefused) {
     writeHeroes("11008\n13002\n14001\n");
     const std::string bracket =
         "[g_rich_man_pk_circle] id week1=1 week2=1 close1_hour=1 close2_hour=1 bet_item_id=101\n";
-    write("tables/bad.rows", "[g_alliance_rank] id\npresident\nmember\n[g_alliance_active] id\ndonate\n" + bracket +
-                                 "1\n2\n4\n[g_item_type] id\nhero_upgrade\n[g_item] id type=hero_upgrade\n101\n"
-                                 "[g_sevenDay_activity_label] id\ndaily\n");
+    write("tables/bad.rows",
+          "[g_alliance_rank] id\npresident\nmember\n[g_alliance_active] id\ndonate\n" + bracket +
+              "1\n2\n4\n[g_item_type] id\nhero_upgrade\n[g_item] id type=hero_upgrade\n101\n"
+              "[g_sevenDay_activity_label] id\ndaily\n[g_open_pay_box] id system_id\n1 27\n"
+              "[g_rewards_groupedRandom] system_id group_id prob\n27 1 1\n[g_backpack_page] id\nprop\n"
+              "equip\n");
     EXPECT_THAT(errorOfPacking(),
                 AllOf(HasSubstr("g_alliance_rank, row vice_president, column id: vice_president names no row of "
                                 "g_alliance_rank, where the game reads one"),
@@ -1388,7 +1502,13 @@ TEST_F(Pack, ATableLackingARowThatTheGameReadsByNameIsRefused) {
                       // Every day of the seven shows the daily tasks and the half-price offer.
                       HasSubstr("g_sevenDay_activity_label, row half, column id: half names no row of "
                                 "g_sevenDay_activity_label, where the game reads one"),
-                      Not(HasSubstr("row president")), Not(HasSubstr("row 4")), Not(HasSubstr("row 11008"))));
+                      // The open box's two buttons open one chest and ten, and the backpack puts every piece of gear
+                      // and every treasure on a page of its own.
+                      HasSubstr("g_open_pay_box, row 10, column id: 10 names no row of g_open_pay_box, where the game "
+                                "reads one"),
+                      HasSubstr("g_backpack_page, row treasure, column id: treasure names no row of g_backpack_page"),
+                      Not(HasSubstr("row equip")), Not(HasSubstr("row president")), Not(HasSubstr("row 4")),
+                      Not(HasSubstr("row 11008"))));
 
     writeHeroes();
 
