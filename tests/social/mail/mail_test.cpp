@@ -77,6 +77,38 @@ TEST_F(MailWindowJourney, ANewMailGoesOnTopWithoutTakingTheSelectionAndCollectAl
     EXPECT_EQ(server.requestCount(Request::get_all_mail), asked);
 }
 
+TEST_F(MailWindowJourney, TheDaysNewsCollectedAndDeletedComesNoMoreThatDay) {
+    openTheMailbox();
+    wait(6);
+    settle();
+    ASSERT_EQ(rows(), 3);
+    tapText("Collect all");
+    waitFor("UI_Loot");
+    dismissTheOnePageOfLoot();
+    while (rows() > 0) {
+        const int before = rows();
+        tap("MailPanel/delBtn");
+        waitForText("Delete this mail?");
+        tapText("Yes");
+        waitUntil([&] { return rows() == before - 1; }, "the row to go");
+    }
+    waitForText("No mail.");
+    closeWindow();
+    const uint32_t chests = player().feature<Items>().count(kSupplyChest);
+
+    // Logged in anew the same day, the box stays empty: the news of the day has come.
+    server.disconnect();
+    reconnectByTheBox();
+    wait(6);
+    settle();
+    tap("mailButton");
+    waitFor("UI_Social");
+    settle();
+    EXPECT_TRUE(showsText("No mail."));
+    EXPECT_EQ(rows(), 0);
+    EXPECT_EQ(player().feature<Items>().count(kSupplyChest), chests);
+}
+
 TEST_F(MailWindowJourney, APlayersNameInAMailIsShownAsItStands) {
     // The newest mail, from a player and naming another: neither name is a key, a marker or markup.
     cs_mail letter = server.player().state.mails.mails.front();
