@@ -11,8 +11,12 @@
 #include <utility>
 #include <vector>
 
+#include "localserver/features/activities/activities.h"
+#include "localserver/features/activities/fund.h"
 #include "localserver/features/alliance/alliance.h"
 #include "localserver/features/player/progress.h"
+#include "localserver/features/tier_activities/runs.h"
+#include "localserver/world/calendar.h"
 #include "support/server/bare_client.h"
 #include "support/server/holdings.h"
 #include "support/server/test_server.h"
@@ -118,6 +122,87 @@ void storyBattlesDone(Granting& t) {
                                 .timer = countersToday(t.player).timer}};
 }
 
+/// The activity runs from now, of its first set; `then` is given the stamp of a record of the run.
+std::function<void(Granting&)> running(E_g_activity_type type, std::function<void(Granting&, uint32_t)> then) {
+    return [=](Granting& t) {
+        openActivity(t.server.world(), type, {.setId = 1});
+        then(t, tiers::stampIn(t.player, *runOf(t.server.world(), type)));
+    };
+}
+
+/// From now to the next midnight.
+cs_timer restOfToday(Granting& t) {
+    const uint32_t now = t.player.now();
+    return {now, *nextTime(t.server.world(), Recurrence{0, 0}, now) - now};
+}
+
+std::vector<OnceGrant> runGrants() {
+    using Type = E_g_activity_type;
+    return {
+        {"the level-up run's tier",
+         running(Type::levelup,
+                 [](Granting& t, uint32_t) {
+                     t.player.state.player_info.level =
+                         static_cast<uint8_t>(g_activity_levelup_reward_k.at(2).need_value);
+                     t.player.state.activity_levelup.got_rewards.clear();
+                 }),
+         asking(Request::activity_levelup_get_rewards, cs_uint8{2}), logOutAndIn},
+        {"the pay total's tier",
+         running(Type::total_pay,
+                 [](Granting& t, uint32_t stamp) {
+                     t.player.state.activity_accumulate_pay = {stamp,
+                                                               g_activity_accumulate_pay_award_k.at(2).need_value};
+                     t.player.state.activity_accumulate_pay_reward.clear();
+                 }),
+         asking(Request::activity_accumulate_pay_get_rewards, cs_uint32_double{1, 2}), logOutAndIn},
+        {"the login run's tier",
+         running(Type::cumulative_login,
+                 [](Granting& t, uint32_t stamp) {
+                     cs_activity_login& record = t.player.state.accumulate_login;
+                     record.ts = stamp;
+                     record.type = idOf(Type::cumulative_login);
+                     record.times = 1;
+                     record.rewards = {{.id = 1, .need_times = 1}};
+                 }),
+         asking(Request::accumulate_login_activity_get_rewards, cs_uint32{1}), logOutAndIn},
+        {"the day's spending tier",
+         running(Type::consumeDaily,
+                 [](Granting& t, uint32_t stamp) {
+                     cs_activity_consumeDaily& record = t.player.state.activity_consumeDaily;
+                     // The day's count is stamped within the run.
+                     const cs_timer today = restOfToday(t);
+                     record.acc_info = {g_activity_consumeDaily_reward_k.at(1).need_value,
+                                        {stamp, today.ts + today.dur - stamp}};
+                     record.got_rewards.clear();
+                 }),
+         asking(Request::activity_consumeDaily_get_rewards, cs_uint16{1}), logOutAndIn},
+        {"the single payment's reward of the run's first day",
+         running(Type::once_pay,
+                 [](Granting& t, uint32_t stamp) {
+                     t.player.state.activity_once_pay = {
+                         .activity_open_time = t.player.now(),
+                         .create_ts = stamp,
+                         .rewards = {{.index = 1, .create_ts = t.player.now(), .reward_type = 1}}};
+                 }),
+         asking(Request::activity_once_pay_get_rewards, cs_uint8_double{1, 1}), logOutAndIn},
+        {"the first payment's reward of the day",
+         running(Type::today_first_pay,
+                 [](Granting& t, uint32_t stamp) {
+                     t.player.state.activity_today_first_pay_state = {
+                         .activity = {.create_ts = stamp, .pay_ts = t.player.now()}};
+                 }),
+         asking(Request::activity_today_first_pay_get_rewards, cs_uint16_double{0, 0}), logOutAndIn},
+        {"the activity's daily task",
+         running(Type::daily_task,
+                 [](Granting& t, uint32_t) {
+                     const g_daily_task_activity& row = g_daily_task_activity_k.at(1);
+                     t.player.state.daily_task_activity.activityL = {
+                         {.guid = row.guid, .update_timer = restOfToday(t), .currentValue = row.need_value}};
+                 }),
+         asking(Request::request_daliy_task_reward, cs_uint16{1}), logOutAndIn},
+    };
+}
+
 std::vector<OnceGrant> onceGrants() {
     return {
         {"the day's news, collected and deleted", none, asking(Request::get_all_mail), deleteTheEmptiedMails},
@@ -148,7 +233,97 @@ std::vector<OnceGrant> onceGrants() {
          logOutAndIn},
         {"the duels' day's salary", [](Granting& t) { t.player.state.daily_calendar.pvp_reward = 0; },
          asking(Request::pvp_daily_rewards), logOutAndIn},
+        {"the week card's reward of the day",
+         [](Granting& t) {
+             t.player.state.week_card.iteml = {{.end_timer = {t.player.now() - 86400, 7 * 86400},
+                                                .reward_timer = {t.player.now() - 86400, 86400},
+                                                .id = 1}};
+         },
+         asking(Request::get_week_card_reward, cs_uint16{1}), logOutAndIn},
+        {"the level pass's step",
+         [](Granting& t) {
+             t.player.state.player_info.level = 5;
+             t.player.state.purchase_level_battle_pass = false;
+             t.player.state.level_battle_pass_rewards = {{.level = 5}};
+         },
+         asking(Request::get_level_battle_pass_reward, cs_uint8{5}), logOutAndIn},
+        {"the growth gift",
+         [](Granting& t) { t.player.state.growth_gift_state = {.timer = t.player.timer(7 * 86400), .is_get = false}; },
+         asking(Request::get_growth_gift_reward), logOutAndIn},
+        {"the fund's reward of a level",
+         [](Granting& t) {
+             t.player.state.is_buy_fund = true;
+             t.player.state.player_info.level = 10;
+             t.player.state.funds.clear();
+         },
+         asking(Request::fund_reward, cs_uint8{10}), logOutAndIn},
+        {"the fund's welfare",
+         [](Granting& t) {
+             fundBuyers(t.server.world()) = g_fund_welfare_k.at(1).player_num;
+             t.player.state.fund_welfares.clear();
+         },
+         asking(Request::fund_welfare_reward, cs_uint8{1}), logOutAndIn},
+        {"the VIP box of the player's level",
+         [](Granting& t) {
+             t.player.state.vip_boxes.clear();
+             t.player.state.diamond_real = 100000;
+         },
+         [](Granting& t) {
+             return t.ask(Request::buy_vip_box, codec::encode(cs_uint8{t.player.state.player_info.vip}));
+         },
+         logOutAndIn},
+        {"the salary's box of the day",
+         [](Granting& t) {
+             countersToday(t.player).salary_times = static_cast<uint8_t>(g_salary_box_k.at(1).need_times);
+             t.player.state.salary_boxes.clear();
+         },
+         asking(Request::get_salary_box_reward, cs_uint8{1}), logOutAndIn},
+        {"a voucher task of the day",
+         [](Granting& t) {
+             cs_voucher_task& task = *std::ranges::find(t.player.state.voucher_tasks, 2, &cs_voucher_task::task_id);
+             task.task_value = g_voucher_task_k.at(task.task_id).need_value;
+             task.is_get = false;
+         },
+         asking(Request::get_voucher_task_reward, cs_uint16{2}), logOutAndIn},
+        {"lunch's free energy", [](Granting& t) { t.player.state.daily_calendar.energy_state = 0; },
+         asking(Request::get_energy_activite, cs_uint8{1}), logOutAndIn},
+        {"the routine's box of the day's points",
+         [](Granting& t) {
+             storyBattlesDone(t);
+             t.player.state.routines.front().is_get = true;
+         },
+         asking(Request::get_routine_box_rwd, cs_uint8{1}), logOutAndIn},
+        {"the seven days' task of the first day",
+         [](Granting& t) {
+             cs_sevenDay_activities& days = t.player.state.sevenDay_activities;
+             days = {.start_timer = {t.player.now(), 0}, .end_timer = {t.player.now(), 7 * 86400}, .cur_day = 1};
+             days.day_timer = restOfToday(t);
+             days.activities_value = {{.type = idOf(E_g_sevenDay_activity_type::daily_pay), .value = 60}};
+         },
+         asking(Request::sevenDay_activity_reward, cs_uint32_double{idOf(E_g_sevenDay_activity_type::daily_pay), 1}),
+         logOutAndIn},
         {"the alliance's sign-in of the day", inAnAlliance, asking(Request::alliance_sign), leaveForAnotherAlliance},
+        {"the alliance's reward of an activity done",
+         [](Granting& t) {
+             inAnAlliance(t);
+             const uint8_t donations = idOf(E_g_alliance_active::donate);
+             t.player.state.alliance_data.actives = {
+                 {.active_id = donations,
+                  .times = static_cast<uint8_t>(g_alliance_active_k.at(E_g_alliance_active::donate).max_count),
+                  .timer = countersToday(t.player).timer}};
+         },
+         asking(Request::alliance_active_get_rewarad, cs_uint16{idOf(E_g_alliance_active::donate)}),
+         leaveForAnotherAlliance},
+        {"the alliance's salary of the day's tasks",
+         [](Granting& t) {
+             inAnAlliance(t);
+             const auto& row = g_alliance_salary_k.at(E_g_alliance_salary_type::task, 1);
+             t.player.state.alliance_data.salarys = {{.type = idOf(E_g_alliance_salary_type::task),
+                                                      .times = static_cast<uint8_t>(row.need_times),
+                                                      .timer = countersToday(t.player).timer}};
+         },
+         asking(Request::alliance_get_salary_rwd, cs_uint8{idOf(E_g_alliance_salary_type::task)}),
+         leaveForAnotherAlliance},
         {"the alliance's activity box of the day", pointsForTheFirstBox,
          asking(Request::alliance_active_box, cs_uint8{1}), leaveForAnotherAlliance},
     };
@@ -179,6 +354,7 @@ std::string caseName(const testing::TestParamInfo<OnceGrant>& info) {
 }
 
 INSTANTIATE_TEST_SUITE_P(OnceGrants, EachOnceGrant, testing::ValuesIn(onceGrants()), caseName);
+INSTANTIATE_TEST_SUITE_P(OnceGrantsOfRuns, EachOnceGrant, testing::ValuesIn(runGrants()), caseName);
 
 }  // namespace
 }  // namespace legions::localserver
