@@ -47,6 +47,8 @@ check: $(BUILD)/build.ninja
 	@scripts/check_one_answer.py
 	@scripts/check_global_var_rules_test.py
 	@scripts/check_global_var_rules.py
+	@scripts/check_request_strings_test.py
+	@scripts/check_request_strings.py
 	@scripts/mutants_test.py
 # Windows, guides and tests name a guide's target through one builder, so that the two sides cannot drift apart; each
 # feature declares its targets in its own *_targets.h, in words, never by the name of the getter.

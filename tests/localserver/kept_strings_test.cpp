@@ -1,0 +1,248 @@
+// Every string that a request leaves for other players stops at its bound: one past it is refused and leaves nothing
+// for anybody, so that no player can fill every other's login with what he says.
+
+#include <gmock/gmock.h>
+
+#include <memory>
+
+#include "localserver/features/alliance/alliance.h"
+#include "protocol/catalogue/record_info.h"
+#include "support/server/bare_client.h"
+#include "tables/table_util.h"
+
+namespace legions::localserver {
+namespace {
+
+using Request = cs_request_type;
+using Push = cs_s_push_type;
+
+size_t global(E_g_global_var var) {
+    return static_cast<size_t>(TableUtil::GetGlobalVarInt(var));
+}
+
+/// The most bytes that the schema lets a field of a record hold; without a bound, as many as a line of the client's
+/// buffer could take, to show where they go.
+template <class Record>
+size_t schemaMost(std::string_view field) {
+    const FieldInfo* info = Record::recordInfo().find(field);
+    if (!info) throw std::logic_error("no such field");
+    if (info->maximum != codec::noMaximum) return info->maximum;
+    ADD_FAILURE() << field << " has no bound";
+    return 210'000;
+}
+
+/// What a client has heard of one push, each record as it came.
+template <Push Type>
+Bytes heardOf(BareClient& client) {
+    Bytes bytes;
+    for (const auto& record : client.heard<Type>()) {
+        const Bytes one = codec::encode(record);
+        bytes.insert(bytes.end(), one.begin(), one.end());
+    }
+    return bytes;
+}
+
+/// The veteran, who speaks, and another player online beside him, who hears what the server passes on.
+struct StringEdge {
+    StringEdge() {
+        player.state.player_info.level = 40;
+        client.logIn();
+        server.playerWithRole("onlooker");
+        onlooker.logIn();
+    }
+
+    /// What a player logging in now is sent of the world's channel.
+    Bytes worldChannelAtLogin() {
+        server.playerWithRole("reader");
+        BareClient reader(server, "reader");
+        reader.logIn();
+        Bytes said = heardOf<Push::groupchat_msgs_init>(reader);
+        reader.close();
+        return said;
+    }
+
+    /// What the player away, logging in now, finds waiting for him; he is away again after.
+    Bytes waitingForTheAway() {
+        BareClient away(server, "away");
+        away.logIn();
+        Bytes waiting = heardOf<Push::whisper_msgs_init>(away);
+        away.close();
+        return waiting;
+    }
+
+    TestServer server;
+    Player& player = server.player();
+    Player& away = server.playerWithRole("away");
+    BareClient client{server};
+    BareClient onlooker{server, "onlooker"};
+};
+
+/// How a limit counts a string: by its bytes, by its UTF-16 units, or by its width, where a character past ASCII
+/// counts two.
+enum class Counted { bytes, units, width };
+
+/// The string of that count with the most bytes: a character of three bytes counts one unit, or two of width.
+std::string largestOf(Counted counted, size_t count) {
+    if (counted == Counted::bytes) return std::string(count, 'a');
+    std::string text;
+    const size_t wide = counted == Counted::units ? count : count / 2;
+    for (size_t one = 0; one < wide; ++one) text += "\u4E2D";
+    if (counted == Counted::width && count % 2 != 0) text += 'a';
+    return text;
+}
+
+/// A kind of string that a request leaves for others, and where those others find it.
+struct KeptString {
+    const char* name;
+    std::function<void(StringEdge&)> setUp;
+    std::function<cs_error(StringEdge&, std::string text)> ask;
+    Counted counted;
+    /// The most that the client lets a player send, which the server takes.
+    std::function<size_t()> most;
+    cs_error refusal;
+    /// All that the others have, or will be given, of what the player said.
+    std::function<Bytes(StringEdge&)> seen;
+};
+
+cs_chat_msg lineOf(uint32_t param, std::string content, std::string voice = {}) {
+    return {.msg_type = cs_chat_msg_type::text,
+            .content = std::move(content),
+            .voice_fileName = std::move(voice),
+            .param = param};
+}
+
+constexpr auto kWorld = static_cast<uint32_t>(cs_groupchat_channel::world);
+
+cs_error say(StringEdge& t, const cs_chat_msg& line) {
+    return t.client.ask(Request::send_groupchat, codec::encode(line));
+}
+
+cs_error whisper(StringEdge& t, cs_chat_msg line) {
+    line.param = t.away.id();
+    return t.client.ask(Request::send_whisper_msg, codec::encode(line));
+}
+
+Bytes theWorldHears(StringEdge& t) {
+    Bytes bytes = t.worldChannelAtLogin();
+    const Bytes live = heardOf<Push::groupchat_msg>(t.onlooker);
+    bytes.insert(bytes.end(), live.begin(), live.end());
+    return bytes;
+}
+
+size_t chatMost() {
+    return 4 * global(E_g_global_var::chat_char_limit);
+}
+
+uint16_t firstHero(const StringEdge& t) {
+    return t.player.state.heros.at(0).id;
+}
+
+Bytes keptAlliance(StringEdge& t) {
+    return codec::encode(allianceOf(t.player)->info);
+}
+
+/// At the head of an alliance of bots, with the seal that a new name takes.
+void presiding(StringEdge& t) {
+    presideOverAlliance(t.player);
+    const auto seal = static_cast<uint16_t>(global(E_g_global_var::change_alliance_name_card_item_id));
+    t.player.state.items.push_back({seal, 1});
+}
+
+const KeptString kKeptStrings[] = {
+    {"the voice file of a line of the world's channel",
+     {},
+     [](StringEdge& t, std::string text) { return say(t, lineOf(kWorld, "Hail.", std::move(text))); },
+     Counted::bytes,
+     [] { return schemaMost<cs_chat_msg>("voice_fileName"); },
+     cs_error::COMMON_TIPS_invalid_request,
+     theWorldHears},
+    {"the words of a line of the world's channel",
+     {},
+     [](StringEdge& t, std::string text) { return say(t, lineOf(kWorld, std::move(text))); },
+     Counted::bytes,
+     chatMost,
+     cs_error::COMMON_TIPS_invalid_request,
+     theWorldHears},
+    {"the voice file of a whisper to a player away",
+     {},
+     [](StringEdge& t, std::string text) { return whisper(t, lineOf(0, "Psst.", std::move(text))); },
+     Counted::bytes,
+     [] { return schemaMost<cs_chat_msg>("voice_fileName"); },
+     cs_error::COMMON_TIPS_invalid_request,
+     [](StringEdge& t) { return t.waitingForTheAway(); }},
+    {"the words of a whisper to a player away",
+     {},
+     [](StringEdge& t, std::string text) { return whisper(t, lineOf(0, std::move(text))); },
+     Counted::bytes,
+     chatMost,
+     cs_error::COMMON_TIPS_invalid_request,
+     [](StringEdge& t) { return t.waitingForTheAway(); }},
+    {"a barrage",
+     {},
+     [](StringEdge& t, std::string text) {
+         return t.client.ask(Request::send_world_msg, codec::encode(cs_send_world_msg{std::move(text)}));
+     },
+     Counted::bytes,
+     [] { return 4 * global(E_g_global_var::send_barrage_char_limit); },
+     cs_error::COMMON_TIPS_invalid_request,
+     [](StringEdge& t) { return heardOf<Push::new_world_msg>(t.onlooker); }},
+    {"a comment on a hero",
+     {},
+     [](StringEdge& t, std::string text) {
+         return t.client.ask(Request::hero_comment_request,
+                             codec::encode(cs_comment_hero{firstHero(t), std::move(text)}));
+     },
+     Counted::units,
+     [] { return global(E_g_global_var::hero_comment_content_limit); },
+     cs_error::hero_comment_content_too_long,
+     [](StringEdge& t) { return codec::encode(t.onlooker.ask<Request::hero_comment_list>({firstHero(t), 1})); }},
+    {"the player's new name",
+     {},
+     [](StringEdge& t, std::string text) {
+         return t.client.ask(Request::change_name, codec::encode(cs_change_name{std::move(text)}));
+     },
+     Counted::units,
+     [] { return global(E_g_global_var::playername_char_limit); },
+     cs_error::player_name_too_length,
+     [](StringEdge& t) { return codec::encode(t.player.state.player_info); }},
+    {"the alliance's new name", presiding,
+     [](StringEdge& t, std::string text) {
+         return t.client.ask(Request::alliacne_chg_name, codec::encode(cs_string{std::move(text)}));
+     },
+     Counted::width, [] { return global(E_g_global_var::alliance_create_name_limit); },
+     cs_error::alliance_name_overlength, keptAlliance},
+    {"the alliance's notice", presiding,
+     [](StringEdge& t, std::string text) {
+         return t.client.ask(Request::alliance_chg_desc, codec::encode(cs_string_512{std::move(text)}));
+     },
+     Counted::width, [] { return global(E_g_global_var::alliance_set_notice_content_num_limit); },
+     cs_error::COMMON_TIPS_invalid_request, keptAlliance},
+    {"the alliance's declaration", presiding,
+     [](StringEdge& t, std::string text) {
+         return t.client.ask(Request::alliance_can_join,
+                             codec::encode(cs_alliance_join_change{.join_state = cs_to_join::can_join,
+                                                                   .declaration = std::move(text)}));
+     },
+     Counted::width, [] { return global(E_g_global_var::alliance_set_manifesto_content_num_limit); },
+     cs_error::alliance_declaration_error, keptAlliance},
+};
+
+// One past the bound is refused and leaves the others as they were; the bound itself is taken and reaches them,
+// which shows that the row looks where the string goes.
+TEST(KeptStrings, EachStringLeftForOthersStopsAtItsBound) {
+    for (const KeptString& row : kKeptStrings) {
+        SCOPED_TRACE(row.name);
+        StringEdge edge;
+        if (row.setUp) row.setUp(edge);
+        const Bytes before = row.seen(edge);
+
+        EXPECT_EQ(row.ask(edge, largestOf(row.counted, row.most() + 1)), row.refusal);
+        EXPECT_TRUE(row.seen(edge) == before) << "a refused string reached the others";
+
+        EXPECT_EQ(row.ask(edge, largestOf(row.counted, row.most())), cs_error::ok);
+        EXPECT_FALSE(row.seen(edge) == before) << "the string at its bound reached nobody";
+    }
+}
+
+}  // namespace
+}  // namespace legions::localserver
