@@ -16,6 +16,7 @@
 #include "localserver/features/alliance/alliance.h"
 #include "localserver/features/player/progress.h"
 #include "localserver/features/tier_activities/runs.h"
+#include "localserver/world/bots.h"
 #include "localserver/world/calendar.h"
 #include "support/server/bare_client.h"
 #include "support/server/holdings.h"
@@ -302,6 +303,40 @@ std::vector<OnceGrant> onceGrants() {
          },
          asking(Request::sevenDay_activity_reward, cs_uint32_double{idOf(E_g_sevenDay_activity_type::daily_pay), 1}),
          logOutAndIn},
+        {"the box of a story battle",
+         [](Granting& t) { std::erase(t.player.state.story_battle_bonuses, cs_story_battle_index{1, 2}); },
+         asking(Request::story_battle_bonus_rwd, cs_story_battle_index{1, 2}), logOutAndIn},
+        {"the first payment's reward",
+         [](Granting& t) { t.player.state.pay_rwd_status_first = cs_pay_rwd_status::can_get; },
+         asking(Request::pay_first_rwd, cs_pay_rwd_request{cs_pay_rwd_type::first}), logOutAndIn},
+        {"the month card's reward of the day",
+         [](Granting& t) {
+             t.player.state.month_timer = t.player.timer(30 * 86400);
+             t.player.state.daily_calendar.month_card_refresh = 0;
+         },
+         asking(Request::pay_card_daily_rwd, cs_uint8{1}), logOutAndIn},
+        {"the perpetual card's reward of the day",
+         [](Granting& t) {
+             t.player.state.is_buy_perpetual_card = true;
+             t.player.state.daily_calendar.perpetual_card_refresh = 0;
+         },
+         asking(Request::pay_card_daily_rwd, cs_uint8{2}), logOutAndIn},
+        {"a privilege's reward of the day",
+         [](Granting& t) {
+             t.player.state.unlimited_privileges.is_superGm = true;
+             countersToday(t.player).is_already_super_gm = 0;
+         },
+         asking(Request::get_daily_privilege_Rewards, cs_uint8{1}), logOutAndIn},
+        {"another player's invitation code",
+         [](Granting& t) {
+             t.player.state.player_info.level = 10;
+             t.player.state.invited_code = {};
+         },
+         [](Granting& t) {
+             const std::string code = botByRank(t.server.world(), 0)->state.invite_code.code;
+             return t.ask(Request::invite_invited, codec::encode(cs_invite_code{code}));
+         },
+         logOutAndIn},
         {"the alliance's sign-in of the day", inAnAlliance, asking(Request::alliance_sign), leaveForAnotherAlliance},
         {"the alliance's reward of an activity done",
          [](Granting& t) {
@@ -324,6 +359,17 @@ std::vector<OnceGrant> onceGrants() {
          },
          asking(Request::alliance_get_salary_rwd, cs_uint8{idOf(E_g_alliance_salary_type::task)}),
          leaveForAnotherAlliance},
+        {"the alliance's box of a task round",
+         [](Granting& t) {
+             inAnAlliance(t);
+             allianceOf(t.player)->info.task_round = 2;
+             t.player.state.alliance_data.task_boxes.clear();
+         },
+         asking(Request::alliance_task_get_box, cs_uint8{1}),
+         [](Granting& t) {
+             leaveForAnotherAlliance(t);
+             allianceOf(t.player)->info.task_round = 2;
+         }},
         {"the alliance's activity box of the day", pointsForTheFirstBox,
          asking(Request::alliance_active_box, cs_uint8{1}), leaveForAnotherAlliance},
     };
