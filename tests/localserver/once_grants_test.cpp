@@ -14,6 +14,7 @@
 #include "localserver/features/activities/activities.h"
 #include "localserver/features/activities/fund.h"
 #include "localserver/features/alliance/alliance.h"
+#include "localserver/features/hegemony/hegemony_war.h"
 #include "localserver/features/player/progress.h"
 #include "localserver/features/tier_activities/runs.h"
 #include "localserver/world/bots.h"
@@ -22,7 +23,6 @@
 #include "support/server/holdings.h"
 #include "support/server/test_server.h"
 #include "tables/rows.h"
-#include "tables/table_util.h"
 
 namespace legions::localserver {
 namespace {
@@ -50,6 +50,8 @@ struct Granting {
     TestServer server;
     Player& player;
     std::unique_ptr<BareClient> client;
+    /// The climb's event that the row takes.
+    uint64_t climbEvent = 0;
 };
 
 struct OnceGrant {
@@ -337,6 +339,35 @@ std::vector<OnceGrant> onceGrants() {
              return t.ask(Request::invite_invited, codec::encode(cs_invite_code{code}));
          },
          logOutAndIn},
+        {"the expedition's final box",
+         [](Granting& t) {
+             cs_expedition& run = t.player.state.expedition;
+             run.battle_index = {.type = 1, .index = 0};
+             run.get_index = 0;
+             run.is_get_final = 0;
+             run.reset_timer = t.player.timer(86400);
+         },
+         asking(Request::expedition_get_rwd, cs_expedition_get_info{1}), logOutAndIn},
+        {"an event of the climb",
+         [](Granting& t) {
+             t.climbEvent = t.player.newGuid();
+             t.player.state.climb_events = {{.guid = t.climbEvent, .event_id = g_climb_event_k.begin()->id}};
+         },
+         [](Granting& t) { return t.ask(Request::climb_get_event_rwd, codec::encode(cs_ulong{t.climbEvent})); },
+         logOutAndIn},
+        {"the hegemony's wage of the day",
+         [](Granting& t) {
+             t.server.moveTo(kHegemonySchedule, "open");
+             warOf(t.server.world()).botsAct = false;
+             const uint8_t season = warOf(t.server.world()).season;
+             t.player.state.hegemony_info = {.season_id = season, .faction_id = 1, .current_season_id = season};
+         },
+         asking(Request::hegemony_wage),
+         [](Granting& t) {
+             ASSERT_EQ(t.ask(Request::hegemony_enter), cs_error::ok);
+             ASSERT_EQ(t.ask(Request::hegemony_exit), cs_error::ok);
+             t.logIn();
+         }},
         {"the alliance's sign-in of the day", inAnAlliance, asking(Request::alliance_sign), leaveForAnotherAlliance},
         {"the alliance's reward of an activity done",
          [](Granting& t) {
