@@ -8,6 +8,7 @@
 #include "localserver/features/alliance/alliance.h"
 #include "protocol/catalogue/record_info.h"
 #include "support/server/bare_client.h"
+#include "tables/checks/global_var_rules.h"
 #include "tables/table_util.h"
 
 namespace legions::localserver {
@@ -141,6 +142,20 @@ Bytes keptAlliance(StringEdge& t) {
     return codec::encode(allianceOf(t.player)->info);
 }
 
+/// What every alliance shows of itself.
+Bytes keptAlliances(StringEdge& t) {
+    Bytes bytes;
+    for (const auto& alliance : alliancesOf(t.server.world()).list) {
+        const Bytes one = codec::encode(alliance->info);
+        bytes.insert(bytes.end(), one.begin(), one.end());
+    }
+    return bytes;
+}
+
+cs_error found(StringEdge& t, const cs_alliance_create& alliance) {
+    return t.client.ask(Request::alliance_create, codec::encode(alliance));
+}
+
 /// At the head of an alliance of bots, with the seal that a new name takes.
 void presiding(StringEdge& t) {
     presideOverAlliance(t.player);
@@ -205,6 +220,20 @@ const KeptString kKeptStrings[] = {
      [] { return global(E_g_global_var::playername_char_limit); },
      cs_error::player_name_too_length,
      [](StringEdge& t) { return codec::encode(t.player.state.player_info); }},
+    {"the name of a new alliance",
+     {},
+     [](StringEdge& t, std::string text) { return found(t, {.name = std::move(text)}); },
+     Counted::width,
+     [] { return global(E_g_global_var::alliance_create_name_limit); },
+     cs_error::alliance_name_overlength,
+     keptAlliances},
+    {"the declaration of a new alliance",
+     {},
+     [](StringEdge& t, std::string text) { return found(t, {.name = "Long Words", .declaration = std::move(text)}); },
+     Counted::bytes,
+     [] { return schemaMost<cs_alliance_create>("declaration"); },
+     cs_error::COMMON_TIPS_invalid_request,
+     keptAlliances},
     {"the alliance's new name", presiding,
      [](StringEdge& t, std::string text) {
          return t.client.ask(Request::alliacne_chg_name, codec::encode(cs_string{std::move(text)}));
@@ -241,6 +270,44 @@ TEST(KeptStrings, EachStringLeftForOthersStopsAtItsBound) {
 
         EXPECT_EQ(row.ask(edge, largestOf(row.counted, row.most())), cs_error::ok);
         EXPECT_FALSE(row.seen(edge) == before) << "the string at its bound reached nobody";
+    }
+}
+
+/// A limit of the client's, which content may raise to its rule's most, and the request that carries what it limits.
+struct LimitOfAField {
+    E_g_global_var limit;
+    Counted counted;
+    const RecordInfo& record;
+    std::string_view field;
+};
+
+int64_t ruleMost(E_g_global_var limit) {
+    for (const GlobalVarRule& rule : globalVarRules())
+        if (rule.variable == limit) return rule.most;
+    ADD_FAILURE() << enumName(limit) << " has no rule";
+    return 0;
+}
+
+// Whatever a content author sets a limit to, the longest string that the client then lets a player type is taken.
+TEST(KeptStrings, TheClientsLimitsStayWithinTheBounds) {
+    using Var = E_g_global_var;
+    const LimitOfAField limits[] = {
+        {Var::playername_char_limit, Counted::units, cs_create_role::recordInfo(), "name"},
+        {Var::playername_char_limit, Counted::units, cs_change_name::recordInfo(), "name"},
+        {Var::alliance_create_name_limit, Counted::width, cs_alliance_create::recordInfo(), "name"},
+        {Var::alliance_create_name_limit, Counted::width, cs_string::recordInfo(), "s"},
+        {Var::alliance_set_manifesto_content_num_limit, Counted::width, cs_alliance_create::recordInfo(),
+         "declaration"},
+        {Var::alliance_set_manifesto_content_num_limit, Counted::width, cs_alliance_join_change::recordInfo(),
+         "declaration"},
+        {Var::alliance_set_notice_content_num_limit, Counted::width, cs_string_512::recordInfo(), "s"},
+        {Var::hero_comment_content_limit, Counted::units, cs_comment_hero::recordInfo(), "content"},
+    };
+    for (const LimitOfAField& one : limits) {
+        SCOPED_TRACE(fmt::format("{} in {}.{}", enumName(one.limit), one.record.name, one.field));
+        const size_t most = static_cast<size_t>(ruleMost(one.limit));
+        EXPECT_GT(most, 0u);
+        EXPECT_LE(largestOf(one.counted, most).size(), one.record.find(one.field)->maximum);
     }
 }
 
