@@ -7,6 +7,7 @@
 #include <optional>
 
 #include "localserver/features/player/progress.h"
+#include "localserver/world/serial_book.h"
 #include "tables/rows.h"
 
 namespace legions::localserver {
@@ -27,38 +28,24 @@ constexpr size_t kOpenOrdersPerOffer = 5;
 constexpr uint32_t kOrderLifetime = 86400;
 
 /// The orders placed and not paid yet, by id: the latest few of each offer, none older than its lifetime. However many
-/// a request finds, it keeps them its own way and copies none: the orders that it places lie above the highest id
-/// before it, as ids only grow, and those that it takes out are noted aside while it is open; a refusal drops the
-/// ones and puts back the others.
+/// a request finds, it copies none: the ids only grow, so they are kept in a book that keeps its own way.
 class OpenOrders {
 public:
     struct Open {
         PaidOrder order;
         uint32_t placedAt = 0;
     };
-    using Taken = std::vector<std::pair<uint64_t, Open>>;
-    struct Kept {
-        uint64_t highest = 0;
-        std::shared_ptr<Taken> taken;
-    };
+    using Kept = SerialBook<Open>::Kept;
 
-    /// Notes what the request takes out from here on, until its transaction ends and drops the note.
-    Kept kept() const {
-        Kept kept{.highest = byId_.empty() ? 0 : byId_.rbegin()->first, .taken = std::make_shared<Taken>()};
-        taken_ = kept.taken;
-        return kept;
-    }
-    void putBack(Kept kept) {
-        byId_.erase(byId_.upper_bound(kept.highest), byId_.end());
-        for (auto& [id, open] : *kept.taken) byId_.insert_or_assign(id, std::move(open));
-    }
+    Kept kept() const { return book_.kept(); }
+    void putBack(Kept kept) { book_.putBack(std::move(kept)); }
 
     /// Opens the order under its id, after dropping the orders that have expired and the oldest of its offer beyond
     /// the few that stay open.
     void open(uint64_t id, PaidOrder order, uint32_t now) {
         std::vector<uint64_t> dropped;
         std::vector<uint64_t> sameOffer;
-        for (const auto& [orderId, open] : byId_) {
+        for (const auto& [orderId, open] : book_.entries()) {
             if (expired(open, now)) {
                 dropped.push_back(orderId);
             } else if (open.order.type == order.type && open.order.id == order.id) {
@@ -68,40 +55,29 @@ public:
         // The ids grow, so the oldest of the offer come first; the new one takes the last place.
         if (sameOffer.size() >= kOpenOrdersPerOffer)
             dropped.insert(dropped.end(), sameOffer.begin(), sameOffer.end() - (kOpenOrdersPerOffer - 1));
-        for (const uint64_t one : dropped) take(one);
-        byId_.emplace(id, Open{std::move(order), now});
+        for (const uint64_t one : dropped) book_.take(one);
+        book_.add(id, Open{std::move(order), now});
     }
 
     /// Takes the order out for its payment; none where it is not open, or no longer.
     std::optional<PaidOrder> take(uint64_t id, uint32_t now) {
-        const auto found = byId_.find(id);
-        if (found == byId_.end()) return std::nullopt;
+        const auto found = book_.entries().find(id);
+        if (found == book_.entries().end()) return std::nullopt;
         if (expired(found->second, now)) {
-            byId_.erase(found);
+            book_.take(id);
+            book_.dropForGood(id);
             return std::nullopt;
         }
-        return take(id).order;
+        return book_.take(id)->order;
     }
 
     /// Forgets an order taken out by the request, whatever its answer: a refusal does not open it again.
-    void dropForGood(uint64_t id) {
-        if (const std::shared_ptr<Taken> taken = taken_.lock())
-            std::erase_if(*taken, [id](const auto& one) { return one.first == id; });
-    }
+    void dropForGood(uint64_t id) { book_.dropForGood(id); }
 
 private:
     static bool expired(const Open& open, uint32_t now) { return now - open.placedAt >= kOrderLifetime; }
 
-    /// Out of the book, noted for the request's refusal.
-    Open take(uint64_t id) {
-        auto node = byId_.extract(id);
-        if (const std::shared_ptr<Taken> taken = taken_.lock()) taken->emplace_back(id, node.mapped());
-        return std::move(node.mapped());
-    }
-
-    std::map<uint64_t, Open> byId_;
-    /// What the request on has taken out: none outside one.
-    mutable std::weak_ptr<Taken> taken_;
+    SerialBook<Open> book_;
 };
 
 std::map<cs_pay_type, Pricing>& pricings() {

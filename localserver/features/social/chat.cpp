@@ -15,7 +15,9 @@
 #include "localserver/features/alliance/alliance.h"
 #include "localserver/features/hegemony/hegemony_war.h"
 #include "localserver/features/heroes/possessions.h"
+#include "localserver/features/social/waiting_whispers.h"
 #include "localserver/world/bots.h"
+#include "localserver/world/client_buffer.h"
 #include "localserver/world/latest.h"
 #include "localserver/world/world.h"
 #include "protocol/codec/streams.h"
@@ -37,11 +39,6 @@ constexpr std::array kAnswers = {"Well met, commander.", "The roads are quiet to
                                  "Good hunting on the border!", "Come by the market later."};
 constexpr std::array kChatter = {"Who is up for the tower tonight?", "Spears beat horse, every time.",
                                  "The mystic trader is in town!", "Looking for a strong alliance."};
-
-/// Whispers that wait for their reader's next login.
-struct WaitingWhispers {
-    std::vector<cs_chat_cast_msg> msgs;
-};
 
 struct WorldChannel {
     std::deque<cs_chat_cast_msg> last;
@@ -118,17 +115,20 @@ void answerLater(Player& bot, uint32_t playerId) {
     });
 }
 
+/// What waits is what the client would keep, so many lines of each of so many of the latest talks, and what his login
+/// can carry in one message.
+WhisperBounds whisperBounds() {
+    const size_t perTalk = std::max<size_t>(globalCount(E_g_global_var::social_whisper_MaxCacheCount_perRole), 1);
+    const size_t talks = std::max<size_t>(globalCount(E_g_global_var::social_recent_maxCacheCount), 1);
+    const size_t listHeader = codec::encode(cs_chat_cast_msgs{}).size();
+    const size_t room = pushRoom(Push::whisper_msgs_init);
+    return {.perTalk = perTalk, .most = perTalk * talks, .bytes = room > listHeader ? room - listHeader : 0};
+}
+
 void deliver(Player& to, const cs_chat_cast_msg& msg) {
     if (to.online()) return to.push<Push::whisper_msg>(msg);
     if (to.isBot()) return answerLater(to, msg.sender.id);
-    // What waits is what the client would keep: so many lines of each of so many of the latest talks.
-    auto& waiting = to.data<WaitingWhispers>().msgs;
-    waiting.push_back(msg);
-    const auto fromSender = [&](const cs_chat_cast_msg& one) { return one.sender.id == msg.sender.id; };
-    const size_t perTalk = std::max<size_t>(globalCount(E_g_global_var::social_whisper_MaxCacheCount_perRole), 1);
-    if (static_cast<size_t>(std::ranges::count_if(waiting, fromSender)) > perTalk)
-        waiting.erase(std::ranges::find_if(waiting, fromSender));
-    keepLatest(waiting, perTalk * globalCount(E_g_global_var::social_recent_maxCacheCount));
+    to.data<WaitingWhispers>().add(msg, whisperBounds());
 }
 
 /// A chat text within what the client lets a player type: its limit counts what is seen, an emoji or a shared thing
@@ -271,8 +271,8 @@ void writeToVeteran(Player& player) {
 }
 
 void greet(Player& player) {
-    auto& waiting = player.data<WaitingWhispers>().msgs;
-    if (!waiting.empty()) player.push<Push::whisper_msgs_init>({std::exchange(waiting, {})});
+    if (auto& waiting = player.data<WaitingWhispers>(); waiting.size() > 0)
+        player.push<Push::whisper_msgs_init>({waiting.takeAll()});
     const auto& last = player.world().data<WorldChannel>().last;
     if (!last.empty()) player.push<Push::groupchat_msgs_init>({{last.begin(), last.end()}});
     if (!seasonIsOpen(player.world()) || factionOf(player) == 0) return;
@@ -355,7 +355,7 @@ void whisper(Player& from, Player& to, const std::string& text) {
 }
 
 void forgetWhatWasSaid(Player& player) {
-    player.data<WaitingWhispers>().msgs.clear();
+    player.data<WaitingWhispers>().takeAll();
     player.world().data<WorldChannel>().last.clear();
 }
 
