@@ -1,12 +1,16 @@
-// The lists of tasks whose Go opens a function, by the type or by the shipped row: every type of each leads to a
-// function with a way to open it, or tells in words where it is done. A type added without a way fails here; the
-// routine's and the seven days' own ways are played by taps beside their windows.
+// The lists of tasks whose Go opens a function by the shipped row or by a tip: each leads to the window where its work
+// is done, or tells in words where that is. A type or a tip added without a way fails here; the routine's, the seven
+// days', the event's daily tasks' and the alliance's own ways are played by taps beside their windows.
 #include <gtest/gtest.h>
 
-#include "activities/events/daily_task/daily_task_state.h"
+#include <map>
+
 #include "base/text/enum_names.h"
+#include "localserver/features/alliance/alliance.h"
 #include "player/functions/func_util.h"
+#include "support/game/go_ways.h"
 #include "support/game/journey.h"
+#include "support/game/locked_function.h"
 #include "tables/rows.h"
 #include "town/main_screen/task_tips.h"
 
@@ -16,22 +20,7 @@ namespace {
 class TaskWays : public Journey {
 protected:
     void SetUp() override { startManager(); }
-
-    /// A function of a shipped row, which must be open by a way of its own.
-    static void expectLeads(uint8_t function, const std::string& what) {
-        ASSERT_NE(function, 0) << what << " names no function";
-        EXPECT_TRUE(FunctionRoute::exists(E_g_function{function}))
-            << what << " leads to " << enumName(E_g_function{function}) << ", which has no way to open";
-    }
 };
-
-TEST_F(TaskWays, EveryDailyTaskOfTheEventsLeadsToItsMode) {
-    for (const auto type : enumValues<E_g_daily_task_activity_type>()) {
-        const auto function = TaskState::functionOf(type);
-        ASSERT_TRUE(function) << enumName(type) << " names no function";
-        expectLeads(idOf(*function), "the event's daily task " + enumName(type));
-    }
-}
 
 // A voucher task without a function tells where it is done, in its own words. Only the types that have a row are
 // offered.
@@ -41,36 +30,44 @@ TEST_F(TaskWays, EveryVoucherTaskLeadsToAFunctionOrSaysWhere) {
         if (row.goto_function == 0) {
             EXPECT_FALSE(row.goto_desc.empty()) << what << " leads nowhere, silently";
         } else {
-            expectLeads(row.goto_function, what);
+            EXPECT_TRUE(FunctionRoute::exists(E_g_function{row.goto_function}))
+                << what << " leads to " << enumName(E_g_function{row.goto_function}) << ", which has no way to open";
         }
     }
 }
 
-TEST_F(TaskWays, EverySalaryOfTheAllianceLeadsToItsWork) {
-    for (const auto type : enumValues<E_g_alliance_salary_type>()) {
-        const g_alliance_salary_type* row = g_alliance_salary_type_k.find(type);
-        ASSERT_TRUE(row) << "the salary " << enumName(type) << " has no row";
-        expectLeads(row->function, "the salary " + enumName(type));
-    }
-}
+/// The tips of the town's task area that open their function; the others say themselves what their tap does. The
+/// veteran presides over an alliance, so that its war leads on.
+const std::map<E_g_function, GoWay> kTipWays = {
+    {E_g_function::alliancewar, toTheWorldMap()},
+    {E_g_function::worldBoss, toWindow("UI_WorldBoss")},
+    {E_g_function::pvp, toWindow("UI_RealTimeFight")},
+};
 
-// The sign-in is done on the row itself.
-TEST_F(TaskWays, EveryActivityOfTheAllianceButTheSignInLeadsToItsWork) {
-    for (const auto type : enumValues<E_g_alliance_active>()) {
-        if (type == E_g_alliance_active::sign) continue;
-        const g_alliance_active* row = g_alliance_active_k.find(type);
-        ASSERT_TRUE(row) << "the alliance's activity " << enumName(type) << " has no row";
-        expectLeads(row->function, "the alliance's activity " + enumName(type));
-    }
-}
-
-// A tip of the town's task area opens its mode.
-TEST_F(TaskWays, EveryTipOfTheTaskAreaLeadsToItsMode) {
+TEST_F(TaskWays, EveryTipOfTheTaskAreaThatOpensItsFunctionNamesItsWay) {
     ASSERT_FALSE(TaskTip::all().empty());
     for (const TaskTip* tip : TaskTip::all()) {
-        if (!tip->onClick) expectLeads(idOf(tip->function), "the task area's tip of " + enumName(tip->function));
+        if (!tip->onClick)
+            EXPECT_TRUE(kTipWays.contains(tip->function))
+                << "no way is named for the task area's tip of " << enumName(tip->function);
     }
 }
+
+class TipWays : public Journey, public testing::WithParamInterface<E_g_function> {};
+
+// As the tip's tap does.
+TEST_P(TipWays, TheTipOfTheTaskAreaOpensWhereItsWorkIsDone) {
+    startManager();
+    server.player().state.player_info.level = topPlayerLevel();
+    localserver::presideOverAlliance(server.player());
+    logIn();
+    FuncUtil::OpenWindowByFunctionType(GetParam());
+    followTheGo(*this, wayOf(kTipWays, GetParam()));
+}
+
+INSTANTIATE_TEST_SUITE_P(Every, TipWays,
+                         testing::Values(E_g_function::alliancewar, E_g_function::worldBoss, E_g_function::pvp),
+                         [](const auto& info) { return enumName(info.param); });
 
 // The popup of today's activities shows the runs of the types marked as the day's bonus, which come with a picture,
 // and its Go opens the shown one.

@@ -6,6 +6,7 @@
 #include "engine/text/label.h"
 #include "localserver/world/player.h"
 #include "player/player_targets.h"
+#include "support/game/go_ways.h"
 #include "support/game/journey.h"
 #include "support/game/locked_function.h"
 #include "support/game/switched_off.h"
@@ -230,20 +231,89 @@ TEST_F(SevenDayJourney, GoOnSpendingDiamondsOpensTheMallOnItsDiamondsPage) {
     EXPECT_TRUE(find("UI_Mall/toggleContainer/=Supplies")->parent()->get<UIToggle>().Checked());
 }
 
-// Every type but the login, which is done by coming on its day, leads somewhere: a window opens, or a word tells why
-// not, and nothing is logged.
-TEST_F(SevenDayJourney, TheGoOfEveryTypeOpensSomething) {
+// The test's day is one of the money and experience trials, when the hero trial's door tells when it opens again.
+// The veteran's first chapter with a battle still to win; the elite task opens on its target's, the first.
+const GoWay kNormalStage{.window = "UI_Story_Battle", .shows = "The Warlord's Pass"};
+const GoWay kRecruitShop{.window = "UI_Store", .shows = "Recruit Shop"};
+const GoWay kMoneyTrial{.window = "UI_Trial", .shows = "Money Trial"};
+const GoWay kExperienceTrial{.window = "UI_Trial", .shows = "Experience Trial"};
+const GoWay kHeroTrial{.window = "UI_Trial", .shows = "This trial opens again on:"};
+
+/// The window that the Go of each type opens, with a text that shows where it opened. The hero windows pick a hero of
+/// the line-up short of the target, which the target of 200 leaves none above.
+const std::map<Type, GoWay> kWays = {
+    {Type::daily_login, kNoGo},
+    {Type::daily_level, kNormalStage},
+    {Type::daily_power, toWindow("UI_Strong")},
+    {Type::daily_pay, toWindow("UI_Pay")},
+    {Type::player_level, kNormalStage},
+    {Type::story_battle_normal, kNormalStage},
+    {Type::story_battle_elite, {.window = "UI_Story_Battle", .shows = "Smoke over Willow Vale"}},
+    {Type::battleArray_golden_card_num, toWindow("UI_Lineup")},
+    {Type::battleArray_hero_equip_level_num, toWindow("UI_HeroEquipEducate")},
+    {Type::card_set_num, toWindow("UI_DrawCard")},
+    {Type::arena_ranking, toWindow("UI_Arena")},
+    {Type::battleArray_hero_equip_inlay_num, toWindow("UI_Lineup")},
+    {Type::battleArray_hero_equip_inlay_top, toWindow("UI_Lineup")},
+    {Type::battleArray_hero_stage_num, toWindow("UI_HeroEducate")},
+    {Type::battleArray_hero_stage_top, toWindow("UI_HeroEducate")},
+    {Type::rich_man_pk_bet_times, toWindow("UI_Overlord")},
+    {Type::hero_magic_weapon_num, toWindow("UI_Rob_Treasure")},
+    {Type::hero_magic_weapon_purple_num, toWindow("UI_Rob_Treasure")},
+    {Type::hero_magic_weapon_golden_num, toWindow("UI_Rob_Treasure")},
+    {Type::battleArray_hero_magic_weapon_level_num, toWindow("UI_HeroTreasureEducate")},
+    {Type::battleArray_hero_magic_weapon_level_top, toWindow("UI_HeroTreasureEducate")},
+    {Type::battleArray_hero_magic_weapon_stage_num, toWindow("UI_HeroTreasureEducate")},
+    {Type::battleArray_hero_magic_weapon_stage_top, toWindow("UI_HeroTreasureEducate")},
+    {Type::climb_sweep_times, toWindow("UI_Climb")},
+    {Type::climb_battle_num, toWindow("UI_Climb")},
+    {Type::hero_equip_cultivate_times, toWindow("UI_Lineup")},
+    {Type::battleArray_hero_passive_skill_or_level, toWindow("UI_Lineup")},
+    {Type::shop_diamond_cost, toWindow("UI_Mall")},
+    {Type::recruit_shop_buy_times, kRecruitShop},
+    {Type::expedition_reset_times, toWindow("UI_Expedition")},
+    {Type::expedition_easy_battle_num, toWindow("UI_Expedition")},
+    {Type::expedition_hard_battle_num, toWindow("UI_Expedition")},
+    {Type::trial_exp_battle_times, kExperienceTrial},
+    {Type::trial_money_battle_times, kMoneyTrial},
+    {Type::trial_hero_battle_times, kHeroTrial},
+    {Type::trial_exp_battle_finish, kExperienceTrial},
+    {Type::trial_money_battle_finish, kMoneyTrial},
+    {Type::trial_hero_battle_finish, kHeroTrial},
+    // No hero of the veteran's can take a destiny yet.
+    {Type::hero_destiny_times, toWindow("UI_Lineup")},
+    {Type::recruit_shop_refresh_times, kRecruitShop},
+    {Type::battleArray_violet_card_num, toWindow("UI_Lineup")},
+    {Type::hero_Level_num, toWindow("UI_Lineup")},
+    {Type::hero_Skill_Level_num, toWindow("UI_Lineup")},
+    {Type::arena_battle_times, toWindow("UI_Arena")},
+    {Type::equip_shop_buy, {.window = "UI_Store", .shows = "Armoury"}},
+    {Type::worldBoss_harm_sum, toWindow("UI_WorldBoss")},
+    {Type::worldBoss_Rank, toWindow("UI_WorldBoss")},
+    {Type::trial_money_easy_finish, kMoneyTrial},
+    {Type::trial_money_normal_finish, kMoneyTrial},
+    {Type::trial_money_hard_finish, kMoneyTrial},
+};
+
+// Every type but the login, which is done by coming on its day, opens the window where it is done, and nothing is
+// logged.
+TEST_F(SevenDayJourney, TheGoOfEveryTypeOpensWhereItIsDone) {
     server.player().state.player_info.level = topPlayerLevel();
     logIn();
     for (const Type type : enumValues<Type>()) {
         SCOPED_TRACE(enumName(type));
-        const bool leads = sevenDayTaskLeads(idOf(type));
-        EXPECT_EQ(leads, type != Type::daily_login);
-        if (!leads) continue;
-        const std::string before = describeScreen();
-        goToSevenDayTask(player(), {.type = idOf(type), .index = 1, .need_value_0 = 1, .day = 1, .label = 1});
-        settle();
-        EXPECT_NE(describeScreen(), before) << "nothing opened";
+        const GoWay& way = wayOf(kWays, type);
+        EXPECT_EQ(sevenDayTaskLeads(idOf(type)), !way.none());
+        if (way.none()) continue;
+        // The elite task's target is its chapter.
+        const uint32_t target = type == Type::story_battle_elite ? 1 : 200;
+        goToSevenDayTask(player(), {.type = idOf(type), .index = 1, .need_value_0 = target, .day = 1, .label = 1});
+        // Each type is told apart: one that leads astray does not hide the others.
+        try {
+            followTheGo(*this, way);
+        } catch (const std::exception& error) {
+            ADD_FAILURE() << error.what();
+        }
         UIWindowMgr::closeAll();
         UIDlgMgr::hideAll();
         settle();

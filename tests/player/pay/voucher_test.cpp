@@ -1,10 +1,13 @@
 #include <gmock/gmock.h>
 
+#include "engine/text/label.h"
 #include "modes/trace/source_trace_data.h"
 #include "player/pay/voucher_state.h"
 #include "player/player_targets.h"
 #include "support/engine/missing_texts.h"
+#include "support/game/go_ways.h"
 #include "support/game/journey.h"
+#include "tables/rows.h"
 #include "town/world_map/world_map.h"
 #include "ui/dialogs/ui_dlg_mgr.h"
 #include "ui/windows/ui_window_mgr.h"
@@ -119,23 +122,40 @@ TEST_F(VoucherJourney, APackageBoughtFromTheRechargeTaskMakesItClaimable) {
     EXPECT_EQ(task(kDailyRecharge).CanGetReward(), GetState::AlreadyGetRewards);
 }
 
+struct VoucherWay {
+    const char* tab;
+    uint16_t task;
+    GoWay way;
+};
+
+// Every task of the sample, each by the Go of its row; the story's is last, since it leaves the town for the map.
 TEST_F(VoucherJourney, AnUnfinishedTaskLeadsToItsPlaceOrSaysWhereToEarnIt) {
-    EXPECT_EQ(textOf("voucher_task_1/button/buttonText"), "Go");
-    tapRow(kMinutesOnline);
-    waitForText("Keep playing: the minutes count while you are in the game.");
-    tapText("OK");
-    settle();
-
-    tapText("Weekly");
-    settle();
-    tapRow(kWeeklyRoutinePoints);
-    waitFor("UI_Routine");
-    closeWindow();
-
-    tapText("Lasting");
-    settle();
-    tapRow(kStoryBattles);
-    waitUntil([] { return static_cast<bool>(WorldMap::inst()); }, "the world map, where the story is fought");
+    const VoucherWay cases[] = {
+        {"Daily", kMinutesOnline, toMessage("Keep playing: the minutes count while you are in the game.")},
+        {"Daily", kDailyRecharge, toWindow("UI_Pay")},
+        {"Weekly", 11, toMessage("Come back tomorrow: each day you log in counts.")},
+        {"Weekly", kWeeklyRoutinePoints, toWindow("UI_Routine")},
+        {"Lasting", 22, toWindow("UI_Pay")},
+        {"Lasting", kStoryBattles, toTheWorldMap()},
+    };
+    for (const g_voucher_task& row : g_voucher_task_k) {
+        if (row.id == kRoutinePoints) continue;  // reached already: its button claims
+        EXPECT_TRUE(std::ranges::any_of(cases, [&](const VoucherWay& c) { return c.task == row.id; }))
+            << "no way is named for the voucher task " << row.id;
+    }
+    for (const VoucherWay& c : cases) {
+        SCOPED_TRACE(c.task);
+        tapText(c.tab);
+        settle();
+        EXPECT_EQ(find(rowButton(c.task) + "/buttonText")->get<Label>().text(), "Go");
+        tapRow(c.task);
+        followTheGo(*this, c.way);
+        if (c.way.onTheWorldMap) break;
+        UIWindowMgr::closeAll();
+        UIDlgMgr::hideAll();
+        settle();
+        open("UI_Voucher");
+    }
 }
 
 TEST_F(VoucherJourney, EachTabListsItsOwnTasks) {
