@@ -1330,6 +1330,28 @@ public:
                            group.second);
     }
 
+    /// A group of draws that weighs its items weighs every one: the pools' window leaves out an item of no weight
+    /// where the server's draws took it at a weight of 1, or left it out, each in its own way. Told at the item.
+    void checkWeighedGroups() {
+        std::set<std::pair<std::int64_t, std::int64_t>> weighed;
+        std::set<std::int64_t> groups;
+        for (const Json& weight : rowsOf(*tableNamed("g_rewards_groupedRandom_items_weight"))) {
+            groups.insert(weight.at("group_id").get<std::int64_t>());
+            weighed.emplace(weight.at("group_id").get<std::int64_t>(), weight.at("index").get<std::int64_t>());
+        }
+        const RecordInfo& items = *tableNamed("g_rewards_groupedRandom_items");
+        const std::vector<Json>& rows = rowsOf(items);
+        for (std::size_t position = 0; position < rows.size(); ++position) {
+            const auto group = rows[position].at("group_id").get<std::int64_t>();
+            const auto index = rows[position].at("index").get<std::int64_t>();
+            if (!groups.contains(group) || weighed.contains({group, index})) continue;
+            findings_.push_back({items.name, keyOf(items, rows[position], position), "index",
+                                 fmt::format("g_rewards_groupedRandom_items_weight weighs the other items of group {} "
+                                             "and not this one",
+                                             group)});
+        }
+    }
+
     /// A study that a step of the guide plays opens at that step or before it: the guide waits there for the study's
     /// Practise, which stays locked until the guide has reached the study's own step. Told at the study.
     void checkGuidedStudies() {
@@ -1726,6 +1748,7 @@ std::vector<RowFinding> checkRowValues(const TableFileOf& fileOf, const ArtNames
     for (const EnergyPurchases& wanted : energyPurchases) checker.checkEnergyPurchases(wanted);
     for (const TowerLevels& wanted : towerLevels) checker.checkTowerLevels(wanted);
     checker.checkGuidedStudies();
+    checker.checkWeighedGroups();
     for (const Span& wanted : spans) checker.checkSpan(wanted);
     for (const Reach& wanted : reaches) checker.checkReach(wanted);
     for (const AimMeasure& wanted : aimMeasures) checker.checkAimMeasure(wanted);

@@ -1186,8 +1186,8 @@ TEST_F(Pack, ARowThatTheCodeCountsOnOrReachesByALevelIsThereAtPackingAndAtLoadin
 // these packed and stopped a player for good: a lent hero past the last level could never be sent to his battle, the
 // guide waited at a study that opened after it, a skill of the tower stopped at the level left out, a purchase that the
 // VIP level allows was priced as none, "Open ten" had no price, the treasures showed on no page, a gap in the bag's
-// prices was read one way by the client and another by the server, and a grade of destiny named a pool that nothing
-// draws.
+// prices was read one way by the client and another by the server, a grade of destiny named a pool that nothing
+// draws, and an item of a weighed group without its weight was drawn by the server and left out of the pool's window.
 TEST_F(Pack, ARowThatAHeroAStudyOrAPurchaseIsReadByIsThereAtPackingAndAtLoading) {
     writeHeroes();
     const std::string lent =
@@ -1215,6 +1215,9 @@ TEST_F(Pack, ARowThatAHeroAStudyOrAPurchaseIsReadByIsThereAtPackingAndAtLoading)
     const std::string bag =
         "[g_knapsack_expansion] id expansion_number\n1 10\n"
         "[g_knapsack_expansion_consume] type id consume\n";
+    const std::string draws =
+        "[g_rewards_groupedRandom_items] group_id index reward_type=player_exp reward_id=0 reward_num=30\n1 1..3\n"
+        "[g_rewards_groupedRandom_items_weight] group_id index weight\n";
     const std::string destiny =
         "[g_battle_prop] id\natk\n[g_hero_destiny_pool] group prop\n1 atk\n"
         "[g_hero_destiny_condition] id pool_group\n";
@@ -1270,6 +1273,18 @@ TEST_F(Pack, ARowThatAHeroAStudyOrAPurchaseIsReadByIsThereAtPackingAndAtLoading)
          "g_knapsack_expansion_consume, row 2.1, column id: id 1 is missing among the rows of type 1",
          {{"g_knapsack_expansion_consume", "id", 0, {"consume", 20, Spoiling::removal}}},
          "g_knapsack_expansion_consume, row 2.1, column id: id 1 is missing among the rows of type 1"},
+        {draws + "1 1 40\n1 3 20\n",
+         "g_rewards_groupedRandom_items, row 1.2, column index: g_rewards_groupedRandom_items_weight weighs the other "
+         "items of group 1 and not this one",
+         {{"g_rewards_groupedRandom_items_weight", "weight", 0, {"index", 3, Spoiling::removal}}},
+         "g_rewards_groupedRandom_items, row 2701.3, column index: g_rewards_groupedRandom_items_weight weighs the "
+         "other items of group 2701 and not this one"},
+        {draws + "1 1..3 10\n1 4 20\n",
+         "g_rewards_groupedRandom_items_weight, row 1.4, column index: 4 names no row of g_rewards_groupedRandom_items "
+         "with the group_id 1",
+         {{"g_rewards_groupedRandom_items_weight", "index", 99, {"index", 3, Spoiling::copy}}},
+         "g_rewards_groupedRandom_items_weight, row 2701.99, column index: 99 names no row of "
+         "g_rewards_groupedRandom_items with the group_id 2701"},
         {destiny + "1 2\n",
          "g_hero_destiny_condition, row 1, column pool_group: 2 names no row of g_hero_destiny_pool",
          {{"g_hero_destiny_condition", "pool_group", 9, {"id", 100}}},
