@@ -112,6 +112,35 @@ TEST_F(GroupChatJourney, TheServerRefusesAnEmptyChatTextAndOneBeyondWhatCanBeTyp
     }
 }
 
+// Lines with a voice file name as long as a request can carry are refused, and the channel that every login is sent
+// stays within the client's buffer; lines of the longest words and file name still reach the next login.
+TEST_F(GroupChatJourney, AHandMadeClientsLongVoiceNamesShutNobodyOut) {
+    BareClient bob(server, "veteran2");
+    bob.logIn();
+    const uint32_t world = uint32_t(cs_groupchat_channel::world);
+    const size_t mostWords = 4 * static_cast<size_t>(TableUtil::GetGlobalVarInt(E_g_global_var::chat_char_limit));
+    // As long as a file system holds a file's name.
+    const std::string longestFileName(255, 'v');
+    for (int line = 1; line <= 5; ++line) {
+        std::string words(mostWords, 'w');
+        words.replace(0, 6, fmt::format("Full {}", line));
+        const cs_chat_msg said{.content = words, .voice_fileName = longestFileName, .param = world};
+        EXPECT_EQ(bob.ask(Request::send_groupchat, codec::encode(said)), cs_error::ok);
+    }
+    for (int line = 1; line <= 6; ++line) {
+        const cs_chat_msg said{
+            .content = "Line " + std::to_string(line), .voice_fileName = std::string(210'000, 'v'), .param = world};
+        EXPECT_EQ(bob.ask(Request::send_groupchat, codec::encode(said)), cs_error::COMMON_TIPS_invalid_request);
+    }
+
+    logIn();
+    openFromTheBrief();
+    const auto texts = worldTexts();
+    ASSERT_EQ(texts.size(), 5u);
+    EXPECT_TRUE(texts.back().find("Full 5") != std::string::npos) << texts.back();
+    EXPECT_FALSE(showsText("Line 1"));
+}
+
 TEST_F(GroupChatJourney, ALowPlayerAndAMutedOneAreRefusedBeforeAnythingIsSent) {
     server.player().state.player_info.level = 9;
     logIn();
