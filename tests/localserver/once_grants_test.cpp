@@ -368,6 +368,24 @@ std::vector<OnceGrant> onceGrants() {
              ASSERT_EQ(t.ask(Request::hegemony_exit), cs_error::ok);
              t.logIn();
          }},
+        {"the first study's reward", [](Granting& t) { t.player.state.battle_study_reward_list.list.clear(); },
+         [](Granting& t) {
+             return t.ask(Request::battle_study_get_rewards, codec::encode(cs_uint16{g_battle_study_k.begin()->id}));
+         },
+         logOutAndIn},
+        {"the invitations' tier of three players come",
+         none,  // the veteran has brought three in
+         asking(Request::invite_get_rewards, cs_invite{idOf(E_g_invite_rewards_type::count), 2}), logOutAndIn},
+        {"the duels' box of the period's wins",
+         [](Granting& t) {
+             t.player.state.win_times = {.times = g_rtspvp_win_box_k.begin()->need_win,
+                                         .reset_timer = {t.player.now() - 60, 86400}};
+             t.player.state.win_box.clear();
+         },
+         [](Granting& t) {
+             return t.ask(Request::rtspvp_get_win_box, codec::encode(cs_uint16{g_rtspvp_win_box_k.begin()->id}));
+         },
+         logOutAndIn},
         {"the alliance's sign-in of the day", inAnAlliance, asking(Request::alliance_sign), leaveForAnotherAlliance},
         {"the alliance's reward of an activity done",
          [](Granting& t) {
