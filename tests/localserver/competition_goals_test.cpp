@@ -238,19 +238,32 @@ TEST_F(CompetitionMatches, AResultClaimsNoMoreThanTheBattleAllows) {
     }
 }
 
-// A task that asks for more than the battle's time is met by no length reported.
-TEST_F(CompetitionMatches, ALengthPastTheBattlesTimeIsNone) {
-    const int32_t battleTime = g_battle_type_k.at(E_g_battle_type::competition).duration;
-    for (g_competition_task task : g_competition_task_k) {
-        if (static_cast<Kind>(task.type) != Kind::battle_dur_limit) continue;
-        task.value1 = static_cast<uint16_t>(battleTime + 1);
-        g_competition_task_k.put(task);
+// A report of a length that the battle cannot have had, past its time or past what the time since its start allows,
+// has no length: it meets no task of any kind, where a length cut to the allowed one would meet "win quickly".
+TEST_P(CompetitionGoals, AReportOfALengthThatTheBattleCannotHaveHadMeetsNoTask) {
+    const TaskCase& row = GetParam();
+    const double battleTime = g_battle_type_k.at(E_g_battle_type::competition).duration;
+    struct Length {
+        const char* name;
+        uint16_t frames;
+        double after;
+    };
+    const Length lengths[] = {
+        {"the longest length, two seconds after the start", UINT16_MAX, 2},
+        {"the longest length, long after the battle's time", UINT16_MAX, battleTime * 10},
+        {"the battle's time, a little before half of it", lastingSeconds(static_cast<uint32_t>(battleTime)),
+         battleTime * 0.49},
+    };
+    for (const Length& length : lengths) {
+        SCOPED_TRACE(length.name);
+        const auto claimed = fight(row.kind, [&](Fight& f, const g_competition_task& task) {
+            row.meet(f, task);
+            f.result.frame_count = length.frames;
+            f.takes = length.after;
+        });
+        EXPECT_FALSE(claimed.task_is_finished);
+        EXPECT_EQ(claimed.win_score, winScore());
     }
-    const auto claimed = fight(Kind::battle_dur_limit, [&](Fight& f, const g_competition_task&) {
-        f.result.frame_count = UINT16_MAX;
-        f.takes = battleTime * 10.0;
-    });
-    EXPECT_FALSE(claimed.task_is_finished);
 }
 
 TEST_F(CompetitionMatches, TheTaskIsDrawnByItsWeightWhateverItsId) {

@@ -32,10 +32,12 @@ std::vector<cs_battle_event> ownEvents(const std::vector<cs_battle_legion_info>&
 
 }  // namespace
 
-cs_battle_result boundedResult(const cs_battle_field_info& battle, cs_battle_result result,
-                               uint64_t millisecondsSinceStart) {
-    const uint64_t frames = std::min<uint64_t>(result.frame_count, framesAllowed(battle, millisecondsSinceStart));
-    result.frame_count = static_cast<uint16_t>(frames);
+std::optional<cs_battle_result> boundedResult(const cs_battle_field_info& battle, cs_battle_result result,
+                                              uint64_t millisecondsSinceStart) {
+    // A length cut to the allowed one would be a length that the battle never had: past the battle's time it would
+    // read as the time since the start, and meet a task of winning quickly.
+    const uint64_t frames = result.frame_count;
+    if (frames > framesAllowed(battle, millisecondsSinceStart)) return std::nullopt;
     result.events_off = ownEvents(battle.off_player.legions, result.events_off, frames);
     result.events_def = ownEvents(battle.def_player.legions, result.events_def, frames);
     return result;

@@ -467,12 +467,13 @@ cs_competition_battle_result settle(Player& player, bool won, bool retreat, cons
         ++mine.win_times;
         answer.win_score = static_cast<uint32_t>(globalOf(Var::competition_off_win_score));
         const g_competition_task* task = g_competition_task_k.find(fought.taskId);
-        // The result is the client's report: the task is judged by what the battle that the server made allows it.
-        answer.task_is_finished =
-            task != nullptr && result != nullptr &&
-            competitionTaskMet(
-                *task, *fought.battle,
-                boundedResult(*fought.battle, *result, player.world().nowMilliseconds() - fought.startedAt));
+        // The result is the client's report: the task is judged by what the battle that the server made allows it,
+        // and a report of a length that the battle cannot have had meets none.
+        const std::optional<cs_battle_result> held =
+            result == nullptr
+                ? std::nullopt
+                : boundedResult(*fought.battle, *result, player.world().nowMilliseconds() - fought.startedAt);
+        answer.task_is_finished = task != nullptr && held && competitionTaskMet(*task, *fought.battle, *held);
         if (answer.task_is_finished) answer.win_score = cappedSum(answer.win_score, task->score);
         mine.score = cappedSum(mine.score, answer.win_score);
         const g_competition& row = g_competition_k.at(tournament->brief.template_id);
