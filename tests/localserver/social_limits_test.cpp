@@ -373,5 +373,84 @@ TEST(TableLimits, ChatContactsAndMailHoldOnTheServer) {
     expectEachRow<SocialEdge>(rows);
 }
 
+/// What one player holds toward another, as the server keeps it.
+std::vector<cs_relation> heldToward(const Player& player, uint32_t otherId) {
+    const auto& contacts = player.state.relations;
+    const auto found =
+        std::ranges::find(contacts, otherId, [](const cs_related_player& one) { return one.player_info.id; });
+    return found == contacts.end() ? std::vector<cs_relation>{} : found->relations;
+}
+
+cs_error relateTo(BareClient& client, uint32_t otherId, cs_relation relation) {
+    return client.ask(Request::add_relation, codec::encode(cs_change_relation_param{otherId, relation}));
+}
+
+// A follow and a block of one player exclude each other: the one asked for last stands, and the answer lists what
+// stands. A block ends a friendship with the follow that it stood on, on both sides.
+TEST(Relations, AFollowAndABlockOfOnePlayerDoNotStandTogether) {
+    using enum cs_relation;
+    struct Case {
+        const char* name;
+        bool followedBack;
+        std::vector<cs_relation> asked;
+        std::vector<cs_relation> mine;
+        std::vector<cs_relation> theirs;
+    };
+    const Case cases[] = {
+        {"a block of one he follows", false, {followed, shielded}, {shielded}, {}},
+        {"a follow of one he has blocked", false, {shielded, followed}, {followed}, {}},
+        {"a block of a friend", true, {followed, shielded}, {shielded}, {followed}},
+        {"a friend's follow after his block",
+         true,
+         {followed, shielded, followed},
+         {followed, friend_},
+         {followed, friend_}},
+        {"a block asked twice", false, {shielded, shielded}, {shielded}, {}},
+    };
+    for (const Case& test : cases) {
+        SCOPED_TRACE(test.name);
+        SocialEdge t;
+        BareClient& other = t.other("stranger");
+        const Player& stranger = t.server.player("stranger");
+        if (test.followedBack) ASSERT_EQ(relateTo(other, t.player.id(), followed), cs_error::ok);
+        cs_related_player answer;
+        for (const cs_relation relation : test.asked)
+            answer = t.client.ask<Request::add_relation>({stranger.id(), relation});
+        // A friendship is told after the answer, by a push.
+        std::vector<cs_relation> answered = test.mine;
+        std::erase(answered, friend_);
+        EXPECT_THAT(answer.relations, testing::UnorderedElementsAreArray(answered)) << "the answer";
+        t.server.world().advance(1);
+        EXPECT_THAT(heldToward(t.player, stranger.id()), testing::UnorderedElementsAreArray(test.mine));
+        EXPECT_THAT(heldToward(stranger, t.player.id()), testing::UnorderedElementsAreArray(test.theirs));
+    }
+}
+
+// The roster and the blacklist each hold the tables' most: the next is refused in words of their own, and nothing
+// changes, so that a player on the other list stays there.
+TEST(Relations, AFullListRefusesTheNextAndLeavesTheOtherAsItWas) {
+    for (const cs_relation relation : {cs_relation::followed, cs_relation::shielded}) {
+        SCOPED_TRACE(enumName(relation));
+        const cs_relation other = relation == cs_relation::followed ? cs_relation::shielded : cs_relation::followed;
+        SocialEdge t;
+        const size_t most = global(relation == cs_relation::followed ? E_g_global_var::social_roster_maxnum
+                                                                     : E_g_global_var::social_blacklist_maxnum);
+        const auto holding = [&] {
+            return std::ranges::count_if(t.player.state.relations, [&](const cs_related_player& contact) {
+                return std::ranges::count(contact.relations, relation) != 0;
+            });
+        };
+        for (int each = 0; static_cast<size_t>(holding()) < most; ++each)
+            ASSERT_EQ(relateTo(t.client, t.server.playerWithRole("filler" + std::to_string(each)).id(), relation),
+                      cs_error::ok);
+        const uint32_t stranger = t.server.playerWithRole("stranger").id();
+        ASSERT_EQ(relateTo(t.client, stranger, other), cs_error::ok);
+        const Bytes before = t.kept();
+        EXPECT_EQ(relateTo(t.client, stranger, relation), cs_error::not_times);
+        EXPECT_EQ(t.kept(), before);
+        EXPECT_THAT(heldToward(t.player, stranger), testing::ElementsAre(other));
+    }
+}
+
 }  // namespace
 }  // namespace legions::localserver

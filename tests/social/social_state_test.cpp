@@ -56,7 +56,8 @@ protected:
     Owner owner_;
 };
 
-TEST_F(SocialStateJourney, AFollowOfAShieldedContactTakesTheServersListAndOneUnshieldLiftsTheShield) {
+// A follow and a shield of one player exclude each other on the server, and the client takes its list.
+TEST_F(SocialStateJourney, AFollowOfAShieldedContactTakesTheServersListWhichLiftsTheShield) {
     logIn();
     const uint32_t crane = strollerId();
     int shields = 0;
@@ -68,12 +69,12 @@ TEST_F(SocialStateJourney, AFollowOfAShieldedContactTakesTheServersListAndOneUns
     answered([&](auto done) { social().ShieldRole(crane, done); });
     answered([&](auto done) { social().FollowRole(crane, done); });
     EXPECT_EQ(shields, 2);
-    EXPECT_EQ(social().roleOf(crane)->Relations(), (Relations{cs_relation::shielded, cs_relation::followed}));
-
-    answered([&](auto done) { social().UnShieldRole(crane, done); });
-    EXPECT_FALSE(social().HasRelation(crane, cs_relation::shielded));
-    EXPECT_TRUE(social().HasRelation(crane, cs_relation::followed));
+    EXPECT_EQ(social().roleOf(crane)->Relations(), Relations{cs_relation::followed});
     EXPECT_EQ(serverRelationsToward("veteran", crane), Relations{cs_relation::followed});
+
+    answered([&](auto done) { social().ShieldRole(crane, done); });
+    EXPECT_EQ(social().roleOf(crane)->Relations(), Relations{cs_relation::shielded});
+    EXPECT_EQ(serverRelationsToward("veteran", crane), Relations{cs_relation::shielded});
 }
 
 TEST_F(SocialStateJourney, ARefusedRequestChangesNoRelationButStillCallsBack) {

@@ -1,5 +1,5 @@
-// Contacts: whom a player follows and whom he shields. Two players who follow each other are friends, which only the
-// server grants, and tells both of.
+// Contacts: whom a player follows and whom he shields, never both of one player. Two players who follow each other
+// are friends, which only the server grants, and tells both of.
 #include "localserver/features/social/relations.h"
 
 #include <algorithm>
@@ -54,18 +54,34 @@ size_t holding(const Player& player, cs_relation relation) {
     }));
 }
 
+/// A follow and a block of one player exclude each other: the one asked for last stands.
+cs_relation opposite(cs_relation relation) {
+    return relation == cs_relation::followed ? cs_relation::shielded : cs_relation::followed;
+}
+
+/// Ending a follow ends the friendship too, on both sides; the one who ended it is told by his answer.
+void drop(Player& player, cs_related_player& contact, cs_relation relation) {
+    std::erase(contact.relations, relation);
+    if (relation != cs_relation::followed) return;
+    std::erase(contact.relations, cs_relation::friend_);
+    if (Player* other = player.world().findPlayerById(contact.player_info.id)) setFriend(*other, player.id(), false);
+}
+
 /// The whole list of what the player now holds toward the other.
 cs_related_player addRelation(Player& player, const cs_change_relation_param& change) {
     require(change.relation == cs_relation::followed || change.relation == cs_relation::shielded);
     require(change.playerId != player.id(), cs_error::player_id_invalid);
     Player* other = player.world().findPlayerById(change.playerId);
     require(other != nullptr, cs_error::player_id_invalid);
+    const bool already = holds(contactOf(player, other->id()), change.relation);
+    // Refused before anything changes: a player on the other list stays there.
+    if (!already) require(holding(player, change.relation) < mostHolding(change.relation), cs_error::not_times);
     cs_related_player* contact = contactOf(player, other->id());
     if (!contact)
         contact = &player.state.relations.emplace_back(cs_related_player{.player_info = other->state.player_info});
     contact->player_info = other->state.player_info;
-    if (!holds(contact, change.relation)) {
-        require(holding(player, change.relation) < mostHolding(change.relation));
+    if (!already) {
+        drop(player, *contact, opposite(change.relation));
         contact->relations.push_back(change.relation);
     }
     const cs_related_player answer = *contact;
@@ -77,15 +93,10 @@ cs_related_player addRelation(Player& player, const cs_change_relation_param& ch
     return answer;
 }
 
-/// Ending a follow ends the friendship too, on both sides; the one who ended it knows that already.
 void delRelation(Player& player, const cs_change_relation_param& change) {
     cs_related_player* contact = contactOf(player, change.playerId);
     require(holds(contact, change.relation));
-    std::erase(contact->relations, change.relation);
-    if (change.relation == cs_relation::followed) {
-        std::erase(contact->relations, cs_relation::friend_);
-        if (Player* other = player.world().findPlayerById(change.playerId)) setFriend(*other, player.id(), false);
-    }
+    drop(player, *contact, change.relation);
     // A contact who is nothing to him any more is not kept.
     if (contact->relations.empty())
         std::erase_if(player.state.relations,

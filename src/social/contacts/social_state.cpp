@@ -30,6 +30,12 @@ Verdict inSocialWords(const Verdict& verdict) {
     return withOwnRows(verdict, socialWords, {{cs_error::target_player_shieldedyou, "targetshieldyou"}});
 }
 
+/// A full list of followed or of blocked players says which list is full.
+Verdict inRelationWords(const Verdict& verdict, cs_relation relation) {
+    const std::string_view full = relation == cs_relation::followed ? "followListFull" : "blockListFull";
+    return withOwnRows(inSocialWords(verdict), socialWords, {{cs_error::not_times, full}});
+}
+
 /// The chat cache is written at once when the application pauses, resumes or quits, and when the player goes.
 void flushChat(PlayerState& player) {
     player.feature<SocialState>().CacheManager->CacheToLocalImmediate();
@@ -259,11 +265,11 @@ void SocialState::SetLinkObj(cs_chat_msg& data, cs_chat_link_type linkType, cons
 void SocialState::AddRelation(cs_relation relation, uint32_t target, RoleEvent added, Answer answered) {
     request<Request::add_relation>(
         {target, relation},
-        [self = weak_from_this(), added, answered = std::move(answered)](const Verdict& verdict,
-                                                                         const cs_related_player& record) {
+        [self = weak_from_this(), relation, added, answered = std::move(answered)](const Verdict& verdict,
+                                                                                   const cs_related_player& record) {
             const auto state = self.lock();
             if (state && verdict.done()) ((*state).*added).raise(state->AddRoleRelation(record));
-            if (answered) answered(inSocialWords(verdict));
+            if (answered) answered(inRelationWords(verdict, relation));
         },
         socialWords);
 }

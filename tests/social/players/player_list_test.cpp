@@ -6,6 +6,7 @@
 #include "support/game/journey.h"
 #include "support/server/bare_client.h"
 #include "tables/rows.h"
+#include "tables/table_util.h"
 #include "town/characters/room_du.h"
 #include "town/room/room.h"
 #include "town/town_hooks.h"
@@ -85,6 +86,58 @@ TEST_F(PlayerListJourney, APlayerBlockedFromThePopupStaysBlockedWhenTheUnblockIs
     tapText("Unblock");
     waitUntilGone("UI_PlayerInteractive");
     EXPECT_FALSE(social().HasRelation(crane, cs_relation::shielded));
+}
+
+// A follow and a block of one player do not stand together: the one tapped last stands.
+TEST_F(PlayerListJourney, AFollowedStrollerBlockedFromHisPopupIsFollowedNoMoreAndAFollowUnblocksHim) {
+    logIn();
+    const uint32_t crane = stroller().id();
+    openPopupOn(crane);
+    tapText("Follow");
+    waitUntilGone("UI_PlayerInteractive");
+
+    openPopupOn(crane);
+    tapText("Block");
+    waitUntilGone("UI_PlayerInteractive");
+    EXPECT_TRUE(social().HasRelation(crane, cs_relation::shielded));
+    EXPECT_FALSE(social().HasRelation(crane, cs_relation::followed));
+
+    openPopupOn(crane);
+    EXPECT_EQ(textOf("UI_PlayerInteractive/btn_Friend/txt_Friend"), "Follow");
+    EXPECT_EQ(textOf("UI_PlayerInteractive/btn_Ignore/txt_Ignore"), "Unblock");
+    tapText("Follow");
+    waitUntilGone("UI_PlayerInteractive");
+    EXPECT_TRUE(social().HasRelation(crane, cs_relation::followed));
+    EXPECT_FALSE(social().HasRelation(crane, cs_relation::shielded));
+}
+
+// The roster and the blacklist hold the tables' most: a follow or a block past it says which list is full, and the
+// popup stays for another choice.
+TEST_F(PlayerListJourney, AFollowOrABlockPastAFullListSaysWhichListIsFull) {
+    const uint32_t crane = stroller().id();
+    localserver::Player& me = server.player();
+    const auto holding = [&](cs_relation relation) {
+        return std::ranges::count_if(me.state.relations, [&](const cs_related_player& contact) {
+            return std::ranges::count(contact.relations, relation) != 0;
+        });
+    };
+    int others = 0;
+    for (const auto [relation, most] : {std::pair{cs_relation::followed, E_g_global_var::social_roster_maxnum},
+                                        std::pair{cs_relation::shielded, E_g_global_var::social_blacklist_maxnum}}) {
+        while (holding(relation) < TableUtil::GetGlobalVarInt(most)) {
+            const localserver::Player& other = server.playerWithRole("other" + std::to_string(others++));
+            me.state.relations.push_back({.player_info = other.state.player_info, .relations = {relation}});
+        }
+    }
+    logIn();
+    openPopupOn(crane);
+    tapText("Follow");
+    waitForText("You follow as many players as you can. Unfollow one first.");
+    tapText("Block");
+    waitForText("You have blocked as many players as you can. Unblock one first.");
+    EXPECT_FALSE(UIDlgMgr::isWaiting());
+    EXPECT_TRUE(isShown("UI_PlayerInteractive"));
+    EXPECT_EQ(social().roleOf(crane), nullptr) << "neither list took him";
 }
 
 TEST_F(PlayerListJourney, ASecondClientsPlayerShowsWithoutAllianceAndHisNameAsText) {
