@@ -3,7 +3,8 @@
 
 #include <gmock/gmock.h>
 
-#include <memory>
+#include <functional>
+#include <string>
 
 #include "localserver/features/alliance/alliance.h"
 #include "protocol/catalogue/record_info.h"
@@ -21,8 +22,8 @@ size_t global(E_g_global_var var) {
     return static_cast<size_t>(TableUtil::GetGlobalVarInt(var));
 }
 
-/// The most bytes that the schema lets a field of a record hold; without a bound, as many as a line of the client's
-/// buffer could take, to show where they go.
+/// The most bytes that the schema lets a field of a record hold; without a bound, a fifth of the client's buffer,
+/// as each of the lines that once shut every login out.
 template <class Record>
 size_t schemaMost(std::string_view field) {
     const FieldInfo* info = Record::recordInfo().find(field);
@@ -32,14 +33,15 @@ size_t schemaMost(std::string_view field) {
     return 210'000;
 }
 
+void append(Bytes& bytes, const Bytes& more) {
+    bytes.insert(bytes.end(), more.begin(), more.end());
+}
+
 /// What a client has heard of one push, each record as it came.
 template <Push Type>
 Bytes heardOf(BareClient& client) {
     Bytes bytes;
-    for (const auto& record : client.heard<Type>()) {
-        const Bytes one = codec::encode(record);
-        bytes.insert(bytes.end(), one.begin(), one.end());
-    }
+    for (const auto& record : client.heard<Type>()) append(bytes, codec::encode(record));
     return bytes;
 }
 
@@ -125,8 +127,7 @@ cs_error whisper(StringEdge& t, cs_chat_msg line) {
 
 Bytes theWorldHears(StringEdge& t) {
     Bytes bytes = t.worldChannelAtLogin();
-    const Bytes live = heardOf<Push::groupchat_msg>(t.onlooker);
-    bytes.insert(bytes.end(), live.begin(), live.end());
+    append(bytes, heardOf<Push::groupchat_msg>(t.onlooker));
     return bytes;
 }
 
@@ -145,10 +146,7 @@ Bytes keptAlliance(StringEdge& t) {
 /// What every alliance shows of itself.
 Bytes keptAlliances(StringEdge& t) {
     Bytes bytes;
-    for (const auto& alliance : alliancesOf(t.server.world()).list) {
-        const Bytes one = codec::encode(alliance->info);
-        bytes.insert(bytes.end(), one.begin(), one.end());
-    }
+    for (const auto& alliance : alliancesOf(t.server.world()).list) append(bytes, codec::encode(alliance->info));
     return bytes;
 }
 
@@ -271,6 +269,25 @@ TEST(KeptStrings, EachStringLeftForOthersStopsAtItsBound) {
         EXPECT_EQ(row.ask(edge, largestOf(row.counted, row.most())), cs_error::ok);
         EXPECT_FALSE(row.seen(edge) == before) << "the string at its bound reached nobody";
     }
+}
+
+/// A whisper to the player away that shares the veteran's first hero, its link followed by so many bytes more.
+cs_error shareFirstHero(StringEdge& t, size_t more) {
+    cs_chat_msg line = lineOf(0, "See my hero.");
+    line.link_obj = codec::encode(cs_ulong{t.player.state.heros.at(0).guid});
+    line.link_obj.insert(line.link_obj.begin(), static_cast<uint8_t>(cs_chat_link_type::hero));
+    line.link_obj.resize(line.link_obj.size() + more, 0xEE);
+    return whisper(t, line);
+}
+
+// A link has no bound of its own: its readers get the thing as the server holds it, whatever followed it.
+TEST(KeptStrings, ASharedThingReachesOthersAsTheServerHoldsIt) {
+    StringEdge edge;
+    ASSERT_EQ(shareFirstHero(edge, 0), cs_error::ok);
+    const size_t plain = edge.waitingForTheAway().size();
+    ASSERT_GT(plain, 0u);
+    ASSERT_EQ(shareFirstHero(edge, 200'000), cs_error::ok);
+    EXPECT_EQ(edge.waitingForTheAway().size(), plain);
 }
 
 /// A limit of the client's, which content may raise to its rule's most, and the request that carries what it limits.
