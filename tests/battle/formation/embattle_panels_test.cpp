@@ -1,5 +1,3 @@
-#include <set>
-
 #include "battle/formation/intro/marching_order.h"
 #include "battle/formation/panels/embattle_tips.h"
 #include "heroes/model/hero_util.h"
@@ -41,12 +39,40 @@ TEST_F(EmbattleTips, ServerRecordsGiveOneTipForEachHero) {
     EXPECT_EQ(side[7]->passivity.at(0).lv, 3);
 }
 
-TEST(MarchingOrder, NoTwoLegionsShareALocation) {
-    for (const bool isOffensive : {true, false}) {
-        for (size_t count = 0; count <= 11; ++count) {
-            const std::vector<int> layout = marchLayout(count, isOffensive);
-            EXPECT_EQ(std::set(layout.begin(), layout.end()).size(), std::min(count, marchLocations));
+struct MarchRow {
+    size_t count;
+    std::vector<int> offensive, defensive;
+};
+
+// The location of the first, second, ... legion of each side, by how many there are. Seven defenders have a seventh
+// place of their own, one that the first six do not hold.
+TEST(MarchingOrder, EachCountOfLegionsMarchesToItsOwnRowOfLocations) {
+    const MarchRow rows[] = {
+        {0, {}, {}},
+        {1, {1}, {1}},
+        {2, {1, 4}, {1, 4}},
+        {3, {1, 0, 2}, {1, 6, 8}},
+        {4, {1, 0, 2, 3}, {1, 6, 8, 4}},
+        {5, {1, 0, 2, 3, 4}, {1, 6, 8, 3, 4}},
+        {6, {1, 0, 2, 3, 4, 5}, {1, 6, 8, 3, 4, 5}},
+        {7, {1, 0, 2, 3, 4, 5, 7}, {1, 8, 6, 3, 4, 5}},
+        {8, {1, 0, 2, 3, 4, 5, 6, 8}, {1, 8, 2, 3, 4, 5, 6, 0}},
+        {9, {1, 0, 2, 3, 4, 5, 6, 7, 8}, {1, 0, 2, 3, 4, 5, 6, 7, 8}},
+        {11, {1, 0, 2, 3, 4, 5, 6, 7, 8}, {1, 0, 2, 3, 4, 5, 6, 7, 8}},
+    };
+    for (const MarchRow& row : rows) {
+        SCOPED_TRACE(row.count);
+        EXPECT_EQ(marchLayout(row.count, true), row.offensive);
+        std::vector<int> defensive = marchLayout(row.count, false);
+        if (row.count == 7) {
+            ASSERT_EQ(defensive.size(), 7u);
+            const int seventh = defensive.back();
+            defensive.pop_back();
+            EXPECT_EQ(std::ranges::count(defensive, seventh), 0) << "the seventh takes a place of its own";
+            EXPECT_GE(seventh, 0);
+            EXPECT_LT(seventh, static_cast<int>(marchLocations));
         }
+        EXPECT_EQ(defensive, row.defensive);
     }
 }
 

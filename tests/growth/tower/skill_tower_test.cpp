@@ -202,6 +202,43 @@ TEST_F(SkillTowerJourney, ARaisedSkillIsDescribedAtItsNewGradeBackOnItsPopup) {
     EXPECT_NE(textOf("SkillDesc"), before);
 }
 
+struct RaiseChance {
+    uint8_t stage;
+    uint8_t guarantee;
+    const char* shown;
+};
+
+// The tower raises its skill of grade 2 at 65% and 20% more: the hero's slot of the skill halves that while it is
+// locked, and a chance that the guarantee would carry past 100% reads as a sure one. The second slot opens at stage 2.
+TEST_F(SkillTowerJourney, TheChanceOfARaiseIsHalvedOnALockedSlotAndShownSurePastAHundred) {
+    const RaiseChance cases[] = {
+        {2, 0, "85%"},
+        {0, 0, "42.5%"},
+        {2, 20, "100%"},
+        {0, 20, "42.5%"},
+    };
+    // The one hero of his kind, whom the picker shows by his kind.
+    const HeroPtr teacher = giveHero(kHolderOfLearned);
+    for (const RaiseChance& c : cases) {
+        SCOPED_TRACE(testing::Message() << "stage " << int(c.stage) << ", guarantee " << int(c.guarantee));
+        cs_skill_tower& record =
+            *std::ranges::find(account().state.skill_tower.list, kLearned, &cs_skill_tower::skill_id);
+        record.guarantee_value = c.guarantee;
+        account().push<cs_s_push_type::skill_skill_tower_update>(record);
+        deliver();
+        change(teacher->hero_guid(), [&](cs_hero& hero) {
+            hero.stage = c.stage;
+            for (cs_hero_passively_skill& slot : hero.passively_skill_l) slot = {};
+            hero.passively_skill_l.at(1) = {kLearned, 1};
+        });
+        openTransfer(IEType::LevelUp, kLearned);
+        chooseHero("sourcePne", teacher);
+        EXPECT_EQ(textOf("advanceDes"), StringUtil::ToLocal("ui_skill_tower_advance_des_1") + " " + c.shown);
+        closeWindow();
+        waitUntilGone("UI_Skill_Tower_Import_Export");
+    }
+}
+
 TEST_F(SkillTowerJourney, ASkillAtItsTopGradeIsNotRaisedWithEitherButton) {
     uint8_t top = 1;
     while (HeroState::heroSkillLevelStat(kLearned, top + 1)) ++top;
