@@ -19,6 +19,7 @@
 #include "support/engine/text_check.h"
 #include "support/game/guide_steps.h"
 #include "support/game/journey.h"
+#include "support/game/locked_function.h"
 #include "support/server/bare_client.h"
 #include "tables/table_util.h"
 #include "ui/text/ui_text.h"
@@ -204,6 +205,19 @@ TEST_F(AllianceJourney, FoundingTellsATooLongOrInvisibleNameThenMakesHimPresiden
     EXPECT_EQ(alliance()->chief(), alliance()->mine());
     EXPECT_EQ(alliance()->name(), "RedBanner");
     EXPECT_TRUE(showsText("RedBanner"));
+}
+
+// Before the alliances open to him, founding one is told as their function's lock is, with the level that opens it.
+TEST_F(AllianceJourney, FoundingBeforeTheAlliancesOpenTellsTheirLock) {
+    startManager();
+    lockFunction(E_g_function::alliance);
+    logIn();
+    open("UI_AllianceCreat");
+    type("UI_AllianceCreat/m_InputField", "RedBanner");
+    tapText("Found");
+    waitForText("Reach level 255 to unlock Alliance.");
+    EXPECT_FALSE(showsText("Alliances are not open to you yet."));
+    EXPECT_EQ(server.requestCount(cs_request_type::alliance_create), 0);
 }
 
 /// Beside the bots' "Pine Wardens" and "Cold Moon", the same words with a wide or a thin space between them, or one

@@ -44,8 +44,12 @@ private:
     void OnButtonCreate() {
         if (m_InputField->isBeyond()) return UIDlgMgr::showMessage("ui_failTips_creatAlliance_tooLong");
         if (showsNothing(m_InputField->text())) return UIDlgMgr::showMessage("ui_failTips_creatAlliance_invalidName");
-        // Asked before the price is confirmed; the request asks again.
-        if (!allowed(home().mayCreate(m_InputField->text()))) return;
+        // Asked before the price is confirmed; the request asks again. Founding before the alliances open is told as
+        // the lock of their function, as every locked function is.
+        const Verdict verdict = home().mayCreate(m_InputField->text());
+        if (verdict.refused() && verdict.refusal().code() == enumName(CanCreate::allianceNotUnlock))
+            return FuncUtil::FunctionIsCloseTip(E_g_function::alliance);
+        if (!allowed(verdict)) return;
         const auto found = [self = keep(this)] { self->found(); };
         // Only a price in diamonds may be made up with ingots; any other is paid as it is.
         if (AllianceHome::createResType() == E_g_res_type::diamond)
