@@ -500,6 +500,31 @@ TEST_F(AllianceJourney, AnOfficerIsToldOfTheOneWhoHasGoneElsewhereMeanwhile) {
     EXPECT_FALSE(showsText("You are in an alliance already."));
 }
 
+// The declaration's input stops at the tables' number of characters, of whatever width, and the server takes them.
+TEST_F(AllianceJourney, TheSettingsKeepADeclarationOfAsManyCharactersAsTheirInputTakes) {
+    localserver::presideOverAlliance(server.player());
+    logIn();
+    tapText("Alliance");
+    waitFor("UI_Alliance");
+    tap("m_MembersBtn");
+    waitFor("UI_AllianceMembers");
+    tapText("Settings");
+    waitFor("UI_AllianceSetting");
+    settle();
+    const int most = TableUtil::GetGlobalVarInt(E_g_global_var::alliance_set_manifesto_content_num_limit);
+    std::string longest;
+    for (int one = 0; one < most; ++one) longest += "\u4E2D";
+    tap("UI_AllianceSetting/m_InputField");
+    Input::feedKey(Key::SelectAll);
+    Input::feedText(longest + "\u4E2D\u4E2D");
+    settle();
+    EXPECT_EQ(waitFor("UI_AllianceSetting/m_InputField").findDown<TextField>()->text(), longest);
+    tapText("OK");
+    waitUntil([this] { return !find("UI_AllianceSetting"); }, "the settings to close");
+    EXPECT_EQ(localserver::allianceOf(server.player())->info.declaration, longest);
+    EXPECT_EQ(alliance()->declaration(), longest);
+}
+
 TEST_F(AllianceJourney, TheNoticeShowsAndCountsWhatIsTypedAndALongOneIsKeptAndRefusedInWords) {
     localserver::presideOverAlliance(server.player());
     logIn();

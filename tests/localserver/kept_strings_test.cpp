@@ -250,7 +250,7 @@ const KeptString kKeptStrings[] = {
                              codec::encode(cs_alliance_join_change{.join_state = cs_to_join::can_join,
                                                                    .declaration = std::move(text)}));
      },
-     Counted::width, [] { return global(E_g_global_var::alliance_set_manifesto_content_num_limit); },
+     Counted::units, [] { return global(E_g_global_var::alliance_set_manifesto_content_num_limit); },
      cs_error::alliance_declaration_error, keptAlliance},
 };
 
@@ -313,9 +313,9 @@ TEST(KeptStrings, TheClientsLimitsStayWithinTheBounds) {
         {Var::playername_char_limit, Counted::units, cs_change_name::recordInfo(), "name"},
         {Var::alliance_create_name_limit, Counted::width, cs_alliance_create::recordInfo(), "name"},
         {Var::alliance_create_name_limit, Counted::width, cs_string::recordInfo(), "s"},
-        {Var::alliance_set_manifesto_content_num_limit, Counted::width, cs_alliance_create::recordInfo(),
+        {Var::alliance_set_manifesto_content_num_limit, Counted::units, cs_alliance_create::recordInfo(),
          "declaration"},
-        {Var::alliance_set_manifesto_content_num_limit, Counted::width, cs_alliance_join_change::recordInfo(),
+        {Var::alliance_set_manifesto_content_num_limit, Counted::units, cs_alliance_join_change::recordInfo(),
          "declaration"},
         {Var::alliance_set_notice_content_num_limit, Counted::width, cs_string_512::recordInfo(), "s"},
         {Var::hero_comment_content_limit, Counted::units, cs_comment_hero::recordInfo(), "content"},

@@ -1,6 +1,7 @@
 // What the members and officers do with their alliance: posts, leaving and expelling, its rules, notice, flag and name.
 #include <algorithm>
 
+#include "base/text/unicode.h"
 #include "localserver/feature.h"
 #include "localserver/features/alliance/alliance.h"
 #include "localserver/features/alliance/alliance_maze.h"
@@ -164,7 +165,8 @@ void tellTheInfo(World& world, const ServerAlliance& alliance) {
 void setAdmission(Player& player, const cs_alliance_join_change& rules) {
     ServerAlliance& alliance = ownAlliance(player);
     require(rightsOf(ownPlace(alliance, player)).set_state == 1, cs_error::alliance_rank_low);
-    require(countedUnits(rules.declaration) <=
+    // The settings' input stops at so many characters, whatever their width: as many are taken.
+    require(utf16Length(rules.declaration) <=
                 static_cast<int>(globalCount(E_g_global_var::alliance_set_manifesto_content_num_limit)),
             cs_error::alliance_declaration_error);
     alliance.info.join_state = rules.join_state;

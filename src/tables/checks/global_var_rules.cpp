@@ -293,11 +293,12 @@ constexpr GlobalVarRule rules[] = {
     count(Var::send_barrage_char_limit, 1000),
     // The characters that a name, a notice, a declaration and a comment may have, within the bytes that a request
     // carries of them: a player's name 64, an alliance's 32, a notice or a declaration 512 and a comment 512. A
-    // character takes three bytes at most for each one that it counts, or for each two of a width.
+    // character takes three bytes at most for each one that it counts, or for each two of a width (the alliance's
+    // name and notice).
     count(Var::playername_char_limit, 64 / 3),
     count(Var::alliance_create_name_limit, 32 * 2 / 3),
     count(Var::alliance_set_notice_content_num_limit, 512 * 2 / 3),
-    count(Var::alliance_set_manifesto_content_num_limit, 512 * 2 / 3),
+    count(Var::alliance_set_manifesto_content_num_limit, 512 / 3),
     count(Var::hero_comment_content_limit, 512 / 3),
     // Hours between a duel's streaks, which the readers make seconds in 32 bits; none counts no streak.
     count(Var::rtspvp_win_interval_time, 24 * 365),

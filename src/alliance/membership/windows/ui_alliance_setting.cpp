@@ -36,6 +36,8 @@ private:
         if (!as) return;
         joinState = static_cast<int8_t>(as->join_state());
         showWay();
+        m_InputField->setCharacterLimit(
+            TableUtil::GetGlobalVarInt(E_g_global_var::alliance_set_manifesto_content_num_limit));
         m_InputField->setText(as->declaration());
         m_ConditionIF->setText(std::to_string(as->need_player_level()));
         m_ConditionIF->input().onEndEdit.subscribe(this, &UI_AllianceSetting::checkLevel);
