@@ -120,6 +120,9 @@ public:
 
     /// Leaves no scene, window, tip, dialog or pending open.
     static void Reset();
+    /// Makes the long-lived panels anew, so that what they bound to is the session that has just begun, not the one
+    /// before it. The manager itself outlives a reconnection.
+    void renewPanels();
 
 private:
     struct OpenTask;

@@ -232,19 +232,23 @@ TEST_F(GroupChatJourney, WhatIsSaidWhileTheChannelIsClosedShowsWhenItOpensAsMany
     EXPECT_TRUE(texts.back().ends_with(fmt::format("Line {}", kept + 4))) << texts.back();
 }
 
-TEST_F(GroupChatJourney, AfterALoginTheChannelFollowsTheNewSession) {
+TEST_F(GroupChatJourney, AfterALoginElsewhereAndItsOKTheOpenWindowTakesNewWorldLines) {
     logIn();
     openFromTheBrief();
     tap("UI_GroupChat/close");
     wait(1);
-    reconnect();
+    BareClient elsewhere(server, "veteran");
+    elsewhere.logIn();
+    reconnectByTheBox();
+    openFromTheBrief();
+    say("Glad to be here");
     localserver::sayOnWorld(*server.world().bots().front(), "Welcome back, commander");
     settle();
-    openFromTheBrief();
-    EXPECT_TRUE(showsText("Welcome back, commander"));
-    say("Glad to be here");
     EXPECT_EQ(server.requests<Request::send_groupchat>().size(), 1u);
-    EXPECT_TRUE(showsText("Glad to be here"));
+    const std::vector<std::string> texts = worldTexts();
+    ASSERT_EQ(texts.size(), 2u) << "the open window's world channel";
+    EXPECT_TRUE(texts[0].ends_with("Glad to be here")) << texts[0];
+    EXPECT_TRUE(texts[1].ends_with("Welcome back, commander")) << texts[1];
 }
 
 TEST_F(GroupChatJourney, TheSystemChannelHasTheSettingsAndTheAllianceOneTellsHowToJoin) {
