@@ -1,12 +1,13 @@
 #include "activities/hub/hub_records.h"
 #include "localserver/features/player/progress.h"
 #include "support/game/gallery.h"
+#include "ui/widgets/buttons/ui_clickable.h"
 
 namespace legions {
 namespace {
 
 /// The salary at VIP 4 with two of six draws made today, the first box open to claim; then its popup, the day's
-/// draws, and a third draw bursting with its money.
+/// draws, a third draw bursting with its money, and the page once every draw of the day is made.
 void showSalary(Gallery& g) {
     localserver::Player& held = g.server.player();
     held.state.player_info.level = 20;
@@ -28,6 +29,12 @@ void showSalary(Gallery& g) {
     g.waitFor("fly_0");
     g.wait(0.3f);
     g.picture("draw");
+    // Every draw of the day made: both buttons greyed.
+    for (int draw = 0; draw < 10 && !g.find("GetSalary")->get<UIComButton>().isDrawnOff(); ++draw) {
+        g.tap("GetSalary");
+        g.wait(3);
+    }
+    g.picture("spent");
 }
 
 const GalleryEntry windows[] = {{"UI_SalaryActivity", showSalary}};

@@ -13,6 +13,7 @@
 #include "tables/rows.h"
 #include "ui/dialogs/ui_dlg_mgr.h"
 #include "ui/hints/hint_mgr.h"
+#include "ui/widgets/buttons/ui_clickable.h"
 
 namespace legions {
 namespace {
@@ -227,6 +228,31 @@ TEST_F(SalaryJourney, FiveAskedWhereFewerAreLeftTellsHowManyAreAndSendsNothing) 
     waitFor("fly_0");
     settle();
     EXPECT_EQ(textOf("SalaryTimes"), "[1/7]") << "one of the two is still drawn";
+}
+
+// Both draws look off once none is left, and only then: one left still lets five be asked, to be told how many.
+TEST_F(SalaryJourney, TheLastDrawGreysDrawFiveAsItGreysDraw) {
+    held().state.player_info.vip = 5;
+    held().state.diamond = 2000;
+    drawnToday(6);
+    logIn();
+    openSalary();
+    const auto drawnOff = [this](const std::string& name) {
+        const Ref<UIComButton> button = find(name)->find<UIComButton>();
+        return button && button->isDrawnOff();
+    };
+    ASSERT_TRUE(isShown("GetFiveSalary"));
+    EXPECT_FALSE(drawnOff("GetSalary"));
+    EXPECT_FALSE(drawnOff("GetFiveSalary"));
+    tap("GetSalary");
+    waitFor("fly_0");
+    settle();
+    EXPECT_EQ(textOf("SalaryTimes"), "[0/7]");
+    EXPECT_TRUE(drawnOff("GetSalary"));
+    EXPECT_TRUE(drawnOff("GetFiveSalary"));
+    tap("GetFiveSalary");
+    waitForText("Not enough draws left today (0 left).");
+    EXPECT_EQ(server.requestCount(Request::get_salary_reward), 1);
 }
 
 TEST_F(SalaryJourney, FiveDrawsCostTheirPricesTogetherAndBeyondTheTableTheLastPriceRepeats) {

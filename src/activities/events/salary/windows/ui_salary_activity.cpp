@@ -215,13 +215,15 @@ private:
         const g_salary_level* next = levelRow(done + 1);
         getSalary_->node().setActive(next != nullptr);
         rulesPne_->setActive(next != nullptr);
-        getFiveSalary_->setActive(next != nullptr && ps().vip() >= vip_);
+        getFiveSalary_->node().setActive(next != nullptr && ps().vip() >= vip_);
         if (next) {
             salaryMoney_->InitByRes(E_g_res_type::money, next->reward_money);
             real_diamond_ = next->need_res_value;
             needRes_->InitByRes(next->need_res_type, real_diamond_);
         }
         getSalary_->ChangeState(real_diamond_ == 0 || done < most);
+        // Greyed, it still tells how many are left when tapped.
+        getFiveSalary_->ChangeState(done < most);
         pay_->setActive(real_diamond_ != 0);
         getrewards_->setActive(real_diamond_ != 0);
         free_->setActive(real_diamond_ == 0);
@@ -346,10 +348,10 @@ private:
     Ref<Image> goldLine_, tittleBox_;
     Ref<BoxItem> box_;
     Ref<Node> boxList_, rulesArea_, detailArea_, detail_, rulesPne_, baoji_, pay_, getrewards_, free_, boxShow_,
-        itemList_, getFiveSalary_;
+        itemList_;
     Ref<UIText> salaryTimes_, rewardNum_, detailInfo_, resText_, needTime_;
     Ref<UI_ComRes> salaryMoney_, needRes_, fiveRes_;
-    Ref<UIComButton> getSalary_, boxRwdBtn_;
+    Ref<UIComButton> getSalary_, getFiveSalary_, boxRwdBtn_;
     /// The burst of a draw, copied anew for each and gone when its money has flown.
     Ref<Node> particleSystem_, PSystem_;
     Ref<UIItem> itemCell_;
