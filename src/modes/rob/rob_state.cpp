@@ -237,6 +237,15 @@ void RobState::sweep(const cs_rob_sweep& sweep, VerdictWith<cs_rewards_sweep> an
                                                  robWords);
 }
 
+std::string RobState::whySweepEnded(const cs_rob_sweep& sweep, const cs_rewards_sweep& played) const {
+    if (played.rewards_l.size() >= sweep.count) return {};
+    const g_hero_magic_weapon_piece* row =
+        g_hero_magic_weapon_piece_k.find(sweep.target.piece.magicWeaponId, sweep.target.piece.pieceIndex);
+    if (row && ps_.feature<Items>().count(row->piece_item_id) != 0) return {};
+    if (pvpEnergy(ps_).energy() >= static_cast<int>(globalOf(Var::rob_need_energy_num))) return {};
+    return refusalKey(Refusal(robWords, E_CanRob::notEnoutghEnergy));
+}
+
 bool RobState::tellRefusal(const Verdict& verdict) {
     if (verdict.done()) return false;
     const Refusal& refusal = verdict.refusal();

@@ -60,6 +60,9 @@ public:
     /// Each answers once: with the check's refusal and nothing sent, or with the server's answer.
     void startBattle(const cs_rob_targetIndex& target, VerdictWith<cs_rob_rewards> answered) const;
     void sweep(const cs_rob_sweep& sweep, VerdictWith<cs_rewards_sweep> answered) const;
+    /// The key of the words that tell why a sweep played fewer rounds than it asked, once its answer is in: the energy
+    /// ran out. None where all came, or where the piece was won, which the last round shows itself.
+    std::string whySweepEnded(const cs_rob_sweep& sweep, const cs_rewards_sweep& played) const;
     /// Tells a refusal of a rob as `canRob` does, with the energy's own offer; true when there was one.
     static bool tellRefusal(const Verdict& verdict);
 

@@ -35,6 +35,8 @@ enum class SweepType { climb, Pve, Rob, Obtp, None, All };
 struct Sweepdata : OpenData {
     cs_rewards_sweep sweepData;
     SweepType type;
+    /// The key of the words that tell why the sweep ended before the rounds asked, shown beneath the total; or none.
+    std::string endNote;
 
     explicit Sweepdata(cs_rewards_sweep sweeps = {}, SweepType kind = SweepType::None)
         : sweepData(std::move(sweeps)), type(kind) {}

@@ -73,6 +73,10 @@ TEST_F(RobJourney, AMultipleSweepOfAComputerRivalShowsTheSweeps) {
     ASSERT_EQ(sweeps.size(), 1u);
     EXPECT_EQ(sweeps.front().count, 5);
     EXPECT_EQ(held(drumPiece(3)), 1u) << "the sweep stops once the piece is won";
+    tap("m_btnSkip");
+    waitFor("m_btnObj");
+    settle();
+    EXPECT_FALSE(isShown("m_endNote")) << "the won piece tells why the sweep ended";
 }
 
 TEST_F(RobJourney, ASweepThatTheServerRefusesClosesTheRivalsAndTellsWhy) {
@@ -121,7 +125,8 @@ TEST_F(RobJourney, EveryRoundOfASweepTellsThePlayersLevelAlsoALostOne) {
     }
 }
 
-/// Each round takes the energy of a rob: begun with that of two, a sweep whose rounds lose ends after two.
+/// Each round takes the energy of a rob: begun with that of two, a sweep whose rounds lose ends after two, and says
+/// why the other three did not come.
 TEST_F(RobJourney, AMultipleSweepEndsWhereItsEnergyDoes) {
     cs_time_value& energy = server.player().state.pvp_energy;
     energy.audit_val = 2 * static_cast<float>(TableUtil::GetGlobalVarInt(E_g_global_var::rob_need_energy_num)) + 1;
@@ -137,8 +142,10 @@ TEST_F(RobJourney, AMultipleSweepEndsWhereItsEnergyDoes) {
     waitFor("m_btnObj");
     settle();
     const auto shown = waitFor("m_grid").children();
-    EXPECT_EQ(std::ranges::count_if(shown, [](const Node* row) { return row->activeSelf(); }), 3)
-        << "two rounds and their total";
+    EXPECT_EQ(std::ranges::count_if(shown, [](const Node* row) { return row->activeSelf(); }), 4)
+        << "two rounds, their total and why the others did not come";
+    EXPECT_EQ(shown.back()->name(), "m_endNote") << "beneath the total";
+    EXPECT_EQ(textOf("m_endNote"), "You have too little energy for a raid.");
     EXPECT_EQ(server.player().state.pvp_energy.audit_val, 1) << "the energy of two rounds, and no more";
     ASSERT_EQ(server.player().state.rob_reports.size(), 2u);
     EXPECT_FALSE(server.player().state.rob_reports.back().is_win);

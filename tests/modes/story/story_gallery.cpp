@@ -56,6 +56,17 @@ void showSweep(Gallery& g) {
     g.picture("running");
     g.waitFor("m_btnObj");
     g.picture();
+    // A raid's sweep that its energy ended after two rounds, which says so beneath their total.
+    g.tap("m_btnObj");
+    g.settle();
+    const cs_rewards round{.resources = {{.type = uint8_t(E_g_res_type::money), .value = 400}}};
+    Sweepdata shortSweep(cs_rewards_sweep{.rewards_l = {round, round}}, SweepType::Rob);
+    shortSweep.endNote = "ui_rob_message_notEnoutghEnergy";
+    g.open("UI_Sweep", shortSweep);
+    g.tap("m_btnSkip");
+    g.waitFor("m_btnObj");
+    g.wait(1);
+    g.picture("energy");
 }
 
 void showStudies(Gallery& g) {

@@ -142,10 +142,12 @@ private:
         if (!RobState::canRob(robState().canSweep(pieceSta_, count))) return;
         whenUnprotected([order = cs_rob_sweep{indexOf(rivalSta_, pieceSta_), count}] {
             // The rivals go whatever the answer, as a sweep may have changed them; a refusal is still told.
-            const auto swept = [](const Verdict& verdict, const cs_rewards_sweep& sweeps) {
+            const auto swept = [order](const Verdict& verdict, const cs_rewards_sweep& sweeps) {
                 UIWindowMgr::close();
                 if (RobState::tellRefusal(verdict)) return;
-                UIWindowMgr::open("UI_Sweep", std::make_shared<Sweepdata>(sweeps, SweepType::Rob));
+                auto shown = std::make_shared<Sweepdata>(sweeps, SweepType::Rob);
+                shown->endNote = robState().whySweepEnded(order, sweeps);
+                UIWindowMgr::open("UI_Sweep", shown);
             };
             robState().sweep(order, whileWaiting(swept));
         });

@@ -74,6 +74,7 @@ public:
         f.field("once", once_);
         f.field("m_grid", grid_);
         f.field("m_all", all_);
+        f.field("m_endNote", endNote_);
         f.field("m_needTime", needTime_);
         f.field("m_needTimeObj", needTimeObj_);
         f.field("OnpenBox", onpenBox_);
@@ -95,6 +96,7 @@ private:
             onpenBox_->setText("itemLoot_type_onOpneing");
         }
         type_ = data.type;
+        endNoteKey_ = data.endNote;
         start(play());
     }
 
@@ -122,6 +124,11 @@ private:
         all_->node().moveToLast();
         all_->setActive(true);
         all_->InitRewards(RwdUtil::CombineCSRewards(sta_.rewards_l));
+        if (!endNoteKey_.empty()) {
+            endNote_->setText(endNoteKey_);
+            endNote_->node().moveToLast();
+            endNote_->setActive(true);
+        }
         co_await revealEnd();
         btnObj_->setActive(true);
         bottom_->setActive(true);
@@ -151,8 +158,9 @@ private:
     Ref<ScrollView> scrollRect_;
     Ref<UI_Sweep_Once> once_, all_;
     Ref<Node> grid_, needTimeObj_, btnObj_, btnSkip_, bottom_;
-    Ref<UIText> needTime_, onpenBox_, titleName_;
+    Ref<UIText> needTime_, onpenBox_, titleName_, endNote_;
     float onceTime_ = 1;
+    std::string endNoteKey_;
 
     cs_rewards_sweep sta_;
     /// None until the window has been opened.
