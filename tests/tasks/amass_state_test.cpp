@@ -130,6 +130,20 @@ TEST_F(Amass, AnAimShowsTheBestOfItsTwinsButIsClaimedOnlyOnceItsWeekHasBegun) {
     EXPECT_EQ(aim(kTwinStory3).OldValue(), 3u);
 }
 
+// Once its week has begun an aim is what the server counts of it alone: week 1's wins, shown as a foretaste while it
+// was locked, neither show nor claim, where the server would refuse the claim.
+TEST_F(Amass, OnceItsWeekHasBegunAnAimIsItsOwnCountAlone) {
+    startManager();
+    startSeasonAgo(kWeek - 30);
+    account().aims = {{.id = kStory3, .value = 7}};
+    logIn();
+    ASSERT_EQ(aim(kTwinStory3).Times(), 7u);
+    wait(31);
+    ASSERT_EQ(season().Week(), 2);
+    EXPECT_EQ(aim(kTwinStory3).Times(), 0u);
+    EXPECT_EQ(aim(kTwinStory3).CanGetRewards(), CanAim::NotEnoughTimes);
+}
+
 TEST_F(Amass, TheChecksOfAimsWeeksAndLevelsInTheirOrder) {
     account().info.level = 30;
     account().aims = {{.id = kStory3, .value = 3}, {.id = kStory10, .value = 10}, {.id = kDraw, .value = 1}};

@@ -67,6 +67,9 @@ uint32_t AmassAim::Times() const {
     if (value_ != 0) return value_;
     const std::shared_ptr<AmassSeason> season = stateOf(ps_, building_).CurrentSeason();
     if (!season) return 0;
+    // The server counts an aim from its week's start: from then on nothing is the aim's but its own count, and the
+    // twins' progress, shown as a foretaste while the week is locked, would claim what the server has not counted.
+    if (season->Week() >= stat_.week) return 0;
     uint32_t best = 0;
     for (const auto& [number, week] : season->Weeks()) {
         for (const auto& [id, aim] : week->Aims()) {
@@ -86,7 +89,7 @@ AmassAim::E_CanGetRewards AmassAim::CanGetRewards() const {
     const AmassState& state = ps_.feature<AmassState>();
     if (got_rewards_) return E_CanGetRewards::Got;
     if (stat_.season_id != state.SeasonId()) return E_CanGetRewards::SeasonError;
-    // The server counts an aim only from its week's start, so a twin's progress shown before then claims nothing.
+    // A twin's progress shown before the aim's week has begun claims nothing.
     if (state.CurrentSeason()->Week() < stat_.week) return E_CanGetRewards::NotEnoughTimes;
     if (Times() < stat_.need_times) return E_CanGetRewards::NotEnoughTimes;
     if (NeedAdvance() && !state.CurrentSeason()->BoughtAdvance()) return E_CanGetRewards::NeedAdvance;

@@ -31,7 +31,7 @@ public:
     bool NeedAdvance() const { return stat_.need_advance == 1; }
     bool GotRewards() const { return got_rewards_; }
     uint32_t RealTimes() const { return value_; }
-    /// Its own progress once it has some; until then the best of its twins in the current season.
+    /// Its own progress once it has some or once its week has begun; until then the best of its twins in the season.
     uint32_t Times() const;
     uint32_t OldValue() const { return oldValue_; }
 
