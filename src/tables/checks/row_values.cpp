@@ -250,7 +250,7 @@ constexpr Series series[] = {
     {"g_riding_levelup", "level", {}, 0},
     {"g_soldiers_levelup", "level", {"soldiers_type"}, 0},
     {"g_hero_stage", "stage", {"hero_id"}, 0},
-    {"g_hero_stage_consumption", "stage_level", {"rarity"}, 0},
+    {"g_hero_stage_consumption", "stage_level", {"rarity"}, 0, "g_hero_rarity", {}, {}, {}, {"g_hero_stage", "stage"}},
     // A bag of every kind grows a step at a time, each at the price of its own row: a gap would be priced as the
     // dearest step by one side and as the dearest before it by the other.
     {"g_knapsack_expansion_consume", "id", {"type"}, 1, "g_knapsack_expansion", {}, {}, "id"},
@@ -286,7 +286,8 @@ constexpr Series series[] = {
     {"g_jueZhan_score", "id", {}, 1, {}, {}, {}, {}, {}, kLongestDecisiveStreak},
     {"g_guide_stage", "stage", {}, 1},
     {"g_guide", "index", {"stage"}, 1},
-    {"g_hero_stage_condition", "stage", {}, 0},
+    // A hero's breakthrough reads the condition and the price of the stage that he stands at, up to the last.
+    {"g_hero_stage_condition", "stage", {}, 0, {}, {}, {}, {}, {"g_hero_stage", "stage"}},
     // The price of passing a hero's growth on, by its rarity and stage, and what a treasure's every level needs of
     // it, which the client sums from the first level up.
     {"g_hero_inherit", "stage", {"rarity"}, 0},
@@ -910,18 +911,24 @@ public:
             if (rows[position].at(reachedColumn) > rows[most->second].at(reachedColumn)) most->second = position;
         }
         for (const auto& [group, most] : mostOf) {
-            const auto held = reachedBy.empty() ? groups.begin() : groups.find({group, 0});
-            checkReachOfGroup(wanted, held == groups.end() ? nullptr : &held->second, group, reaching, most);
+            if (!reachedBy.empty()) {
+                const auto held = groups.find({group, 0});
+                checkReachOfGroup(wanted, held == groups.end() ? nullptr : &held->second, {group, 0}, reaching, most);
+                continue;
+            }
+            // Every group reaches the most of them all: a hero of any rarity breaks through to the last stage.
+            for (const auto& [each, values] : groups) checkReachOfGroup(wanted, &values, each, reaching, most);
+            if (groups.empty()) checkReachOfGroup(wanted, nullptr, {}, reaching, most);
         }
     }
 
-    void checkReachOfGroup(const Series& wanted, const std::map<std::int64_t, std::size_t>* values, std::int64_t group,
-                           const RecordInfo& reaching, std::size_t most) {
+    void checkReachOfGroup(const Series& wanted, const std::map<std::int64_t, std::size_t>* values,
+                           std::pair<std::int64_t, std::int64_t> group, const RecordInfo& reaching, std::size_t most) {
         const std::string_view reachedColumn = wanted.reachesMostOf[1];
         const Json& row = rowsOf(reaching)[most];
         const auto needed = row.at(reachedColumn).get<std::int64_t>();
         const RecordInfo& table = *tableNamed(wanted.table);
-        const std::string among = wanted.reachesMostOf[2].empty() ? std::string() : amongTheRowsOf(wanted, {group, 0});
+        const std::string among = amongTheRowsOf(wanted, group);
         if (!values) {
             if (needed < wanted.first) return;
             findings_.push_back({reaching.name, keyOf(reaching, row, most), reachedColumn,

@@ -48,17 +48,21 @@ struct MissingPlace {
     std::string packed;
     std::vector<SampleChange> changes;
     std::string loaded;
+    /// The file that the packer names: that of the rows written, or of the least content that they join.
+    std::string file = "bad.rows";
 };
 
 class Pack : public testing::Test {
 protected:
     void write(const std::string& file, const std::string& text) { writeFile(context.source / file, text); }
 
-    /// The least that content of heroes must hold: the heroes whom the game shows by their numbers, and the one
-    /// faction, rarity, aptitude, profession and soldiers that they and a test's own heroes (`kHero`) are of.
+    /// The least that content of heroes must hold: the heroes whom the game shows by their numbers, the one
+    /// faction, rarity, aptitude, profession and soldiers that they and a test's own heroes (`kHero`) are of, and the
+    /// breakthrough's conditions and prices of the stages that a test's heroes reach.
     void writeHeroes(const std::string& heroes = "11008\n13002\n13048\n14001\n") {
         write("tables/heroes.rows",
               "[g_faction] id\nwei\n[g_hero_rarity] rarity\nwhite\n[g_hero_aptitude] id\n1\n"
+              "[g_hero_stage_condition] stage\n0..10\n[g_hero_stage_consumption] rarity=1 stage_level\n0..10\n"
               "[g_profession] id\ninfantry\n[g_soldiers_type] type\n1\n" +
                   kHero + "\n" + heroes);
     }
@@ -128,7 +132,8 @@ protected:
         for (const MissingPlace& missing : cases) {
             SCOPED_TRACE(missing.packed);
             write("tables/bad.rows", missing.rows);
-            EXPECT_THAT(errorOfPacking(), AllOf(HasSubstr("bad.rows:"), HasSubstr(": error: " + missing.packed)));
+            EXPECT_THAT(errorOfPacking(),
+                        AllOf(HasSubstr(missing.file + ":"), HasSubstr(": error: " + missing.packed)));
 
             for (const SampleChange& change : missing.changes)
                 spoilRow(loaded.path(), change.table, change.column, change.value, change.row);
@@ -1285,6 +1290,25 @@ TEST_F(Pack, ARowThatAHeroAStudyOrAPurchaseIsReadByIsThereAtPackingAndAtLoading)
          {{"g_rewards_groupedRandom_items_weight", "index", 99, {"index", 3, Spoiling::copy}}},
          "g_rewards_groupedRandom_items_weight, row 2701.99, column index: 99 names no row of "
          "g_rewards_groupedRandom_items with the group_id 2701"},
+        {"[g_hero_stage] hero_id stage\n11008 0..11\n",
+         "g_hero_stage_condition, row 10, column stage: stage 11 is missing, which the stage 11 of g_hero_stage "
+         "11008.11 reaches",
+         {{"g_hero_stage_condition", "stage", 0, {"stage", 10, Spoiling::removal}}},
+         "g_hero_stage_condition, row 9, column stage: stage 10 is missing, which the stage 10 of g_hero_stage",
+         "heroes.rows"},
+        {"[g_hero_stage] hero_id stage\n11008 0..11\n",
+         "g_hero_stage_consumption, row 1.10, column stage_level: stage_level 11 is missing among the rows of rarity "
+         "1, which the stage 11 of g_hero_stage 11008.11 reaches",
+         {{"g_hero_stage_consumption", "stage_level", 0, {"stage_level", 10, Spoiling::removal}}},
+         "g_hero_stage_consumption, row 1.9, column stage_level: stage_level 10 is missing among the rows of rarity 1, "
+         "which the stage 10 of g_hero_stage",
+         "heroes.rows"},
+        {"[g_hero_rarity] rarity\ngreen\n",
+         "g_hero_rarity, row 2, column rarity: g_hero_stage_consumption has no stage_level 0 among the rows of rarity "
+         "2, which it needs",
+         allOut("g_hero_stage_consumption", "rarity", 6, 11),
+         "g_hero_rarity, row 6, column rarity: g_hero_stage_consumption has no stage_level 0 among the rows of rarity "
+         "6, which it needs"},
         {destiny + "1 2\n",
          "g_hero_destiny_condition, row 1, column pool_group: 2 names no row of g_hero_destiny_pool",
          {{"g_hero_destiny_condition", "pool_group", 9, {"id", 100}}},
