@@ -95,6 +95,12 @@ void deleteTheEmptiedMails(Granting& t) {
     t.logIn();
 }
 
+/// Waits to the next day and logs in again.
+void aDayLater(Granting& t) {
+    t.server.world().advance(86400);
+    t.logIn();
+}
+
 void inAnAlliance(Granting& t) {
     presideOverAlliance(t.player);
 }
@@ -110,6 +116,13 @@ void leaveForAnotherAlliance(Granting& t) {
     ASSERT_EQ(allianceOf(t.player), nullptr);
     presideOverAlliance(t.player);
     t.logIn();
+}
+
+/// The alliance has passed its first round of tasks, and the player has opened no round's box.
+void inTheSecondTaskRound(Granting& t) {
+    inAnAlliance(t);
+    allianceOf(t.player)->info.task_round = 2;
+    t.player.state.alliance_data.task_boxes.clear();
 }
 
 /// The alliance's activity points of today, enough for its first box.
@@ -408,17 +421,14 @@ std::vector<OnceGrant> onceGrants() {
          },
          asking(Request::alliance_get_salary_rwd, cs_uint8{idOf(E_g_alliance_salary_type::task)}),
          leaveForAnotherAlliance},
-        {"the alliance's box of a task round",
-         [](Granting& t) {
-             inAnAlliance(t);
-             allianceOf(t.player)->info.task_round = 2;
-             t.player.state.alliance_data.task_boxes.clear();
-         },
+        {"the alliance's box of a task round", inTheSecondTaskRound,
          asking(Request::alliance_task_get_box, cs_uint8{1}),
          [](Granting& t) {
              leaveForAnotherAlliance(t);
              allianceOf(t.player)->info.task_round = 2;
          }},
+        {"the alliance's box of a task round, a day later", inTheSecondTaskRound,
+         asking(Request::alliance_task_get_box, cs_uint8{1}), aDayLater},
         {"the alliance's activity box of the day", pointsForTheFirstBox,
          asking(Request::alliance_active_box, cs_uint8{1}), leaveForAnotherAlliance},
     };

@@ -1,6 +1,7 @@
 // Alliance tasks: a member takes one at a time, a few a day; every finished task counts for the alliance's round, and
 // a passed round opens a box for every member. The bots of an alliance work through its rounds too.
 #include <algorithm>
+#include <limits>
 
 #include "localserver/feature.h"
 #include "localserver/features/alliance/alliance_economy.h"
@@ -16,6 +17,9 @@ using Request = cs_request_type;
 using TaskType = E_g_alliance_task_type;
 
 constexpr double kBotTaskSeconds = 600;
+/// A round's box is opened once: an alliance's rounds only move on and never start over, so the period that the
+/// opened box belongs to never ends. The client reads an opened box whose period has ended as unopened.
+constexpr cs_timer kLastingPeriod{0, std::numeric_limits<uint32_t>::max()};
 
 uint32_t setting(E_g_global_var variable) {
     return static_cast<uint32_t>(TableUtil::GetGlobalVarInt(variable));
@@ -132,11 +136,17 @@ cs_rewards openRoundBox(Player& player, const cs_uint8& round) {
     std::vector<cs_alliance_member_task_box>& boxes = player.state.alliance_data.task_boxes;
     auto box = std::ranges::find(boxes, round.value, &cs_alliance_member_task_box::round);
     if (box == boxes.end()) box = boxes.insert(boxes.end(), {.round = round.value});
-    ofToday(player, *box).round = round.value;
     require(!box->is_reward);
     box->is_reward = true;
+    box->timer = kLastingPeriod;
     player.push<Push::alliance_task_box_update>(*box);
     return grantRewardSet(player, row->reward_id);
+}
+
+/// A box opened while boxes were kept for a day only is opened for good, and the client is told so at the login.
+void keepOpenedBoxes(Player& player) {
+    for (cs_alliance_member_task_box& box : player.state.alliance_data.task_boxes)
+        if (box.is_reward) box.timer = kLastingPeriod;
 }
 
 /// Each bot of an alliance finishes a task now and then, of the kind least done, until the last round is passed.
@@ -153,6 +163,7 @@ void workOnTasks(World& world) {
 
 const Feature tasks("alliance tasks", [](Feature& feature) {
     feature.atStart([](World& world) { atIntervals(world, kBotTaskSeconds, workOnTasks); });
+    feature.beforeLogin(keepOpenedBoxes);
     feature.serve<Request::alliance_task_receive>(receive, E_g_function::alliance);
     feature.serve<Request::alliance_task_finish>(finish, E_g_function::alliance);
     feature.serve<Request::alliance_task_giveUp>(giveUp, E_g_function::alliance);
