@@ -204,8 +204,9 @@ void robDaily(Growing& t, size_t days) {
         t.server.world().advance(kDay);
         t.player.state.pvp_energy.audit_val = 1000;
         std::erase_if(t.player.state.items, [&](const cs_item& item) { return item.id == piece->piece_item_id; });
-        t.client->ask<Request::rob_battle>(
-            {.npc_hero_num = 1, .piece = {.magicWeaponId = piece->weapon_id, .pieceIndex = piece->index}});
+        t.client->ask<Request::rob_battle>({.npc_hero_num = 1,
+                                            .npc_hero_index = 1,
+                                            .piece = {.magicWeaponId = piece->weapon_id, .pieceIndex = piece->index}});
     }
 }
 

@@ -781,11 +781,14 @@ Setter holdingPieces(bool rare, std::vector<uint8_t> indexes) {
     };
 }
 
-/// A rob of the computer's first rival, or so many sweeps of it.
-Asker robFromTheComputer(bool rare, uint8_t index, int sweeps = -1) {
+/// The computer's rivals that the rivals' list offers.
+constexpr uint8_t kNpcRivalsOffered = 2;
+
+/// A rob of the computer's first rival, or so many sweeps of it; or of another of its rivals.
+Asker robFromTheComputer(bool rare, uint8_t index, int sweeps = -1, uint8_t rival = 1) {
     return [=](AtTheEdge& t) {
         const cs_rob_targetIndex target{
-            .npc_hero_num = 1, .npc_hero_index = 1, .piece = {pieceOfRarity(rare).weapon_id, index}};
+            .npc_hero_num = 1, .npc_hero_index = rival, .piece = {pieceOfRarity(rare).weapon_id, index}};
         if (sweeps < 0) return t.client.ask(Request::rob_battle, codec::encode(target));
         return t.client.ask(Request::rob_battle_sweep,
                             codec::encode(cs_rob_sweep{target, static_cast<uint8_t>(sweeps)}));
@@ -906,6 +909,20 @@ TEST(TableLimits, RobbingExploringAndRegainsHoldOnTheServerAndARefusalMovesNothi
              return t.client.ask(Request::rob_battle, codec::encode(target));
          },
          cs_error::rob_target_invalid},
+        {"a rob of a player whom the rivals' list never offers", holdingPieces(false, {}),
+         [](AtTheEdge& t) {
+             BareClient& human = t.other("robbed");
+             const cs_rob_targetIndex target{.player_id = t.server.world().player("robbed").id(),
+                                             .piece = {pieceOfRarity(false).weapon_id, 1}};
+             const cs_error answer = t.client.ask(Request::rob_battle, codec::encode(target));
+             EXPECT_TRUE(human.heard<Push::rob_battle_report>().empty()) << "told of a rob";
+             return answer;
+         },
+         cs_error::rob_target_invalid},
+        {"a rob of a computer's rival past those offered", holdingPieces(false, {}),
+         robFromTheComputer(false, 1, -1, kNpcRivalsOffered + 1), cs_error::rob_target_invalid},
+        {"sweeps of a computer's rival past those offered", holdingPieces(false, {}),
+         robFromTheComputer(false, 1, 1, kNpcRivalsOffered + 1), cs_error::rob_target_invalid},
         {"protection of no kind", protectedFor(0), asking(Request::rob_anti, cs_rob_anti{99}), refused},
         {"a sweep of none", holdingPieces(false, {}), robFromTheComputer(false, 1, 0), refused},
         {"sweeps of a player", holdingPieces(false, {}),

@@ -84,6 +84,19 @@ bool isNpc(const cs_rob_targetIndex& target) {
     return target.npc_hero_num != 0 || target.npc_hero_index != 0;
 }
 
+/// The rival as the rivals' list offers one: a bot not protected, or one of the computer's rivals. A player whom the
+/// list never offers is not robbed on a client's word, nor told of a rob that took nothing from him.
+void requireOffered(const Player& player, const cs_rob_targetIndex& target) {
+    if (isNpc(target)) {
+        require(target.npc_hero_num == 1 && target.npc_hero_index >= 1 && target.npc_hero_index <= kNpcRivals,
+                cs_error::rob_target_invalid);
+        return;
+    }
+    const Player* victim = player.world().findPlayerById(target.player_id);
+    require(victim != nullptr && victim->isBot(), cs_error::rob_target_invalid);
+    require(!isProtected(*victim), cs_error::rob_is_anti);
+}
+
 /// Robbing takes away the robber's own protection.
 void dropProtection(Player& player) {
     if (player.state.rob.ts_antiEnd == 0) return;
@@ -124,11 +137,7 @@ cs_rewards attempt(Player& player, const cs_rob_targetIndex& target, cs_player_i
 
 cs_rob_rewards rob(Player& player, const cs_rob_targetIndex& target) {
     requireRobbable(player, target.piece);
-    if (!isNpc(target)) {
-        Player* victim = player.world().findPlayerById(target.player_id);
-        require(victim != nullptr, cs_error::rob_target_invalid);
-        require(!isProtected(*victim), cs_error::rob_is_anti);
-    }
+    requireOffered(player, target);
     dropProtection(player);
     cs_player_id rival{.level = player.state.player_info.level};
     cs_rob_rewards result{.rewards = attempt(player, target, rival)};
@@ -148,6 +157,7 @@ bool hasEnergyForARound(const Player& player) {
 /// asks for the energy of one round, and a sweep ends where its energy does.
 cs_rewards_sweep sweep(Player& player, const cs_rob_sweep& order) {
     require(isNpc(order.target) && order.count >= 1);
+    requireOffered(player, order.target);
     requireFunction(player, order.count == 1 ? E_g_function::rob_sweep : E_g_function::rob_sweep_multi);
     requireRobbable(player, order.target.piece);
     dropProtection(player);
