@@ -26,6 +26,8 @@
 #include "player/rewards/loots.h"
 #include "player/rewards/rwd_util.h"
 #include "player/state/player_state.h"
+#include "simulation/field/battle_field.h"
+#include "simulation/field/battle_network.h"
 #include "ui/dialogs/ui_dlg_mgr.h"
 #include "ui/dialogs/while_waiting.h"
 #include "ui/text/ui_text.h"
@@ -66,6 +68,7 @@ void BattleStopping::describe(Fields& f) {
     f.field("m_RichObj", m_RichObj_);
     f.field("m_DrawGo", m_DrawGo_);
     f.field("m_Desc_Tips", m_Desc_Tips_);
+    f.field("waitingForRival", waitingForRival_);
     f.field("curve", curve_);
     f.field("curve_time", curve_time_);
     f.field("m_State", m_State_);
@@ -97,6 +100,8 @@ void BattleStopping::result(const OwnPanel& show) {
     // Nor is the battle left any more: the menu's question of leaving goes.
     if (auto* bottom = current->bf_->listeners().find<BattlePanel_Bottom>()) bottom->menu->relieveEvent();
     current->mask_->setActive(true);
+    current->ownPanelShown_ = true;
+    current->waitingForRival_->setActive(false);
     show(current->mask_->node(), current->leaveLater());
 }
 
@@ -122,7 +127,16 @@ void BattleStopping::start(const cs_battle_result& result) {
         m_RichObj_->show(*bf_, result);
     } else if (type != E_g_battle_type::pvp) {  // The server pushes the result of a real-time battle.
         netRequest();
+    } else {
+        Component::start(tellTheRivalsEndAwaited());
     }
+}
+
+Routine BattleStopping::tellTheRivalsEndAwaited() {
+    co_await seconds(kFadeSeconds);
+    const BattleNetwork* network = bf_->netWork();
+    if (ownPanelShown_ || !network || network->hasRemoteFinished()) co_return;
+    waitingForRival_->setActive(true);
 }
 
 void BattleStopping::stillTheField() {

@@ -46,6 +46,9 @@ private:
     void onCreate() override;
     void stillTheField();
     void netRequest();
+    /// A real-time battle's result is the server's, which waits for the rival's end as well: until it comes, the
+    /// stilled field says so.
+    Routine tellTheRivalsEndAwaited();
     void netResponse(const Verdict& verdict, const cs_rewards& rewards);
     /// The attackers have won, whichever side the player is on; a draw counts as lost.
     bool checkWinOrLose() const;
@@ -87,6 +90,7 @@ private:
     Ref<BattleReplayPanel> m_RichObj_;
     Ref<Node> m_DrawGo_;
     Ref<UIText> m_Desc_Tips_;
+    Ref<Node> waitingForRival_;
     Curve curve_;
     float curve_time_ = 1;
     Ref<BattleStopping_State> m_State_;
@@ -98,6 +102,8 @@ private:
     cs_rewards rewards_;
     bool isGuideBattle_ = false;
     bool isFinished_ = false;
+    /// The server's result has come, in its mode's own panel.
+    bool ownPanelShown_ = false;
     bool isAnimatorEnd_ = false;
     /// Leaving is allowed: the panels have finished appearing.
     bool isAnimatorShowEnd_ = true;

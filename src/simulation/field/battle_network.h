@@ -54,6 +54,8 @@ public:
     void pvp_inputAccept();
     void pvp_inputDecline(const cs_pvp_inputDeclined& declined);
     void finished_remote();
+    /// Whether the rival's side of the battle has ended too.
+    bool hasRemoteFinished() const { return finished_remote_; }
 
     // For the field, its players and its legions.
     void ping();

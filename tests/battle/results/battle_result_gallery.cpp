@@ -1,10 +1,13 @@
 #include "battle/results/battle_report.h"
 #include "battle/results/battle_stopping.h"
 #include "battle/results/versus/versus_result_panels.h"
+#include "battle/runtime/battle_mgr.h"
 #include "player/rewards/rwd_util.h"
+#include "simulation/field/battle_field.h"
 #include "support/game/gallery.h"
 #include "support/game/random_taps.h"
 #include "support/game/sample_battle.h"
+#include "support/server/bare_client.h"
 
 namespace legions {
 namespace {
@@ -98,6 +101,24 @@ void showDuel(Gallery& g) {
     g.picture("town_duel");
 }
 
+/// A town duel whose own battle has ended while the rival, on a bare connection, tells no end of his.
+void showWaitingForRival(Gallery& g) {
+    BareClient rival(g.server, "veteran2");
+    rival.logIn();
+    g.logIn();
+    rival.ask(cs_request_type::request_challenge, codec::encode(cs_uint32{g.server.player().id()}));
+    g.waitForText("challenges you to a duel");
+    g.tapText("Yes");
+    g.waitUntil([] { return BattleMgr::inst() && BattleMgr::inst()->isDuelFought(); }, "the duel's battle");
+    rival.push<cs_c_push_type::pvp_ping>({.currentFrameId = 1000000});
+    const int usual = std::exchange(g.patience, 30 * 300);
+    g.waitUntil([] { return BattleMgr::inst()->bf().isDecided(); }, "the end of the battle");
+    g.patience = usual;
+    g.waitForText("Waiting for your rival to finish the battle…");
+    g.wait(1);
+    g.picture();
+}
+
 /// A competition's battle at its end, with its panel.
 void endACompetitionBattle(Gallery& g, bool won, const cs_competition_battle_result& scored) {
     fightADuel(g, won);
@@ -127,6 +148,7 @@ const GalleryEntry windows[] = {{"BattleResult", showResults},
                                 {"UI_BattleFailed", showBattleFailed},
                                 {"BattleResultDraw", showDraw},
                                 {"BattleStopping_PVP", showDuel},
+                                {"BattleResultWaitingForRival", showWaitingForRival},
                                 {"BattleStopping_Competition", showCompetition}};
 
 /// Beyond the reach of the random taps from the town.

@@ -117,6 +117,7 @@ TEST_F(TownDuelJourney, APlayerIsChallengedFromHisPopupAndHisConsentStartsTheDue
     waitUntil([&] { return field.isDecided(); }, "the end of the battle, which nobody casts in");
     patience = usual;
     rival.push<cs_c_push_type::pvp_battle_finished>();
+    EXPECT_FALSE(showsText("Waiting for your rival to finish the battle…")) << "the rival has ended already";
     waitUntil([&] { return server.requestCount(Request::challenge_battle_result) == 1; }, "the end told to the server");
     waitFor("m_CotinueBtn");
     EXPECT_EQ(rival.heard<Push::pvp_battle_result>().size(), 1u);
@@ -131,6 +132,27 @@ TEST_F(TownDuelJourney, APlayerIsChallengedFromHisPopupAndHisConsentStartsTheDue
     settle();
     EXPECT_EQ(server.player().state.pvp.score, score) << "a town duel counts for nothing";
     EXPECT_TRUE(server.player().state.pvp_report.empty());
+}
+
+// The rival's client never tells its end: the stilled field says what it waits for until the server settles alone.
+TEST_F(TownDuelJourney, AnEndedDuelWhoseRivalTellsNoEndSaysWhatItWaitsFor) {
+    logIn();
+    proposeFromThePopup(rivalId());
+    ASSERT_EQ(answer(true), cs_error::ok);
+    waitForTheDuelsBattle();
+    rival.push<cs_c_push_type::pvp_ping>({.currentFrameId = 1000000});
+    const BattleField& field = BattleMgr::inst()->bf();
+    const int usual = std::exchange(patience, 30 * 300);
+    waitUntil([&] { return field.isDecided(); }, "the end of the battle, which nobody casts in");
+    waitForText("Waiting for your rival to finish the battle…");
+    waitFor("m_CotinueBtn");
+    patience = usual;
+    EXPECT_FALSE(showsText("Waiting for your rival to finish the battle…")) << "the word goes with the result";
+    waitFor("m_ResultImage");
+    wait(3);
+    EXPECT_TRUE(isShown("m_ResultText")) << "who won";
+    tap("m_CotinueBtn");
+    waitUntil([] { return !BattleMgr::inst(); }, "the way back to town");
 }
 
 TEST_F(TownDuelJourney, ADuelGivenUpFromTheBattlesMenuIsLostAndCountsForNothing) {
