@@ -162,7 +162,7 @@ TEST_F(Pack, ReadsNamedFieldsColumnsDefaultsAndContinuations) {
 3 - - faction=1 atk=res_type.diamond
 
 [g_global_var] id val_int
-hero_comment_content_limit -60
+alliance_boss_max_reward -60
 )");
     write("tables/c/models.rows", R"([g_battle_unit_model] name
 "two \"words\" # kept"
@@ -197,8 +197,8 @@ hero_comment_content_limit -60
                 .id = 1, .faction = 1, .init_rarity = 1, .aptitude_id = 1, .prof = 1, .type = 1, .soldiers_type1 = 1},
             Field(&g_hero::id, 11008), Field(&g_hero::id, 13002), Field(&g_hero::id, 13048),
             Field(&g_hero::id, 14001)));
-    EXPECT_EQ(TableUtil::GetGlobalVarInt(E_g_global_var::hero_comment_content_limit), -60);
-    EXPECT_EQ(g_global_var_k.at(30002).code_name, "hero_comment_content_limit");
+    EXPECT_EQ(TableUtil::GetGlobalVarInt(E_g_global_var::alliance_boss_max_reward), -60);
+    EXPECT_EQ(g_global_var_k.at(33).code_name, "alliance_boss_max_reward");
     EXPECT_TRUE(DataTableLoader::loadRecords<g_mail_type>(context.output / "resources").empty());
 }
 
