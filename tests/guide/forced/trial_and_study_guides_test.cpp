@@ -64,5 +64,26 @@ TEST_F(UnlockGuides, OnTheTaskOfAPracticeBattleTheWordLeadsOnToItsPractise) {
     EXPECT_FALSE(isShown("UI_Battle_Study")) << "the guided study closes the windows behind it";
 }
 
+// A practice battle that opens before the task that plays it is the one that the task leads to, not one that opens at
+// the task: its Practise had no name for the guide, which gave up there for good.
+TEST_F(UnlockGuides, TheTaskOfAPracticeBattleLeadsToItsPractiseThoughItOpenedBefore) {
+    server.player().state.guide.current_index = {1, 4};
+    logIn();
+    g_battle_study played = g_battle_study_k.at(1);
+    played.unlock_inde = 3;
+    g_battle_study_k.put(played);
+    g_battle_study other = g_battle_study_k.at(2);
+    other.unlock_stage = 1;
+    other.unlock_inde = 4;
+    g_battle_study_k.put(other);
+    Preferences::remove("Battle_Study:" + std::to_string(player().playerId()));
+    UIWindowMgr::forceGuide("FistOpenBattleStudyWindow");
+    guideSteps::follow(*this, forceGuide::getName_MainButton_Button(E_g_function::study));
+    guideSteps::listen(*this, "Come back whenever you would learn another.");
+    guideSteps::follow(*this, forceGuide::getName_Battle_Study_Open());
+    battleGuideSteps::tapAnywhere(*this, "Archers are frail");
+    EXPECT_FALSE(isShown("UI_Battle_Study")) << "the guided study closes the windows behind it";
+}
+
 }  // namespace
 }  // namespace legions

@@ -96,7 +96,7 @@ private:
         const GuideState* guide = isTaken() ? nullptr : PlayerState::current().feature<GuideLine>().curGuideState();
         const std::pair unlock(s_->unlock_stage, s_->unlock_inde);
         const bool waitsForGuide = guide && std::pair(guide->stage(), guide->index()) < unlock;
-        if (guide && std::pair(guide->stage(), guide->index()) == unlock) {
+        if (guide && isGuidedTo(*guide)) {
             startBtn_->setName(forceGuide::getName_Battle_Study_Open());
             isGuide_ = true;
         }
@@ -105,6 +105,13 @@ private:
         unLockText2_->setActive(waitsForGuide);
         unLockText2_->format("UI_Battle_Study_Cell_UnLockDesc2",
                              fmt::format("{}-{}", s_->unlock_stage, s_->unlock_inde));
+    }
+
+    /// A task of the guide that plays a study leads to that study's Practise, which may have opened before the task;
+    /// any other task to the Practise of the study that opens at it.
+    bool isGuidedTo(const GuideState& guide) const {
+        if (guide.type() == E_g_guide_type::study) return guide.guide().value0 == s_->id;
+        return std::pair(guide.stage(), guide.index()) == std::pair(s_->unlock_stage, s_->unlock_inde);
     }
 
     void startBattle() {
