@@ -5,11 +5,13 @@
 
 #include <algorithm>
 #include <functional>
+#include <string>
 
 #include "localserver/features/alliance/alliance.h"
 #include "localserver/features/alliance/alliance_auction.h"
 #include "localserver/world/goods.h"
 #include "localserver/world/world.h"
+#include "support/server/holdings.h"
 #include "tests/localserver/table_limits.h"
 
 namespace legions::localserver {
@@ -133,6 +135,68 @@ TEST(Refunds, ATicketCountsAsSpentOnlyOnceRegisteringCloses) {
     ASSERT_EQ(heard.size(), 1u);
     EXPECT_EQ(heard.front().count, ticket);
     EXPECT_EQ(heard.front().id, idOf(E_g_res_type::diamond));
+}
+
+/// Players' tournaments of the larger template, enough to take every bot, filled and begun: they play for hours, and
+/// no bot is free to enter another.
+void takeUpEveryBot(AtTheEdge& t) {
+    const g_competition& large = g_competition_k.at(2);
+    const size_t makers = t.server.world().bots().size() / (large.people_number - 1) + 1;
+    for (size_t each = 0; each < makers; ++each) {
+        BareClient& maker = t.other("maker" + std::to_string(each), [](Player& one) {
+            one.state.player_info.level = 50;
+            one.state.diamond = 1000;
+        });
+        ASSERT_EQ(maker.ask(Request::competition_create, codec::encode(cs_uint32{2})), cs_error::ok);
+    }
+    t.server.world().advance(large.register_dur + 1);
+}
+
+// A tournament that times out for want of entrants gives its creator back what making it cost, in the coin of its
+// template, and that was never counted as spent.
+TEST(Refunds, ATournamentThatNeverRunsGivesItsCreatorBackWhatMakingItCost) {
+    // The first costs money, the second diamonds.
+    for (const uint16_t templateId : {1, 2}) {
+        SCOPED_TRACE("template " + std::to_string(templateId));
+        AtTheEdge t;
+        const g_competition& row = g_competition_k.at(templateId);
+        takeUpEveryBot(t);
+        t.player.state.player_info.level = 50;
+        t.player.state.money = 1'000'000;
+        t.player.state.diamond = 1000;
+        std::vector<Goods> heard;
+        const AfterSpending listening([&](Player& player, const std::vector<Goods>& costs) {
+            if (&player == &t.player) heard.insert(heard.end(), costs.begin(), costs.end());
+        });
+        const Holdings before(t.player);
+        ASSERT_EQ(t.client.ask(Request::competition_create, codec::encode(cs_uint32{row.id})), cs_error::ok);
+        ASSERT_FALSE(holdsAsBefore(t.player, before)) << "making it costs";
+
+        t.server.world().advance(row.register_dur + 1);
+        ASSERT_EQ(t.client.heard<cs_s_push_type::competition_register_timeout>().size(), 1u)
+            << "a bot was free to enter it";
+        EXPECT_TRUE(holdsAsBefore(t.player, before));
+        EXPECT_TRUE(heard.empty()) << "what was given back was never spent";
+    }
+}
+
+// One that runs has spent what making it cost, once registering closes.
+TEST(Refunds, ATournamentThatRunsCountsWhatMakingItCostAsSpentAsItBegins) {
+    AtTheEdge t;
+    t.player.state.player_info.level = 50;
+    t.player.state.money = 1'000'000;
+    std::vector<Goods> heard;
+    const AfterSpending listening([&](Player& player, const std::vector<Goods>& costs) {
+        if (&player == &t.player) heard.insert(heard.end(), costs.begin(), costs.end());
+    });
+    const g_competition& row = g_competition_k.at(1);
+    ASSERT_EQ(t.client.ask(Request::competition_create, codec::encode(cs_uint32{row.id})), cs_error::ok);
+    EXPECT_TRUE(heard.empty()) << "while the tournament registers";
+    t.server.world().advance(row.register_dur + 1);
+    ASSERT_EQ(t.client.heard<cs_s_push_type::competition_startup>().size(), 1u) << "the bots fill it";
+    ASSERT_EQ(heard.size(), 1u);
+    EXPECT_EQ(heard.front().id, row.create_cost_type);
+    EXPECT_EQ(heard.front().count, row.create_cost);
 }
 
 // An auction's bid is held: outbid, it comes back and was never spent; once the lot closes on it, it is spent.

@@ -62,6 +62,8 @@ struct Entry {
     /// The ticket as it was paid, in diamonds or in real diamonds: a cancel gives back what was taken, and what is
     /// given back was never counted as spent.
     Goods ticket;
+    /// What making the tournament cost its creator, held as his ticket is: given back when it never runs.
+    Goods creationCost;
     /// The surprise boxes that won fights have brought and that are not yet opened.
     uint32_t surpriseBoxes = 0;
 };
@@ -166,16 +168,35 @@ void finish(World& world, uint32_t guid) {
     drop(world, guid);
 }
 
-/// Registering ends: enough entrants start it, too few end it. Either way the tickets are spent.
+/// What the entrant has paid to be in the tournament and is held until registering closes.
+std::vector<Goods> heldFrom(const Entry& entry) {
+    std::vector<Goods> held;
+    for (const Goods& paid : {entry.ticket, entry.creationCost})
+        if (paid.count > 0) held.push_back(paid);
+    return held;
+}
+
+/// What the entrant paid is spent for good once the tournament starts; one that never runs gives it back, in the coin
+/// that paid it, and it was never spent.
+void settlePayments(Player& player, bool runs) {
+    const std::vector<Goods> held = heldFrom(player.data<Entry>());
+    if (held.empty()) return;
+    if (runs) {
+        countAsSpent(player, held);
+        return;
+    }
+    // One that he can no longer hold is lost to him alone: the others are still paid back and the tournament ends.
+    guardedStep("a tournament's payment given back", [&] { grant(player, held); });
+}
+
+/// Registering ends: enough entrants start it, too few end it and give back what they paid.
 void closeRegistering(World& world, uint32_t guid) {
     keepBotTournamentsOpen(world);
     Tournament* tournament = tournamentOf(world, guid);
     if (tournament == nullptr || tournament->brief.status != cs_competition_status::register_) return;
-    forEachEntrant(world, *tournament, [](Player& player) {
-        const Goods& ticket = player.data<Entry>().ticket;
-        if (ticket.count > 0) countAsSpent(player, {ticket});
-    });
-    if (tournament->brief.players.size() < kFewestEntrants) {
+    const bool runs = tournament->brief.players.size() >= kFewestEntrants;
+    forEachEntrant(world, *tournament, [runs](Player& player) { settlePayments(player, runs); });
+    if (!runs) {
         forEachEntrant(world, *tournament, [](Player& player) {
             player.push<Push::competition_register_timeout>();
             leave(player);
@@ -266,8 +287,11 @@ void create(Player& player, const cs_uint32& templateId) {
     require(joinedBy(player) == nullptr, cs_error::competition_not_over);
     const g_competition* row = g_competition_k.find(templateId.value);
     require(row != nullptr, cs_error::competition_cannot_create);
-    spend(player, {Goods::resource(static_cast<E_g_res_type>(row->create_cost_type), row->create_cost)});
+    // Held until registering closes, as a ticket is: a tournament that never runs gives it back.
+    const Goods cost = Goods::resource(static_cast<E_g_res_type>(row->create_cost_type), row->create_cost);
+    holdDeposit(player, {cost});
     open(player, row->id);
+    player.data<Entry>().creationCost = cost;
 }
 
 /// Diamonds, or real diamonds when those fall short.
