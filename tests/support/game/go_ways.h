@@ -4,6 +4,7 @@
 
 #include <map>
 #include <string>
+#include <vector>
 
 #include "base/text/enum_names.h"
 #include "support/engine/ui_driver.h"
@@ -47,6 +48,14 @@ const GoWay& wayOf(const std::map<Type, GoWay>& ways, Type type) {
         return kNoGo;
     }
     return way->second;
+}
+
+/// The types that a table names, so that each is played as a case of its own.
+template <class Type, class Way>
+std::vector<Type> typesOf(const std::map<Type, Way>& ways) {
+    std::vector<Type> types;
+    for (const auto& [type, way] : ways) types.push_back(type);
+    return types;
 }
 
 /// Waits, after a tap on a Go, until it has led where it should: a Go that leads nowhere times out.
