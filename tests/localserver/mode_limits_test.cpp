@@ -1531,6 +1531,33 @@ TEST(TableLimits, AChallengeDroppedByADuelWithAnotherIsToldToItsChallenger) {
     for (const auto& answer : t.client.heard<Push::challenge_response>()) EXPECT_TRUE(answer.accept);
 }
 
+// A second challenge to a player stands in place of the first, whose challenger hears that the player is taken; the
+// player's answer then goes to the second alone, and one challenger challenging again is told nothing.
+TEST(TableLimits, AChallengeThatAnotherReplacesIsToldToItsChallenger) {
+    AtTheEdge t;
+    rivalOnline(t);
+    BareClient& rival = *t.others.back();
+    BareClient& third = t.other("third");
+    const Bytes toTheVeteran = codec::encode(cs_uint32{t.player.id()});
+    ASSERT_EQ(rival.ask(Request::request_challenge, toTheVeteran), cs_error::ok);
+    t.server.world().advance(60);
+    ASSERT_EQ(rival.ask(Request::request_challenge, toTheVeteran), cs_error::ok);
+    EXPECT_TRUE(rival.heard<Push::challenge_response>().empty()) << "his own challenge again";
+    t.server.world().advance(60);
+    ASSERT_EQ(third.ask(Request::request_challenge, toTheVeteran), cs_error::ok);
+
+    const auto told = rival.heard<Push::challenge_response>();
+    ASSERT_EQ(told.size(), 1u);
+    EXPECT_EQ(told[0].id.id, t.player.id());
+    EXPECT_FALSE(told[0].accept);
+    EXPECT_EQ(told[0].reason, cs_error::rival_under_attack);
+    EXPECT_EQ(answerTheRival(true)(t), cs_error::challenge_invalid);
+    const cs_challenge_response consent{.id = {.id = t.server.player("third").id()}, .accept = true};
+    EXPECT_EQ(t.client.ask(Request::response_challenge, codec::encode(consent)), cs_error::ok);
+    EXPECT_EQ(third.heard<Push::challenge_start>().size(), 1u);
+    EXPECT_TRUE(rival.heard<Push::challenge_start>().empty());
+}
+
 /// The veteran queued first against another veteran, and both ready: the first turn, a pick, is his.
 const Setter banAndPick = [](AtTheEdge& t) {
     BareClient& rival = t.other("veteran2");

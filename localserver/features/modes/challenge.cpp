@@ -4,6 +4,7 @@
 
 #include <algorithm>
 #include <map>
+#include <utility>
 
 #include "base/math/random.h"
 #include "localserver/feature.h"
@@ -50,6 +51,26 @@ bool inADuel(const Player& player) {
 /// A challenge keeps the world channel's pace, so that a player cannot put box upon box on another's screen.
 struct Challenging;
 
+/// A challenger whose challenge no longer stands hears it as a refusal, for the challenged player's being taken.
+void tellTaken(World& world, uint32_t challengerId, const Player& taken) {
+    Player* challenger = world.findPlayerById(challengerId);
+    if (challenger && challenger->online()) {
+        challenger->push<Push::challenge_response>(
+            {.id = taken.state.player_info, .accept = false, .reason = cs_error::rival_under_attack});
+    }
+}
+
+/// A player waits on one challenge at a time: a new one stands in place of the one before, whose challenger is told
+/// that the player is taken, rather than wait for an answer that can no longer come. The newest stands, so that one
+/// that its player never answers keeps no one else from challenging him.
+void standInPlaceOf(World& world, Player& challenged, uint32_t challengerId) {
+    std::map<uint32_t, uint32_t>& asked = duelsOf(world).asked;
+    const auto [ask, isNew] = asked.try_emplace(challenged.id(), challengerId);
+    if (isNew) return;
+    const uint32_t replaced = std::exchange(ask->second, challengerId);
+    if (replaced != challengerId) tellTaken(world, replaced, challenged);
+}
+
 void requestChallenge(Player& player, const cs_uint32& target) {
     Player* other = player.world().findPlayerById(target.value);
     require(other && other != &player, cs_error::challenge_invalid);
@@ -57,7 +78,7 @@ void requestChallenge(Player& player, const cs_uint32& target) {
     require(other->online(), cs_error::target_player_offline);
     require(!inADuel(player), cs_error::pvp_isPlaying);
     require(!inADuel(*other), cs_error::rival_under_attack);
-    duelsOf(player.world()).asked[other->id()] = player.id();
+    standInPlaceOf(player.world(), *other, player.id());
     other->push<Push::challenge_request>(player.state.player_info);
 }
 
@@ -75,12 +96,7 @@ void dropOtherChallenges(World& world, uint32_t one, uint32_t other) {
         }
         ask = duels.asked.erase(ask);
         if (isOneOfThem(challengerId)) continue;
-        Player* challenger = world.findPlayerById(challengerId);
-        const Player* taken = world.findPlayerById(challenged);
-        if (challenger && taken && challenger->online()) {
-            challenger->push<Push::challenge_response>(
-                {.id = taken->state.player_info, .accept = false, .reason = cs_error::rival_under_attack});
-        }
+        if (const Player* taken = world.findPlayerById(challenged)) tellTaken(world, challengerId, *taken);
     }
 }
 

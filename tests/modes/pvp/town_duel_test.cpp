@@ -257,6 +257,23 @@ TEST_F(TownDuelJourney, AChallengeOfOneWhoDuelsAnotherFirstIsToldAndHisLaterCons
     EXPECT_FALSE(BattleMgr::inst()) << "no duel that the veteran stopped waiting for";
 }
 
+// A second challenge to the same player stands in place of the veteran's: he is told that the player is taken rather
+// than wait for an answer that can no longer come, and the answer to his challenge starts nothing.
+TEST_F(TownDuelJourney, AChallengeThatAnotherReplacesIsToldAndItsLaterConsentStartsNothing) {
+    server.playerWithRole("third");
+    BareClient third(server, "third");
+    third.logIn();
+    logIn();
+    proposeFromThePopup(rivalId());
+    ASSERT_EQ(rival.heard<Push::challenge_request>().size(), 1u);
+    ASSERT_EQ(third.ask(Request::request_challenge, codec::encode(cs_uint32{rivalId().id})), cs_error::ok);
+    waitForText("Somebody else is fighting this rival. Try again in a moment.");
+
+    EXPECT_EQ(answer(true), cs_error::challenge_invalid);
+    wait(1);
+    EXPECT_FALSE(BattleMgr::inst()) << "no duel on a challenge that no longer stands";
+}
+
 TEST_F(TownDuelJourney, APlayerWhoIsNotOnlineCannotBeChallenged) {
     logIn();
     rival.close();
