@@ -1,6 +1,7 @@
 // The lists that a player's state keeps and that grow with time or with requests stay within their bounds: a table
-// drives each past its bound, a long stay of the world finds any that grows without a row, and the login snapshot of a
-// player with every such list full still fits the client's buffer.
+// drives each past its bound, a long stay of the world finds any that grows without a row, and every message of the
+// login of a player with every such list full, and with every string that players leave for him at its bound, still
+// fits the client's buffer, as does every push that he heard on the way.
 #include <gmock/gmock.h>
 #include <nlohmann/json.hpp>
 
@@ -9,16 +10,22 @@
 #include <functional>
 #include <map>
 #include <memory>
+#include <set>
 #include <string>
+#include <utility>
 
 #include "localserver/features/activities/activities.h"
+#include "localserver/features/alliance/alliance.h"
 #include "localserver/features/battle/line_ups.h"
 #include "localserver/features/hegemony/hegemony_war.h"
 #include "localserver/features/social/chat.h"
 #include "localserver/features/social/mail.h"
 #include "localserver/goal_acts.h"
+#include "protocol/catalogue/catalogue.h"
+#include "protocol/catalogue/record_info.h"
 #include "protocol/catalogue/record_json.h"
 #include "support/server/bare_client.h"
+#include "support/server/longest_strings.h"
 #include "tables/rows.h"
 #include "tables/table_util.h"
 
@@ -29,6 +36,12 @@ using Request = cs_request_type;
 using Var = E_g_global_var;
 
 constexpr uint32_t kDay = 86400;
+/// Before each message of the server, its length.
+constexpr size_t kLengthBytes = 4;
+/// A push's kind and type, before its record.
+constexpr size_t kPushHeaderBytes = 3;
+/// The login's result, before the snapshot.
+constexpr size_t kLoginHeaderBytes = 1;
 
 size_t global(Var variable) {
     return static_cast<size_t>(TableUtil::GetGlobalVarInt(variable));
@@ -40,14 +53,30 @@ struct Growing {
 
     /// A login on a client of its own, which hangs up when the next one comes; the late mail comes with the clock.
     void logIn() {
+        hangUp();
         client = std::make_unique<BareClient>(server, "veteran");
         client->logIn();
         server.world().advance(10);
     }
 
+    /// The player goes away, and what his client heard is noted.
+    void hangUp() {
+        if (client) hear(*client);
+        client.reset();
+    }
+
+    /// Notes the largest message of each push that the client has heard.
+    void hear(BareClient& heard) {
+        for (const auto& [type, record] : heard.pushesHeard()) {
+            size_t& bytes = largestPushes[type];
+            bytes = std::max(bytes, kLengthBytes + kPushHeaderBytes + record.size());
+        }
+    }
+
     TestServer server;
     Player& player;
     std::unique_ptr<BareClient> client;
+    std::map<cs_s_push_type, size_t> largestPushes;
 };
 
 /// Entries of every list of a record, by path: "mails.mails", or "relations[].relations" summed over the contacts.
@@ -139,7 +168,7 @@ void followAndBlock(Growing& t, size_t times) {
 
 /// Another player whispers to the player while he is away; what waited comes with his next login.
 void whisperWhileAway(Growing& t, size_t times) {
-    t.client.reset();
+    t.hangUp();
     t.server.playerWithRole("talker");
     BareClient talker(t.server, "talker");
     talker.logIn();
@@ -415,8 +444,195 @@ TEST(GrowingLists, AMonthOfTheWorldGrowsNoListThatHasNoRow) {
     }
 }
 
-TEST(GrowingLists, TheSnapshotOfAPlayerWithEveryListFullFitsTheClientsBuffer) {
+// The largest login: every list full, and every string that a player leaves for others at its bound.
+
+/// Every player of the world, the bots too, bears a name of the most bytes.
+void nameEveryoneAtTheBound(World& world) {
+    size_t number = 0;
+    for (Player* player : world.players()) player->state.player_info.name = longestName(++number);
+}
+
+/// More lines than a group channel keeps for a login.
+constexpr size_t kChannelLines = 60;
+
+/// The player takes a side of the hegemony's open season, unless he has one, so that he hears its channel.
+void takeASide(BareClient& client, Player& player) {
+    if (factionOf(player) != 0) return;
+    ASSERT_TRUE(seasonIsOpen(player.world()));
+    ASSERT_EQ(client.ask(Request::hegemony_join, codec::encode(cs_uint8{1})), cs_error::ok);
+}
+
+/// The talker fills the world's channel and the hegemony's with the longest lines.
+void sayOnTheChannelsAtTheBound(BareClient& client, Player& talker) {
+    takeASide(client, talker);
+    for (const auto channel : {cs_groupchat_channel::world, cs_groupchat_channel::hegemony}) {
+        const Bytes said = codec::encode(longestLine(talker, static_cast<uint32_t>(channel)));
+        for (size_t line = 0; line < kChannelLines; ++line)
+            ASSERT_EQ(client.ask(Request::send_groupchat, said), cs_error::ok) << enumName(channel);
+    }
+}
+
+/// As many long-time players as the client keeps talks of, logged in, each of whom whispers to the player, away, as
+/// many of the longest lines as it keeps of a talk; the first fills the channels too, which the player hears.
+void fillTheChatAtTheBound(Growing& t) {
+    takeASide(*t.client, t.player);
+    t.hangUp();
+    const size_t talks = global(Var::social_recent_maxCacheCount);
+    const size_t lines = global(Var::social_whisper_MaxCacheCount_perRole);
+    for (size_t talk = 0; talk < talks; ++talk) {
+        const std::string account = "veteran talker " + std::to_string(talk);
+        Player& talker = t.server.playerWithRole(account);
+        talker.state.player_info.name = longestName(100000 + talk);
+        BareClient client(t.server, account);
+        client.logIn();
+        const cs_chat_msg whispered = longestLine(talker, t.player.id());
+        for (size_t line = 0; line < lines; ++line) client.ask<Request::send_whisper_msg>(whispered);
+        if (talk == 0) sayOnTheChannelsAtTheBound(client, talker);
+        t.hear(client);
+    }
+}
+
+/// The player presides over an alliance as full as the rules let it be: its words at their bounds, every place of its
+/// members taken, and its log at its most, each line naming players.
+void fillTheAllianceAtTheBound(Growing& t) {
+    presideOverAlliance(t.player);
+    ServerAlliance& alliance = *allianceOf(t.player);
+    const RecordInfo& founding = cs_alliance_create::recordInfo();
+    alliance.info.name = std::string(keptBound(founding, "name"), 'n');
+    alliance.info.declaration = std::string(keptBound(founding, "declaration"), 'd');
+    alliance.info.announcement = std::string(keptBound(cs_string_512::recordInfo(), "s"), 'a');
+    for (size_t member = 0; alliance.members.size() < alliance.info.member_max; ++member) {
+        Player& joining = t.server.playerWithRole("member " + std::to_string(member));
+        joining.state.player_info.name = longestName(200000 + member);
+        alliance.members.push_back({.playerId = joining.id()});
+    }
+    const std::string& name = t.player.state.player_info.name;
+    for (size_t line = 0; line <= global(Var::alliance_log_max_count); ++line)
+        addAllianceLog(t.server.world(), alliance, E_g_alliance_log_type::kick, {name, name, name, name, name, name});
+}
+
+/// The record of each push of these types that carries one.
+template <size_t First, size_t... Type>
+void addPushRecords(std::map<cs_s_push_type, const RecordInfo*>& records, std::index_sequence<Type...>) {
+    const auto add = [&]<size_t Code>() {
+        constexpr auto type = static_cast<cs_s_push_type>(Code);
+        if constexpr (requires { PushTypes<type>::Body::recordInfo(); })
+            records.emplace(type, &PushTypes<type>::Body::recordInfo());
+    };
+    (add.template operator()<First + Type>(), ...);
+}
+
+/// The record that a push carries; null for one that carries none.
+const RecordInfo* pushRecord(cs_s_push_type type) {
+    // In steps that the compiler's depth of folding allows, past the last type.
+    constexpr size_t kStep = 200;
+    static const auto records = [] {
+        std::map<cs_s_push_type, const RecordInfo*> all;
+        addPushRecords<0>(all, std::make_index_sequence<kStep>());
+        addPushRecords<kStep>(all, std::make_index_sequence<kStep>());
+        return all;
+    }();
+    const auto found = records.find(type);
+    return found == records.end() ? nullptr : found->second;
+}
+
+/// The strings of the messages that have no bound in the schema, and what bounds each: the handler that keeps it, or
+/// the server, which writes it alone.
+const std::map<std::string, std::string>& boundsOutsideTheSchema() {
+    static const std::map<std::string, std::string> bounds = {
+        // Filled at their bounds here.
+        {"cs_chat_msg.content", "the chat's handler, at four bytes a character that the input lets a player type"},
+        {"cs_chat_msg.link_obj", "the record that the server rebuilds from what the sender holds"},
+        {"cs_player_id.name", "the role's name, at its UTF-16 units"},
+        {"cs_report.rival_name", "a copy of a role's name"},
+        {"cs_battle_player_info.name", "a copy of a role's name"},
+        {"cs_activity_lucky_round_lucky_rank.player_name", "a copy of a role's name"},
+        {"cs_activity_wishing_tree_rank.player_name", "a copy of a role's name"},
+        {"cs_explore_global_luck_rank.player_name", "a copy of a role's name"},
+        {"cs_open_pay_box_msg.playerName", "a copy of a role's name"},
+        {"cs_world_msg_value.value", "a copy of a role's name, or a key of the texts"},
+        {"cs_alliance_info.name", "the founding's name, which its request bounds"},
+        {"cs_alliance_info.declaration", "the founding's declaration, which its request bounds"},
+        {"cs_alliance_info.announcement", "the notice, which its request bounds"},
+        {"cs_alliance_log.str1", "a copy of a role's or an alliance's name, or a count"},
+        {"cs_alliance_log.str2", "a copy of a role's or an alliance's name, or a count"},
+        {"cs_alliance_log.str3", "a copy of a role's or an alliance's name, or a count"},
+        {"cs_alliance_log.str4", "a copy of a role's or an alliance's name, or a count"},
+        {"cs_alliance_log.str5", "a copy of a role's or an alliance's name, or a count"},
+        {"cs_alliance_log.str6", "a copy of a role's or an alliance's name, or a count"},
+        // Bounded by their handlers, and sent once as they are said.
+        {"cs_alliance_id.name", "the alliance's name, at its handler's bound"},
+        {"cs_world_msg.content", "the barrage's handler, at four bytes a character that it lets a player type"},
+        // The server's own words.
+        {"cs_mail.addressor", "a key of the texts"},
+        {"cs_mail.title", "a key of the texts"},
+        {"cs_mail.content", "a key of the texts"},
+        {"cs_mail_value.value", "the server's own counts and names"},
+        {"cs_battle_skill.script", "named by the tables"},
+        {"cs_battle_legion_info.soldier_ability_scripts", "named by the tables"},
+        {"cs_battle_unit_info.model", "named by the tables"},
+        {"cs_battle_player_info.icon", "named by the tables"},
+        {"cs_activity_luckyDraw_rwd.icon", "named by the tables"},
+        {"cs_pay_finished.ext_info", "the platform's words, which the server does not send"},
+    };
+    return bounds;
+}
+
+TEST(GrowingLists, EveryStringBoundOutsideTheSchemaHasNoBoundInIt) {
+    for (const auto& [name, bound] : boundsOutsideTheSchema()) {
+        const size_t dot = name.find('.');
+        const auto record = std::ranges::find(protocolRecords(), name.substr(0, dot), &RecordInfo::name);
+        ASSERT_NE(record, protocolRecords().end()) << name;
+        const FieldInfo* field = (*record)->find(name.substr(dot + 1));
+        ASSERT_NE(field, nullptr) << name;
+        EXPECT_TRUE(field->isList || field->maximum == codec::noMaximum) << name << " is bounded by the schema";
+    }
+}
+
+/// Every string or bytes of the record, at any depth, that has no bound in bytes in the schema nor any other.
+void unboundedStrings(const RecordInfo& record, std::set<std::string>& seen, std::set<std::string>& found) {
+    if (!seen.insert(std::string(record.name)).second) return;
+    for (const FieldInfo& field : record.fields) {
+        const std::string name = std::string(record.name) + "." + std::string(field.name);
+        if (field.kind == FieldKind::Record) {
+            unboundedStrings(*field.record, seen, found);
+        } else if ((field.kind == FieldKind::String || field.kind == FieldKind::Bytes) &&
+                   (field.isList || field.maximum == codec::noMaximum) && !boundsOutsideTheSchema().contains(name)) {
+            found.insert(name);
+        }
+    }
+}
+
+/// Each message of the login that the client has just made, by what it carries, as it comes: the snapshot with the
+/// login's result, then each push.
+std::map<std::string, size_t> loginMessages(Growing& t) {
+    std::map<std::string, size_t> messages{
+        {"the snapshot", kLengthBytes + kLoginHeaderBytes + codec::encode(t.client->snapshot()).size()}};
+    for (const auto& [type, record] : t.client->pushesHeard()) {
+        size_t& bytes = messages[std::string(enumName(type))];
+        bytes = std::max(bytes, kLengthBytes + kPushHeaderBytes + record.size());
+    }
+    return messages;
+}
+
+/// The strings, at any depth of the snapshot or of any push of these, that no bound holds.
+std::set<std::string> unboundedStringsOf(const std::map<cs_s_push_type, size_t>& pushes) {
+    std::set<std::string> seen;
+    std::set<std::string> unbounded;
+    unboundedStrings(cs_player_state::recordInfo(), seen, unbounded);
+    for (const auto& [type, bytes] : pushes) {
+        if (const RecordInfo* info = pushRecord(type)) {
+            unboundedStrings(*info, seen, unbounded);
+        } else if (bytes > kLengthBytes + kPushHeaderBytes) {
+            ADD_FAILURE() << enumName(type) << " carries a record of a type that the case does not know";
+        }
+    }
+    return unbounded;
+}
+
+TEST(GrowingLists, EveryMessageOfTheLargestLoginAndEveryPushFitTheClientsBuffer) {
     Growing t;
+    nameEveryoneAtTheBound(t.server.world());
     // The month first: the mails of the box's last place would end on its way.
     aMonth(t, 0);
     for (const GrowingList& row : growingLists()) {
@@ -424,14 +640,32 @@ TEST(GrowingLists, TheSnapshotOfAPlayerWithEveryListFullFitsTheClientsBuffer) {
         row.grow(t, row.most() + 1);
         if (row.length) row.length(t);
     }
+    fillTheAllianceAtTheBound(t);
+    fillTheChatAtTheBound(t);
+    t.logIn();
     const auto longest = longestLists(t.server.world());
     for (const GrowingList& row : growingLists()) {
         if (!row.length) EXPECT_EQ(longest.at(row.path), row.most()) << row.path;
     }
-    // The frame's length and the login's result come before the snapshot.
-    const size_t message = 4 + 1 + codec::encode(t.player.state).size();
-    RecordProperty("snapshot_bytes", static_cast<int>(message));
-    EXPECT_LE(message, global(Var::IMPORTANT_RecvBufSize));
+
+    const size_t buffer = global(Var::IMPORTANT_RecvBufSize);
+    const std::map<std::string, size_t> login = loginMessages(t);
+    for (const auto& [message, bytes] : login) {
+        RecordProperty("login " + message, static_cast<int>(bytes));
+        EXPECT_LE(bytes, buffer) << message << " of the login";
+    }
+    // What the others said is in the login at its bound.
+    EXPECT_TRUE(login.contains("whisper_msgs_init"));
+    EXPECT_TRUE(login.contains("groupchat_msgs_init"));
+    EXPECT_TRUE(login.contains("hegemony_msgs_init"));
+    EXPECT_TRUE(login.contains("alliance_init"));
+
+    t.hear(*t.client);
+    for (const auto& [type, bytes] : t.largestPushes) EXPECT_LE(bytes, buffer) << enumName(type);
+    const auto largest = std::ranges::max_element(t.largestPushes, {}, [](const auto& push) { return push.second; });
+    RecordProperty("the largest push", std::string(enumName(largest->first)) + " " + std::to_string(largest->second));
+    EXPECT_THAT(unboundedStringsOf(t.largestPushes), testing::IsEmpty())
+        << "strings of the messages that no bound holds";
 }
 
 }  // namespace

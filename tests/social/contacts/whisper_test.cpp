@@ -1,3 +1,8 @@
+#include <map>
+#include <string>
+
+#include "core/game_mgr.h"
+#include "core/session/session.h"
 #include "engine/world/camera.h"
 #include "localserver/features/social/chat.h"
 #include "localserver/features/social/relations.h"
@@ -7,6 +12,8 @@
 #include "social/windows/social_open_data.h"
 #include "support/game/journey.h"
 #include "support/server/bare_client.h"
+#include "support/server/longest_strings.h"
+#include "tables/table_util.h"
 #include "town/characters/room_du.h"
 #include "town/room/room.h"
 #include "ui/dialogs/ui_dlg_mgr.h"
@@ -270,6 +277,40 @@ TEST_F(WhisperJourney, AWhisperToAPlayerWhoIsAwayWaitsForHisLogin) {
     ASSERT_NE(talk, nullptr);
     EXPECT_EQ(talk->front()->Content(), "Read this later");
     EXPECT_TRUE(social().RecentRoles.Contains(bob.snapshot().player_id));
+}
+
+/// As many talks as the client keeps, each of as many lines as it keeps of one, by talkers of the longest names, every
+/// line of the longest text and voice file name that a player may send and sharing a hero, wait for a player who is
+/// away: his login carries the latest of them that one message of his client's buffer takes, and he stays in the game.
+TEST_F(WhisperJourney, TheLongestWhispersOfEveryTalkWaitWithinWhatHisLoginCarries) {
+    const size_t talks = TableUtil::GetGlobalVarInt(E_g_global_var::social_recent_maxCacheCount);
+    const size_t lines = TableUtil::GetGlobalVarInt(E_g_global_var::social_whisper_MaxCacheCount_perRole);
+    std::map<std::string, uint32_t> talkers;
+    for (size_t talk = 0; talk < talks; ++talk) {
+        BareClient client(server, "veteran talker " + std::to_string(talk));
+        const uint32_t id = client.logIn().player_id;
+        localserver::Player& talker = *server.world().findPlayerById(id);
+        talker.state.player_info.name = longestName(talk);
+        const cs_chat_msg line = longestLine(talker, server.player().id());
+        for (size_t each = 0; each < lines; ++each) client.ask<Request::send_whisper_msg>(line);
+        talkers.emplace(talker.state.player_info.name, id);
+    }
+    // The friends' button opens what waits for him, not his mail.
+    server.player().state.mails.mails.clear();
+    logIn();
+    settle();
+    EXPECT_TRUE(GameMgr::inst()->session().connected());
+    const auto* latest = social().CacheManager->GetCacheMsgs(talkers.at(longestName(talks - 1)));
+    ASSERT_NE(latest, nullptr);
+    EXPECT_EQ(latest->size(), lines);
+
+    tap("SocialTip");
+    waitFor("UI_Social/Whisper");
+    settle();
+    const auto shown = talkers.find(textOf("UI_Social/Whisper/title"));
+    ASSERT_NE(shown, talkers.end());
+    EXPECT_GT(cells(), 0);
+    EXPECT_EQ(cells(), static_cast<int>(social().CacheManager->GetCacheMsgs(shown->second)->size()));
 }
 
 }  // namespace

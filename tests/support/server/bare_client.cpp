@@ -4,10 +4,19 @@ namespace legions {
 
 using namespace localserver;
 
+namespace {
+
+constexpr uint32_t kLargestHeard = 64 << 20;
+
+}  // namespace
+
 BareClient::BareClient(TestServer& server, std::string account)
     : server_(server),
       account_(std::move(account)),
-      link_(TcpSocket::connect(kLoopback, server.ports().game, AddressFamily::IPv4)) {}
+      link_(TcpSocket::connect(kLoopback, server.ports().game, AddressFamily::IPv4)) {
+    // Larger than any buffer that the client may have, so that a test measures a message past the client's.
+    link_.largestMessage = kLargestHeard;
+}
 
 std::vector<Bytes> BareClient::send(const Bytes& message) {
     if (!message.empty()) link_.sendMessage(message);

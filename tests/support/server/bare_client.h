@@ -48,6 +48,11 @@ public:
         return records;
     }
 
+    /// Every push heard so far, with its record's bytes, the oldest first.
+    const std::vector<std::pair<cs_s_push_type, Bytes>>& pushesHeard() {
+        keepPushes(send({}));
+        return pushes_;
+    }
     /// Hangs up, as a closed game does.
     void close();
 
