@@ -4,6 +4,8 @@
 #include "activities/events/seven_day/seven_day_activities_state.h"
 #include "activities/events/seven_day/windows/seven_day_go.h"
 #include "engine/text/label.h"
+#include "heroes/collections/hero_roster.h"
+#include "localserver/features/heroes/possessions.h"
 #include "localserver/world/player.h"
 #include "player/player_targets.h"
 #include "support/game/go_ways.h"
@@ -11,6 +13,7 @@
 #include "support/game/locked_function.h"
 #include "support/game/switched_off.h"
 #include "tables/rows.h"
+#include "tables/table_util.h"
 #include "ui/dialogs/ui_dlg_mgr.h"
 #include "ui/text/ui_text.h"
 #include "ui/widgets/toggles/ui_toggle.h"
@@ -280,8 +283,7 @@ const std::map<Type, GoWay> kWays = {
     {Type::trial_exp_battle_finish, kExperienceTrial},
     {Type::trial_money_battle_finish, kMoneyTrial},
     {Type::trial_hero_battle_finish, kHeroTrial},
-    // No hero of the veteran's can take a destiny yet.
-    {Type::hero_destiny_times, toWindow("UI_Lineup")},
+    {Type::hero_destiny_times, {.window = "UI_HeroEducate", .shows = "Comprehend"}},
     {Type::recruit_shop_refresh_times, kRecruitShop},
     {Type::battleArray_violet_card_num, toWindow("UI_Lineup")},
     {Type::hero_Level_num, toWindow("UI_Lineup")},
@@ -318,6 +320,73 @@ TEST_F(SevenDayJourney, TheGoOfEveryTypeOpensWhereItIsDone) {
         UIDlgMgr::hideAll();
         settle();
     }
+}
+
+/// The destiny's Go, by taps: on the strongest hero of the line-up whose destiny is open, and on the line-up itself
+/// when none has reached its stage. The heroes of the line-up are never free to be taken apart, and that is no bar.
+class SevenDayDestinyGo : public SevenDayJourney {
+protected:
+    void SetUp() override {
+        SevenDayJourney::SetUp();
+        server.player().state.player_info.level = topPlayerLevel();
+        // The sample's days hold no destiny task: one of the first day, in the words of another type.
+        g_sevenDay_activity_type words = g_sevenDay_activity_type_k.at(Type::hero_magic_weapon_num);
+        words.id = idOf(Type::hero_destiny_times);
+        g_sevenDay_activity_type_k.put(words);
+        const g_sevenDay_activities& first = *g_sevenDay_activities_k.begin();
+        g_sevenDay_activities_k.put({.type = idOf(Type::hero_destiny_times),
+                                     .index = 1,
+                                     .need_value_0 = 200,
+                                     .reward_id = first.reward_id,
+                                     .day = 1,
+                                     .label = idOf(E_g_sevenDay_activity_label::hero_equip_level)});
+    }
+
+    /// The guids of the line-up as the server keeps it.
+    std::vector<uint64_t> lineUp() {
+        for (const cs_ba& ba : server.player().state.bas) {
+            if (ba.type != cs_ba_type::offensive) continue;
+            std::vector<uint64_t> guids;
+            for (const uint64_t guid : ba.heros)
+                if (guid != 0) guids.push_back(guid);
+            return guids;
+        }
+        return {};
+    }
+
+    /// Every hero of the line-up below the destiny's stage, but the one named.
+    void openTheDestinyOfOnly(std::optional<uint64_t> open) {
+        const auto stage =
+            static_cast<uint8_t>(TableUtil::GetGlobalVarInt(E_g_global_var::hero_destiny_unlock_stage_level));
+        for (const uint64_t guid : lineUp())
+            localserver::heroOf(server.player(), guid).stage = guid == open ? stage : stage - 1;
+    }
+
+    void tapTheDestinysGo() {
+        openFromTheTown();
+        choose("panel_1/label_" + std::to_string(idOf(E_g_sevenDay_activity_label::hero_equip_level)));
+        const std::string destiny = task(1, Type::hero_destiny_times, 1);
+        EXPECT_EQ(textOf(destiny + "/m_ButtonName"), "Go");
+        tap(destiny + "/m_Button");
+    }
+};
+
+TEST_F(SevenDayDestinyGo, OpensTheDestinyOfTheHeroOfTheLineUpWhoseDestinyIsOpen) {
+    const std::vector<uint64_t> heroes = lineUp();
+    ASSERT_GE(heroes.size(), 2u);
+    // The last of the line-up, whichever its power.
+    openTheDestinyOfOnly(heroes.back());
+    tapTheDestinysGo();
+    waitFor("UI_HeroEducate");
+    waitForText("Comprehend");
+    waitForText(player().feature<HeroRoster>().at(heroes.back())->name());
+}
+
+TEST_F(SevenDayDestinyGo, OpensTheLineUpWhenNoHeroHasReachedTheDestinysStage) {
+    openTheDestinyOfOnly(std::nullopt);
+    tapTheDestinysGo();
+    waitFor("UI_Lineup");
+    EXPECT_FALSE(isShown("UI_HeroEducate"));
 }
 
 }  // namespace

@@ -12,7 +12,6 @@
 #include "heroes/collections/hero_roster.h"
 #include "heroes/gear/hero_equip_state.h"
 #include "heroes/gear/hero_magic_weapon_state.h"
-#include "heroes/growth/hero_training.h"
 #include "modes/story/story_open_data.h"
 #include "modes/story/story_state.h"
 #include "modes/trial/trial_open_data.h"
@@ -102,12 +101,13 @@ void educateTopTreasure(PlayerState& player, Value value, Function tab) {
     BackpackHooks::educateTreasure(top, best->Slot(), tab);
 }
 
+/// The first hero of the line-up, by power, whose destiny is open. Whether he may be taken apart is not asked: a hero
+/// of the line-up never may, so that the destiny would never open.
 void educateDestiny(PlayerState& player) {
     const auto unlock =
         static_cast<uint32_t>(TableUtil::GetGlobalVarInt(E_g_global_var::hero_destiny_unlock_stage_level));
     for (const HeroPtr& hero : byPower(player)) {
-        if (hero->growth<HeroTraining>().CanDisintegrate() && hero->stage() >= unlock)
-            return BackpackHooks::educateHero(hero, Function::hero_destiny);
+        if (hero->stage() >= unlock) return BackpackHooks::educateHero(hero, Function::hero_destiny);
     }
     openLineup();
 }
