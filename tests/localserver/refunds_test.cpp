@@ -11,6 +11,7 @@
 #include "localserver/features/alliance/alliance_auction.h"
 #include "localserver/world/goods.h"
 #include "localserver/world/world.h"
+#include "support/server/busy_bots.h"
 #include "support/server/holdings.h"
 #include "tests/localserver/table_limits.h"
 
@@ -137,21 +138,6 @@ TEST(Refunds, ATicketCountsAsSpentOnlyOnceRegisteringCloses) {
     EXPECT_EQ(heard.front().id, idOf(E_g_res_type::diamond));
 }
 
-/// Players' tournaments of the larger template, enough to take every bot, filled and begun: they play for hours, and
-/// no bot is free to enter another.
-void takeUpEveryBot(AtTheEdge& t) {
-    const g_competition& large = g_competition_k.at(2);
-    const size_t makers = t.server.world().bots().size() / (large.people_number - 1) + 1;
-    for (size_t each = 0; each < makers; ++each) {
-        BareClient& maker = t.other("maker" + std::to_string(each), [](Player& one) {
-            one.state.player_info.level = 50;
-            one.state.diamond = 1000;
-        });
-        ASSERT_EQ(maker.ask(Request::competition_create, codec::encode(cs_uint32{2})), cs_error::ok);
-    }
-    t.server.world().advance(large.register_dur + 1);
-}
-
 // A tournament that times out for want of entrants gives its creator back what making it cost, in the coin of its
 // template, and that was never counted as spent.
 TEST(Refunds, ATournamentThatNeverRunsGivesItsCreatorBackWhatMakingItCost) {
@@ -160,7 +146,7 @@ TEST(Refunds, ATournamentThatNeverRunsGivesItsCreatorBackWhatMakingItCost) {
         SCOPED_TRACE("template " + std::to_string(templateId));
         AtTheEdge t;
         const g_competition& row = g_competition_k.at(templateId);
-        takeUpEveryBot(t);
+        const auto makers = takeUpEveryBot(t.server);
         t.player.state.player_info.level = 50;
         t.player.state.money = 1'000'000;
         t.player.state.diamond = 1000;

@@ -15,6 +15,7 @@
 #include "support/game/battle_journey.h"
 #include "support/game/competition_steps.h"
 #include "support/game/formation_steps.h"
+#include "support/server/busy_bots.h"
 #include "tables/rows.h"
 #include "tables/table_util.h"
 #include "town/room/room.h"
@@ -319,6 +320,25 @@ TEST_F(CompetitionJourney, ATournamentCalledOffTellsItsCreatorThatItWasHis) {
     waitForText("Too few players registered: your tournament is called off.");
     waitFor("UI_Champion");
     EXPECT_EQ(competitions().CompetitionState(), nullptr);
+}
+
+// With no bot free and nobody signing up, the creator's own tournament is called off, and what making it cost comes
+// back to him.
+TEST_F(CompetitionJourney, ATournamentOfMyOwnThatNobodyEntersGivesBackWhatMakingItCost) {
+    const auto makers = takeUpEveryBot(server);
+    server.player().state.money = 1'000'000;
+    logIn();
+    enterTheTournaments(*this);
+    createTheFirst(*this);
+    const g_competition& made = g_competition_k.at(1);
+    EXPECT_EQ(player().playerMoney(), 1'000'000 - made.create_cost);
+
+    server.world().advance(made.register_dur + 1);
+    waitForText("Too few players registered: your tournament is called off.");
+    waitFor("UI_Champion");
+    EXPECT_EQ(competitions().CompetitionState(), nullptr);
+    EXPECT_EQ(player().playerMoney(), 1'000'000u);
+    EXPECT_EQ(server.player().state.money, 1'000'000u);
 }
 
 /// A tournament that registers, of which the test's own answers tell.
