@@ -248,7 +248,18 @@ constexpr Series series[] = {
     // there.
     {"g_player_level", "level", {}, 1},
     {"g_riding_levelup", "level", {}, 0},
-    {"g_soldiers_levelup", "level", {"soldiers_type"}, 0},
+    // Every type of soldiers is trained from its level 0, whose gear it then asks for, where soldiers are trained.
+    {"g_soldiers_levelup",
+     "level",
+     {"soldiers_type"},
+     0,
+     "g_soldiers_type",
+     {},
+     {},
+     "type",
+     {},
+     0,
+     "g_soldiers_levelup"},
     {"g_hero_stage", "stage", {"hero_id"}, 0},
     {"g_hero_stage_consumption", "stage_level", {"rarity"}, 0, "g_hero_rarity", {}, {}, {}, {"g_hero_stage", "stage"}},
     // A bag of every kind grows a step at a time, each at the price of its own row: a gap would be priced as the

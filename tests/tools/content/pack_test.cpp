@@ -58,7 +58,8 @@ protected:
 
     /// The least that content of heroes must hold: the heroes whom the game shows by their numbers, the one
     /// faction, rarity, aptitude, profession and soldiers that they and a test's own heroes (`kHero`) are of, and the
-    /// breakthrough's conditions and prices of the stages that a test's heroes reach.
+    /// breakthrough's conditions and prices of the stages that a test's heroes reach, and the first level of the
+    /// soldiers.
     void writeHeroes(const std::string& heroes = "11008\n13002\n13048\n14001\n") {
         write("tables/heroes.rows",
               "[g_faction] id\nwei\n[g_hero_rarity] rarity\nwhite\n[g_hero_aptitude] id\n1\n"
@@ -1309,6 +1310,13 @@ TEST_F(Pack, ARowThatAHeroAStudyOrAPurchaseIsReadByIsThereAtPackingAndAtLoading)
          allOut("g_hero_stage_consumption", "rarity", 6, 11),
          "g_hero_rarity, row 6, column rarity: g_hero_stage_consumption has no stage_level 0 among the rows of rarity "
          "6, which it needs"},
+        {"[g_res_type] id\nmoney\n[g_soldiers_type] type\n2\n[g_soldiers_levelup] soldiers_type level "
+         "need_res_type=money\n1 0\n",
+         "g_soldiers_type, row 2, column type: g_soldiers_levelup has no level 0 among the rows of soldiers_type 2, "
+         "which it needs",
+         allOut("g_soldiers_levelup", "soldiers_type", 21, 5),
+         "g_soldiers_type, row 21, column type: g_soldiers_levelup has no level 0 among the rows of soldiers_type 21, "
+         "which it needs"},
         {destiny + "1 2\n",
          "g_hero_destiny_condition, row 1, column pool_group: 2 names no row of g_hero_destiny_pool",
          {{"g_hero_destiny_condition", "pool_group", 9, {"id", 100}}},
@@ -1696,7 +1704,7 @@ TEST_F(Pack, ANumberedColumnAndOneThatItsRowsKindLeadsToNameRowsThatAreThere) {
           "[g_guide_stage] stage rwd_battle_global_buff0 rwd_battle_global_buff1\n1 41 0\n"
           "[g_skill_tower_unlock] id skill_id1 skill_id2\n1 3003 0\n"
           "[g_soldiers_type] type need_item_1 need_item_2\n2 101 0\n"
-          "[g_soldiers_levelup] soldiers_type level need_item_1 need_res_type=money\n1 0 101\n"
+          "[g_soldiers_levelup] soldiers_type level need_item_1 need_res_type=money\n1..2 0 101\n"
           "[g_battle_study] id core_profession0 core_profession1 type=study local_hero_legions_id=1 "
           "remote_hero_legions_id=1\n"
           "    rewards_id=7\n1 profession.infantry 0\n"
