@@ -265,8 +265,8 @@ constexpr Series series[] = {
     // A bag of every kind grows a step at a time, each at the price of its own row: a gap would be priced as the
     // dearest step by one side and as the dearest before it by the other.
     {"g_knapsack_expansion_consume", "id", {"type"}, 1, "g_knapsack_expansion", {}, {}, "id"},
-    {"g_hero_magic_weapon_levelup", "level", {"weapon_id"}, 1},
-    {"g_hero_magic_weapon_upgrade", "stage", {"weapon_id"}, 0},
+    {"g_hero_magic_weapon_levelup", "level", {"weapon_id"}, 1, "g_hero_magic_weapon", {}, {}, "id"},
+    {"g_hero_magic_weapon_upgrade", "stage", {"weapon_id"}, 0, "g_hero_magic_weapon", {}, {}, "id"},
     {"g_hero_equip_add_star", "stage", {"equip_id"}, 0},
     {"g_hero_equip_inlay", "level", {"equip_id"}, 0},
     {"g_hero_mastery", "level", {"type"}, 1},

@@ -52,6 +52,10 @@ struct MissingPlace {
     std::string file = "bad.rows";
 };
 
+/// The first level and stage of the treasure 3303, which every treasure has.
+const std::string kTreasureLevels =
+    "[g_hero_magic_weapon_levelup] weapon_id level\n3303 1\n[g_hero_magic_weapon_upgrade] weapon_id stage\n3303 0\n";
+
 class Pack : public testing::Test {
 protected:
     void write(const std::string& file, const std::string& text) { writeFile(context.source / file, text); }
@@ -1224,6 +1228,7 @@ TEST_F(Pack, ARowThatAHeroAStudyOrAPurchaseIsReadByIsThereAtPackingAndAtLoading)
     const std::string draws =
         "[g_rewards_groupedRandom_items] group_id index reward_type=player_exp reward_id=0 reward_num=30\n1 1..3\n"
         "[g_rewards_groupedRandom_items_weight] group_id index weight\n";
+    const std::string treasure = "[g_hero_magic_weapon_type] id\nexp\n[g_hero_magic_weapon] id type=exp\n3301\n";
     const std::string destiny =
         "[g_battle_prop] id\natk\n[g_hero_destiny_pool] group prop\n1 atk\n"
         "[g_hero_destiny_condition] id pool_group\n";
@@ -1317,6 +1322,18 @@ TEST_F(Pack, ARowThatAHeroAStudyOrAPurchaseIsReadByIsThereAtPackingAndAtLoading)
          allOut("g_soldiers_levelup", "soldiers_type", 21, 5),
          "g_soldiers_type, row 21, column type: g_soldiers_levelup has no level 0 among the rows of soldiers_type 21, "
          "which it needs"},
+        {treasure + "[g_hero_magic_weapon_levelup] weapon_id level\n3301 1\n",
+         "g_hero_magic_weapon, row 3301, column id: g_hero_magic_weapon_upgrade has no stage 0 among the rows of "
+         "weapon_id 3301, which it needs",
+         allOut("g_hero_magic_weapon_upgrade", "weapon_id", 3301, 6),
+         "g_hero_magic_weapon, row 3301, column id: g_hero_magic_weapon_upgrade has no stage 0 among the rows of "
+         "weapon_id 3301, which it needs"},
+        {treasure + "[g_hero_magic_weapon_upgrade] weapon_id stage\n3301 0\n",
+         "g_hero_magic_weapon, row 3301, column id: g_hero_magic_weapon_levelup has no level 1 among the rows of "
+         "weapon_id 3301, which it needs",
+         allOut("g_hero_magic_weapon_levelup", "weapon_id", 3302, 30),
+         "g_hero_magic_weapon, row 3302, column id: g_hero_magic_weapon_levelup has no level 1 among the rows of "
+         "weapon_id 3302, which it needs"},
         {destiny + "1 2\n",
          "g_hero_destiny_condition, row 1, column pool_group: 2 names no row of g_hero_destiny_pool",
          {{"g_hero_destiny_condition", "pool_group", 9, {"id", 100}}},
@@ -1658,7 +1675,8 @@ TEST_F(Pack, ANumberedColumnAndOneThatItsRowsKindLeadsToNameRowsThatAreThere) {
           "[g_soldiers_equip] item_id compound_need_res_type=money\n101\n" +
               kHero +
               "\n7\n"
-              "[g_hero_magic_weapon_type] id\natk\n[g_hero_magic_weapon] id type=atk\n3303\n"
+              "[g_hero_magic_weapon_type] id\natk\n[g_hero_magic_weapon] id type=atk\n3303\n" +
+              kTreasureLevels +
               "[g_hero_skill_rarity] rarity\ngreen\n[g_hero_skill_select_target_type] id\nzero\n"
               "[g_hero_skill] id rarity=green\n3003\n[g_battle_global_buff] id\n41\n[g_medicbox] id index currency\n1 "
               "4 99\n"
@@ -1730,7 +1748,9 @@ TEST_F(Pack, AValueThatItsRowsKindLeadsToNamesARowThatIsThere) {
           "[g_rewards] id index reward_type reward_id reward_num\n7 1 item 101 1\n" +
               kHero +
               "\n7\n"
-              "[g_hero_magic_weapon_type] id\natk\n[g_hero_magic_weapon] id type=atk\n3303\n[g_battle_prop] id\natk\n"
+              "[g_hero_magic_weapon_type] id\natk\n[g_hero_magic_weapon] id type=atk\n3303\n" +
+              kTreasureLevels +
+              "[g_battle_prop] id\natk\n"
               "[g_amass_season] id advance_box_rewards_id=7 advance_box_need_res_value=1 "
               "advance_box_need_res_type=diamond count_hero=7\n1\n"
               "[g_amass_aim_type] id\ncompound_magic_weapon\nstory_win_faction\nstory_win_appoint\ndraw\n"
