@@ -236,7 +236,8 @@ constexpr Series series[] = {
      "equip_id"},
     {"g_hero_level", "level", {}, 1},
     {"g_hero_skill_level", "level", {"id"}, 1},
-    {"g_profession_promotion", "level", {"prof"}, 1},
+    // Every profession of the player starts at its first level of promotion, whose properties every hero of it has.
+    {"g_profession_promotion", "level", {"prof"}, 1, "g_profession", {}, {}, "id", {}, 0, "g_profession_promotion"},
     {"g_mount_upgrade", "stage", {"id"}, 0, "g_mount"},
     {"g_vip", "level", {}, 0},
     // An alliance's buildings start at level 1 and rise one level at a time; every type is built, and shown, at once.

@@ -1334,6 +1334,12 @@ TEST_F(Pack, ARowThatAHeroAStudyOrAPurchaseIsReadByIsThereAtPackingAndAtLoading)
          allOut("g_hero_magic_weapon_levelup", "weapon_id", 3302, 30),
          "g_hero_magic_weapon, row 3302, column id: g_hero_magic_weapon_levelup has no level 1 among the rows of "
          "weapon_id 3302, which it needs"},
+        {"[g_profession_promotion] prof level\nprofession.infantry 1..2\n[g_profession] id\narcher\n",
+         "g_profession, row 4, column id: g_profession_promotion has no level 1 among the rows of prof 4, which it "
+         "needs",
+         allOut("g_profession_promotion", "prof", 4, 5),
+         "g_profession, row 4, column id: g_profession_promotion has no level 1 among the rows of prof 4, which it "
+         "needs"},
         {destiny + "1 2\n",
          "g_hero_destiny_condition, row 1, column pool_group: 2 names no row of g_hero_destiny_pool",
          {{"g_hero_destiny_condition", "pool_group", 9, {"id", 100}}},
