@@ -5,6 +5,7 @@
 #include "core/text/string_util.h"
 #include "engine/graphics/sprite.h"
 #include "engine/input/input.h"
+#include "engine/ui/canvas/alpha_group.h"
 #include "engine/ui/canvas/image.h"
 #include "heroes/heroes_targets.h"
 #include "heroes/model/hero_state.h"
@@ -132,6 +133,9 @@ TEST_F(FormationPanels, TheFerrymanHasHisSayOnceTheArmiesHaveMarchedInAndOnlyThe
     };
     openTheFerryHouse();
     waitForText("Nobody crosses my river");
+    // The talk is read over the formation screen, faded in whole, not over the bare field.
+    ASSERT_TRUE(isShown(forceGuide::getName_BattlePrepare_StartBtn()));
+    for (const char* part : {"m_NodeGO", "BoxsNode"}) EXPECT_EQ(AlphaGroup::of(*find(part)).alpha(), 1) << part;
     EXPECT_FALSE(canTap(forceGuide::getName_BattlePrepare_StartBtn())) << "the line-up waits for the talk";
     EXPECT_TRUE(showsText("The Ferryman"));
     for (const char* line : {"the spears are the fare", "take their fare out of your hide"}) {

@@ -152,11 +152,11 @@ Routine Battle_EmBattleAnim::PlayTalk(bool isSkip) {
     }
     co_await nextFrame();
     playAll("idle");
-    if (storyID_ == 0) {
-        ContinueTalk();
-    } else {
+    if (storyID_ == 0) co_return ContinueTalk();
+    // The talk is read over the formation screen, not over the bare field.
+    cast_.showScreen(whileAlive(this, [this] {
         UIWindowMgr::open("UI_Talk", UI_Talk::TalkData(storyID_, whileAlive(this, &Battle_EmBattleAnim::ContinueTalk)));
-    }
+    }));
 }
 
 void Battle_EmBattleAnim::ContinueTalk() {

@@ -21,6 +21,8 @@ public:
         std::function<std::vector<MarchingLegion>(bool isOffensive)> legions;
         /// Runs behind the fade.
         std::function<void()> end;
+        /// Brings the formation screen in over the halted march before a talk, then calls on.
+        std::function<void(std::function<void()> shown)> showScreen;
         /// The mode of the battle, whose heralds speak in a parley.
         E_g_battle_type mode{};
     };

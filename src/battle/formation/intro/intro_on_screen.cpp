@@ -30,6 +30,7 @@ void playIntro(Battle_Embattle& screen, uint32_t storyId, std::function<void()> 
     intro.get<Battle_EmBattleAnim>().play(
         storyId, {.legions = [&screen](bool isOffensive) { return legionsOf(screen.boxesOf(isOffensive)); },
                   .end = std::move(ended),
+                  .showScreen = [&screen](std::function<void()> shown) { screen.showForTalk(std::move(shown)); },
                   .mode = screen.info().type});
 }
 

@@ -44,6 +44,8 @@ namespace {
 using Type = E_g_battle_type;
 
 constexpr float fadePerSecond = 1.5f;
+/// The fade of the screen before the intro's talk.
+constexpr float talkFadeSeconds = 0.2f;
 constexpr std::pair<uint16_t, const char*> guidedBattles[] = {
     {10000, "Battle_Guide_1_1"}, {10003, "Battle_Guide_1_4"}, {10004, "Battle_Guide_1_5"}, {10007, "Battle_Guide_2_3"},
     {10014, "Battle_Guide_3_4"}, {10030, "Battle_Guide_5_4"}, {10038, "Battle_Guide_6_4"}};
@@ -263,6 +265,29 @@ void Battle_Embattle::emBattleStart() {
     emBattleBoxNode_->setActive(false);
 }
 
+void Battle_Embattle::showForTalk(std::function<void()> shown) {
+    m_NodeGO_->setActive(true);
+    emBattleBoxNode_->setActive(true);
+    isShownForTalk_ = true;
+    refresh();
+    // Nothing of it is tapped before the intro has ended: the talk is read over it.
+    m_EvenPanel_->setActive(true);
+    start(fadeInForTalk(std::move(shown)));
+}
+
+Routine Battle_Embattle::fadeInForTalk(std::function<void()> shown) {
+    for (float alpha = 0; alpha < 1;) {
+        alpha = std::min(alpha + Time::delta() / talkFadeSeconds, 1.0f);
+        setPartsAlpha(alpha);
+        co_await nextFrame();
+    }
+    if (shown) shown();
+}
+
+void Battle_Embattle::setPartsAlpha(float alpha) {
+    for (const Ref<Node>& part : {m_NodeGO_, emBattleBoxNode_}) AlphaGroup::of(*part).setAlpha(alpha);
+}
+
 void Battle_Embattle::emBattleEnd(std::function<void()> opened) {
     BattleStage::inst()->camera().setEnabled(true);
     m_NodeGO_->setActive(true);
@@ -275,9 +300,10 @@ void Battle_Embattle::emBattleEnd(std::function<void()> opened) {
 
 Routine Battle_Embattle::doAlpha(std::function<void()> opened) {
     m_EvenPanel_->setActive(true);
-    for (float alpha = 0; alpha < 1;) {
+    // Shown already for the intro's talk, it stays as it is.
+    for (float alpha = std::exchange(isShownForTalk_, false) ? 1.0f : 0.0f; alpha < 1;) {
         alpha = std::min(alpha + fadePerSecond * Time::delta(), 1.0f);
-        for (const Ref<Node>& part : {m_NodeGO_, emBattleBoxNode_}) AlphaGroup::of(*part).setAlpha(alpha);
+        setPartsAlpha(alpha);
         co_await nextFrame();
     }
     m_EvenPanel_->setActive(false);

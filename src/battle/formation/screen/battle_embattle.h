@@ -43,6 +43,9 @@ public:
     void Initialize(std::function<void()> opened) override;
     /// The intro begins, and has ended.
     void emBattleStart();
+    /// Fades the screen in over the halted march, before its talk is read; then `shown`. The end of the intro
+    /// finds it there.
+    void showForTalk(std::function<void()> shown);
     void emBattleEnd(std::function<void()> opened);
     void OnButtonStart();
     void Close();
@@ -144,6 +147,8 @@ private:
     void useEditingLayout();
     void playIntro(std::function<void()> opened);
     Routine doAlpha(std::function<void()> opened);
+    Routine fadeInForTalk(std::function<void()> shown);
+    void setPartsAlpha(float alpha);
     Routine playMusic();
     /// The decisive war's minute to start the battle, after which the formation is left. A start stops it; a start
     /// given back goes on with what was left.
@@ -229,6 +234,8 @@ private:
     int decisiveWarSecondsLeft_ = 60;
     /// The intro is over.
     bool isOpen_ = false;
+    /// Faded in over the intro's halted march, for its talk.
+    bool isShownForTalk_ = false;
     bool isOnDrag_ = false;
     Ref<Box> startDragBox_;
 
