@@ -40,6 +40,9 @@ void showOpening(Gallery& gallery) {
     gallery.waitForText("The Usurper");
     gallery.wait(6);
     gallery.picture("battle");
+    // The heroes' lines of the first melee, clear of every legion's name.
+    gallery.wait(6);
+    gallery.picture("lines");
     gallery.tapText("Skip");
     gallery.tapText("Yes");
     gallery.tap("ClickToSkip");

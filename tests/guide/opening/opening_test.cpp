@@ -176,9 +176,10 @@ TEST_F(Opening, TheHeroesLinesNeverLieOnOneAnother) {
     EXPECT_GT(lines, 3) << "the heroes still speak";
 }
 
-// A hero's line pushed down under the top panel is drawn beside his bar, not over it: "Hold... hold..." hid the name
-// of the hero who said it.
-TEST_F(Opening, AHerosLineNeverHidesHisOwnName) {
+// A hero's line is drawn over no hero's name: pushed down under the top panel it went beside its bar, not over it
+// ("Hold... hold..." hid the name of the hero who said it), and it lay over another legion's bar beside it ("Now,
+// strike as one!" over "Luo Xiaogong").
+TEST_F(Opening, AHerosLineNeverHidesAHerosName) {
     logIn("newcomer");
     waitForBattle();
     patience = 44 * 30;
@@ -187,15 +188,22 @@ TEST_F(Opening, AHerosLineNeverHidesHisOwnName) {
         [&] {
             const Ref<BattleMgr> battle = BattleMgr::inst();
             if (!battle || battle->bf().isUltraBattleEnd()) return true;
+            std::vector<const UIText*> names;
+            for (BattleLegion* legion : battle->bf().legions()) {
+                const Ref<BattleHUDLegion> bar = BattleHUD::barOf(*legion);
+                if (bar && bar->gauges().m_Hero_Name->node().activeInTree())
+                    names.push_back(&*bar->gauges().m_Hero_Name);
+            }
             for (BattleLegion* legion : battle->bf().legions()) {
                 const Ref<BattleHUDLegion> bar = BattleHUD::barOf(*legion);
                 const Ref<Node> bubble = bar ? bar->m_SpeechNode->findDescendant("m_Speech") : nullptr;
                 if (!bubble || !bubble->activeInTree()) continue;
                 ++lines;
-                const UIText& name = *bar->gauges().m_Hero_Name;
-                EXPECT_FALSE(UiRect::of(*bubble).worldBounds().overlaps(UiRect::of(name.node()).worldBounds()))
-                    << name.text() << "\n"
-                    << describeScreen();
+                for (const UIText* name : names) {
+                    EXPECT_FALSE(UiRect::of(*bubble).worldBounds().overlaps(UiRect::of(name->node()).worldBounds()))
+                        << name->text() << "\n"
+                        << describeScreen();
+                }
             }
             return HasFailure();
         },

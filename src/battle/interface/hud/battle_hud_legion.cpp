@@ -49,6 +49,8 @@ constexpr float speechFadeSeconds = 0.3f;
 constexpr float speechPauseSeconds = 4;
 /// Above the bar's top edge.
 constexpr Vec2 speechPlace{0, 8};
+/// Kept between a line and another legion's bar, in design units.
+constexpr float speechMargin = 4;
 
 std::string soldierIconOf(const cs_battle_legion_info& record) {
     if (const g_soldiers_type* row = g_soldiers_type_k.find(record.soldier_type)) return row->icon;
@@ -72,6 +74,16 @@ bool takesCommands(const BattleLegion& legion) {
     if (!legion.player().isLocal() || legion.isMirrorLegion() || !skill || skill->level == 0) return false;
     const g_hero_skill* row = g_hero_skill_k.find(skill->id);
     return row && row->skill_classify == E_g_hero_skill_classify_of_actively::active_skill;
+}
+
+/// The height at which `place`, moved straight up or down, lies on none of `bars`, a gap away from those it passed.
+float clearOf(const std::vector<Rect>& bars, Rect place, bool upward, float gap) {
+    for (size_t moved = 0; moved < bars.size(); ++moved) {
+        const auto hidden = std::ranges::find_if(bars, [&](const Rect& bar) { return bar.overlaps(place); });
+        if (hidden == bars.end()) break;
+        place.y = upward ? hidden->yMax() + gap : hidden->y - gap - place.height;
+    }
+    return place.y;
 }
 
 }  // namespace
@@ -271,23 +283,46 @@ void BattleHUDLegion::lateUpdate() {
     keepSpeechInView();
 }
 
-/// A line over a bar at an edge of the screen, or under a panel, is drawn inward, so that it is read whole. Pushed
-/// down onto its own bar, it would hide the hero's name and face: it goes beside the bar instead, level with its top,
-/// on the side toward the middle of the screen.
+/// A line goes over its bar, drawn inward at an edge of the screen or under a panel, so that it is read whole. Where it
+/// would lie on a bar there, its own or another legion's, it goes beside its own bar, level with its top: toward the
+/// middle of the screen, else away from it; or up or down, clear of the bars that it would hide. The first of these
+/// that hides no bar and stays in view is taken, else the one that hides least.
 void BattleHUDLegion::keepSpeechInView() {
     if (!m_Speech_->node().activeSelf()) return;
     UiRect& bubble = UiRect::of(m_Speech_->node());
     bubble.setAnchoredPosition(speechPlace);
-    Vec2 shift = shiftIntoView(bubble.worldBounds(), Screen::size(), hudMgr_->coveredAreas());
-    bubble.setAnchoredPosition(speechPlace + shift);
+    const Vec2 over = speechPlace + shiftIntoView(bubble.worldBounds(), Screen::size(), hudMgr_->coveredAreas());
+    bubble.setAnchoredPosition(over);
     const Rect said = bubble.worldBounds();
+    const std::vector<Rect> kept = barsKeptReadable();
+    std::vector<Vec2> offsets{over};
+    std::vector<Rect> places{said};
+    const auto consider = [&](Vec2 shift) {
+        const Rect place{said.x + shift.x, said.y + shift.y, said.width, said.height};
+        if (shiftIntoView(place, Screen::size(), hudMgr_->coveredAreas()) != Vec2(0)) return;
+        offsets.push_back(over + shift);
+        places.push_back(place);
+    };
     const Rect own = drawnBounds();
-    if (shift.y >= 0 || !said.overlaps(own)) return;
     const float gap = speechPlace.y * Screen::scale();
-    const bool toTheRight = own.center().x < static_cast<float>(Screen::width()) / 2;
-    shift.x += toTheRight ? own.xMax() + gap - said.x : own.x - gap - said.xMax();
-    shift.y += own.yMax() - said.yMax();
-    bubble.setAnchoredPosition(speechPlace + shift);
+    const bool middleIsRight = own.center().x < static_cast<float>(Screen::width()) / 2;
+    for (const bool toTheRight : {middleIsRight, !middleIsRight})
+        consider({toTheRight ? own.xMax() + gap - said.x : own.x - gap - said.xMax(), own.yMax() - said.yMax()});
+    for (const bool upward : {true, false}) consider({0, clearOf(kept, said, upward, gap) - said.y});
+    bubble.setAnchoredPosition(offsets[leastHidingPlace(places, kept)]);
+}
+
+/// Its own bar and those of the other legions that are shown. Those move after this one in a frame, so they are kept
+/// with a margin.
+std::vector<Rect> BattleHUDLegion::barsKeptReadable() const {
+    const float margin = speechMargin * Screen::scale();
+    std::vector<Rect> bars{drawnBounds()};
+    for (const Ref<BattleHUDLegion>& bar : hudMgr_->herosHUD()) {
+        if (!bar || bar.get() == this || !bar->node().activeInTree()) continue;
+        const Rect drawn = bar->drawnBounds();
+        bars.push_back({drawn.x - margin, drawn.y - margin, drawn.width + 2 * margin, drawn.height + 2 * margin});
+    }
+    return bars;
 }
 
 void BattleHUDLegion::setPos(Vec3 worldPoint) {

@@ -97,6 +97,7 @@ private:
     void removeInfos();
     Routine hideSpeechLater();
     void keepSpeechInView();
+    std::vector<Rect> barsKeptReadable() const;
 
     Ref<Node> body_;
     Ref<BattleHUDGauges> shortLayout_;

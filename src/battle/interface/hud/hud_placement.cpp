@@ -1,5 +1,9 @@
 #include "battle/interface/hud/hud_placement.h"
 
+#include <algorithm>
+#include <limits>
+#include <tuple>
+
 #include "base/log.h"
 #include "engine/ui/screen.h"
 #include "engine/world/camera.h"
@@ -9,6 +13,12 @@ namespace {
 
 /// Half a bar's width, and its height, in design units.
 constexpr float barPitch = 55;
+
+float overlapArea(const Rect& one, const Rect& other) {
+    const float width = std::min(one.xMax(), other.xMax()) - std::max(one.x, other.x);
+    const float height = std::min(one.yMax(), other.yMax()) - std::max(one.y, other.y);
+    return width > 0 && height > 0 ? width * height : 0;
+}
 
 Vec3 pushedAhead(const Camera& camera, Vec3 worldPoint) {
     return camera.worldToScreenPoint(worldPoint + camera.node().forward() * 1000.0f);
@@ -51,6 +61,18 @@ std::optional<Vec3> joinScreenPoint(const Camera& camera, Vec3 worldPoint) {
 
 Vec3 joinSlot(Vec3 anchor, int index, bool isOffensive) {
     return anchor + Vec3(isOffensive ? -1 : 1, index, 0) * (barPitch * Screen::scale());
+}
+
+size_t leastHidingPlace(const std::vector<Rect>& places, const std::vector<Rect>& kept) {
+    size_t best = 0;
+    float leastHidden = std::numeric_limits<float>::infinity();
+    for (size_t place = 0; place < places.size(); ++place) {
+        float hidden = 0;
+        for (const Rect& bar : kept) hidden += overlapArea(places[place], bar);
+        if (hidden == 0) return place;
+        if (hidden < leastHidden) std::tie(best, leastHidden) = std::pair(place, hidden);
+    }
+    return best;
 }
 
 Vec2 shiftIntoView(const Rect& shown, Vec2 screen, const std::vector<Rect>& covered) {

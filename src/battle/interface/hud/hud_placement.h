@@ -24,5 +24,8 @@ Vec3 joinSlot(Vec3 anchor, int index, bool isOffensive);
 /// The shift that keeps `shown` off the sides and the top of the screen, and out from under the panels: above those
 /// in the lower half of the screen, below the others.
 Vec2 shiftIntoView(const Rect& shown, Vec2 screen, const std::vector<Rect>& covered);
+/// Of the places that a bubble may take, in order of preference, the first that lies on none of `kept`, the bars that
+/// it must leave readable; else the one that lies on the least of them.
+size_t leastHidingPlace(const std::vector<Rect>& places, const std::vector<Rect>& kept);
 
 }  // namespace legions
