@@ -291,6 +291,19 @@ void keepBattles(Growing& t, size_t times) {
     t.server.world().advance(3600);
 }
 
+/// So many others, each named at the bound, ask to join the alliance over which the player presides.
+void askToJoinThePlayersAlliance(Growing& t, size_t times) {
+    presideOverAlliance(t.player);
+    const Bytes joining = codec::encode(cs_uint32{allianceOf(t.player)->info.guid});
+    for (size_t each = 0; each < times; ++each) {
+        const std::string account = "veteran asker " + std::to_string(each);
+        t.server.playerWithRole(account).state.player_info.name = longestName(300000 + each);
+        BareClient asker(t.server, account);
+        asker.logIn();
+        ASSERT_EQ(asker.ask(Request::alliance_join, joining), cs_error::ok) << account;
+    }
+}
+
 /// One list of the snapshot that grows: its path, its most, and a way past it.
 struct GrowingList {
     const char* path;
@@ -334,6 +347,9 @@ std::vector<GrowingList> growingLists() {
          followAndBlock},
         // What was bought in the run of the week cards; after the rows that move the clock by days, which end the run.
         {"week_card.buy_history_list", [] { return weekCardsOfTheSet().size(); }, buyTheWeekCardsEachRun},
+        // Every account may ask once: the alliance keeps the latest.
+        {"the requests to join the player's alliance", [] { return kMostJoinRequests; }, askToJoinThePlayersAlliance,
+         false, [](Growing& t) { return allianceOf(t.player)->requests.size(); }},
         // Last: the clock that the others move ends mails.
         {"mails.mails", [] { return kMailboxSize; }, sendMails},
     };
@@ -417,6 +433,39 @@ TEST(GrowingLists, AFullBoxDropsAnEndedMailBeforeOneThatHoldsNothing) {
     EXPECT_EQ(std::ranges::count(mails, endedGuid, &cs_mail::guid), 0);
     EXPECT_EQ(std::ranges::count(mails, emptied, &cs_mail::guid), 1);
     EXPECT_THAT(t.client->heard<cs_s_push_type::delete_mail>(), testing::Contains(cs_ulong{endedGuid}));
+}
+
+/// One more asks to join the player's alliance, on a client of his own.
+cs_error askAsWell(Growing& t, const std::string& account) {
+    t.server.playerWithRole(account);
+    BareClient asker(t.server, account);
+    asker.logIn();
+    return asker.ask(Request::alliance_join, codec::encode(cs_uint32{allianceOf(t.player)->info.guid}));
+}
+
+TEST(GrowingLists, AFullListOfJoinRequestsLetsTheOldestGoAndItsAskerMayAskAgain) {
+    Growing t;
+    presideOverAlliance(t.player);
+    ASSERT_EQ(t.client->ask(Request::alliance_request_all, codec::encode(cs_bool{false})), cs_error::ok);
+    const auto& requests = allianceOf(t.player)->requests;
+    askToJoinThePlayersAlliance(t, kMostJoinRequests);
+    ASSERT_EQ(requests.size(), kMostJoinRequests);
+    const cs_alliance_req oldest = requests.at(0);
+    const uint32_t second = requests.at(1).guid;
+
+    ASSERT_EQ(askAsWell(t, "veteran asker late"), cs_error::ok);
+    EXPECT_EQ(requests.size(), kMostJoinRequests);
+    EXPECT_EQ(requests.front().guid, second);
+    EXPECT_EQ(requests.back().player_id.id, t.server.player("veteran asker late").id());
+    EXPECT_THAT(t.client->heard<cs_s_push_type::alliance_req_delete>(), testing::Contains(oldest));
+    // Asking twice still counts once, and lets nobody go.
+    EXPECT_EQ(askAsWell(t, "veteran asker late"), cs_error::alliance_already_req);
+    EXPECT_EQ(requests.front().guid, second);
+
+    // The one whose request went may ask again, and is then the latest.
+    EXPECT_EQ(askAsWell(t, "veteran asker 0"), cs_error::ok);
+    EXPECT_EQ(requests.size(), kMostJoinRequests);
+    EXPECT_EQ(requests.back().player_id.id, oldest.player_id.id);
 }
 
 /// Every list of every player, each at its longest.
@@ -659,6 +708,9 @@ TEST(GrowingLists, EveryMessageOfTheLargestLoginAndEveryPushFitTheClientsBuffer)
     EXPECT_TRUE(login.contains("groupchat_msgs_init"));
     EXPECT_TRUE(login.contains("hegemony_msgs_init"));
     EXPECT_TRUE(login.contains("alliance_init"));
+    const auto alliances = t.client->heard<cs_s_push_type::alliance_init>();
+    ASSERT_FALSE(alliances.empty());
+    EXPECT_EQ(alliances.back().requests.size(), kMostJoinRequests);
 
     t.hear(*t.client);
     for (const auto& [type, bytes] : t.largestPushes) EXPECT_LE(bytes, buffer) << enumName(type);

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <cstddef>
 #include <memory>
 #include <string>
 #include <vector>
@@ -25,6 +26,9 @@ struct AllianceMembership {
     /// When he was last seen; 0 while he is online.
     uint32_t offlineTs = 0;
 };
+
+/// The most join requests that an alliance keeps; a new one to a full list lets the oldest go.
+inline constexpr size_t kMostJoinRequests = 50;
 
 /// One alliance of the world, of bots and players alike. What the alliance's other features keep of it (its
 /// buildings, wishes, red packets, ...) is `alliance.data<T>()`.

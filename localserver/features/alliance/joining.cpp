@@ -178,6 +178,25 @@ void create(Player& player, const cs_alliance_create& asked) {
 
 void answerLater(Player& asker, uint32_t allianceId, uint32_t requestId);
 
+/// Takes the request out of the list and tells the members.
+std::optional<cs_alliance_req> takeRequest(World& world, ServerAlliance& alliance, uint32_t requestId) {
+    const auto found =
+        std::ranges::find_if(alliance.requests, [requestId](const cs_alliance_req& r) { return r.guid == requestId; });
+    if (found == alliance.requests.end()) return std::nullopt;
+    const cs_alliance_req taken = *found;
+    alliance.requests.erase(found);
+    pushToMembers<Push::alliance_req_delete>(world, alliance, taken);
+    return taken;
+}
+
+/// Files a request where the officers see it. A full list lets its oldest request go first: every account may ask
+/// once, so without a bound many made for it would swell what each officer's login carries past what his client takes.
+void fileRequest(World& world, ServerAlliance& alliance, const cs_alliance_req& request) {
+    while (alliance.requests.size() >= kMostJoinRequests) takeRequest(world, alliance, alliance.requests.front().guid);
+    alliance.requests.push_back(request);
+    pushToMembers<Push::alliance_req_new>(world, alliance, request);
+}
+
 /// Why the player may not join the alliance or ask to, if he may not.
 std::optional<cs_error> joiningRefusal(const Player& player, const ServerAlliance& alliance) {
     if (waitsToRejoin(player) || alliance.info.join_state == cs_to_join::cannot_join ||
@@ -201,8 +220,7 @@ void askToJoin(Player& player, ServerAlliance& alliance) {
     const cs_alliance_req request{.guid = static_cast<uint32_t>(player.world().newGuid()),
                                   .player_id = player.state.player_info,
                                   .ts = player.now()};
-    alliance.requests.push_back(request);
-    pushToMembers<Push::alliance_req_new>(player.world(), alliance, request);
+    fileRequest(player.world(), alliance, request);
     answerLater(player, alliance.info.guid, request.guid);
 }
 
@@ -229,17 +247,6 @@ void joinAny(Player& player) {
         filed = true;
     }
     refuse(filed ? cs_error::alliance_join_waiting_req : cs_error::alliance_not_have_can_join);
-}
-
-/// Takes the request out of the list and tells the members.
-std::optional<cs_alliance_req> takeRequest(World& world, ServerAlliance& alliance, uint32_t requestId) {
-    const auto found =
-        std::ranges::find_if(alliance.requests, [requestId](const cs_alliance_req& r) { return r.guid == requestId; });
-    if (found == alliance.requests.end()) return std::nullopt;
-    const cs_alliance_req taken = *found;
-    alliance.requests.erase(found);
-    pushToMembers<Push::alliance_req_delete>(world, alliance, taken);
-    return taken;
 }
 
 /// The officer admits the asker, who must still be free to join.
