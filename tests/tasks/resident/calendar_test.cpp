@@ -16,7 +16,7 @@ TEST_F(CalendarJourney, TheResidentWindowsTabShowsTheWeekWithTodayMarked) {
     settle();
     EXPECT_EQ(textOf("slot_1/week_num_1Text"), "Trials") << "one function";
     EXPECT_EQ(textOf("slot_1/week_num_6Text"), "Trials\nArena") << "two on two lines";
-    EXPECT_EQ(textOf("slot_2/week_num_3Text"), "") << "none";
+    EXPECT_EQ(textOf("slot_4/week_num_2Text"), "") << "none";
     EXPECT_EQ(textOf("slot_2/week_num_6Text"), "Tower\nRaids");
 
     const int weekday = player().curDateTime().dayOfWeek();
