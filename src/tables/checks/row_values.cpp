@@ -18,6 +18,7 @@
 #include "protocol/catalogue/record_json.h"
 #include "protocol/codec/protocol_reader.h"
 #include "tables/checks/global_var_rules.h"
+#include "tables/checks/hand_in_rules.h"
 #include "tables/checks/layout_rules.h"
 #include "tables/checks/opening_rules.h"
 #include "tables/checks/value_rules.h"
@@ -985,6 +986,15 @@ public:
         }
     }
 
+    /// The pieces that a gear task asks for, each told at its row.
+    void checkGearHandIns() {
+        const RecordInfo& table = *tableNamed("g_alliance_task_hero");
+        const std::vector<Json>& rows = rowsOf(table);
+        for (HandInProblem& problem : problemsOfGearHandIns(rows, rowsOf(*tableNamed("g_item"))))
+            findings_.push_back(
+                {table.name, keyOf(table, rows[problem.row], problem.row), "item_id", std::move(problem.words)});
+    }
+
     /// The places of a layout that the code fixes, each told at its row.
     void checkLayout(const Layout& wanted) {
         const RecordInfo& table = *tableNamed(wanted.table);
@@ -1761,6 +1771,7 @@ std::vector<RowFinding> checkRowValues(const TableFileOf& fileOf, const ArtNames
     for (const Series& wanted : series) checker.checkSeries(wanted);
     for (const Places& wanted : places) checker.checkPlaces(wanted);
     for (const Layout& wanted : layouts()) checker.checkLayout(wanted);
+    checker.checkGearHandIns();
     checker.checkSeasonWeeks();
     checker.checkKeysOfNone();
     for (const Ladder& wanted : ladders) checker.checkLadder(wanted);

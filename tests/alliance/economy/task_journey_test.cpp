@@ -280,6 +280,19 @@ TEST_F(TaskJourney, TheHandInLeadsToWhereTheGoodsAreFoundButOffersNoWayToUntrace
     EXPECT_FALSE(isShown("m_SourceBtn"));
 }
 
+// Every piece that a gear task of the sample asks for is found somewhere, and the hand-in leads there.
+TEST_F(TaskJourney, AGearTaskLeadsToWhereItsPieceIsFound) {
+    logIn();
+    openBoard();
+    tap("task_equipment/m_GetTaskBtn");
+    waitFor("UI_AllianceTask_HandUp");
+    settle();
+    tap("m_SourceBtn");
+    waitFor("UI_SourceTrace");
+    settle();
+    EXPECT_FALSE(isShown("NoSource")) << "item " << own().taskValue;
+}
+
 /// Where each kind of task is done: a search with the person found in the town, goods at the hand-in.
 const std::map<TaskType, GoWay> kWays = {
     {TaskType::search_person, toWindow("UI_AllianceTask_QA")},

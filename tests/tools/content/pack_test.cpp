@@ -381,6 +381,34 @@ TEST_F(Pack, APayableOfNoPriceIsRefusedAtPackingAndAtLoading) {
     expectZeroRefused(payables);
 }
 
+/// A gear task asks for a hero's, gear's or a treasure's pieces, whose sources its hand-in shows: an energy potion, as
+/// the sample once asked, showed a count of 0 and no way to raise it. The packer refuses another kind at its row, and
+/// the loader another tool's file of the sample that asks for one.
+TEST_F(Pack, AGearTaskAsksForPiecesWhoseSourcesItsHandInShows) {
+    writeHeroes();
+    const std::string items =
+        "[g_item_type] id\nhero_piece\nhero_equip_piece\nhero_magic_weapon_piece\nplayer_energy_pve\n"
+        "[g_item] id type\n11008 hero_piece\n2201 hero_equip_piece\n33011 hero_magic_weapon_piece\n"
+        "142 player_energy_pve\n[g_alliance_task_hero] round index item_id\n";
+    write("tables/bad.rows", items + "1 1 11008\n1 2 2201\n1 3 33011\n");
+    EXPECT_EQ(errorOfPacking(), "no error");
+    write("tables/bad.rows", items + "1 1 2201\n1 2 142\n");
+    EXPECT_THAT(errorOfPacking(),
+                HasSubstr("bad.rows:13: error: g_alliance_task_hero, row 1.2, column item_id: item 142 is of the kind "
+                          "player_energy_pve, where a gear task asks for a hero's, gear's or a treasure's pieces"));
+
+    TemporaryFolder loaded;
+    for (const TableBase* table : tablesInLoadOrder()) {
+        const auto sample = readFile(DataTableLoader::pathOf(packedContentFolder() / "resources", table->name()));
+        writeFile(DataTableLoader::pathOf(loaded.path(), table->name()), sample.value());
+    }
+    spoilRow(loaded.path(), "g_alliance_task_hero", "item_id", std::int64_t{142});
+    EXPECT_THAT([&] { loadAllTables(loaded.path()); },
+                ThrowsMessage<TableFileError>(AllOf(HasSubstr("g_alliance_task_hero_table"),
+                                                    HasSubstr("g_alliance_task_hero, row 1.1, column item_id: item 142 "
+                                                              "is of the kind player_energy_pve"))));
+}
+
 /// The sample content's tables, copied into a folder of the test's own, in which one value of one row at a time is
 /// spoilt as another tool could write it.
 class SpoiltSample {
@@ -1152,7 +1180,7 @@ TEST_F(Pack, ARowThatTheCodeCountsOnOrReachesByALevelIsThereAtPackingAndAtLoadin
         {rounds + "[g_alliance_task_hero] round index item_id=101\n1 1..2\n2 1..2\n",
          "g_alliance_task_hero, row 2.1, column round: round 3 is missing, which the id 3 of g_alliance_task_round 3 "
          "reaches",
-         allOut("g_alliance_task_hero", "round", 3, 2),
+         allOut("g_alliance_task_hero", "round", 3, 3),
          "g_alliance_task_hero, row 2.1, column round: round 3 is missing, which the id 3 of g_alliance_task_round 3 "
          "reaches"},
         {season + "1 1 7\n1 3 7\n1 4 7\n2 1..2 7\n",

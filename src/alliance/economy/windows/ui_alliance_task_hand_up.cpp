@@ -10,6 +10,7 @@
 #include "player/rewards/loots.h"
 #include "player/state/util_behaviour.h"
 #include "tables/rows.h"
+#include "tables/rules/gear_hand_in.h"
 #include "ui/dialogs/while_waiting.h"
 #include "ui/text/ui_text.h"
 #include "ui/widgets/buttons/ui_clickable.h"
@@ -24,12 +25,9 @@ using ItemType = E_g_item_type;
 /// Where an item of that kind is found, for the task's kind; none for gear that no window traces.
 std::optional<SourceTraceData> traceOf(TaskType task, const g_item& item) {
     if (task == TaskType::item) return SourceTraceData(E_g_trace_type::item_type, static_cast<uint16_t>(item.type));
-    switch (ItemType(item.type)) {
-        case ItemType::hero_piece: return SourceTraceData(E_g_trace_type::hero_piece);
-        case ItemType::hero_equip_piece: return SourceTraceData(E_g_trace_type::hero_equip_special);
-        case ItemType::hero_magic_weapon_piece: return SourceTraceData(E_g_trace_type::hero_treasure);
-        default: return std::nullopt;
-    }
+    const std::optional<E_g_trace_type> trace = gearTraceOf(ItemType(item.type));
+    if (!trace) return std::nullopt;
+    return SourceTraceData(*trace);
 }
 
 class UI_AllianceTask_HandUp final : public UtilBehaviour {

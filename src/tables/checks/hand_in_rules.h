@@ -1,0 +1,23 @@
+#pragma once
+
+#include <nlohmann/json.hpp>
+
+#include <cstddef>
+#include <string>
+#include <vector>
+
+namespace legions {
+
+/// A row of `g_alliance_task_hero` whose item is no piece that a gear task's hand-in can trace.
+struct HandInProblem {
+    std::size_t row;
+    std::string words;
+};
+
+/// A gear task asks for a hero's, gear's or a treasure's pieces: the hand-in shows where each is found, and for any
+/// other item it would show a count that nothing tells how to raise. An item that is no row is the column's own rule
+/// to tell.
+std::vector<HandInProblem> problemsOfGearHandIns(const std::vector<nlohmann::ordered_json>& handIns,
+                                                 const std::vector<nlohmann::ordered_json>& items);
+
+}  // namespace legions
