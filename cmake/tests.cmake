@@ -146,6 +146,9 @@ target_sources(crowd_bench PRIVATE bench/counted_allocations.cpp)
 legions_tests(localserver USES server_support)
 # `make content-sweep`: values planted into the packed content, each served to a bare client in a process of its own.
 legions_library(sweep FOLDERS tests/sweep EXCEPT "/tests/sweep/tests/" USES content_tool server_support)
+# The sweep finds in the sources which tables the code looks rows up in.
+set_source_files_properties(tests/sweep/lookups.cpp PROPERTIES COMPILE_DEFINITIONS
+                            LEGIONS_SOURCE_DIR="${CMAKE_SOURCE_DIR}")
 legions_program(content_sweep SOURCES tests/sweep/main.cpp USES sweep)
 add_dependencies(content_sweep content)
 legions_tests(sweep FOLDERS sweep/tests USES sweep)

@@ -628,7 +628,8 @@ std::vector<Plant> plantsOfKinds(const PackedTables& packed) {
 
 std::vector<nlohmann::ordered_json> plantedRows(const std::vector<nlohmann::ordered_json>& rows, const Plant& plant) {
     if (plant.kind == PlantKind::Pair || plant.kind == PlantKind::Hours) return rowsWithPair(rows, plant);
-    if (plant.kind == PlantKind::Round) return rowsWithoutRound(rows, plant);
+    if (plant.kind == PlantKind::Round || (plant.kind == PlantKind::Lookup && !plant.row))
+        return rowsWithoutRound(rows, plant);
     if (plant.kind == PlantKind::Count && !plant.value.is_null()) return rowsWithCopy(rows, plant);
     if (plant.kind == PlantKind::Reference) {
         std::vector<nlohmann::ordered_json> kept;
@@ -639,7 +640,9 @@ std::vector<nlohmann::ordered_json> plantedRows(const std::vector<nlohmann::orde
     std::vector<nlohmann::ordered_json> planted;
     for (std::size_t n = 0; n < rows.size(); ++n) {
         const bool taken = !plant.row || *plant.row == n;
-        if (taken && (plant.kind == PlantKind::Removal || plant.kind == PlantKind::Count)) continue;
+        const bool takenOut =
+            plant.kind == PlantKind::Removal || plant.kind == PlantKind::Count || plant.kind == PlantKind::Lookup;
+        if (taken && takenOut) continue;
         planted.push_back(rows[n]);
         if (taken) setCell(planted.back(), plant);
     }

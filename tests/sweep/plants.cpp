@@ -11,6 +11,7 @@
 #include "protocol/codec/protocol_reader.h"
 #include "protocol/codec/streams.h"
 #include "sweep/kinds.h"
+#include "sweep/lookups.h"
 #include "tables/checks/row_values.h"
 #include "tables/files/data_table_loader.h"
 #include "tables/index/table_loading.h"
@@ -119,8 +120,9 @@ std::string whereOf(const RecordInfo& table, const std::string& rowKey) {
     return rowKey.empty() ? std::string(table.name) : fmt::format("{}.{}", table.name, rowKey);
 }
 
-constexpr std::array<std::string_view, 12> kKindNames{"values", "floats", "pairs", "lists",  "removals", "spans",
-                                                      "names",  "needs",  "hours", "rounds", "counts",   "references"};
+constexpr std::array<std::string_view, 13> kKindNames{"values", "floats",     "pairs",  "lists", "removals",
+                                                      "spans",  "names",      "needs",  "hours", "rounds",
+                                                      "counts", "references", "lookups"};
 
 }  // namespace
 
@@ -166,6 +168,9 @@ std::string Plant::name() const {
             if (value.is_array()) return fmt::format("{} taken out, which {} names", where, namedBy);
             return fmt::format("{} rows of {} {} taken out, which {} names", table->name, column->name, value.dump(),
                                namedBy);
+        case PlantKind::Lookup:
+            if (row) return fmt::format("{} taken out, which the code looks up", where);
+            return fmt::format("{} {} {} taken out whole, which the code looks up", where, column->name, value.dump());
         case PlantKind::List: return fmt::format("{} {} = 10000 entries", where, column->name);
         case PlantKind::Need: return fmt::format("{} {} = {}, past the next row's", where, column->name, value.dump());
         case PlantKind::Hours:
@@ -221,6 +226,7 @@ std::vector<Plant> plantsOf(const PackedTables& packed) {
         }
     }
     std::ranges::move(plantsOfKinds(packed), std::back_inserter(plants));
+    std::ranges::move(plantsOfLookups(packed, tablesLookedUpIn(sourceFolder())), std::back_inserter(plants));
     return plants;
 }
 

@@ -41,10 +41,13 @@ enum class PlantKind {
     Count,
     /// The rows of a table that a column of another names by a middle value of it taken out.
     Reference,
+    /// A row that the code looks up by a level, a count, a step or a group that it takes on trust taken out: the last
+    /// and a middle one, or every row of a middle group.
+    Lookup,
 };
 
 /// The kinds by the names that `--kind` takes: "values", "floats", "pairs", "lists", "removals", "spans", "names",
-/// "needs", "hours", "rounds", "counts", "references".
+/// "needs", "hours", "rounds", "counts", "references", "lookups".
 std::string_view nameOf(PlantKind kind);
 std::optional<PlantKind> plantKindNamed(std::string_view name);
 
@@ -56,8 +59,8 @@ struct Plant {
     const RecordInfo* table = nullptr;
     /// The column that takes the value; of a removal, the key by which the row goes.
     const FieldInfo* column = nullptr;
-    /// The index of the only row that takes the value, or that is taken out or copied; every row when none. A round
-    /// takes out every row whose column holds the value.
+    /// The index of the only row that takes the value, or that is taken out or copied; every row when none. A round,
+    /// and a lookup of no row, take out every row whose column holds the value.
     std::optional<std::size_t> row;
     /// The row's key as the content writes it, for the report.
     std::string rowKey;
@@ -108,7 +111,7 @@ private:
 
 /// Every plant of the sweep, in the order of the tables and their columns: 0, -1 where the column is signed, the
 /// largest value of its type, and 100000000, into each numeric column and each numeric global variable; and the plants
-/// of the other kinds (sweep/kinds.h).
+/// of the other kinds (sweep/kinds.h), and the rows taken out that the code looks up (sweep/lookups.h).
 std::vector<Plant> plantsOf(const PackedTables& packed);
 
 /// The first numbers of each column of the sample rows, by the column's name and by the table's name and the column's

@@ -5,8 +5,10 @@
 #include <algorithm>
 
 #include "base/system/files.h"
+#include "support/base/folders.h"
 #include "support/server/copied_tables.h"
 #include "sweep/kinds.h"
+#include "sweep/lookups.h"
 #include "tables/rows/global_var.h"
 
 namespace legions::sweep {
@@ -169,6 +171,46 @@ TEST(Plants, OfARowThatAnotherTableNamesAndOfAParentNodeAreRefusedAtTheirPlace) 
     ASSERT_NE(title, plants.end());
     const auto kept = plantedRows(packed.rowsOf(*title->table), *title);
     EXPECT_EQ(kept.size() + 1, packed.rowsOf(*title->table).size());
+}
+
+/// The tables that the client's and the server's code read rows of are found in their sources, by the index's name,
+/// and nowhere else.
+TEST(Plants, OfLookupsFindTheTablesThatTheCodeReadsInItsSources) {
+    const TemporaryFolder sources;
+    writeFile(sources.path() / "src/heroes/level.cpp",
+              "const g_hero_level& row = g_hero_level_k.at(level);\nauto* box = g_open_pay_box_k.find(10);\n"
+              "my_g_vip_k.at(1); g_item_key(2);\n");
+    writeFile(sources.path() / "localserver/growth.h", "for (auto& row : g_hero_destiny_pool_k.rowsOf(group)) {}\n");
+    writeFile(sources.path() / "tests/vip_test.cpp", "g_vip_k.at(1);\n");
+    writeFile(sources.path() / "src/notes.md", "g_mall_k.at(1)\n");
+    EXPECT_THAT(tablesLookedUpIn(sources.path()),
+                testing::ElementsAre("g_hero_destiny_pool", "g_hero_level", "g_open_pay_box"));
+}
+
+/// Of a table that the code reads, the last row and a middle one are taken out, and of one of two keys every row of a
+/// middle group: a level that a lent hero reaches, the ten chests that a button opens, a pool of destinies.
+TEST(Plants, OfLookupsTakeOutTheLastRowAMiddleOneAndAMiddleGroup) {
+    const PackedTables packed(packedContentFolder() / "resources");
+    const auto plants = plantsOf(packed);
+    EXPECT_THAT(namesOf(plants), IsSupersetOf({
+                                     "g_hero_level.60 taken out, which the code looks up",
+                                     "g_open_pay_box.1 taken out, which the code looks up",
+                                     "g_open_pay_box.10 taken out, which the code looks up",
+                                     "g_hero_destiny_pool group 2 taken out whole, which the code looks up",
+                                 }));
+    const auto level = std::ranges::find(plants, "g_hero_level.30 taken out, which the code looks up", &Plant::name);
+    ASSERT_NE(level, plants.end());
+    const std::string refused = pack(packed, *level).refusal;
+    EXPECT_THAT(refused, testing::HasSubstr("g_hero_level, row 31, column level: level 30 is missing"));
+    EXPECT_TRUE(level->isNamedBy(refused));
+
+    const auto group =
+        std::ranges::find(plants, "g_hero_destiny_pool group 2 taken out whole, which the code looks up", &Plant::name);
+    const auto& rows = packed.rowsOf(*group->table);
+    const auto planted = plantedRows(rows, *group);
+    EXPECT_LT(planted.size(), rows.size());
+    EXPECT_FALSE(planted.empty());
+    EXPECT_TRUE(std::ranges::none_of(planted, [](const auto& row) { return row.at("group") == 2; }));
 }
 
 /// A pair set against itself: the least goes past the most in every row, swapped where they differ.
