@@ -8,7 +8,9 @@
 # a slice of the tiers' needs set past the next tier's and of the hours of a span set against each other; a slice
 # of the rounds taken out whole and of the last places taken out or one put past them; and a slice of the rows
 # taken out that a column of another table names, and of the payables' prices of 0 and the previews' parent nodes
-# that nothing holds. The whole sweep is `make content-sweep`.
+# that nothing holds; and a slice of the rows taken out that the code looks up by a level, a count, a step or a group.
+# A slice of the same plants is shown to the real client too, whose windows must show each without an error or a
+# crash. The whole sweeps are `make content-sweep` and `make client-sweep`.
 set -euo pipefail
 cd "$(dirname "$0")/../.."
 make --no-print-directory content-sweep SWEEP_KINDS=values SWEEP_SEED=1 SWEEP_SLICE=300 SWEEP_JOBS="${JOBS:-3}"
@@ -22,3 +24,5 @@ make --no-print-directory content-sweep SWEEP_KINDS="rounds counts" SWEEP_SEED=1
 make --no-print-directory content-sweep SWEEP_KINDS=references SWEEP_SEED=1 SWEEP_SLICE=60 SWEEP_JOBS="${JOBS:-3}"
 make --no-print-directory content-sweep SWEEP_KINDS="values names" SWEEP_ONLY="currency\ =\ 0 price\ =\ 0 parent_name" \
     SWEEP_SEED=1 SWEEP_SLICE=20 SWEEP_JOBS="${JOBS:-3}"
+make --no-print-directory content-sweep SWEEP_KINDS=lookups SWEEP_SEED=1 SWEEP_SLICE=60 SWEEP_JOBS="${JOBS:-3}"
+make --no-print-directory client-sweep SWEEP_SEED=1 SWEEP_SLICE=30 SWEEP_JOBS="${JOBS:-3}"
