@@ -1,7 +1,8 @@
 // The lists that a player's state keeps and that grow with time or with requests stay within their bounds: a table
 // drives each past its bound, a long stay of the world finds any that grows without a row, and every message of the
 // login of a player with every such list full, and with every string that players leave for him at its bound, still
-// fits the client's buffer, as does every push that he heard on the way.
+// fits the client's buffer, as does every push that he heard on the way, and every page of a hero's board that many
+// players wrote on.
 #include <gmock/gmock.h>
 #include <nlohmann/json.hpp>
 
@@ -14,6 +15,7 @@
 #include <string>
 #include <utility>
 
+#include "base/text/unicode.h"
 #include "localserver/features/activities/activities.h"
 #include "localserver/features/alliance/alliance.h"
 #include "localserver/features/battle/line_ups.h"
@@ -40,6 +42,8 @@ constexpr uint32_t kDay = 86400;
 constexpr size_t kLengthBytes = 4;
 /// A push's kind and type, before its record.
 constexpr size_t kPushHeaderBytes = 3;
+/// An answer's request id and code, before its record.
+constexpr size_t kAnswerHeaderBytes = 7;
 /// The login's result, before the snapshot.
 constexpr size_t kLoginHeaderBytes = 1;
 
@@ -612,6 +616,9 @@ const std::map<std::string, std::string>& boundsOutsideTheSchema() {
         // Bounded by their handlers, and sent once as they are said.
         {"cs_alliance_id.name", "the alliance's name, at its handler's bound"},
         {"cs_world_msg.content", "the barrage's handler, at four bytes a character that it lets a player type"},
+        // Kept on a hero's board, and sent a page at a time as it is read.
+        {"cs_hero_comment.player_name", "a copy of a role's name"},
+        {"cs_hero_comment.content", "the comment's handler, at its UTF-16 units and the request's bound"},
         // The server's own words.
         {"cs_mail.addressor", "a key of the texts"},
         {"cs_mail.title", "a key of the texts"},
@@ -718,6 +725,59 @@ TEST(GrowingLists, EveryMessageOfTheLargestLoginAndEveryPushFitTheClientsBuffer)
     RecordProperty("the largest push", std::string(enumName(largest->first)) + " " + std::to_string(largest->second));
     EXPECT_THAT(unboundedStringsOf(t.largestPushes), testing::IsEmpty())
         << "strings of the messages that no bound holds";
+}
+
+/// The hero whom the player has first, of whom a veteran has a hero or a card.
+uint16_t aVeteransHero(const Player& player) {
+    return player.state.heros.at(0).id;
+}
+
+/// So many others write the longest comment that the board takes on the hero's board, each named at the bound; the
+/// first few are liked by all the others, so that the most liked are at their bound too.
+void commentAtTheBound(Growing& t, uint16_t hero, size_t writers) {
+    const std::string longest = toUtf8(std::u32string(global(Var::hero_comment_content_limit), U'\u9F8D'));
+    std::vector<uint64_t> written;
+    for (size_t each = 0; each < writers; ++each) {
+        const std::string account = "veteran commenter " + std::to_string(each);
+        t.server.playerWithRole(account).state.player_info.name = longestName(400000 + each);
+        BareClient writer(t.server, account);
+        writer.logIn();
+        for (const uint64_t liked : written)
+            ASSERT_EQ(writer.ask(Request::hero_comment_consent, codec::encode(cs_ulong{liked})), cs_error::ok);
+        const cs_player_comment comment = writer.ask<Request::hero_comment_request>({hero, longest});
+        if (written.size() < 3) written.push_back(comment.comment_guid);
+    }
+}
+
+TEST(GrowingLists, EveryAnswerOfAHeroesBoardFitsTheClientsBufferHoweverManyWriteOnIt) {
+    Growing t;
+    const uint16_t hero = aVeteransHero(t.player);
+    // More than the first page and two more carry.
+    constexpr size_t kWriters = 45;
+    commentAtTheBound(t, hero, kWriters);
+
+    // Every comment comes once, a page at a time, and no answer carries the whole board.
+    std::set<uint64_t> read;
+    size_t largest = 0;
+    size_t mostComments = 0;
+    for (uint16_t page = 1;; ++page) {
+        const cs_hero_comment_list answer = t.client->ask<Request::hero_comment_list>({hero, page});
+        const size_t comments = answer.top_comments.size() + answer.comments.size();
+        if (comments == 0) break;
+        for (const auto* list : {&answer.top_comments, &answer.comments})
+            for (const cs_hero_comment& comment : *list) EXPECT_TRUE(read.insert(comment.guid).second) << page;
+        largest = std::max(largest, kLengthBytes + kAnswerHeaderBytes + codec::encode(answer).size());
+        mostComments = std::max(mostComments, comments);
+    }
+    EXPECT_GE(read.size(), kWriters);
+    EXPECT_LT(mostComments, read.size() / 2);
+    RecordProperty("the largest answer of a hero's board", static_cast<int>(largest));
+    EXPECT_LE(largest, global(Var::IMPORTANT_RecvBufSize));
+
+    std::set<std::string> seen;
+    std::set<std::string> unbounded;
+    unboundedStrings(cs_hero_comment_list::recordInfo(), seen, unbounded);
+    EXPECT_THAT(unbounded, testing::IsEmpty()) << "strings of the board's answer that no bound holds";
 }
 
 }  // namespace
