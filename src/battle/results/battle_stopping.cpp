@@ -135,8 +135,12 @@ void BattleStopping::start(const cs_battle_result& result) {
 Routine BattleStopping::tellTheRivalsEndAwaited() {
     co_await seconds(kFadeSeconds);
     const BattleNetwork* network = bf_->netWork();
-    if (ownPanelShown_ || !network || network->hasRemoteFinished()) co_return;
-    waitingForRival_->setActive(true);
+    if (!network) co_return;
+    // A rival who leaves stops the field, and his leaving is told instead.
+    const auto awaited = [&] { return !ownPanelShown_ && !network->hasRemoteFinished() && !bf_->isPause(); };
+    waitingForRival_->setActive(awaited());
+    co_await until([&] { return !awaited(); });
+    waitingForRival_->setActive(false);
 }
 
 void BattleStopping::stillTheField() {

@@ -155,6 +155,26 @@ TEST_F(TownDuelJourney, AnEndedDuelWhoseRivalTellsNoEndSaysWhatItWaitsFor) {
     waitUntil([] { return !BattleMgr::inst(); }, "the way back to town");
 }
 
+// The rival who is waited for leaves: the server knows it, and the duel ends at once with his leaving told.
+TEST_F(TownDuelJourney, ARivalWhoLeavesWhileHisEndIsAwaitedEndsTheWaitAtOnce) {
+    logIn();
+    proposeFromThePopup(rivalId());
+    ASSERT_EQ(answer(true), cs_error::ok);
+    waitForTheDuelsBattle();
+    rival.push<cs_c_push_type::pvp_ping>({.currentFrameId = 1000000});
+    const BattleField& field = BattleMgr::inst()->bf();
+    const int usual = std::exchange(patience, 30 * 300);
+    waitUntil([&] { return field.isDecided(); }, "the end of the battle, which nobody casts in");
+    patience = usual;
+    waitForText("Waiting for your rival to finish the battle…");
+    rival.close();
+    wait(1);
+    EXPECT_TRUE(showsText("Your rival has left the duel."));
+    EXPECT_FALSE(showsText("Waiting for your rival to finish the battle…")) << "his leaving is told instead";
+    tapText("OK");
+    waitUntil([] { return !BattleMgr::inst(); }, "the way back to town");
+}
+
 TEST_F(TownDuelJourney, ADuelGivenUpFromTheBattlesMenuIsLostAndCountsForNothing) {
     logIn();
     proposeFromThePopup(rivalId());
