@@ -434,6 +434,44 @@ TEST_F(AllianceJourney, ABotThatAppliesLightsTheDotsAndTheAcceptedJoinsTheMember
     EXPECT_TRUE(showsText(asker));
 }
 
+/// The president's open list of requests, full, takes one more: the oldest row leaves and the newest comes last.
+TEST_F(AllianceJourney, ARequestToAFullListTakesTheOldestRowOutOfTheOpenWindow) {
+    localserver::presideOverAlliance(server.player());
+    const localserver::ServerAlliance& own = *localserver::allianceOf(server.player());
+    const std::string oldest = server.world().findPlayerById(own.requests.front().player_id.id)->state.player_info.name;
+    logIn();
+    tapText("Alliance");
+    waitFor("UI_Alliance");
+    tapText("Members");
+    waitFor("UI_AllianceMembers");
+    tapText("Requests");
+    waitFor("UI_AllianceRequestList");
+    settle();
+    ASSERT_TRUE(showsText(oldest));
+
+    std::string newest;
+    for (size_t asked = own.requests.size(); asked <= localserver::kMostJoinRequests; ++asked) {
+        newest = "Asker " + std::to_string(asked);
+        localserver::Player& asker = server.playerWithRole(newest);
+        asker.state.player_info.name = newest;
+        asker.state.player_info.level = 30;
+        BareClient client(server, newest);
+        client.logIn();
+        client.ask<cs_request_type::alliance_join>({own.info.guid});
+    }
+    settle();
+    std::vector<std::string> shown;
+    for (Node* row : findAll("UI_AllianceRequestList/m_Cell(Clone)")) {
+        const Ref<Node> name = row->findDescendant("m_PlayerName");
+        if (name && name->activeInTree()) shown.push_back(name->get<UIText>().text());
+    }
+    EXPECT_EQ(shown.size(), localserver::kMostJoinRequests);
+    EXPECT_EQ(std::ranges::count(shown, oldest), 0);
+    ASSERT_FALSE(shown.empty());
+    EXPECT_EQ(shown.back(), newest);
+    EXPECT_FALSE(showsText(oldest));
+}
+
 /// The menu of a member who leaves while it is open closes and says so; one expelled from it closes without news.
 TEST_F(AllianceJourney, TheMenuOfAMemberWhoLeavesClosesAndSaysSo) {
     localserver::presideOverAlliance(server.player());
