@@ -603,6 +603,19 @@ constexpr EnergyPurchases energyPurchases[] = {
     {E_g_energy_type::competition, "competition_energy_buy_times"},
 };
 
+/// A column whose 0 stands for none, which a row needs where another column of it is not 0: a city of the hegemony
+/// whose boss stands in one of its cells fights him by his battle, on the client as the cell is shown and on the
+/// server as it is attacked, and a battle of 0 threw at both.
+struct NeededWith {
+    std::string_view table;
+    std::string_view column;
+    std::string_view with;
+};
+
+constexpr NeededWith neededWiths[] = {
+    {"g_hegemony_city", "boss_battle_id", "boss_index"},
+};
+
 /// The tables of the skill tower's chances and prices by a skill's rarity and class and its level in the tower, and
 /// how far below the skill's last level they are read: a skill is moved out at every level that it has, and raised
 /// from every level but its last. A level left out stops the skill there, as one that cannot be paid for.
@@ -1381,6 +1394,19 @@ public:
         }
     }
 
+    /// Each row whose `with` is not 0 holds a `column` that is not 0, told at the row.
+    void checkNeededWith(const NeededWith& wanted) {
+        const RecordInfo& table = *tableNamed(wanted.table);
+        const std::vector<Json>& rows = rowsOf(table);
+        for (std::size_t position = 0; position < rows.size(); ++position) {
+            const Json& row = rows[position];
+            if (row.at(wanted.with) == 0 || row.at(wanted.column) != 0) continue;
+            findings_.push_back(
+                {table.name, keyOf(table, row, position), wanted.column,
+                 fmt::format("0 is none, where its {} {} needs one", wanted.with, row.at(wanted.with).dump())});
+        }
+    }
+
     /// A study that a step of the guide plays opens at that step or before it: the guide waits there for the study's
     /// Practise, which stays locked until the guide has reached the study's own step. Told at the study.
     void checkGuidedStudies() {
@@ -1778,6 +1804,7 @@ std::vector<RowFinding> checkRowValues(const TableFileOf& fileOf, const ArtNames
     for (const EnergyPurchases& wanted : energyPurchases) checker.checkEnergyPurchases(wanted);
     for (const TowerLevels& wanted : towerLevels) checker.checkTowerLevels(wanted);
     checker.checkGuidedStudies();
+    for (const NeededWith& wanted : neededWiths) checker.checkNeededWith(wanted);
     checker.checkWeighedGroups();
     for (const Span& wanted : spans) checker.checkSpan(wanted);
     for (const Reach& wanted : reaches) checker.checkReach(wanted);

@@ -1082,7 +1082,8 @@ TEST_F(Pack, AValueThatTheCodeCannotTakeIsRefusedAtPackingAndAtLoading) {
           "[g_energy_activite] id start_time end_time\n1 0:00 23:59\n2 07:30 12\n3 21:00 24:00\n"
           "[g_global_var] id val_int\nauction_max_goods_cnt_of_page 1\nSkill_Slot_Each_Page 12\n"
           "mystic_shop_goods_cnt 0\n[g_hegemony_city_type] id cell_cnt\n2 16\n"
-          "[g_hegemony_city] id type boss_index\n1 2 16\n2 2 0\n" +
+          "[g_hegemony_city] id type boss_index boss_battle_id\n1 2 16 28101\n2 2 0 0\n"
+          "[g_battle_type] id duration\nhegemony 90\nfirst_battle 90\n[g_battle] id type\n28101 hegemony\n" +
               kHero +
               "\n7\n[g_res_type] id\nmoney\ndiamond_real\nvoucher\nalliance_coin\nalliance_funds\n"
               "[g_rewards] id index reward_type reward_id reward_num\n8 1 hero 7 1000\n8 2 resource res_type.money "
@@ -1368,6 +1369,10 @@ TEST_F(Pack, ARowThatAHeroAStudyOrAPurchaseIsReadByIsThereAtPackingAndAtLoading)
          allOut("g_profession_promotion", "prof", 4, 5),
          "g_profession, row 4, column id: g_profession_promotion has no level 1 among the rows of prof 4, which it "
          "needs"},
+        {"[g_hegemony_city] id boss_index boss_battle_id\n1 16 0\n",
+         "g_hegemony_city, row 1, column boss_battle_id: 0 is none, where its boss_index 16 needs one",
+         {{"g_hegemony_city", "boss_battle_id", 0, {"id", 2}}},
+         "g_hegemony_city, row 2, column boss_battle_id: 0 is none, where its boss_index 16 needs one"},
         {destiny + "1 2\n",
          "g_hero_destiny_condition, row 1, column pool_group: 2 names no row of g_hero_destiny_pool",
          {{"g_hero_destiny_condition", "pool_group", 9, {"id", 100}}},
