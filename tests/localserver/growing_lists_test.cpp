@@ -780,5 +780,20 @@ TEST(GrowingLists, EveryAnswerOfAHeroesBoardFitsTheClientsBufferHoweverManyWrite
     EXPECT_THAT(unbounded, testing::IsEmpty()) << "strings of the board's answer that no bound holds";
 }
 
+// The board's window asks for the next page once it shows as many comments as the tables say; a page of fewer would
+// leave it short, and the later comments would never be read.
+TEST(GrowingLists, ABoardsPageHoldsAsManyCommentsAsItsWindowShowsBeforeItAsksForMore) {
+    Growing t;
+    constexpr int kShown = 25;
+    g_global_var_k.put({.id = idOf(Var::hero_comment_show_count), .val_int = kShown});
+    const uint16_t hero = aVeteransHero(t.player);
+    commentAtTheBound(t, hero, 45);
+    const cs_hero_comment_list first = t.client->ask<Request::hero_comment_list>({hero, 1});
+    EXPECT_EQ(first.comments.size(), size_t{kShown});
+    const cs_hero_comment_list second = t.client->ask<Request::hero_comment_list>({hero, 2});
+    ASSERT_FALSE(second.comments.empty());
+    EXPECT_NE(second.comments.front().guid, first.comments.front().guid);
+}
+
 }  // namespace
 }  // namespace legions::localserver

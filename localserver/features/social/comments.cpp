@@ -17,7 +17,6 @@ namespace {
 using Request = cs_request_type;
 
 constexpr std::size_t kHot = 3;
-constexpr std::size_t kPageSize = 10;
 constexpr int kBotComments = 5;
 
 constexpr std::array kBotWords = {"Holds the line like a wall.", "Worth every coin I spent.",
@@ -46,6 +45,12 @@ std::vector<cs_hero_comment>& boardOf(World& world, uint16_t heroId) {
     return board->second;
 }
 
+/// A page holds as many of the latest as the window shows before it asks for the next: a shorter one would leave the
+/// window short of its count, and it would never ask.
+std::size_t pageSize() {
+    return std::max<std::size_t>(globalCount(E_g_global_var::hero_comment_show_count), 1);
+}
+
 /// The most liked first, on the first page; then the latest, a page at a time.
 cs_hero_comment_list list(Player& player, const cs_uint16_double& which) {
     require(which.value2 >= 1);
@@ -60,8 +65,9 @@ cs_hero_comment_list list(Player& player, const cs_uint16_double& which) {
         return std::ranges::find(byLikes, one.guid, &cs_hero_comment::guid) != byLikes.end();
     });
     std::ranges::reverse(board);
-    const std::size_t from = (which.value2 - 1) * kPageSize;
-    for (std::size_t index = from; index < board.size() && index < from + kPageSize; ++index)
+    const std::size_t size = pageSize();
+    const std::size_t from = (which.value2 - 1) * size;
+    for (std::size_t index = from; index < board.size() && index < from + size; ++index)
         answer.comments.push_back(board[index]);
     return answer;
 }

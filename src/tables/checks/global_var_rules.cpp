@@ -300,6 +300,8 @@ constexpr GlobalVarRule rules[] = {
     count(Var::alliance_set_notice_content_num_limit, 512 * 2 / 3),
     count(Var::alliance_set_manifesto_content_num_limit, 512 / 3),
     count(Var::hero_comment_content_limit, 512 / 3),
+    // The comments that a board's window shows before it asks for more, which the server sends a page at a time.
+    count(Var::hero_comment_show_count, 100),
     // Hours between a duel's streaks, which the readers make seconds in 32 bits; none counts no streak.
     count(Var::rtspvp_win_interval_time, 24 * 365),
     // Times of the day: the world boss's openings, the hour at which the siege's bidding closes, and the hours at
