@@ -236,7 +236,8 @@ constexpr Series series[] = {
      "g_hero_equip_levelup_condition",
      "equip_id"},
     {"g_hero_level", "level", {}, 1},
-    {"g_hero_skill_level", "level", {"id"}, 1},
+    // Every skill has its levels from the first: a line-up of a skill of no levels is not summed.
+    {"g_hero_skill_level", "level", {"id"}, 1, "g_hero_skill"},
     // Every profession of the player starts at its first level of promotion, whose properties every hero of it has.
     {"g_profession_promotion", "level", {"prof"}, 1, "g_profession", {}, {}, "id", {}, 0, "g_profession_promotion"},
     {"g_mount_upgrade", "stage", {"id"}, 0, "g_mount"},

@@ -52,6 +52,13 @@ struct MissingPlace {
     std::string file = "bad.rows";
 };
 
+/// Every property of the battle, by which the line-ups sum their heroes.
+const std::string kBattleProps =
+    "[g_battle_prop] id\nhp_max\natk\ndfn\ns_dfn\natk_speed\nmotion\natk_dist\ntread\npunct\nbleed\nfire\n"
+    "electric\npoison\ncritical\nevade\ncritical_resist\nevade_resist\ndamage\ndamage_reduce\nrecover\n"
+    "hp_max_percent\natk_percent\ndfn_percent\ns_dfn_percent\ncure_promote\nintelligence\nmorality\nforce\nlead\n"
+    "luck\nprof_damage\nprof_damage_reduce\n";
+
 /// The first level and stage of the treasure 3303, which every treasure has.
 const std::string kTreasureLevels =
     "[g_hero_magic_weapon_levelup] weapon_id level\n3303 1\n[g_hero_magic_weapon_upgrade] weapon_id stage\n3303 0\n";
@@ -1258,9 +1265,9 @@ TEST_F(Pack, ARowThatAHeroAStudyOrAPurchaseIsReadByIsThereAtPackingAndAtLoading)
         "[g_rewards_groupedRandom_items] group_id index reward_type=player_exp reward_id=0 reward_num=30\n1 1..3\n"
         "[g_rewards_groupedRandom_items_weight] group_id index weight\n";
     const std::string treasure = "[g_hero_magic_weapon_type] id\nexp\n[g_hero_magic_weapon] id type=exp\n3301\n";
-    const std::string destiny =
-        "[g_battle_prop] id\natk\n[g_hero_destiny_pool] group prop\n1 atk\n"
-        "[g_hero_destiny_condition] id pool_group\n";
+    const std::string destiny = kBattleProps +
+                                "[g_hero_destiny_pool] group prop\n1 atk\n"
+                                "[g_hero_destiny_condition] id pool_group\n";
     const MissingPlace cases[] = {
         {lent + "1 11008 200 0\n",
          "g_npc_hero, row 1, column hero_lvl: 200 names no row of g_hero_level",
@@ -1373,6 +1380,13 @@ TEST_F(Pack, ARowThatAHeroAStudyOrAPurchaseIsReadByIsThereAtPackingAndAtLoading)
          "g_hegemony_city, row 1, column boss_battle_id: 0 is none, where its boss_index 16 needs one",
          {{"g_hegemony_city", "boss_battle_id", 0, {"id", 2}}},
          "g_hegemony_city, row 2, column boss_battle_id: 0 is none, where its boss_index 16 needs one"},
+        {"[g_hero_skill_rarity] rarity\nblue\n[g_hero_skill_select_target_type] id\nzero\n"
+         "[g_hero_skill] id rarity=blue script\n3003 talent.lua\n",
+         "g_hero_skill, row 3003, column id: g_hero_skill_level has no level 1 among the rows of id 3003, which it "
+         "needs",
+         allOut("g_hero_skill_level", "id", 2003, 10),
+         "g_hero_skill, row 2003, column id: g_hero_skill_level has no level 1 among the rows of id 2003, which it "
+         "needs"},
         {destiny + "1 2\n",
          "g_hero_destiny_condition, row 1, column pool_group: 2 names no row of g_hero_destiny_pool",
          {{"g_hero_destiny_condition", "pool_group", 9, {"id", 100}}},
@@ -1595,7 +1609,7 @@ TEST_F(Pack, ATableLackingARowThatTheGameReadsByNameIsRefused) {
               "1\n2\n4\n[g_item_type] id\nhero_upgrade\n[g_item] id type=hero_upgrade\n101\n"
               "[g_sevenDay_activity_label] id\ndaily\n[g_open_pay_box] id system_id\n1 27\n"
               "[g_rewards_groupedRandom] system_id group_id prob\n27 1 1\n[g_backpack_page] id\nprop\n"
-              "equip\n");
+              "equip\n[g_battle_prop] id\nhp_max\natk\n");
     EXPECT_THAT(errorOfPacking(),
                 AllOf(HasSubstr("g_alliance_rank, row vice_president, column id: vice_president names no row of "
                                 "g_alliance_rank, where the game reads one"),
@@ -1610,8 +1624,11 @@ TEST_F(Pack, ATableLackingARowThatTheGameReadsByNameIsRefused) {
                       HasSubstr("g_open_pay_box, row 10, column id: 10 names no row of g_open_pay_box, where the game "
                                 "reads one"),
                       HasSubstr("g_backpack_page, row treasure, column id: treasure names no row of g_backpack_page"),
-                      Not(HasSubstr("row equip")), Not(HasSubstr("row president")), Not(HasSubstr("row 4")),
-                      Not(HasSubstr("row 11008"))));
+                      // The line-ups sum every property of the battle that the code names.
+                      HasSubstr("g_battle_prop, row prof_damage_reduce, column id: prof_damage_reduce names no row of "
+                                "g_battle_prop, where the game reads one"),
+                      Not(HasSubstr("row atk,")), Not(HasSubstr("row equip")), Not(HasSubstr("row president")),
+                      Not(HasSubstr("row 4")), Not(HasSubstr("row 11008"))));
 
     writeHeroes();
 
@@ -1639,7 +1656,8 @@ TEST_F(Pack, ALevelOrAStatThatItsRowsOtherColumnsLeadToIsThere) {
               kHero +
               " actively_skill=1001\n7\n"
               "[g_item_type] id\nhero_upgrade\n[g_item] id type=hero_upgrade\n101\n[g_res_type] id\nmoney\n"
-              "diamond_real\nvoucher\nalliance_coin\nalliance_funds\n[g_battle_prop] id\natk\n"
+              "diamond_real\nvoucher\nalliance_coin\nalliance_funds\n" +
+              kBattleProps +
               "[g_hero_equip_type] id prop_type=atk\nweapon\n"
               "[g_hero_equip] id type=weapon rarity=5 prop_type=atk intensify_prop0_type=atk inlay_prop0_type=atk "
               "inlay_prop1_type=atk\n    piece_item_id=101 piece_item_cnt=1 piece_disintegrate_res_type=money\n2501\n"
@@ -1689,7 +1707,8 @@ TEST_F(Pack, ALevelOrAStatThatItsRowsOtherColumnsLeadToIsThere) {
     // No level is no skill; a skill's own level, the gear's every level and a stat, or a figure for another script.
     write("tables/bad.rows", lineUp + "hero_actively_skill_level=0\n1 2 7 hero_actively_skill_level=2 " +
                                  "hero_passively_skill0_id=3001 hero_passively_skill0_level=1\n" + gear +
-                                 "[g_hero_skill] id rarity=green script c1\n3002 talent.lua 32\n3003 - 40\n");
+                                 "[g_hero_skill] id rarity=green script c1\n3002 talent.lua 32\n3003 - 40\n"
+                                 "[g_hero_skill_level] id level\n3002..3003 1\n");
     packAndLoad();
     EXPECT_EQ(g_battle_legions_k.at(1, 2).hero_actively_skill_level, 2);
     EXPECT_EQ(g_hero_skill_k.at(3003).c1, 40.0f);
@@ -1717,7 +1736,8 @@ TEST_F(Pack, ANumberedColumnAndOneThatItsRowsKindLeadsToNameRowsThatAreThere) {
               "[g_hero_magic_weapon_type] id\natk\n[g_hero_magic_weapon] id type=atk\n3303\n" +
               kTreasureLevels +
               "[g_hero_skill_rarity] rarity\ngreen\n[g_hero_skill_select_target_type] id\nzero\n"
-              "[g_hero_skill] id rarity=green\n3003\n[g_battle_global_buff] id\n41\n[g_medicbox] id index currency\n1 "
+              "[g_hero_skill] id rarity=green\n3003\n[g_hero_skill_level] id level\n3003 1\n[g_battle_global_buff] "
+              "id\n41\n[g_medicbox] id index currency\n1 "
               "4 99\n"
               "[g_profession] id\narcher\n[g_npc_quality] id\n1\n[g_battle_type] id duration\nstudy "
               "60\nfirst_battle 60\n"
@@ -1788,8 +1808,7 @@ TEST_F(Pack, AValueThatItsRowsKindLeadsToNamesARowThatIsThere) {
               kHero +
               "\n7\n"
               "[g_hero_magic_weapon_type] id\natk\n[g_hero_magic_weapon] id type=atk\n3303\n" +
-              kTreasureLevels +
-              "[g_battle_prop] id\natk\n"
+              kTreasureLevels + kBattleProps +
               "[g_amass_season] id advance_box_rewards_id=7 advance_box_need_res_value=1 "
               "advance_box_need_res_type=diamond count_hero=7\n1\n"
               "[g_amass_aim_type] id\ncompound_magic_weapon\nstory_win_faction\nstory_win_appoint\ndraw\n"
@@ -1801,8 +1820,8 @@ TEST_F(Pack, AValueThatItsRowsKindLeadsToNamesARowThatIsThere) {
               "[g_guide_type] id\nbattle\nnpc\nstudy\n[g_hero_nature_type] id\nforce\n");
     const std::string aim = "[g_amass_aim] id season_id need_times=1 rewards_id=7 type need_value0 need_value2\n";
     const std::string skill =
-        "[g_hero_skill] id rarity=green replace_condition_type replace_condition_value0 "
-        "replace_condition_value1 replace_condition_value2\n";
+        "[g_hero_skill_level] id level\n1..4 1\n[g_hero_skill] id rarity=green replace_condition_type "
+        "replace_condition_value0 replace_condition_value1 replace_condition_value2\n";
     const std::string bond =
         "[g_hero_relation] hero_id index prop0_type=atk type need_value0 need_value1 need_value2\n";
     const std::string guide = "[g_guide] stage index type value0 value1\n";
@@ -1828,7 +1847,7 @@ TEST_F(Pack, AValueThatItsRowsKindLeadsToNamesARowThatIsThere) {
         {skill + "1 faction faction.shu 0 0",
          "g_hero_skill, row 1, column replace_condition_value0: 2 names no row "
          "of g_faction"},
-        {skill + "1 property battle_prop.dfn 0 0", "column replace_condition_value0: 3 names no row of g_battle_prop"},
+        {skill + "1 property 4 0 0", "column replace_condition_value0: 4 names no row of g_battle_prop"},
         {skill + "1 hero 9 0 0", "column replace_condition_value0: 9 names no row of g_hero"},
         {skill + "1 profession 1 0 4", "column replace_condition_value2: 4 names no row of g_profession"},
         {skill + "1 0 0 1 0", "column replace_condition_value1: its condition 0 is none of"},
