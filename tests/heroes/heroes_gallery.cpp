@@ -1,3 +1,4 @@
+#include "base/failure.h"
 #include "heroes/cards/card_art.h"
 #include "heroes/cards/ui_hero_card.h"
 #include "heroes/collections/hero_roster.h"
@@ -116,6 +117,7 @@ void showGearFeedback(Gallery& gallery, const HeroState& hero) {
     UI_StrongFeedback::InlayUpgrade inlay;
     inlay.curData = UI_StrongFeedback::InlayUpgrade::HeroData(hero, E_g_hero_equip_type::weapon);
     inlay.hisData = inlay.curData;
+    if (!inlay.curData.equip) fail("the hero wears no weapon to inlay");
     cs_hero_equip later = inlay.curData.equip->equip();
     ++later.inlay_level;
     inlay.curData.equip = std::make_shared<HeroEquipState>(&PlayerState::current(), later);

@@ -88,14 +88,19 @@ void fightToTheEnd(Gallery& g, AllianceBattleCity& city) {
     }
 }
 
+/// Waits out the fight's cheering, whose time comes with the city's field, which its window asks for; a clock whose
+/// war holds no field of the city says so.
+void waitForTheCheering(Gallery& g, AllianceBattleCity& city) {
+    const std::optional<ServerTimer>& cheering = city.BF().Timer();
+    if (!cheering) fail("the fight for city {} has no cheering time at {}", city.Id(), g.server.world().now());
+    g.wait(static_cast<float>(cheering->remain()) + 1.5f);
+}
+
 void showFighting(Gallery& g) {
     AllianceBattleCity& city = inTheFight(g);
     g.open("UI_AllianceWar_Fighting", SiegeCityData(city.Id()));
     g.picture("cheering");
-    // The fight's cheering time comes with the city's field; a clock whose war holds no field of the city says so.
-    const std::optional<ServerTimer>& cheering = city.BF().Timer();
-    if (!cheering) fail("the fight for city {} has no cheering time at {}", city.Id(), g.server.world().now());
-    g.wait(static_cast<float>(cheering->remain()) + 1.5f);
+    waitForTheCheering(g, city);
     g.picture("fighting");
     g.waitUntil([&] { return g.isShown("UI_AllianceWar_Fighting/PairCell(Clone)#0/OurCell/PlayerInfo/ResultPanel"); },
                 "the fight's result");
@@ -131,9 +136,13 @@ void showOver(Gallery& g) {
     g.picture("defended");
 }
 
+/// Reached from the fight's window, which brings the city's field; shown alone, as a copy of the content shows it, too.
 void showBattleInfo(Gallery& g) {
     AllianceBattleCity& city = inTheFight(g);
-    g.wait(static_cast<float>(city.BF().Timer()->remain()) + 1.5f);
+    g.open("UI_AllianceWar_Fighting", SiegeCityData(city.Id()));
+    g.waitUntil([&] { return city.BF().Timer().has_value(); }, "the city's field");
+    waitForTheCheering(g, city);
+    UIWindowMgr::closeAll();
     g.open("UI_AllianceWar_BattleInfo", SiegeCityData(city.Id()));
 }
 

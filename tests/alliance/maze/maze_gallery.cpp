@@ -1,6 +1,7 @@
 #include "alliance/activities/maze/maze_home.h"
 #include "alliance/activities/maze/windows/maze_window_data.h"
 #include "alliance/membership/windows/alliance_open_data.h"
+#include "base/failure.h"
 #include "engine/services/preferences.h"
 #include "localserver/features/alliance/alliance.h"
 #include "localserver/features/alliance/alliance_economy.h"
@@ -170,6 +171,7 @@ void showMembers(Gallery& g) {
     const cs_timer day{.ts = g.server.world().now(), .dur = 86400};
     const std::vector<localserver::Player*> bots =
         localserver::botsOf(g.server.world(), *localserver::allianceOf(veteran));
+    if (bots.size() < 2) fail("the alliance has {} bots, where the scene needs two", bots.size());
     for (const localserver::Player* bot : {bots[0], bots[1]})
         maze.members.push_back(
             {.player_id = bot->state.player_info, .times = 3, .reset_timer = day, .score = 70, .battletimes = 2});

@@ -1,3 +1,4 @@
+#include "base/failure.h"
 #include "localserver/world/world.h"
 #include "modes/competition/player_competition.h"
 #include "modes/competition/windows/champion_open_data.h"
@@ -19,6 +20,8 @@ void createOwn(Gallery& g) {
     g.logIn();
     competitions().CreateCompetition(1, [](const Verdict&) {});
     g.settle();
+    // A content whose tournament cannot be created leaves the hub nothing to show, which is told in words.
+    if (!competitions().CompetitionState()) fail("the tournament 1 was not created");
 }
 
 /// The first tournament unfolded into its summary.
@@ -78,6 +81,7 @@ void showHub(Gallery& g) {
     g.picture("registering");
     g.server.world().advance(g_competition_k.at(1).register_dur + 1);
     g.settle();
+    if (!competitions().CompetitionState()) fail("the tournament 1 did not outlast its registration");
     // The first three entrants ranked, so that the podium shows them.
     cs_competition_ranks ranks;
     uint16_t rank = 0;
