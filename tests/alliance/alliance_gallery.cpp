@@ -1,11 +1,13 @@
 #include "alliance/membership/windows/alliance_open_data.h"
 #include "alliance/state/alliance_home.h"
 #include "alliance/state/alliance_member.h"
+#include "engine/input/input.h"
 #include "localserver/features/alliance/alliance.h"
 #include "localserver/features/alliance/alliance_economy.h"
 #include "support/game/gallery.h"
 #include "support/game/random_taps.h"
 #include "support/game/shown_state.h"
+#include "tables/table_util.h"
 
 namespace legions {
 namespace {
@@ -115,6 +117,8 @@ void showCreation(Gallery& g) {
     g.open("UI_AllianceCreat");
 }
 
+constexpr char kSettingsName[] = "UI_AllianceSetting";
+
 template <const char* Name>
 void showMember(Gallery& g) {
     preside(g);
@@ -122,10 +126,23 @@ void showMember(Gallery& g) {
     g.settle();
 }
 
+/// The settings as they open; then with the longest declaration typed, which the input scrolls to show its end.
+void showSettings(Gallery& g) {
+    showMember<kSettingsName>(g);
+    g.picture();
+    std::string longest;
+    const int most = TableUtil::GetGlobalVarInt(E_g_global_var::alliance_set_manifesto_content_num_limit);
+    for (int one = 0; one < most; ++one) longest += "\u4E2D";
+    g.tap("UI_AllianceSetting/m_InputField");
+    Input::feedKey(Key::SelectAll);
+    Input::feedText(longest);
+    g.settle();
+    g.picture("long_declaration");
+}
+
 constexpr char kMembers[] = "UI_AllianceMembers";
 constexpr char kNotice[] = "UI_AllianceSetNotice";
 constexpr char kRename[] = "UI_AllianceReName";
-constexpr char kSettings[] = "UI_AllianceSetting";
 constexpr char kRequests[] = "UI_AllianceRequestList";
 
 void showAlliance(Gallery& g) {
@@ -240,7 +257,7 @@ const GalleryEntry windows[] = {
     {"UI_AllianceLog", showLog},
     {"UI_AllianceSetNotice", showMember<kNotice>},
     {"UI_AllianceReName", showMember<kRename>},
-    {"UI_AllianceSetting", showMember<kSettings>},
+    {"UI_AllianceSetting", showSettings},
     {"UI_AllianceRequestList", showMember<kRequests>},
     {"UI_AllianceRequestList_invited", showInvitations},
 };

@@ -77,6 +77,20 @@ TEST_F(CanvasDrawing, ClipsAndFillsLeaveExactlyTheirPart) {
     }
 }
 
+// A text that runs past its rectangle is drawn where it runs, even when the rectangle itself lies outside the clip.
+TEST_F(CanvasDrawing, AClipShowsTheTextThatRunsIntoItFromALabelOutside) {
+    show(
+        R"(<Clip size="100 40"><Label text="WWWWWWWWWWWWWWWWWWWWWWWWWWWWWW" size="40" pos="-100 0" align="left" wrap="false"
+                               fontSize="30"/></Clip>)");
+    const Picture shot = Display::screenshot();
+    EXPECT_GT(count(shot, white), 100);
+    for (int x = -80; x < 80; ++x) {
+        for (int y = -30; y < 30; ++y) {
+            if (x < -50 || x >= 50 || y < -20 || y >= 20) EXPECT_THAT(at(shot, x, y), looks(black)) << x << " " << y;
+        }
+    }
+}
+
 TEST_F(CanvasDrawing, ANineSliceKeepsItsBorderAndAUvRectangleItsPart) {
     show(R"(<Image name="sliced" size="300"/><TextureImage name="part" size="100" pos="400 0"/>)");
     named<Image>("sliced").setSprite(std::make_shared<Sprite>("flag", Vec2(30), Vec4(0, 0, 0, 12), flag));

@@ -146,5 +146,17 @@ TEST_F(UiControls, AnEmptyTextFieldShowsItsPlaceholderAndOnlyEnterSubmits) {
     EXPECT_THAT(ui.visibleTexts(), ElementsAre(testing::HasSubstr("<b>")));
 }
 
+// The field moves its label aside to keep the caret in sight; a label moved past its own width still shows its end.
+TEST_F(UiControls, ATextFieldScrolledFarAlongItsTextStillShowsIt) {
+    show(R"(<TextField name="field" size="300 40"><Label name="label"/></TextField>)");
+    const std::string longText(124, 'w');
+    ui.tap("field");
+    Input::feedText(longText);
+    ui.step(1);
+    EXPECT_THAT(ui.visibleTexts(), ElementsAre(longText));
+    ui.press(Key::Escape);
+    EXPECT_THAT(ui.visibleTexts(), ElementsAre(longText));
+}
+
 }  // namespace
 }  // namespace legions

@@ -104,8 +104,15 @@ void collectCanvasItems(Canvas& layer, std::vector<CanvasItem>& items) {
 }
 
 bool reachesInto(const CanvasItem& item, const Rect& box) {
-    const Rect bounds = boundsOf(item.graphic->rect().currentRect(), item.toWorld);
-    return bounds.x <= box.xMax() && bounds.xMax() >= box.x && bounds.y <= box.yMax() && bounds.yMax() >= box.y;
+    const auto touches = [&](const Rect& local) {
+        const Rect bounds = boundsOf(local, item.toWorld);
+        return bounds.x <= box.xMax() && bounds.xMax() >= box.x && bounds.y <= box.yMax() && bounds.yMax() >= box.y;
+    };
+    // A text runs past its rectangle, as in a field that has scrolled its label aside to show the caret; its mesh is
+    // only asked for when the rectangle lies outside, so that most graphics are culled by their rectangle alone.
+    if (touches(item.graphic->rect().currentRect())) return true;
+    const Rect& drawn = item.graphic->meshBounds();
+    return drawn.width > 0 && drawn.height > 0 && touches(drawn);
 }
 
 }  // namespace legions

@@ -40,7 +40,7 @@ protected:
 /// because taps hit them; those wholly outside their clip are not.
 void collectCanvasItems(Canvas& layer, std::vector<CanvasItem>& items);
 
-/// Whether the rectangle of the item's graphic reaches into a box given in world units.
+/// Whether the rectangle or the mesh of the item's graphic reaches into a box given in world units.
 bool reachesInto(const CanvasItem& item, const Rect& box);
 
 }  // namespace legions

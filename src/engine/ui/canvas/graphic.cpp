@@ -1,8 +1,24 @@
 #include "engine/ui/canvas/graphic.h"
 
+#include <algorithm>
+
 #include "engine/object/component.h"
 
 namespace legions {
+namespace {
+
+Rect boundsOf(const std::vector<UiVertex>& vertices) {
+    if (vertices.empty()) return {};
+    Vec2 low = vertices.front().position;
+    Vec2 high = low;
+    for (const UiVertex& vertex : vertices) {
+        low = glm::min(low, vertex.position);
+        high = glm::max(high, vertex.position);
+    }
+    return {low.x, low.y, high.x - low.x, high.y - low.y};
+}
+
+}  // namespace
 
 void Graphic::setColor(Color color) {
     if (color == color_) return;
@@ -35,7 +51,13 @@ const UiMesh& Graphic::mesh() {
         Color& color = vertex.color;
         color = {color.r * brightness_, color.g * brightness_, color.b * brightness_, color.a};
     }
+    meshBounds_ = boundsOf(mesh_.vertices);
     return mesh_;
+}
+
+const Rect& Graphic::meshBounds() {
+    mesh();
+    return meshBounds_;
 }
 
 void Graphic::fillMesh(UiMesh& mesh) {

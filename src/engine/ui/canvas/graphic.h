@@ -51,6 +51,8 @@ public:
 
     /// The mesh, filled anew only when something has changed.
     const UiMesh& mesh();
+    /// The part of its own space that the mesh covers, which a text may draw past its rectangle; empty for none.
+    const Rect& meshBounds();
     void setMeshDirty() { meshDirty_ = true; }
     void onResize() override { setMeshDirty(); }
 
@@ -71,6 +73,7 @@ private:
     bool maskable_ = true;
     bool meshDirty_ = true;
     UiMesh mesh_;
+    Rect meshBounds_;
 };
 
 /// Draws nothing, but takes taps.
