@@ -207,6 +207,31 @@ TEST_F(AllianceJourney, FoundingTellsATooLongOrInvisibleNameThenMakesHimPresiden
     EXPECT_TRUE(showsText("RedBanner"));
 }
 
+// The declaration is counted by its width, a Chinese character as two: one past the tables' limit is refused before
+// any price is paid, and the longest is founded with.
+TEST_F(AllianceJourney, FoundingTakesADeclarationAsWideAsTheTablesAllow) {
+    logIn();
+    const uint32_t diamonds = server.player().state.diamond;
+    openTheList();
+    tapText("Found");
+    waitFor("UI_AllianceCreat");
+    const int most = TableUtil::GetGlobalVarInt(E_g_global_var::alliance_set_manifesto_content_num_limit);
+    std::string longest;
+    for (int one = 0; one < most / 2; ++one) longest += "\u4E2D";
+    type("UI_AllianceCreat/m_InputField", "Banner");
+    type("UI_AllianceCreat/m_InputManifesto", longest + "a");
+    tapText("Found");
+    waitForText("That declaration cannot be used.");
+    EXPECT_EQ(alliance(), nullptr);
+    EXPECT_EQ(server.player().state.diamond, diamonds);
+    type("UI_AllianceCreat/m_InputManifesto", longest);
+    tapText("Found");
+    waitFor("UI_Alliance");
+    settle();
+    ASSERT_NE(alliance(), nullptr);
+    EXPECT_EQ(alliance()->declaration(), longest);
+}
+
 // Before the alliances open to him, founding one is told as their function's lock is, with the level that opens it.
 TEST_F(AllianceJourney, FoundingBeforeTheAlliancesOpenTellsTheirLock) {
     startManager();

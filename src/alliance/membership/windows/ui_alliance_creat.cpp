@@ -1,7 +1,6 @@
 // Founding an alliance: its name and declaration, for the price of the design data.
 #include "alliance/state/alliance_home.h"
 #include "base/text/names.h"
-#include "engine/ui/controls/text_field.h"
 #include "player/functions/func_util.h"
 #include "player/state/player_state.h"
 #include "player/widgets/ui_com_res.h"
@@ -66,7 +65,7 @@ private:
 
     Ref<UIInput> m_InputField;
     Ref<UI_ComRes> m_LoadRes;
-    Ref<TextField> m_InputManifesto;
+    Ref<UIInput> m_InputManifesto;
     Ref<UI_PlayerState> m_Res;
 };
 LEGIONS_COMPONENT(UI_AllianceCreat);
