@@ -151,8 +151,7 @@ void GameService::logIn(const Link& link, ByteView bytes) {
 }
 
 cs_login_result GameService::admit(const cs_login_info& login) const {
-    const auto session = world_.sessions.find(login.userid);
-    const bool verified = session != world_.sessions.end() && session->second == login.session;
+    const bool verified = world_.sessions.admits(login.userid, login.session);
     return interventions_.loginRefusal.value_or(verified ? cs_login_result::ok : cs_login_result::session_timeout);
 }
 

@@ -10,6 +10,7 @@
 
 #include "base/math/random.h"
 #include "localserver/world/feature_data.h"
+#include "localserver/world/sessions.h"
 
 namespace legions::localserver {
 
@@ -83,8 +84,7 @@ public:
     /// Hours east of Greenwich.
     int8_t timezone = 0;
     Random random;
-    /// The token that the entry server last gave to each account; the game server admits no other.
-    std::map<std::string, std::string> sessions;
+    Sessions sessions;
 
 private:
     std::vector<std::unique_ptr<Player>> players_;

@@ -82,7 +82,7 @@ TEST(GamePort, ClosesAPlayerThatAnnouncesMoreThanAClientSendsOrLeavesAMessageHal
     double now = 100;
     GameService service(world, interventions, 0, [&] { return now; });
     const auto loggedIn = [&](const std::string& account) {
-        world.sessions[account] = "token";
+        world.sessions.give(account, "token");
         auto client = std::make_unique<RawClient>(service.port());
         client->sendMessage(loginOf(account, "token"));
         for (int steps = 0; steps < 1000 && client->receive().empty(); ++steps) service.step();
@@ -128,7 +128,7 @@ TEST(GamePort, ClosesAConnectionThatHasNotLoggedInInTime) {
     Interventions interventions;
     double now = 100;
     GameService service(world, interventions, 0, [&] { return now; });
-    world.sessions["veteran"] = "token";
+    world.sessions.give("veteran", "token");
 
     RawClient late(service.port()), prompt(service.port());
     for (int steps = 0; service.links().size() < 2 && steps < 1000; ++steps) service.step();
@@ -149,7 +149,7 @@ TEST(GamePort, ServesAClientThatDoesNotReadOnlyAsItReads) {
     server.serve<Request::get_player_id>(
         [&](Player&, const cs_player_id_list&) { return cs_lookup_player_info_list{.playerL = {filler}}; });
     server.playerWithRole("flooder");
-    server.world().sessions["flooder"] = "token";
+    server.world().sessions.give("flooder", "token");
     RawClient flooder(server.ports().game);
     flooder.shrinkReceiving();
     flooder.sendMessage(loginOf("flooder", "token"));
@@ -182,7 +182,7 @@ TEST(GamePort, ServesAClientThatDoesNotReadOnlyAsItReads) {
 
 TEST(GamePort, DropsAClientWhoseUnreadPushesPileUp) {
     TestServer server;
-    server.world().sessions["idle"] = "token";
+    server.world().sessions.give("idle", "token");
     RawClient idle(server.ports().game);
     idle.shrinkReceiving();
     idle.sendMessage(loginOf("idle", "token"));

@@ -10,6 +10,7 @@
 #include "support/base/expected_error.h"
 #include "support/base/recorded_log.h"
 #include "support/server/bare_client.h"
+#include "support/server/raw_http.h"
 #include "tables/rows.h"
 
 namespace legions::localserver {
@@ -17,9 +18,40 @@ namespace {
 
 TEST(LocalServer, AdmitsOnlyTheTokenThatTheEntryServerGave) {
     TestServer server;
-    server.world().sessions["veteran"] = "right";
+    server.world().sessions.give("veteran", "right");
     EXPECT_EQ(BareClient(server).logIn("wrong"), cs_login_result::session_timeout);
     EXPECT_EQ(BareClient(server).logIn("right"), cs_login_result::ok);
+}
+
+// Anyone may ask the entry server for any name: one longer than the game's login carries gets no session, and the
+// sessions kept are those of the latest accounts to ask.
+TEST(LocalServer, TheEntryServerKeepsASessionForTheLatestNamesThatALoginCarries) {
+    TestServer server;
+    const auto verify = [&](const std::string& account) {
+        const std::string path = "/entry_server/login_verify?server_id=1&userid=" + account;
+        return bodyOf(exchangeHttp(server.ports().entry, httpRequest("GET", path)));
+    };
+    const std::string longest(151, 'a');
+    EXPECT_THAT(verify(longest + "a"), testing::HasSubstr("entry_tips_loginerror"));
+    EXPECT_THAT(verify(longest), testing::HasSubstr(R"("result":"ok")"));
+    server.with([&](World& world) {
+        EXPECT_FALSE(world.sessions.knows(longest + "a"));
+        EXPECT_TRUE(world.sessions.knows(longest));
+    });
+}
+
+TEST(LocalServer, ASessionIsKeptUntilAsManyOtherAccountsHaveAsked) {
+    Sessions sessions;
+    sessions.give("first", "1");
+    sessions.give("second", "2");
+    for (size_t other = 2; other < Sessions::kKept; ++other) sessions.give("other " + std::to_string(other), "x");
+    sessions.give("first", "again");
+    sessions.give("one more", "x");
+    EXPECT_EQ(sessions.size(), Sessions::kKept);
+    EXPECT_FALSE(sessions.knows("second")) << "the account that asked longest ago";
+    EXPECT_TRUE(sessions.admits("first", "again"));
+    EXPECT_FALSE(sessions.admits("first", "1"));
+    EXPECT_TRUE(sessions.admits("one more", "x"));
 }
 
 TEST(LocalServer, AnswersWhatItCannotServeWithAnError) {

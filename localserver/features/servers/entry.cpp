@@ -8,6 +8,8 @@
 #include "localserver/feature.h"
 #include "localserver/features/servers/home_server.h"
 #include "localserver/net/tcp_listener.h"
+#include "protocol/catalogue/record_info.h"
+#include "protocol/messages/login.h"
 #include "tables/rows/role.h"
 
 namespace legions::localserver {
@@ -93,14 +95,21 @@ bool isClosed(const std::string& serverId) {
     });
 }
 
-/// Any account is welcome: the server is reachable from this machine only.
+/// Whether the game server's login can carry the account's name.
+bool fitsTheLogin(const std::string& account) {
+    return !account.empty() && account.size() <= cs_login_info::recordInfo().find("userid")->maximum;
+}
+
+/// Any account is welcome: the server is reachable from this machine only. An account that has a role, or a token
+/// still, has been here before.
 HttpReply verifyLogin(World& world, const HttpCall& call) {
     const std::string account = call.parameter("userid");
-    if (account.empty()) return reply({{"result", "error"}, {"reason", "entry_tips_loginerror"}});
+    if (!fitsTheLogin(account)) return reply({{"result", "error"}, {"reason", "entry_tips_loginerror"}});
     if (isClosed(call.parameter("server_id")))
         return reply({{"result", "error"}, {"reason", "entry_tips_serverClosed"}});
-    const bool isNew = !account.starts_with(kVeteran) && !world.sessions.contains(account);
-    const std::string& token = world.sessions[account] = fmt::format("{:016x}", world.random.next());
+    const Player* player = world.findPlayer(account);
+    const bool isNew = !account.starts_with(kVeteran) && !world.sessions.knows(account) && !player;
+    const std::string& token = world.sessions.give(account, fmt::format("{:016x}", world.random.next()));
     return reply({{"result", "ok"}, {"is_new", isNew ? "1" : "0"}, {"session", token}});
 }
 

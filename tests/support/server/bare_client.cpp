@@ -38,7 +38,7 @@ cs_login_result BareClient::logIn(const std::string& token) {
 
 const cs_player_state& BareClient::logIn() {
     const std::string token = "token of " + account_;
-    server_.with([&](World& world) { world.sessions[account_] = token; });
+    server_.with([&](World& world) { world.sessions.give(account_, token); });
     const cs_login_result result = logIn(token);
     if (result != cs_login_result::ok && result != cs_login_result::new_login)
         fail("the login of {} was refused with {}", account_, enumName(result));
