@@ -143,7 +143,7 @@ void UI_ChatInput::OnButtonSendText() {
         return UIDlgMgr::showMessage("ui_failTips_chat_contentequal");
     prevMsgContent = text;
     prevMsgTimestamp = now;
-    const std::string formatted = ParseNameToLocalTextKey(text);
+    const std::string formatted = RichTextUtil::ShortEmojiTags(ParseNameToLocalTextKey(text));
     const bool linked = curShareState.has_value();
     const Bytes record = curShareRecord;
     const cs_chat_link_type type = curChatLinkType;

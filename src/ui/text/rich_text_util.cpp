@@ -40,10 +40,16 @@ std::optional<std::string_view> typedTagAt(std::string_view text, std::string_vi
     return text.substr(opening.size(), end - opening.size());
 }
 
-std::optional<std::string> emojiFor(std::string_view digits) {
+/// The number of an emoji tag's digits, when they name one of the pictures.
+std::optional<int> emojiNumber(std::string_view digits) {
     if (digits.find_first_not_of("0123456789") != std::string_view::npos) return std::nullopt;
     const auto number = parseInteger(digits);
     if (!number || *number < 1 || *number > lastEmoji) return std::nullopt;
+    return static_cast<int>(*number);
+}
+
+std::optional<std::string> emojiFor(std::string_view digits) {
+    if (!emojiNumber(digits)) return std::nullopt;
     return RichTextUtil::GenerateEmojiTag(digits);
 }
 
@@ -175,6 +181,22 @@ std::string RichTextUtil::ParseChatTagClient(std::string_view text, const LinkOb
         }
         const std::string_view plain = text.substr(0, text.find_first_of("#$", 1));
         result += inert(plain);
+        text.remove_prefix(plain.size());
+    }
+    return result;
+}
+
+std::string RichTextUtil::ShortEmojiTags(std::string_view text) {
+    std::string result;
+    while (!text.empty()) {
+        const auto inside = typedTagAt(text, "#[");
+        if (const auto number = inside ? emojiNumber(*inside) : std::nullopt) {
+            result += fmt::format("#[{}]", *number);
+            text.remove_prefix(inside->size() + 3);
+            continue;
+        }
+        const std::string_view plain = text.substr(0, text.find('#', 1));
+        result += plain;
         text.remove_prefix(plain.size());
     }
     return result;

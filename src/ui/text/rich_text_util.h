@@ -49,6 +49,9 @@ struct RichTextUtil {
                                     bool allowMultiLink);
     static std::string ParseChatTagServer(std::string_view text, LinkPayload payload, std::string_view senderName);
     static std::string ParseChatTagClient(std::string_view text, const LinkObject& link, bool allowMultiLink);
+    /// The text with each emoji tag that becomes a picture written with no zeros before its number, "#[007]" as
+    /// "#[7]": a tag counts 2 characters however it is typed, and the short form is what those 2 stand for in bytes.
+    static std::string ShortEmojiTags(std::string_view text);
 
     /// None when the payload describes nothing that can be linked.
     static std::optional<std::string> BytesToLink(LinkPayload payload, std::string_view text);

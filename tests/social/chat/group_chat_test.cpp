@@ -1,4 +1,5 @@
 #include "core/config/setting_util.h"
+#include "engine/input/input.h"
 #include "engine/ui/layout/ui_rect.h"
 #include "engine/ui/screen.h"
 #include "localserver/features/hegemony/hegemony_war.h"
@@ -110,6 +111,33 @@ TEST_F(GroupChatJourney, TheServerRefusesAnEmptyChatTextAndOneBeyondWhatCanBeTyp
         EXPECT_EQ(bob.ask(Request::send_whisper_msg, codec::encode(cs_chat_msg{.content = text, .param = crane})),
                   expected);
     }
+}
+
+// An emoji counts as two characters however many zeros lead its number, so the input takes as many as a player
+// cares to type into its tag; the line goes out in the short form, which the server's bound takes.
+TEST_F(GroupChatJourney, EmojiTypedWithLeadingZerosAreSentInTheirShortForm) {
+    logIn();
+    BareClient bob(server, "veteran2");
+    bob.logIn();
+    openFromTheBrief();
+    tap("UI_GroupChat/RichInput");
+    const int tags = TableUtil::GetGlobalVarInt(E_g_global_var::chat_char_limit) / 2 - 1;
+    for (int tag = 0; tag < tags; ++tag) {
+        Input::feedText("#[1]");
+        for (const Key key : {Key::Left, Key::Left}) Input::feedKey(key);
+        Input::feedText(std::string(40, '0'));
+        Input::feedKey(Key::End);
+    }
+    settle();
+    tap("UI_GroupChat/sendBtn");
+    settle();
+    EXPECT_FALSE(showsText("That cannot be done right now."));
+    std::string sent;
+    for (int tag = 0; tag < tags; ++tag) sent += "#[1]";
+    const auto heard = bob.heard<cs_s_push_type::groupchat_msg>();
+    ASSERT_EQ(heard.size(), 1u);
+    EXPECT_EQ(heard[0].msg.content, sent);
+    EXPECT_EQ(worldLines(), 1);
 }
 
 // Lines with a voice file name as long as a request can carry are refused, and the channel that every login is sent

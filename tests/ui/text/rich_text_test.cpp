@@ -38,6 +38,22 @@ TEST_F(RichTextTest, TypedEmojiBecomePicturesFromOneTo49AndCountTwo) {
     }
 }
 
+// What a tag counts is what it is sent as: a picture's tag in its shortest form, anything else as it was typed.
+TEST_F(RichTextTest, AnEmojiIsSentInTheShortFormOfItsNumber) {
+    const std::pair<std::string, std::string> cases[] = {
+        {"#[007]a#[0000000000000000000049]", "#[7]a#[49]"},
+        {"#[00]#[050]#[]#[0x1]#[#[01]]", "#[00]#[050]#[]#[0x1]#[#[1]]"},
+        {"$[P_H_1_name]#[12] \u4E2D#", "$[P_H_1_name]#[12] \u4E2D#"},
+    };
+    for (const auto& [typed, sent] : cases) {
+        EXPECT_EQ(RichTextUtil::ShortEmojiTags(typed), sent) << typed;
+        RichTextUtil::ParseChatTagClient(typed, {}, false);
+        const int counted = RichTextUtil::TotalCharacterCount;
+        RichTextUtil::ParseChatTagClient(sent, {}, false);
+        EXPECT_EQ(RichTextUtil::TotalCharacterCount, counted) << typed;
+    }
+}
+
 TEST_F(RichTextTest, OnlyTheSharedThingsNameBecomesALinkAndOnceUnlessManyAreAllowed) {
     const LinkedThing sword{.rarity = 2, .name = "Sword", .nameKey = "item_name_sword"};
     const std::string link = RichTextUtil::GenerateLinkTag("Sword", "none", "green");
