@@ -421,6 +421,18 @@ TEST_F(ShopJourney, RedeemsACodeOnce) {
     EXPECT_EQ(chests(), 2u);
 }
 
+// The input takes as many characters of any width as a code may have; one too long in bytes for the request is no
+// code either, and is told so without asking.
+TEST_F(ShopJourney, ACodeOfMoreBytesThanARequestCarriesIsNoSuchCode) {
+    visit(E_g_function::exchange, 0);
+    std::string wide;
+    for (int one = 0; one < 64; ++one) wide += "\u4E2D";
+    redeem(wide);
+    waitForText("There is no such code.");
+    EXPECT_EQ(server.requestCount(cs_request_type::exchange), 0);
+    EXPECT_FALSE(showsText("That cannot be done right now."));
+}
+
 TEST_F(ShopJourney, TellsTheServersRefusalsOfACodeInTheirOwnWords) {
     struct Case {
         cs_error code;

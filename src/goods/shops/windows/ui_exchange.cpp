@@ -3,6 +3,7 @@
 #include "player/functions/func_util.h"
 #include "player/rewards/loots.h"
 #include "player/state/operation.h"
+#include "protocol/catalogue/record_info.h"
 #include "protocol/records.h"
 #include "ui/dialogs/ui_dlg_mgr.h"
 #include "ui/dialogs/while_waiting.h"
@@ -35,6 +36,13 @@ void answered(const Verdict& verdict, const cs_exchange_resp& answer) {
     showAnswer(answer);
 }
 
+/// The server's codes all fit the request that carries one, whose bound is in bytes while the input counts
+/// characters: a longer text is no code, and is told so rather than sent.
+Verdict mayBeACode(const std::string& typed) {
+    if (typed.size() <= cs_string::recordInfo().find("s")->maximum) return {};
+    return Refusal(serverWords, cs_error::exchange_not_exist);
+}
+
 /// Redeems a gift code; the server alone judges it.
 class UI_Exchange final : public Component {
 public:
@@ -44,7 +52,10 @@ public:
     }
 
 private:
-    void OnButtonExchange() { request<cs_request_type::exchange>({input_->text()}, whileWaiting(&answered)); }
+    void OnButtonExchange() {
+        const std::string& code = input_->text();
+        requestIf<cs_request_type::exchange>(mayBeACode(code), {code}, whileWaiting(&answered));
+    }
 
     Ref<TextField> input_;
 };
