@@ -96,6 +96,7 @@ void showGearFeedback(Gallery& gallery, const HeroState& hero) {
     UI_StrongFeedback::TreasureUpgrade treasure;
     treasure.curData = UI_StrongFeedback::Treasure(hero, E_g_hero_magic_weapon_slot::slot1);
     treasure.hisData = treasure.curData;
+    if (!treasure.curData.magicWeapon) fail("the hero holds no treasure in its first slot");
     cs_hero_magic_weapon higher = treasure.curData.magicWeapon->magicWeapon();
     ++higher.level;
     treasure.curData.magicWeapon = std::make_shared<HeroMagicWeaponState>(&PlayerState::current(), higher);
