@@ -108,7 +108,8 @@ HttpReply verifyLogin(World& world, const HttpCall& call) {
     if (isClosed(call.parameter("server_id")))
         return reply({{"result", "error"}, {"reason", "entry_tips_serverClosed"}});
     const Player* player = world.findPlayer(account);
-    const bool isNew = !account.starts_with(kVeteran) && !world.sessions.knows(account) && !player;
+    const bool isNew =
+        !account.starts_with(kVeteran) && !world.sessions.knows(account) && !(player && player->hasRole());
     const std::string& token = world.sessions.give(account, fmt::format("{:016x}", world.random.next()));
     return reply({{"result", "ok"}, {"is_new", isNew ? "1" : "0"}, {"session", token}});
 }
