@@ -107,7 +107,7 @@ TEST(TableFiles, AServerDoesNotStartOnAValueThatTheCodeCannotTake) {
         {"g_hegemony_team", "id", 99, {}, "row first, column id: first names no row of g_hegemony_team"},
         {"g_find_resource", "id", 0, {}, "row energy, column id: energy names no row of g_find_resource"},
         {"g_find_resource", "perfect_consume_type", 0, {}, "column perfect_consume_type: 0 names no row of g_res_type"},
-        {"g_competition", "register_dur", 0, {}, "column register_dur: 0, where the column cannot be 0"},
+        {"g_competition", "register_dur", 0, {}, "column register_dur: 0 is outside 1..86400"},
         {"g_hero_equip_cultivate_consume_type",
          "id",
          99,
@@ -139,7 +139,8 @@ TEST(TableFiles, AServerDoesNotStartOnAValueThatTheCodeCannotTake) {
          "variable invited_rewards_id, column val_int: -1 names no row of g_rewards"},
         {"g_rewards_groupedRandom", "prob", -1, {}, "column prob: -1 is outside 0..1000000"},
         {"g_rewards_groupedRandom_items_weight", "weight", -1, {}, "column weight: -1 is outside 0..1000000"},
-        {"g_vip", "level", 250, {}, "column level: level 0 is missing"},
+        // Level 0, which every function that no VIP level opens names, is left to those functions.
+        {"g_vip", "level", 250, {"level", 12}, "column level: level 12 is missing"},
         {"g_alliance_building_level", "level", 7, {}, "column level: level 1 is missing among the rows of building 1"},
         {"g_global_var", "val_int", 0, var(E_g_global_var::alliance_creat_need_resType),
          "variable alliance_creat_need_resType, column val_int: 0 names no row of g_res_type"},

@@ -261,7 +261,8 @@ constexpr GlobalVarRule rules[] = {
     seconds(Var::competition_register_cd, 0, kDay),
     seconds(Var::auction_timeout_dur, 0, kWeek),
     seconds(Var::alliance_boss_start_timeout_second, 0, kDay),
-    seconds(Var::alliance_wishing_dur, 0, kDay),
+    // A wish of no time is granted and gone at once: the wishing salary could never be earned.
+    seconds(Var::alliance_wishing_dur, 1, kDay),
     seconds(Var::alliance_red_packet_life, 0, kWeek),
     seconds(Var::alliance_join_interval_seconds, 0, kWeek),
     seconds(Var::playerCustomIcon_cacheMaxTime, 0, kDay),

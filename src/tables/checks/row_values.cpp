@@ -606,7 +606,8 @@ constexpr EnergyPurchases energyPurchases[] = {
 
 /// A column whose 0 stands for none, which a row needs where another column of it is not 0: a city of the hegemony
 /// whose boss stands in one of its cells fights him by his battle, on the client as the cell is shown and on the
-/// server as it is attacked, and a battle of 0 threw at both.
+/// server as it is attacked, and a battle of 0 threw at both. A star of gear that raises a value raises it of a
+/// property, which the strengthening's feedback names: a value of none stopped it.
 struct NeededWith {
     std::string_view table;
     std::string_view column;
@@ -615,6 +616,9 @@ struct NeededWith {
 
 constexpr NeededWith neededWiths[] = {
     {"g_hegemony_city", "boss_battle_id", "boss_index"},
+    {"g_hero_equip_add_star", "prop0_type", "prop0_value"},
+    {"g_hero_equip_add_star", "prop1_type", "prop1_value"},
+    {"g_hero_equip_add_star", "prop2_type", "prop2_value"},
 };
 
 /// The tables of the skill tower's chances and prices by a skill's rarity and class and its level in the tower, and

@@ -1063,6 +1063,29 @@ TEST_F(Pack, AValueThatTheCodeCannotTakeIsRefusedAtPackingAndAtLoading) {
          "id",
          0,
          {.as = Spoiling::copy}},
+        // A tournament of one entrant, of no length, of a registration of years or of a price of a hundred million was
+        // never made or ended as it began, and one priced in a coin that is not there stopped its window; a wish of no
+        // time, a salary of no function and a function opened by a VIP level that is not there paid the salary
+        // window nothing; a parent that is no function stopped the login; a weapon of no kind of attack was worn by
+        // no hero.
+        badGlobal(Var::alliance_wishing_dur, 0, "0 is outside 1..86400"),
+        {"g_competition", "id people_number\n1 1", "g_competition, row 1, column people_number: 1 is outside 2..1000",
+         "people_number", 1},
+        {"g_competition", "id dur\n1 0", "g_competition, row 1, column dur: 0 is outside 60..604800", "dur", 0},
+        {"g_competition", "id register_dur\n1 100000000",
+         "g_competition, row 1, column register_dur: 100000000 is outside 1..86400", "register_dur", 100000000},
+        {"g_competition", "id create_cost\n1 4294967295",
+         "g_competition, row 1, column create_cost: 4294967295 is outside 0..10000000", "create_cost", 4294967295},
+        {"g_competition", "id create_cost_type\n1 255",
+         "g_competition, row 1, column create_cost_type: 255 names no row of g_res_type", "create_cost_type", 255},
+        {"g_function", "id parent\ncard_pack 255", "g_function, row 1, column parent: 255 names no row of g_function",
+         "parent", 255},
+        {"g_function_unlock", "id unlock_vip\ncard_pack 255",
+         "g_function_unlock, row 1, column unlock_vip: 255 names no row of g_vip", "unlock_vip", 255},
+        {"g_alliance_salary_type", "id function\ntask 0",
+         "g_alliance_salary_type, row 1, column function: 0 names no row of g_function", "function", 0},
+        {"g_hero_equip", "id atk_type\n2401 255", "g_hero_equip, row 2401, column atk_type: 255 is outside 0..3",
+         "atk_type", 255},
     };
     SpoiltSample sample;
     for (const auto& bad : cases) {
@@ -1380,6 +1403,10 @@ TEST_F(Pack, ARowThatAHeroAStudyOrAPurchaseIsReadByIsThereAtPackingAndAtLoading)
          "g_hegemony_city, row 1, column boss_battle_id: 0 is none, where its boss_index 16 needs one",
          {{"g_hegemony_city", "boss_battle_id", 0, {"id", 2}}},
          "g_hegemony_city, row 2, column boss_battle_id: 0 is none, where its boss_index 16 needs one"},
+        {"[g_hero_equip_add_star] equip_id stage prop0_value\n2401 1 200\n",
+         "g_hero_equip_add_star, row 2401.1, column prop0_type: 0 is none, where its prop0_value 200",
+         {{"g_hero_equip_add_star", "prop1_type", 0, {"stage", 1}}},
+         "column prop1_type: 0 is none, where its prop1_value 15"},
         {"[g_hero_skill_rarity] rarity\nblue\n[g_hero_skill_select_target_type] id\nzero\n"
          "[g_hero_skill] id rarity=blue script\n3003 talent.lua\n",
          "g_hero_skill, row 3003, column id: g_hero_skill_level has no level 1 among the rows of id 3003, which it "
@@ -1609,7 +1636,8 @@ TEST_F(Pack, ATableLackingARowThatTheGameReadsByNameIsRefused) {
               "1\n2\n4\n[g_item_type] id\nhero_upgrade\n[g_item] id type=hero_upgrade\n101\n"
               "[g_sevenDay_activity_label] id\ndaily\n[g_open_pay_box] id system_id\n1 27\n"
               "[g_rewards_groupedRandom] system_id group_id prob\n27 1 1\n[g_backpack_page] id\nprop\n"
-              "equip\n[g_battle_prop] id\nhp_max\natk\n");
+              "equip\n[g_battle_prop] id\nhp_max\natk\n[g_card_set] id\ndiamond_real\n[g_climb_event] id\n2\n"
+              "[g_explore_set_out_type] id\nset_out_type_2\n[g_hegemony_res_type] id\ncereal\n");
     EXPECT_THAT(errorOfPacking(),
                 AllOf(HasSubstr("g_alliance_rank, row vice_president, column id: vice_president names no row of "
                                 "g_alliance_rank, where the game reads one"),
@@ -1627,6 +1655,12 @@ TEST_F(Pack, ATableLackingARowThatTheGameReadsByNameIsRefused) {
                       // The line-ups sum every property of the battle that the code names.
                       HasSubstr("g_battle_prop, row prof_damage_reduce, column id: prof_damage_reduce names no row of "
                                 "g_battle_prop, where the game reads one"),
+                      // The draw window, the tower's surprise, the set-out and the hegemony's wage look up their
+                      // first row by its number.
+                      HasSubstr("g_card_set, row permanent, column id: permanent names no row of g_card_set"),
+                      HasSubstr("g_climb_event, row 1, column id: 1 names no row of g_climb_event"),
+                      HasSubstr("g_explore_set_out_type, row set_out_type_1, column id: set_out_type_1 names no row"),
+                      HasSubstr("g_hegemony_res_type, row textile, column id: textile names no row"),
                       Not(HasSubstr("row atk,")), Not(HasSubstr("row equip")), Not(HasSubstr("row president")),
                       Not(HasSubstr("row 4")), Not(HasSubstr("row 11008"))));
 
@@ -1908,7 +1942,10 @@ TEST_F(Pack, AFunctionsRowsStandInTheFolderThatSwitchesIt) {
 
     write("tables/town/buttons.rows", "");
     write("tables/player/functions.rows", "");
-    write("tables/battle/functions.rows", "[g_function] id\nbattle_array\n[g_function_unlock] id\nbattle_array\n");
+    // Every unlock names a VIP level, 0 where it needs none.
+    write("tables/battle/functions.rows",
+          "[g_function] id\nbattle_array\n[g_function_unlock] id\nbattle_array\n[g_vip] level box_rewards_id=7 "
+          "discount=1\n0\n[g_rewards] id index reward_type=player_exp reward_id=0 reward_num=30\n7 1\n");
     packAndLoad();
     EXPECT_EQ(g_function_k.at(E_g_function::alliance).disable, 1);
     EXPECT_TRUE(g_function_unlock_k.contains(E_g_function::alliance));
