@@ -1086,6 +1086,9 @@ TEST_F(Pack, AValueThatTheCodeCannotTakeIsRefusedAtPackingAndAtLoading) {
          "g_alliance_salary_type, row 1, column function: 0 names no row of g_function", "function", 0},
         {"g_hero_equip", "id atk_type\n2401 255", "g_hero_equip, row 2401, column atk_type: 255 is outside 0..3",
          "atk_type", 255},
+        // The open box priced in a coin that is not there stopped its window.
+        {"g_open_pay_box", "id resources_type\n1 255",
+         "g_open_pay_box, row 1, column resources_type: 255 names no row of g_res_type", "resources_type", 255},
     };
     SpoiltSample sample;
     for (const auto& bad : cases) {
