@@ -77,13 +77,11 @@ bool isClaimed(const Player& player, const cs_sevenDay_activity& task) {
     return std::ranges::find(claimed, task) != claimed.end();
 }
 
-/// The server judges every kind of task: by its count of the acts, or by its measure of the player's state. A rank
-/// is reached from 1 up to the row's: an unranked player (0) has reached none.
+/// The server judges every kind of task: by its count of the acts, or by its measure of the player's state.
 bool isReached(const Player& player, const g_sevenDay_activities& row) {
     const auto type = static_cast<Type>(row.type);
     const uint32_t value = sevenDayMeasure(player, row).value_or(sevenDayCount(player, type));
-    if (type == Type::worldBoss_Rank || type == Type::arena_ranking) return value != 0 && value <= row.need_value_0;
-    return value >= row.need_value_0;
+    return sevenDayReaches(type, value, row.need_value_0);
 }
 
 void claimTask(Player& player, const cs_uint32_double& key) {

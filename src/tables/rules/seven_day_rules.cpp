@@ -60,4 +60,10 @@ std::optional<E_g_function> sevenDayGate(E_g_sevenDay_activity_type type) {
     return found->second;
 }
 
+bool sevenDayReaches(E_g_sevenDay_activity_type type, uint32_t value, uint32_t need) {
+    using Type = E_g_sevenDay_activity_type;
+    if (type == Type::arena_ranking || type == Type::worldBoss_Rank) return value != 0 && value <= need;
+    return value >= need;
+}
+
 }  // namespace legions

@@ -187,13 +187,8 @@ bool State::CanReward(Type type, uint8_t index) const {
     return ReachesTarget(type, GetCurTaskValue(type, index), row.need_value_0);
 }
 
-// A rank counts from 1: an unranked player (0) has reached no rank at all.
 bool State::ReachesTarget(Type type, uint32_t value, uint32_t need) {
-    switch (static_cast<int>(type)) {
-        case 47:
-        case 11: return value != 0 && value <= need;
-        default: return value >= need;
-    }
+    return sevenDayReaches(type, value, need);
 }
 
 bool State::CheckFunctionIsOpen(Type type, bool showTip) const {
@@ -208,12 +203,8 @@ bool State::CheckFunctionIsOpen(Type type, bool showTip) const {
 State::TaskState State::GetTastState(const g_sevenDay_activities& row) const {
     const auto task = findTask(Type{row.type}, row.index);
     if (task && task->isGet()) return TaskState::End;
-    const uint32_t value = GetCurTaskValue(Type{row.type}, row.index);
-    switch (static_cast<int>(row.type)) {
-        case 47:
-        case 11: return value != 0 && value <= row.need_value_0 ? TaskState::CanGet : TaskState::Go;
-        default: return value >= row.need_value_0 ? TaskState::CanGet : TaskState::Go;
-    }
+    const Type type{row.type};
+    return ReachesTarget(type, GetCurTaskValue(type, row.index), row.need_value_0) ? TaskState::CanGet : TaskState::Go;
 }
 
 uint32_t State::GetCurVaue(Type type, uint8_t index) const {
