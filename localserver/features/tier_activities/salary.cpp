@@ -9,6 +9,7 @@
 #include "localserver/world/goods.h"
 #include "localserver/world/world.h"
 #include "tables/rows.h"
+#include "tables/rules/salary_rules.h"
 #include "tables/table_util.h"
 
 namespace legions::localserver {
@@ -24,9 +25,7 @@ struct SalaryDraws {
 
 /// The row of the draw; a draw beyond the table's last is priced and paid as the last.
 const g_salary_level& rowOf(const Player& player, uint32_t times) {
-    const uint8_t level = player.state.player_info.level;
-    for (uint32_t k = std::min(times, 255u); k > 0; --k)
-        if (const g_salary_level* row = g_salary_level_k.find(level, static_cast<uint8_t>(k))) return *row;
+    if (const g_salary_level* row = salaryDrawRow(player.state.player_info.level, times)) return *row;
     refuse(cs_error::COMMON_TIPS_invalid_request);
 }
 

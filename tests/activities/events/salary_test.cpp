@@ -272,6 +272,40 @@ TEST_F(SalaryJourney, FiveDrawsCostTheirPricesTogetherAndBeyondTheTableTheLastPr
     EXPECT_EQ(textOf("SalaryTimes"), "[0/12]");
 }
 
+// VIP 10 allows twelve draws a day and the table has ten: the last two are offered, priced and paid as the tenth.
+TEST_F(SalaryJourney, EveryDrawTheVipLevelAllowsIsOfferedPastTheTablesLast) {
+    held().state.player_info.vip = 10;
+    held().state.diamond = 5000;
+    logIn();
+    openSalary();
+    ASSERT_EQ(salary().maxsalaryTimes(), 12);
+    const auto drawBy = [this](const std::string& button, uint8_t expected) {
+        ASSERT_TRUE(isShown(button)) << "at draw " << int(salary().salaryTimes());
+        tap(button);
+        waitUntil([&] { return salary().salaryTimes() == expected; }, "the draws");
+        settle();
+    };
+    drawBy("GetFiveSalary", 5);
+    drawBy("GetFiveSalary", 10);
+    EXPECT_EQ(textOf("SalaryTimes"), "[2/12]");
+    EXPECT_EQ(textOf("needRes/m_count"), std::to_string(price(10)));
+    EXPECT_EQ(textOf("SalaryMoney/m_count"), std::to_string(g_salary_level_k.at(20, 10).reward_money));
+    drawBy("GetSalary", 11);
+    drawBy("GetSalary", 12);
+    EXPECT_EQ(textOf("SalaryTimes"), "[0/12]");
+    uint32_t spent = 2 * price(10);
+    for (uint8_t times = 1; times <= 10; ++times) spent += price(times);
+    EXPECT_EQ(player().diamond(), 5000 - spent);
+    for (uint8_t times = 11; times <= 12; ++times) {
+        const auto draw = salary().drawOfToday(times);
+        ASSERT_TRUE(draw) << int(times);
+        EXPECT_EQ(draw->rewardMoney() / (draw->isDouble() ? 2 : 1), g_salary_level_k.at(20, 10).reward_money);
+    }
+    EXPECT_TRUE(find("GetSalary")->get<UIComButton>().isDrawnOff());
+    tap("GetSalary");
+    waitForText("Not enough draws left today (0 left).");
+}
+
 // Draws whose rows ask different currencies cost each currency's own sum, as the server takes them: the five shown
 // as the sum of all under the last row's currency asked 110 diamonds for 100 diamonds and 10 coins.
 TEST_F(SalaryJourney, FiveDrawsOfTwoCurrenciesShowAndCostTheSumOfEach) {

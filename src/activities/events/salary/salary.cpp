@@ -1,13 +1,12 @@
 #include "activities/events/salary/salary.h"
 
-#include <algorithm>
-
 #include "player/functions/function_state.h"
 #include "player/state/counted.h"
 #include "player/state/daily_counters.h"
 #include "player/state/player_feature.h"
 #include "protocol/messages/snapshot.h"
 #include "tables/rows.h"
+#include "tables/rules/salary_rules.h"
 #include "tables/table_util.h"
 
 namespace legions {
@@ -82,11 +81,8 @@ uint32_t Salary::totalSalaryMoney() const {
     return total;
 }
 
-// A draw beyond the table's last costs what the last does, as the page shows and the server charges.
 const g_salary_level* Salary::priceRow(uint32_t times) const {
-    for (uint32_t k = std::min(times, 255u); k > 0; --k)
-        if (const g_salary_level* row = g_salary_level_k.find(ps_.level(), static_cast<uint8_t>(k))) return row;
-    return nullptr;
+    return salaryDrawRow(ps_.level(), times);
 }
 
 OrderedMap<E_g_res_type, uint64_t> Salary::priceOfNext(uint32_t times) const {

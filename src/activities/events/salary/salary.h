@@ -90,7 +90,8 @@ public:
     /// Sends the draw when the check with real diamonds allowed passes; else answers its refusal at once.
     void GetSalaryRwd(VerdictWith<cs_rewards> answered, uint8_t times) const;
 
-    /// The row that prices the draw of that number today; none for a level without rows.
+    /// The row that prices and pays the draw of that number today, a draw past the table's last as the last; none for
+    /// a level without rows.
     const g_salary_level* priceRow(uint32_t times) const;
     /// What the next `times` draws cost together, in each currency that their rows ask, in the order first asked:
     /// what the server takes. Summed in 64 bits, so that prices past what 32 bits hold cost more than anyone has.

@@ -41,11 +41,6 @@ Salary& salary() {
     return PlayerState::current().feature<Salary>();
 }
 
-const g_salary_level* levelRow(uint32_t times) {
-    if (times == 0 || times > 255) return nullptr;
-    return g_salary_level_k.find(PlayerState::current().level(), static_cast<uint8_t>(times));
-}
-
 /// In the colours that the page shows a count of draws in.
 std::string inColour(std::string_view colour, uint32_t value) {
     return "<color=" + std::string(colour) + ">" + std::to_string(value) + "</color>";
@@ -178,7 +173,7 @@ private:
         clearCells(*detail_, detailInfo_->node());
         for (uint8_t k = 1; k <= salary().salaryTimes(); ++k) {
             const auto draw = salary().drawOfToday(k);
-            const g_salary_level* row = levelRow(k);
+            const g_salary_level* row = salary().priceRow(k);
             if (!draw || !row) continue;
             UIText& line = addCell(*detail_, *detailInfo_);
             line.format(draw->isDouble() ? "ui_salaryactivity_detail_atime_lucky" : "ui_salaryactivity_detail_atime", k,
@@ -212,7 +207,7 @@ private:
                                            : std::min(1.0f, static_cast<float>(done) / static_cast<float>(goal)));
         salaryTimes_->setText(fmt::format("[<color={0}>{1}</color>/{2}]", done < most ? "#226601" : "#cc3335",
                                           most > done ? most - done : 0, most));
-        const g_salary_level* next = levelRow(done + 1);
+        const g_salary_level* next = salary().priceRow(done + 1);
         getSalary_->node().setActive(next != nullptr);
         rulesPne_->setActive(next != nullptr);
         getFiveSalary_->node().setActive(next != nullptr && ps().vip() >= vip_);
@@ -233,9 +228,7 @@ private:
     void OnGetFiveSalary() { GetDailySalary(5); }
 
     void GetDailySalary(uint8_t times) {
-        const uint32_t done = salary().salaryTimes();
-        const g_salary_level* row = levelRow(done + 1);
-        if (!row) row = levelRow(done);
+        const g_salary_level* row = salary().priceRow(salary().salaryTimes() + 1);
         switch (salary().check_GetSalaryRwd(times, false)) {
             case salary_is_ok::no_enough_vip: return UIDlgMgr::showMessage("ui_salaryactivity_fiveopen");
             case salary_is_ok::no_enough_time: return tellDrawsLeft();
