@@ -11,6 +11,7 @@
 #include "base/text/enum_names.h"
 #include "tables/index/table_loading.h"
 #include "tables/rows.h"
+#include "tables/rules/calendar_rules.h"
 #include "tables/rules/gear_hand_in.h"
 #include "tables/table_util.h"
 #include "tables/texts/localization.h"
@@ -72,14 +73,8 @@ std::map<int, std::set<std::string>> worldBossSlots() {
     const auto boss = static_cast<uint8_t>(E_g_function::worldBoss);
     std::map<int, std::set<std::string>> slots;
     for (const g_calendar_activity& row : g_calendar_activity_k) {
-        const std::pair<uint8_t, uint8_t> days[] = {
-            {row.num1_value_0, row.num1_value_1}, {row.num2_value_0, row.num2_value_1},
-            {row.num3_value_0, row.num3_value_1}, {row.num4_value_0, row.num4_value_1},
-            {row.num5_value_0, row.num5_value_1}, {row.num6_value_0, row.num6_value_1},
-            {row.num7_value_0, row.num7_value_1}};
-        for (int day = 1; day <= 7; ++day) {
-            if (days[day - 1].first == boss || days[day - 1].second == boss) slots[day].insert(row.times);
-        }
+        for (int day = 1; day <= kCalendarDays; ++day)
+            if (calendarHolds(row, day, boss)) slots[day].insert(row.times);
     }
     return slots;
 }

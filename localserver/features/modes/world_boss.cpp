@@ -18,6 +18,7 @@
 #include "script/fixed/number.h"
 #include "simulation/records/battle_records.h"
 #include "tables/rows.h"
+#include "tables/rules/calendar_rules.h"
 #include "tables/table_util.h"
 
 namespace legions::localserver {
@@ -77,15 +78,8 @@ std::vector<int> fightDays() {
     const auto boss = static_cast<uint8_t>(E_g_function::worldBoss);
     std::vector<int> days;
     for (const g_calendar_activity& row : g_calendar_activity_k) {
-        const std::pair<uint8_t, uint8_t> slots[] = {
-            {row.num1_value_0, row.num1_value_1}, {row.num2_value_0, row.num2_value_1},
-            {row.num3_value_0, row.num3_value_1}, {row.num4_value_0, row.num4_value_1},
-            {row.num5_value_0, row.num5_value_1}, {row.num6_value_0, row.num6_value_1},
-            {row.num7_value_0, row.num7_value_1}};
-        for (int day = 1; day <= 7; ++day) {
-            const auto& [first, second] = slots[day - 1];
-            if ((first == boss || second == boss) && std::ranges::find(days, day) == days.end()) days.push_back(day);
-        }
+        for (int day = 1; day <= kCalendarDays; ++day)
+            if (calendarHolds(row, day, boss) && std::ranges::find(days, day) == days.end()) days.push_back(day);
     }
     return days;
 }

@@ -6,6 +6,7 @@
 #include "engine/ui/canvas/image.h"
 #include "player/state/util_behaviour.h"
 #include "tables/rows.h"
+#include "tables/rules/calendar_rules.h"
 #include "tables/table_util.h"
 #include "tasks/resident/resident_page.h"
 #include "ui/text/ui_text.h"
@@ -18,7 +19,7 @@ namespace {
 const ResidentPage page(E_g_activity_type::calendar_activity, "UI_Calendar_Activity",
                         [] { return TableUtil::GetGlobalVarInt(E_g_global_var::calendar_activity) != 0; });
 
-constexpr int kDays = 7;
+constexpr int kDays = kCalendarDays;
 /// Every other row is tinted, so that a slot reads across the week.
 const Color kOddRowTint = Color::fromBytes(178, 177, 173, 90);
 
@@ -28,16 +29,6 @@ std::string cellText(uint8_t first, uint8_t second) {
     if (first == 0 || second == 0) return StringUtil::ToLocal(StringUtil::FuncName(first == 0 ? second : first));
     return fmt::format("{0}\n{1}", StringUtil::ToLocal(StringUtil::FuncName(first)),
                        StringUtil::ToLocal(StringUtil::FuncName(second)));
-}
-
-std::array<std::pair<uint8_t, uint8_t>, kDays> daysOf(const g_calendar_activity& row) {
-    return {{{row.num1_value_0, row.num1_value_1},
-             {row.num2_value_0, row.num2_value_1},
-             {row.num3_value_0, row.num3_value_1},
-             {row.num4_value_0, row.num4_value_1},
-             {row.num5_value_0, row.num5_value_1},
-             {row.num6_value_0, row.num6_value_1},
-             {row.num7_value_0, row.num7_value_1}}};
 }
 
 /// One time slot across the week.
@@ -58,7 +49,7 @@ public:
         if (odd) bgimage_->setColor(kOddRowTint);
         timetext_->setTranslate(false);
         timetext_->setText(row.times);
-        const auto days = daysOf(row);
+        const CalendarDays days = calendarDays(row);
         for (int day = 0; day < kDays; ++day) {
             days_[day]->setTranslate(false);
             days_[day]->setText(cellText(days[day].first, days[day].second));

@@ -6,16 +6,20 @@
 #include <utility>
 #include <vector>
 
-#include "tables/rules/day_times.h"
-
 namespace legions {
+namespace {
+
+using Var = E_g_global_var;
+
+/// The variables of the hour and the minute at which each fight opens.
+constexpr std::array<std::pair<Var, Var>, 2> openings{
+    {{Var::world_boss_open_time1, Var::world_boss_open_time1_minute},
+     {Var::world_boss_open_time2, Var::world_boss_open_time2_minute}}};
+
+}  // namespace
 
 std::optional<OpeningsProblem> problemOfTheWorldBossOpenings(
     const std::function<std::optional<std::int32_t>(E_g_global_var)>& valueOf) {
-    using Var = E_g_global_var;
-    constexpr std::array<std::pair<Var, Var>, 2> openings{
-        {{Var::world_boss_open_time1, Var::world_boss_open_time1_minute},
-         {Var::world_boss_open_time2, Var::world_boss_open_time2_minute}}};
     std::array<std::int32_t, 2> hours{}, minutes{};
     for (std::size_t i = 0; i < openings.size(); ++i) {
         const std::optional<std::int32_t> hour = valueOf(openings[i].first), minute = valueOf(openings[i].second);
@@ -43,6 +47,21 @@ std::optional<OpeningsProblem> problemOfTheWorldBossOpenings(
         if (auto problem = problemOfOrder(spans)) return OpeningsProblem{hour, "the fight " + *problem};
     }
     return std::nullopt;
+}
+
+std::optional<std::vector<DaySpan>> worldBossFights(
+    const std::function<std::optional<std::int32_t>(E_g_global_var)>& valueOf) {
+    if (problemOfTheWorldBossOpenings(valueOf)) return std::nullopt;
+    const std::optional<std::int32_t> lasts = valueOf(Var::world_boss_battle_continue_time);
+    if (!lasts) return std::nullopt;
+    std::vector<DaySpan> fights;
+    for (const auto& [hour, minute] : openings) {
+        const std::optional<std::int32_t> h = valueOf(hour), m = valueOf(minute);
+        if (!h || !m || *h < 0 || *h > 23 || *m < 0 || *m > 59) return std::nullopt;
+        const int begins = *h * 3600 + *m * 60;
+        fights.push_back({begins, begins + *lasts});
+    }
+    return fights;
 }
 
 }  // namespace legions

@@ -4,8 +4,10 @@
 #include <functional>
 #include <optional>
 #include <string>
+#include <vector>
 
 #include "tables/enums.h"
+#include "tables/rules/day_times.h"
 
 namespace legions {
 
@@ -21,6 +23,11 @@ struct OpeningsProblem {
 /// They follow one another through the day, none over another or past midnight, and each lasts a minute at least. An
 /// hour or a minute that is no time is its own rule's to tell, and a variable without a row its reader's.
 std::optional<OpeningsProblem> problemOfTheWorldBossOpenings(
+    const std::function<std::optional<std::int32_t>(E_g_global_var)>& valueOf);
+
+/// The world boss's two fights as spans of the day, in the order of their variables; none where a variable has no row
+/// or the fights are none that `problemOfTheWorldBossOpenings` lets through, which tells why.
+std::optional<std::vector<DaySpan>> worldBossFights(
     const std::function<std::optional<std::int32_t>(E_g_global_var)>& valueOf);
 
 }  // namespace legions

@@ -21,6 +21,7 @@
 #include "tables/checks/hand_in_rules.h"
 #include "tables/checks/layout_rules.h"
 #include "tables/checks/opening_rules.h"
+#include "tables/checks/timetable_rules.h"
 #include "tables/checks/value_rules.h"
 #include "tables/enums.h"
 #include "tables/rows/global_var.h"
@@ -822,15 +823,31 @@ public:
             if (problem)
                 findings_.push_back({table.name, std::to_string(id), rule.column(), *problem, enumName(rule.variable)});
         }
-        const auto valueOf = [&](E_g_global_var variable) -> std::optional<std::int32_t> {
-            const auto id = static_cast<std::int64_t>(variable);
-            const auto row = std::ranges::find_if(rows, [&](const Json& each) { return each.at("id") == id; });
-            if (row == rows.end()) return std::nullopt;
-            return row->at("val_int").get<std::int32_t>();
-        };
+        const auto valueOf = [this](E_g_global_var variable) { return intOf(variable); };
         if (const std::optional<OpeningsProblem> problem = problemOfTheWorldBossOpenings(valueOf)) {
             findings_.push_back({table.name, std::to_string(static_cast<std::int64_t>(problem->variable)), "val_int",
                                  problem->words, enumName(problem->variable)});
+        }
+    }
+
+    /// The integer of a tunable constant; none for one without a row.
+    std::optional<std::int32_t> intOf(E_g_global_var variable) {
+        const auto id = static_cast<std::int64_t>(variable);
+        const std::vector<Json>& rows = rowsOf(g_global_var::recordInfo());
+        const auto row = std::ranges::find_if(rows, [&](const Json& each) { return each.at("id") == id; });
+        if (row == rows.end()) return std::nullopt;
+        return row->at("val_int").get<std::int32_t>();
+    }
+
+    /// The slots of the week's calendar against the times that their functions keep, each told at its row.
+    void checkTimetable() {
+        const auto fights = worldBossFights([this](E_g_global_var variable) { return intOf(variable); });
+        if (!fights) return;
+        const RecordInfo& table = *tableNamed("g_calendar_activity");
+        const std::vector<Json>& rows = rowsOf(table);
+        for (TimetableProblem& problem : problemsOfTheTimetable(rows, *fights)) {
+            findings_.push_back({table.name, keyOf(table, rows[problem.row], problem.row),
+                                 table.find(problem.column)->name, std::move(problem.words)});
         }
     }
 
@@ -1803,6 +1820,7 @@ std::vector<RowFinding> checkRowValues(const TableFileOf& fileOf, const ArtNames
     for (const Places& wanted : places) checker.checkPlaces(wanted);
     for (const Layout& wanted : layouts()) checker.checkLayout(wanted);
     checker.checkGearHandIns();
+    checker.checkTimetable();
     checker.checkSeasonWeeks();
     checker.checkKeysOfNone();
     for (const Ladder& wanted : ladders) checker.checkLadder(wanted);

@@ -16,8 +16,17 @@ TEST_F(CalendarJourney, TheResidentWindowsTabShowsTheWeekWithTodayMarked) {
     settle();
     EXPECT_EQ(textOf("slot_1/week_num_1Text"), "Trials") << "one function";
     EXPECT_EQ(textOf("slot_1/week_num_6Text"), "Trials\nArena") << "two on two lines";
-    EXPECT_EQ(textOf("slot_4/week_num_2Text"), "") << "none";
+    EXPECT_EQ(textOf("slot_6/week_num_2Text"), "") << "none";
     EXPECT_EQ(textOf("slot_2/week_num_6Text"), "Tower\nRaids");
+    // The boss's fights hold him alone; the Tower, the Raids and the Expedition keep their own times.
+    EXPECT_EQ(textOf("slot_2/timetext"), "12:00-14:00");
+    EXPECT_EQ(textOf("slot_2/week_num_1Text"), "Tower");
+    EXPECT_EQ(textOf("slot_3/timetext"), "12:30-13:30");
+    EXPECT_EQ(textOf("slot_3/week_num_1Text"), "World Boss");
+    EXPECT_EQ(textOf("slot_5/timetext"), "20:30-21:30");
+    EXPECT_EQ(textOf("slot_5/week_num_1Text"), "World Boss");
+    EXPECT_EQ(textOf("slot_6/timetext"), "21:00-23:00");
+    EXPECT_EQ(textOf("slot_6/week_num_1Text"), "Expedition");
 
     const int weekday = player().curDateTime().dayOfWeek();
     const std::string today = "day_" + std::to_string(weekday == 0 ? 7 : weekday);

@@ -1,7 +1,9 @@
+#include <fmt/ranges.h>
 #include <gmock/gmock.h>
 #include <gtest/gtest.h>
 #include <nlohmann/json.hpp>
 
+#include <array>
 #include <span>
 
 #include "base/system/files.h"
@@ -414,6 +416,56 @@ TEST_F(Pack, AGearTaskAsksForPiecesWhoseSourcesItsHandInShows) {
                 ThrowsMessage<TableFileError>(AllOf(HasSubstr("g_alliance_task_hero_table"),
                                                     HasSubstr("g_alliance_task_hero, row 1.1, column item_id: item 142 "
                                                               "is of the kind player_energy_pve"))));
+}
+
+/// A slot of the week's calendar at the times, with the functions of each day from Monday, two a day.
+std::string calendarSlot(int id, std::string_view times, const std::array<int, 14>& functions) {
+    return fmt::format("{} \"{}\" {}\n", id, times, fmt::join(functions, " "));
+}
+
+/// The calendar tells each function at the times that it keeps: the Tower, which shared the world boss's slots, read
+/// his fights of an hour as its own when they were mended. The packer refuses a slot of the boss that tells other
+/// times than his fights, that holds another function, or a day that lists him at one fight and not the other; the
+/// loader refuses another tool's file of the sample that puts the Tower beside him.
+TEST_F(Pack, ACalendarSlotTellsTheTimesThatItsFunctionsKeep) {
+    const std::string fights =
+        "[g_global_var] id val_int\nworld_boss_open_time1 12\nworld_boss_open_time1_minute 30\n"
+        "world_boss_open_time2 20\nworld_boss_open_time2_minute 30\nworld_boss_battle_continue_time 3600\n"
+        "[g_calendar_activity] id times num1_value_0 num1_value_1 num2_value_0 num2_value_1 num3_value_0 "
+        "num3_value_1 num4_value_0 num4_value_1 num5_value_0 num5_value_1 num6_value_0 num6_value_1 num7_value_0 "
+        "num7_value_1\n";
+    const std::string tower = calendarSlot(1, "12:00-14:00", {142, 0, 142, 0, 0, 0, 0, 0, 0, 0, 142, 149, 0, 0});
+    const std::string noon = calendarSlot(2, "12:30-13:30", {124, 0, 0, 0, 124, 0, 0, 0, 0, 0, 0, 0, 0, 0});
+    const std::string evening = calendarSlot(3, "20:30-21:30", {124, 0, 0, 0, 124, 0, 0, 0, 0, 0, 0, 0, 0, 0});
+    write("tables/bad.rows", fights + tower + noon + evening);
+    EXPECT_EQ(errorOfPacking(), "no error");
+
+    const std::pair<std::string, std::string> cases[] = {
+        {tower + calendarSlot(2, "12:30-13:30", {124, 142, 0, 0, 124, 0, 0, 0, 0, 0, 0, 0, 0, 0}) + evening,
+         "g_calendar_activity, row 2, column num1_value_1: climb stands in a slot of the world boss's fight, "
+         "\"12:30-13:30\", whose times are the boss's alone"},
+        {tower + calendarSlot(2, "12:00-14:00", {124, 0, 0, 0, 124, 0, 0, 0, 0, 0, 0, 0, 0, 0}) + evening,
+         "g_calendar_activity, row 2, column times: \"12:00-14:00\" lists the world boss, who fights at "
+         "12:30-13:30 and 20:30-21:30"},
+        {tower + noon + calendarSlot(3, "20:30-21:30", {124, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0}),
+         "g_calendar_activity, row 2, column num3_value_0: Wednesday lists the world boss, who fights on each of his "
+         "days at 12:30-13:30 and 20:30-21:30, and no slot of that day tells his fight of 20:30-21:30"},
+    };
+    for (const auto& [rows, finding] : cases) {
+        write("tables/bad.rows", fights + rows);
+        EXPECT_THAT(errorOfPacking(), HasSubstr(finding));
+    }
+
+    TemporaryFolder loaded;
+    for (const TableBase* table : tablesInLoadOrder()) {
+        const auto sample = readFile(DataTableLoader::pathOf(packedContentFolder() / "resources", table->name()));
+        writeFile(DataTableLoader::pathOf(loaded.path(), table->name()), sample.value());
+    }
+    spoilRow(loaded.path(), "g_calendar_activity", "num1_value_1", std::int64_t{142}, {"id", 3});
+    EXPECT_THAT([&] { loadAllTables(loaded.path()); },
+                ThrowsMessage<TableFileError>(AllOf(HasSubstr("g_calendar_activity_table"),
+                                                    HasSubstr("g_calendar_activity, row 3, column num1_value_1: climb "
+                                                              "stands in a slot of the world boss's fight"))));
 }
 
 /// The sample content's tables, copied into a folder of the test's own, in which one value of one row at a time is
