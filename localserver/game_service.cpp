@@ -6,6 +6,7 @@
 #include "base/failure.h"
 #include "base/log.h"
 #include "localserver/features/player/functions.h"
+#include "localserver/world/client_buffer.h"
 #include "localserver/world/transaction.h"
 
 namespace legions::localserver {
@@ -72,6 +73,7 @@ void GameService::accept() {
     while (auto socket = listener_.accept()) {
         const Link& link = links_.emplace_back(std::make_shared<ClientLink>(std::move(*socket)));
         link->largestMessage = kLargestLogin;
+        link->largestSent = clientBuffer();
         link->openedAt = clock_();
     }
 }
@@ -132,8 +134,10 @@ void GameService::logIn(const Link& link, ByteView bytes) {
     cs_login_info login;
     if (!codec::decode(bytes, login)) return link->close();
     if (interventions_.recording) interventions_.seenLogins.push_back(login);
-    if (const cs_login_result result = admit(login); result != cs_login_result::ok)
-        return link->sendMessage(loginResultMessage(result, {}));
+    if (const cs_login_result result = admit(login); result != cs_login_result::ok) {
+        link->sendMessage(loginResultMessage(result, {}));
+        return;
+    }
 
     Player& player = world_.player(login.userid);
     for (const Link& earlier : links_) {
@@ -143,7 +147,8 @@ void GameService::logIn(const Link& link, ByteView bytes) {
     }
     Features::all().beforeLogin.run(player);
     const auto result = player.hasRole() ? cs_login_result::ok : cs_login_result::new_login;
-    link->sendMessage(loginResultMessage(result, codec::encode(player.state)));
+    // A snapshot that the client cannot take would leave it waiting: the connection ends at once.
+    if (!link->sendMessage(loginResultMessage(result, codec::encode(player.state)))) return link->close();
     link->player = &player;
     link->largestMessage = ClientLink::kLargestMessage;
     player.setOutbox([link](const Bytes& message) { link->sendMessage(message); });
@@ -187,9 +192,15 @@ void GameService::handleRequest(const Link& link, const Message& request) {
     const Interventions::Mishap mishap =
         queued.empty() && interventions_.chance ? interventions_.chance(type) : takeFirst(queued);
     if (mishap.dropped) return;
-    if (mishap.refusal) return link->sendMessage(responseMessage(id, *mishap.refusal, {}));
+    if (mishap.refusal) {
+        link->sendMessage(responseMessage(id, *mishap.refusal, {}));
+        return;
+    }
     world_.after(mishap.delaySeconds, [=, this] {
-        if (link->player) link->sendMessage(answer(*link->player, id, type, param));
+        if (!link->player) return;
+        // An answer too long for the client is told as a failure, so that he does not wait for it for good.
+        if (!link->sendMessage(answer(*link->player, id, type, param)))
+            link->sendMessage(responseMessage(id, cs_error::COMMON_TIPS_unknown_error, {}));
     });
 }
 

@@ -5,11 +5,13 @@
 
 #include "base/log.h"
 #include "base/system/byte_order.h"
+#include "base/text/enum_names.h"
+#include "protocol/session/messages.h"
 
 namespace legions::localserver {
 namespace {
 
-constexpr size_t kLengthSize = sizeof(uint32_t);
+constexpr size_t kLengthSize = kFrameLengthSize;
 
 }  // namespace
 
@@ -66,9 +68,24 @@ void ClientLink::takeIn(bool untilMessage) {
     }
 }
 
-void ClientLink::sendMessage(std::span<const uint8_t> message) {
+std::string ClientLink::nameOf(std::span<const uint8_t> message) const {
+    if (!player) return "the login's result";
+    const std::optional<Message> parsed = parseServerMessage(message);
+    if (!parsed) return "a message";
+    if (parsed->isPush) return "the push " + enumName(static_cast<cs_s_push_type>(parsed->code));
+    return fmt::format("the answer {} of request {}", enumName(static_cast<cs_error>(parsed->code)), parsed->requestId);
+}
+
+bool ClientLink::sendMessage(std::span<const uint8_t> message) {
+    if (framedLength(message) > largestSent) {
+        // The peer would drop the connection on it, and lose whatever else is on the way.
+        logError("local server: {} takes {} bytes in its frame, past the client's buffer of {}: it is not sent",
+                 nameOf(message), framedLength(message), largestSent);
+        return false;
+    }
     appendBigEndian(outgoing_, static_cast<uint32_t>(message.size()));
     sendBytes(message);
+    return true;
 }
 
 void ClientLink::sendBytes(std::span<const uint8_t> bytes) {

@@ -1,7 +1,9 @@
 #pragma once
 
+#include <cstdint>
 #include <optional>
 #include <span>
+#include <string>
 #include <vector>
 
 #include "base/system/tcp_socket.h"
@@ -28,7 +30,9 @@ public:
     bool holdsMessage() const;
     /// Whether the first bytes of a message have been read, but not the whole.
     bool holdsPartOfAMessage() const { return incoming_.size() > taken_ && !holdsMessage(); }
-    void sendMessage(std::span<const uint8_t> message);
+    /// Frames and queues the message, unless its frame is past `largestSent`: that one is not sent, an error says
+    /// so, and it gives false.
+    bool sendMessage(std::span<const uint8_t> message);
     /// Queues bytes as they are, without a frame around them.
     void sendBytes(std::span<const uint8_t> bytes);
     /// The bytes queued that the system has not taken yet.
@@ -44,6 +48,8 @@ public:
     Player* player = nullptr;
     /// A message announced longer than this closes the connection.
     uint32_t largestMessage = kLargestMessage;
+    /// The most bytes that a message sent may take in its frame: what the peer's buffer holds.
+    size_t largestSent = SIZE_MAX;
     /// When the connection came, on the clock of whoever serves it.
     double openedAt = 0;
     /// When the first bytes of the message that has not come whole were read, on the same clock.
@@ -54,6 +60,8 @@ private:
     void takeIn(bool untilMessage);
     /// The next message among those already read.
     std::optional<std::vector<uint8_t>> take();
+    /// What a message of the server is, for the log.
+    std::string nameOf(std::span<const uint8_t> message) const;
 
     uint16_t peerPort_;
     TcpSocket socket_;

@@ -1,22 +1,23 @@
 #include "localserver/world/client_buffer.h"
 
-#include <cstdint>
-
+#include "protocol/codec/lists.h"
 #include "protocol/session/messages.h"
 #include "tables/table_util.h"
 
 namespace legions::localserver {
-namespace {
 
-/// Each message comes after its length.
-constexpr size_t kLengthSize = sizeof(uint32_t);
-
-}  // namespace
+size_t clientBuffer() {
+    return static_cast<size_t>(TableUtil::GetGlobalVarInt(E_g_global_var::IMPORTANT_RecvBufSize));
+}
 
 size_t pushRoom(cs_s_push_type type) {
-    const auto buffer = static_cast<size_t>(TableUtil::GetGlobalVarInt(E_g_global_var::IMPORTANT_RecvBufSize));
-    const size_t framing = kLengthSize + serverPushMessage(type, {}).size();
+    const size_t buffer = clientBuffer();
+    const size_t framing = framedLength(serverPushMessage(type, {}));
     return buffer > framing ? buffer - framing : 0;
+}
+
+size_t pushListRoom(cs_s_push_type type, size_t most) {
+    return codec::entriesRoom(pushRoom(type), most);
 }
 
 }  // namespace legions::localserver

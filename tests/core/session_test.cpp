@@ -209,7 +209,8 @@ TEST_F(SessionTest, AFrameThatCanNeverFitEndsTheConnection) {
     setGlobal(E_g_global_var::IMPORTANT_RecvBufSize, 1 << 18);
     connect();
     const ExpectedError full("NetConnection.receive: Msg too long!!! msgLen is 300000");
-    server.player().send(Bytes(300'000, 1));
+    // The server writes no such frame; a peer that did is met here.
+    server.sendBytes(framed(Bytes(300'000, 1)));
     runUntil([&] { return losses == 1; });
 
     // Its header is enough: the rest may never come, and the buffer would wait for it until the ping gives up.

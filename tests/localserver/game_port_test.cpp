@@ -3,7 +3,10 @@
 #include <sys/socket.h>
 
 #include "base/system/byte_order.h"
+#include "localserver/world/client_buffer.h"
+#include "protocol/codec/protocol_writer.h"
 #include "protocol/session/messages.h"
+#include "support/base/expected_error.h"
 #include "support/base/test_deadline.h"
 #include "support/server/bare_client.h"
 
@@ -196,6 +199,39 @@ TEST(GamePort, DropsAClientWhoseUnreadPushesPileUp) {
     server.sendBytes(Bytes(GameService::kMostUnsentEver, 0));
     server.step();
     EXPECT_FALSE(server.world().findPlayer("idle")->online());
+}
+
+/// A push of a string that takes this many bytes in its frame, about as many as the client's buffer.
+cs_string inviteCodeFramedIn(size_t framed) {
+    const size_t fixed = framedLength(serverPushMessage(cs_s_push_type::invite_code, {}));
+    const size_t length = framed - fixed - codec::ProtocolWriter::dynSizeLength(framed - fixed);
+    return {std::string(length, 'x')};
+}
+
+// The client drops his connection on a message longer than his buffer, and loses what else was on the way: the server
+// writes none, says so, and tells an answer that it could not write as a failure, so that nobody waits for it.
+TEST(GamePort, WritesNoMessagePastTheClientsBuffer) {
+    TestServer server;
+    BareClient client(server);
+    client.logIn();
+    const cs_string fits = inviteCodeFramedIn(clientBuffer());
+    ASSERT_EQ(framedLength(serverPushMessage(cs_s_push_type::invite_code, codec::encode(fits))), clientBuffer());
+    const cs_string past{fits.s + "x"};
+    const ExpectedError error("past the client's buffer");
+
+    server.player().push<cs_s_push_type::invite_code>(past);
+    server.player().push<cs_s_push_type::invite_code>(fits);
+    std::vector<size_t> heard;
+    for (const auto& [type, record] : client.pushesHeard())
+        if (type == cs_s_push_type::invite_code) heard.push_back(record.size());
+    EXPECT_THAT(heard, testing::ElementsAre(codec::encode(fits).size()));
+
+    server.serve<Request::hero_comment_list>(
+        [&](Player&, const cs_uint16_double&) { return cs_hero_comment_list{.comments = {{.content = past.s}}}; });
+    EXPECT_EQ(client.ask(Request::hero_comment_list, codec::encode(cs_uint16_double{})),
+              cs_error::COMMON_TIPS_unknown_error);
+    EXPECT_EQ(error.count(), 2);
+    EXPECT_TRUE(server.player().online());
 }
 
 }  // namespace

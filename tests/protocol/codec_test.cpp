@@ -54,12 +54,26 @@ TEST(Codec, ASizeTakesItsShortestFormAndIsReadInAny) {
         written.clear();
         ProtocolWriter::writeDynSize(writer, size);
         EXPECT_EQ(written, hex(digits));
+        EXPECT_EQ(ProtocolWriter::dynSizeLength(size), written.size()) << size;
         EXPECT_EQ(read(hex(digits)), size);
     }
     EXPECT_EQ(read(hex("40 05")), 5u);
     EXPECT_EQ(read(hex("80 00 05")), 5u);
     EXPECT_EQ(read(hex("80 00")), std::nullopt);
     EXPECT_THROW(ProtocolWriter::writeDynSize(writer, 0x40000000), std::length_error);
+}
+
+// A list's count takes more bytes the more entries it holds: its room is reckoned at its largest.
+TEST(Codec, AListTakesItsCountAndItsEntriesAndItsRoomLeavesTheLargestCount) {
+    for (const std::size_t count : {0, 1, 63, 64, 16383, 16384}) {
+        const cs_uint32_l list{std::vector<std::uint32_t>(count)};
+        const std::size_t bytes = encode(list).size();
+        EXPECT_EQ(listLength(count, 4 * count), bytes) << count;
+        EXPECT_EQ(entriesRoom(bytes, count), 4 * count) << count;
+    }
+    EXPECT_EQ(entriesRoom(1000, 63), 999u);
+    EXPECT_EQ(entriesRoom(1000, 64), 998u);
+    EXPECT_EQ(entriesRoom(1, 64), 0u);
 }
 
 TEST(Codec, OddButCompleteInputIsAccepted) {

@@ -116,13 +116,12 @@ void answerLater(Player& bot, uint32_t playerId) {
 }
 
 /// What waits is what the client would keep, so many lines of each of so many of the latest talks, and what his login
-/// can carry in one message.
+/// can carry in one message, whose list counts the most lines that may wait.
 WhisperBounds whisperBounds() {
     const size_t perTalk = std::max<size_t>(globalCount(E_g_global_var::social_whisper_MaxCacheCount_perRole), 1);
     const size_t talks = std::max<size_t>(globalCount(E_g_global_var::social_recent_maxCacheCount), 1);
-    const size_t listHeader = codec::encode(cs_chat_cast_msgs{}).size();
-    const size_t room = pushRoom(Push::whisper_msgs_init);
-    return {.perTalk = perTalk, .most = perTalk * talks, .bytes = room > listHeader ? room - listHeader : 0};
+    const size_t most = perTalk * talks;
+    return {.perTalk = perTalk, .most = most, .bytes = pushListRoom(Push::whisper_msgs_init, most)};
 }
 
 void deliver(Player& to, const cs_chat_cast_msg& msg) {

@@ -12,6 +12,18 @@ void writeList(IWriter& w, const List& list) {
     for (const auto& entry : list) ProtocolWriter::write(w, entry);
 }
 
+/// The bytes of a list of `count` entries that take `entryBytes` together, as `writeList` writes it.
+inline std::size_t listLength(std::size_t count, std::size_t entryBytes) {
+    return ProtocolWriter::dynSizeLength(count) + entryBytes;
+}
+
+/// What the entries of a list that may hold up to `most` of them may take together, for the list to fit `room`: its
+/// count takes the more bytes the more it holds, so the room is reckoned at its largest.
+inline std::size_t entriesRoom(std::size_t room, std::size_t most) {
+    const std::size_t count = ProtocolWriter::dynSizeLength(most);
+    return room > count ? room - count : 0;
+}
+
 /// Appends `count` entries read one by one; one that cannot be read whole is dropped.
 template <class List>
 bool readEntries(IReader& r, List& list, std::uint32_t count) {

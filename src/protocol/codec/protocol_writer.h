@@ -30,6 +30,8 @@ struct ProtocolWriter {
     /// The size prefix of a string or list: one to four bytes, most significant first, whose top two bits count the
     /// bytes that follow. Throws std::length_error from 2^30 on.
     static void writeDynSize(IWriter& w, std::size_t s);
+    /// The bytes that `writeDynSize` writes for the size.
+    static std::size_t dynSizeLength(std::size_t s);
     static void writeMid(IWriter& w, std::int32_t v) { write(w, static_cast<std::uint16_t>(v)); }
 };
 

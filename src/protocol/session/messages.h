@@ -12,6 +12,14 @@ namespace legions {
 
 using ByteView = std::span<const uint8_t>;
 
+/// Each message goes in a frame: its length, four bytes big-endian, then the message.
+inline constexpr size_t kFrameLengthSize = 4;
+
+/// The bytes that the message takes in its frame.
+inline size_t framedLength(ByteView message) {
+    return kFrameLengthSize + message.size();
+}
+
 Bytes requestMessage(uint32_t id, cs_request_type type, ByteView param);
 Bytes clientPushMessage(cs_c_push_type type, ByteView record);
 Bytes responseMessage(uint32_t id, cs_error error, ByteView result);

@@ -1,5 +1,7 @@
 #include "support/server/bare_client.h"
 
+#include "localserver/world/client_buffer.h"
+
 namespace legions {
 
 using namespace localserver;
@@ -14,7 +16,7 @@ BareClient::BareClient(TestServer& server, std::string account)
     : server_(server),
       account_(std::move(account)),
       link_(TcpSocket::connect(kLoopback, server.ports().game, AddressFamily::IPv4)) {
-    // Larger than any buffer that the client may have, so that a test measures a message past the client's.
+    // Larger than any buffer that the client may have, so that a message past the client's is read whole and fails.
     link_.largestMessage = kLargestHeard;
 }
 
@@ -22,7 +24,13 @@ std::vector<Bytes> BareClient::send(const Bytes& message) {
     if (!message.empty()) link_.sendMessage(message);
     link_.flush();
     server_.settleWith(link_.socket());
-    return link_.receive();
+    std::vector<Bytes> replies = link_.receive();
+    for (const Bytes& reply : replies) {
+        if (framedLength(reply) > clientBuffer())
+            fail("a message of {} bytes to {} is past the client's buffer of {}", framedLength(reply), account_,
+                 clientBuffer());
+    }
+    return replies;
 }
 
 cs_login_result BareClient::logIn(const std::string& token) {
