@@ -105,6 +105,35 @@ TEST_F(RecruitJourney, TheFreeDrawGivesWayToThePriceAndTenDrawsNeedTheSummons) {
     EXPECT_FALSE(isShown("UI_Loot"));
 }
 
+// Ten draws of heroes alone, of a pool of four, bring some twice: the draw's grid lists every hero drawn, each in a
+// cell of his own, as many cells as draws.
+TEST_F(RecruitJourney, ATenDrawsGridListsEveryHeroDrawnAsOftenAsHeCame) {
+    server.player().state.permanent_draw_coin = 10;
+    logIn();
+    g_rewards_groupedRandom items = g_rewards_groupedRandom_k.at(1701, 17012);
+    items.prob = 0;
+    g_rewards_groupedRandom_k.put(items);
+    const int heroes = player().feature<HeroRoster>().heroStates().Count();
+    openPools(E_g_function::draw_diamond);
+    tap(*findAll("Btn_Times").at(0));
+    waitFor("UI_Loot");
+    const std::string next = forceGuide::getName_Loot_OKBtn();
+    while (!isShown("ItemsContainer")) {
+        if (isShown(next)) {
+            tap(next);
+        } else if (isShown("btn_skip")) {
+            tap("btn_skip");
+        }
+        wait(0.3f);
+    }
+    tap("btn_skip");
+    const std::vector<std::string> cells = visibleTexts(*find("ItemsContainer"));
+    EXPECT_EQ(player().feature<HeroRoster>().heroStates().Count(), heroes + 10);
+    EXPECT_EQ(cells.size(), 10u) << join(cells, ", ");
+    EXPECT_LT(std::set<std::string>(cells.begin(), cells.end()).size(), cells.size()) << "four heroes, ten draws";
+    dismissDraw();
+}
+
 TEST_F(RecruitJourney, TheRewardsOfAFreeDrawHideTheDrawButtonsUnderTheirOwnWords) {
     logIn();
     openPools(E_g_function::draw_diamond);
