@@ -1,3 +1,4 @@
+#include "base/failure.h"
 #include "localserver/features/player/progress.h"
 #include "localserver/world/calendar.h"
 #include "support/game/gallery.h"
@@ -116,13 +117,16 @@ void showCalendar(Gallery& g) {
     g.picture("sunday");
 }
 
-/// Two aims whose progress moved since it was shown.
+/// Two aims of the week whose progress moved since it was shown: the notices tell only the aims of the week that runs.
 void showNotices(Gallery& g) {
     inTheFirstSeason(g);
     g.server.player().state.amass = {.info = {.season_id = 1, .level = 3}};
     g.logIn();
-    g.server.player().push<cs_s_push_type::amass_aim_update>({2232011, 2});
-    g.server.player().push<cs_s_push_type::amass_aim_update>({2232013, 1});
+    const std::shared_ptr<AmassWeek> week =
+        presentOf(AmassState::current().CurrentSeason(), "season").CurrentWeekInfo();
+    if (!week || week->Aims().size() < 2) fail("the season's week has not two aims to move");
+    g.server.player().push<cs_s_push_type::amass_aim_update>({week->Aims().begin()->first, 2});
+    g.server.player().push<cs_s_push_type::amass_aim_update>({std::prev(week->Aims().end())->first, 1});
     g.settle();
     UIWindowMgr::open_sceneEventWindow("UI_AmassNotifyList");
     g.waitFor("UI_AmassNotifyList");

@@ -3,6 +3,7 @@
 #include "localserver/features/wars/siege_war.h"
 #include "localserver/world/calendar.h"
 #include "support/game/gallery.h"
+#include "support/game/staged_step.h"
 #include "ui/windows/ui_window_mgr.h"
 #include "wars/siege/alliance_battle_state.h"
 #include "wars/siege/windows/siege_open_data.h"
@@ -12,6 +13,18 @@ namespace legions {
 namespace {
 
 constexpr uint8_t kWestguard = 1;
+
+/// What the client knows of the siege, asked again.
+void askTheSiege(Gallery& g) {
+    AllianceBattleState& siege = g.player().feature<AllianceBattleState>();
+    takeStep(g, "the siege's information", [&](Answer answered) { siege.GetInfo(std::move(answered)); });
+}
+
+/// The player joins the city's gathering, and his bots follow him in their seconds.
+void joinTheGathering(Gallery& g, const AllianceBattleCity& city) {
+    takeStep(g, "joining the gathering", [&](Answer answered) { city.Join(std::move(answered)); });
+    g.wait(4);
+}
 
 /// The veteran presides over his alliance on a war day, the war in the phase asked for, and knows its state.
 AllianceBattleCity& atWar(Gallery& g, const std::string& phase) {
@@ -23,15 +36,12 @@ AllianceBattleCity& atWar(Gallery& g, const std::string& phase) {
     AllianceBattleState& siege = g.player().feature<AllianceBattleState>();
     AllianceBattleCity& city = *siege.city(kWestguard);
     if (phase != "bid") {
-        city.Bid(900, {});
-        g.settle();
+        takeStep(g, "the bid for Westguard", [&](Answer answered) { city.Bid(900, std::move(answered)); });
         g.server.moveTo("alliance war", phase);
         followServerClock(g.server.world());
-        city.Join({});
-        g.wait(4);
+        joinTheGathering(g, city);
     }
-    siege.GetInfo({});
-    g.settle();
+    askTheSiege(g);
     return city;
 }
 
@@ -74,8 +84,7 @@ AllianceBattleCity& inTheFight(Gallery& g) {
     AllianceBattleCity& city = atWar(g, "prepare");
     g.server.moveTo("alliance war", "fight");
     followServerClock(g.server.world());
-    g.player().feature<AllianceBattleState>().GetInfo({});
-    g.settle();
+    askTheSiege(g);
     return city;
 }
 
@@ -122,14 +131,11 @@ void showOver(Gallery& g) {
     followServerClock(world);
     g.server.moveTo("alliance war", "prepare");
     followServerClock(world);
-    g.player().feature<AllianceBattleState>().GetInfo({});
-    g.settle();
-    city.Join({});
-    g.wait(4);
+    askTheSiege(g);
+    joinTheGathering(g, city);
     g.server.moveTo("alliance war", "fight");
     followServerClock(world);
-    g.player().feature<AllianceBattleState>().GetInfo({});
-    g.settle();
+    askTheSiege(g);
     fightToTheEnd(g, city);
     UIWindowMgr::closeAll();
     g.open("UI_AllianceOver", DeclareWarOverOpenData(city));

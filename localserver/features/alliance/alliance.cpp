@@ -47,8 +47,8 @@ constexpr uint8_t kRoomForThirty = 30;
 constexpr int kBotsEach = 2;
 /// The alliance whose president has been away past the deadline.
 constexpr size_t kAbsentPresident = 7;
-constexpr int kVeteransFollowing = 20;
-constexpr int kVeteransRequests = 3;
+constexpr size_t kVeteransFollowing = 20;
+constexpr size_t kVeteransRequests = 3;
 constexpr size_t kVeteransLogLines = 30;
 /// How the veteran's followers came: one every few hours, each giver donating a while after he came.
 constexpr uint32_t kHoursBetweenFollowers = 5;
@@ -167,6 +167,46 @@ void writeVeteransLog(World& world, ServerAlliance& alliance, const std::vector<
 
 }  // namespace
 
+bool ledByAPlayer(World& world, const ServerAlliance& alliance) {
+    const AllianceMembership* president = alliance.president();
+    const Player* head = president ? world.findPlayerById(president->playerId) : nullptr;
+    return head && !head->isBot();
+}
+
+namespace {
+
+/// The alliance of bots with the most members, of those that can spare a plain member and keep two.
+ServerAlliance* fullestOfBots(World& world) {
+    ServerAlliance* fullest = nullptr;
+    for (const auto& alliance : alliancesOf(world).list) {
+        const bool spares = alliance->members.size() > 2 && alliance->members.back().rank == kMember;
+        if (spares && !ledByAPlayer(world, *alliance) &&
+            (!fullest || alliance->members.size() > fullest->members.size()))
+            fullest = alliance.get();
+    }
+    return fullest;
+}
+
+/// The bots who follow a player's new alliance: those in no alliance, then, while they are too few, the latest comer of
+/// the fullest alliance of bots. The bots join alliances in their first minutes and wander off over the hours, so the
+/// free ones alone may be a handful at the hour of a first login.
+std::vector<Player*> recruitFollowers(World& world, size_t wanted) {
+    std::vector<Player*> followers = freeBots(world);
+    if (followers.size() > wanted) followers.resize(wanted);
+    while (followers.size() < wanted) {
+        ServerAlliance* fullest = fullestOfBots(world);
+        if (!fullest) break;
+        Player* bot = world.findPlayerById(fullest->members.back().playerId);
+        partFromAlliance(world, *fullest, fullest->members.back().playerId);
+        if (!bot) continue;
+        addAllianceLog(world, *fullest, E_g_alliance_log_type::leave, {bot->state.player_info.name});
+        followers.push_back(bot);
+    }
+    return followers;
+}
+
+}  // namespace
+
 void presideOverAlliance(Player& veteran) {
     World& world = veteran.world();
     if (allianceOf(veteran)) return;
@@ -180,18 +220,21 @@ void presideOverAlliance(Player& veteran) {
                               .join_state = cs_to_join::need_request,
                               .funds = 12000});
     enrol(alliance, veteran, kPresident, world.now());
-    std::vector<Player*> free = freeBots(world);
-    const auto following = std::min<size_t>(free.size(), kVeteransFollowing);
-    for (size_t each = 0; each < following; ++each) {
-        enrol(alliance, *free[each], kMember, world.now() - 3600 * static_cast<uint32_t>(each + 1));
+    // The president and his followers hold what a bid for a city needs.
+    const size_t bidders = globalCount(E_g_global_var::alliance_battle_bid_need_member_num);
+    const std::vector<Player*> followers =
+        recruitFollowers(world, std::max(kVeteransFollowing, bidders > 0 ? bidders - 1 : 0));
+    for (size_t each = 0; each < followers.size(); ++each) {
+        enrol(alliance, *followers[each], kMember, world.now() - 3600 * static_cast<uint32_t>(each + 1));
         alliance.members.back().contribution = 100 * static_cast<uint32_t>(each + 1);
         alliance.members.back().active = 37 * static_cast<uint32_t>(each + 3);
     }
-    for (size_t each = following; each < free.size() && each < following + kVeteransRequests; ++each)
+    const std::vector<Player*> askers = freeBots(world);
+    for (size_t each = 0; each < askers.size() && each < kVeteransRequests; ++each)
         alliance.requests.push_back({.guid = static_cast<uint32_t>(world.newGuid()),
-                                     .player_id = free[each]->state.player_info,
+                                     .player_id = askers[each]->state.player_info,
                                      .ts = world.now()});
-    writeVeteransLog(world, alliance, std::vector(free.begin(), free.begin() + static_cast<long>(following)));
+    writeVeteransLog(world, alliance, followers);
 }
 
 std::vector<uint32_t> ServerAlliance::memberIds() const {

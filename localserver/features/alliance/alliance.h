@@ -104,8 +104,13 @@ void pushToMembers(World& world, const ServerAlliance& alliance, const PushBody<
     }
 }
 
-/// Makes the player the president of an alliance of twenty bots, with three requests waiting and thirty lines of log:
-/// what a veteran's journey or game needs to reach every window of an alliance. Nothing for one in an alliance.
+/// Whether a player, not a bot, presides over the alliance: its bots stand by him, and bots look to join it first.
+bool ledByAPlayer(World& world, const ServerAlliance& alliance);
+
+/// Makes the player the president of an alliance of twenty bots (as many as a siege's bid needs, if that is more),
+/// with up to three requests waiting and thirty lines of log: what a veteran's journey or game needs to reach every
+/// window of an alliance, at whatever hour he first logs in. Bots in no alliance come first, then the latest comers of
+/// the fullest alliances of bots. Nothing for one in an alliance.
 void presideOverAlliance(Player& veteran);
 
 /// What another feature keeps of a member in his alliance's name (a boss team, a war's gathering or field), which he

@@ -335,12 +335,6 @@ void invite(Player& player, const cs_uint32& id) {
     inviteInto(*alliance, *target);
 }
 
-bool ledByAPlayer(World& world, const ServerAlliance& alliance) {
-    const AllianceMembership* president = alliance.president();
-    const Player* head = president ? world.findPlayerById(president->playerId) : nullptr;
-    return head && !head->isBot();
-}
-
 /// Whether the bot has joined, or asked. Bots look every few minutes, so what refuses them is checked, not thrown.
 bool triedToJoin(Player& bot, ServerAlliance& alliance) {
     if (joiningRefusal(bot, alliance)) return false;  // asked already, full, closed or too high for this bot

@@ -80,14 +80,6 @@ void partFromAlliance(World& world, ServerAlliance& alliance, uint32_t playerId)
 
 namespace {
 
-/// Whether a player, not a bot, presides over the alliance: its members stand by him, in its wars too.
-bool ledByAPlayer(World& world, const ServerAlliance& alliance) {
-    return std::ranges::any_of(alliance.members, [&](const AllianceMembership& member) {
-        const Player* one = world.findPlayerById(member.playerId);
-        return member.rank == kPresident && one && !one->isBot();
-    });
-}
-
 /// Now and then a bot that is a plain member of a sizeable alliance of bots leaves it.
 void wander(Player& bot) {
     ServerAlliance* alliance = allianceOf(bot);
