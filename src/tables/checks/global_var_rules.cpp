@@ -163,7 +163,6 @@ constexpr GlobalVarRule rules[] = {
     // Held in two bytes where they are read: counts, a level, the ids of battles, items, heroes, cards and draws.
     twoBytes(Var::alliance_battle_bid_need_member_num),
     twoBytes(Var::alliance_battle_buff_need_item_cnt),
-    twoBytes(Var::alliance_battle_buff_need_item_id),
     twoBytes(Var::amass_exchange_item_need_level),
     twoBytes(Var::card_set_draw_period_times),
     twoBytes(Var::change_alliance_name_card_item_id),
@@ -230,6 +229,7 @@ constexpr GlobalVarRule rules[] = {
     names(Var::hero_destiny_use_item_id, "g_item"),
     names(Var::hero_cultivate_consume_item_id, "g_item"),
     names(Var::alliance_maze_buy_item_id, "g_item"),
+    names(Var::alliance_battle_buff_need_item_id, "g_item"),
     names(Var::amass_exp_exchange_item, "g_item"),
     names(Var::skill_replace_Amulet_item_id, "g_item"),
     names(Var::skill_tower_monster_xuanwu_stone_item_id, "g_item"),

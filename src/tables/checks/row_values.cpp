@@ -29,6 +29,7 @@
 #include "tables/rows/season.h"
 #include "tables/rules/day_times.h"
 #include "tables/rules/decisive_war_rules.h"
+#include "tables/rules/function_unlock.h"
 #include "tables/rules/hero_rules.h"
 #include "tables/table_catalogue.h"
 
@@ -237,6 +238,10 @@ constexpr Series series[] = {
      "g_hero_equip_levelup_condition",
      "equip_id"},
     {"g_hero_level", "level", {}, 1},
+    // Every piece of gear is priced from its level 0, whose condition its strengthening and its red dot read.
+    {"g_hero_equip_levelup_condition", "level", {"equip_id"}, 0, "g_hero_equip", {}, {}, "id"},
+    // A cell of the maze offers a fight of every difficulty, each by its features' row of that index.
+    {"g_alliance_maze_features", "index", {"id"}, 1, {}, {}, {}, {}, {"g_alliance_maze_battle_type", "id"}},
     // Every skill has its levels from the first: a line-up of a skill of no levels is not summed.
     {"g_hero_skill_level", "level", {"id"}, 1, "g_hero_skill"},
     // Every profession of the player starts at its first level of promotion, whose properties every hero of it has.
@@ -281,7 +286,8 @@ constexpr Series series[] = {
     {"g_robot_level", "level", {}, 1},
     {"g_amass_level", "level", {"season_id"}, 1},
     {"g_salary_level", "times", {"level"}, 1},
-    {"g_alliance_salary", "building_level", {"type"}, 1},
+    // The salary window pays every type of salary by the row of the alliance's treasury level.
+    {"g_alliance_salary", "building_level", {"type"}, 1, "g_alliance_salary_type", {}, {}, "id"},
     {"g_alliance_active_box_rwd", "building_level", {"id"}, 1},
     // Read by the day, floor, stage, purchase or battle that comes next: a gap ends the month's sign-ins, the tower's
     // climb, the day's purchases, the expedition's run or the guide's line there, opens a window on the wrong day,
@@ -1448,6 +1454,21 @@ public:
         }
     }
 
+    /// A function that opens on a condition, as the player reaches it, flies its icon to its button, which
+    /// g_function_display gives: one without a row stopped the town's buttons. Told at the unlock.
+    void checkUnlockedDisplays() {
+        const RecordInfo& unlocks = *tableNamed("g_function_unlock");
+        const std::vector<Json>& rows = rowsOf(unlocks);
+        for (std::size_t position = 0; position < rows.size(); ++position) {
+            const Json& unlock = rows[position];
+            if (std::ranges::all_of(kUnlockConditions, [&](std::string_view column) { return unlock.at(column) == 0; }))
+                continue;
+            if (namesRow("g_function_display", {}, unlock.at("id").get<std::int64_t>())) continue;
+            findings_.push_back({unlocks.name, keyOf(unlocks, unlock, position), "id",
+                                 "it opens on a condition and has no row of g_function_display for its button"});
+        }
+    }
+
     /// Each table of the tower holds every level that a skill of the tower reaches in it, by the rarity and class of
     /// the skill. Told at the first skill of the tower that reaches a level left out.
     void checkTowerLevels(const TowerLevels& wanted) {
@@ -1827,6 +1848,7 @@ std::vector<RowFinding> checkRowValues(const TableFileOf& fileOf, const ArtNames
     for (const EnergyPurchases& wanted : energyPurchases) checker.checkEnergyPurchases(wanted);
     for (const TowerLevels& wanted : towerLevels) checker.checkTowerLevels(wanted);
     checker.checkGuidedStudies();
+    checker.checkUnlockedDisplays();
     for (const NeededWith& wanted : neededWiths) checker.checkNeededWith(wanted);
     checker.checkWeighedGroups();
     for (const Span& wanted : spans) checker.checkSpan(wanted);

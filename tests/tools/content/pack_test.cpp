@@ -663,7 +663,7 @@ TEST_F(Pack, AValueThatTheCodeCannotTakeIsRefusedAtPackingAndAtLoading) {
          {"reward_type", static_cast<int>(E_g_reward_type::title)}},
         {"g_hero", "id type aptitude_id=1 faction=wei prof=infantry init_rarity=white soldiers_type1=1\n1 0",
          "g_hero, row 1, column type: 0 is outside 1..5", "type", 0},
-        {"g_trial", "type diff\n1 0", "g_trial, row 1.0, column diff: 0 is outside 1..9", "diff", 0, {"diff", 1}},
+        {"g_trial", "type diff\n1 0", "g_trial, row 1.0, column diff: 0 is outside 1..3", "diff", 0, {"diff", 1}},
         {"g_hegemony_city", "id type boss_index\n1 2 200\n[g_hegemony_city_type] id cell_cnt\n2 16",
          "g_hegemony_city, row 1, column boss_index: 200 is past the cell_cnt 16 of g_hegemony_city_type 2",
          "boss_index", 200},
@@ -1732,6 +1732,89 @@ TEST_F(Pack, ATableLackingARowThatTheGameReadsByNameIsRefused) {
     EXPECT_TRUE(g_hero_k.contains(13048));
 }
 
+// A window that offers every row of a kind, or reads one by a number of its own, finds it there: the station's two
+// garrisons, the prison's two punishments, the hegemony's two resources, the exploration's two ways to set out, the
+// benefits' pages, a salary of each type and a maze's fight of each difficulty; a function that opens on a condition
+// has its button, a piece of gear is priced from its level 0, a source names the function that it opens, a jade's
+// setting is offered for an item too, and the siege's cheer in an item. A trial of a difficulty that the art draws no
+// ball for and a salary of a type that the window does not pay are none. Each of these packed and stopped its window.
+TEST_F(Pack, ARowThatAWindowOffersOrReadsByANumberOfItsOwnIsThere) {
+    writeHeroes();
+    using Var = E_g_global_var;
+    const auto missing = [](std::string_view table, std::string_view member) {
+        return fmt::format("{}, row {}, column id: {} names no row of {}, where the game reads one", table, member,
+                           member, table);
+    };
+    const auto removal = [](const std::string& table, std::int64_t id) {
+        return std::vector<SampleChange>{{table, "id", 0, {"id", id, Spoiling::removal}}};
+    };
+    const std::string benefits = "[g_activity_type] id\nenergy\nexchange\nexpansion_red_envelope\nlogin_bonus\nfund\n";
+    const MissingPlace cases[] = {
+        {"[g_hegemony_garrison] id\nlongtime\n", missing("g_hegemony_garrison", "shorttime"),
+         removal("g_hegemony_garrison", 1), missing("g_hegemony_garrison", "shorttime")},
+        {"[g_hegemony_punish_type] id\nslap\n", missing("g_hegemony_punish_type", "behead"),
+         removal("g_hegemony_punish_type", 1), missing("g_hegemony_punish_type", "slap"), "g_hegemony_punish_type"},
+        {"[g_hegemony_res_type] id\ntextile\n", missing("g_hegemony_res_type", "cereal"),
+         removal("g_hegemony_res_type", 2), missing("g_hegemony_res_type", "cereal")},
+        {"[g_explore_set_out_type] id\nset_out_type_1\n", missing("g_explore_set_out_type", "set_out_type_2"),
+         removal("g_explore_set_out_type", 2), missing("g_explore_set_out_type", "set_out_type_2")},
+        {benefits + "salary\nnew_turnplate\n", missing("g_activity_type", "level_battle_pass"),
+         removal("g_activity_type", 69), missing("g_activity_type", "level_battle_pass"), "g_activity_type"},
+        {benefits + "level_battle_pass\n", missing("g_activity_type", "salary"), removal("g_activity_type", 6),
+         missing("g_activity_type", "salary"), "g_activity_type"},
+        {"[g_alliance_salary_type] id\ntask\nwishing\n[g_alliance_salary] type building_level need_times=1\ntask "
+         "1..2\n",
+         "g_alliance_salary_type, row 2, column id: g_alliance_salary has no building_level 1 among the rows of type "
+         "2, "
+         "which it needs",
+         allOut("g_alliance_salary", "type", 3, 5),
+         "g_alliance_salary_type, row 3, column id: g_alliance_salary has no building_level 1 among the rows of type "
+         "3"},
+        {"[g_hero_equip] id\n2501\n2502\n[g_hero_equip_levelup_condition] equip_id level\n2501 1..2\n",
+         "g_hero_equip_levelup_condition, row 2501.1, column level: level 0 is missing among the rows of equip_id 2501",
+         {{"g_hero_equip_levelup_condition", "equip_id", 0, {"equip_id", 2401, Spoiling::removal}}},
+         "g_hero_equip_levelup_condition, row 2401.1, column level: level 0 is missing among the rows of equip_id "
+         "2401"},
+        {"[g_hero_equip] id\n2501\n2502\n[g_hero_equip_levelup_condition] equip_id level\n2501 0..2\n",
+         "g_hero_equip, row 2502, column id: g_hero_equip_levelup_condition has no level 0 among the rows of equip_id "
+         "2502, which it needs",
+         allOut("g_hero_equip_levelup_condition", "equip_id", 2401, 61),
+         "g_hero_equip, row 2401, column id: g_hero_equip_levelup_condition has no level 0 among the rows of "
+         "equip_id 2401"},
+        {"[g_alliance_maze_battle_type] id\neasy\ncommon\ndifficulty\nlegend\n"
+         "[g_alliance_maze_features] id index\n1 1..3\n2 1..4\n",
+         "g_alliance_maze_features, row 1.3, column index: index 4 is missing among the rows of id 1, which the id 4 "
+         "of g_alliance_maze_battle_type 4 reaches",
+         {{"g_alliance_maze_features", "index", 0, {"index", 4, Spoiling::removal}}},
+         "g_alliance_maze_features, row 1.3, column index: index 4 is missing among the rows of id 1"},
+        {"[g_function] id\nsecKill\nmall\n[g_function_unlock] id unlock_player_level\nsecKill 10\nmall 0\n",
+         "g_function_unlock, row 240, column id: it opens on a condition and has no row of g_function_display",
+         {{"g_function_display", "id", 0, {"id", 240, Spoiling::removal}}},
+         "g_function_unlock, row 240, column id: it opens on a condition and has no row of g_function_display"},
+        {"[g_trace_target] id function\nrecharge 0\n",
+         "g_trace_target, row 28, column function: 0 names no row of g_function",
+         {{"g_trace_target", "function", 0}},
+         "column function: 0 names no row of g_function"},
+        {"[g_hero_magic_item_hole_type] id unlock_need_item_id\nhole_1 0\n",
+         "g_hero_magic_item_hole_type, row 1, column unlock_need_item_id: 0 names no row of g_item",
+         {{"g_hero_magic_item_hole_type", "unlock_need_item_id", 0}},
+         "g_hero_magic_item_hole_type, row 1, column unlock_need_item_id: 0 names no row of g_item"},
+        {"[g_trial] type diff\nhero 4\n",
+         "g_trial, row 2.4, column diff: 4 is outside 1..3",
+         {{"g_trial", "diff", 4, {"diff", 3, Spoiling::copy}}},
+         "column diff: 4 is outside 1..3"},
+        {"[g_alliance_salary_type] id\n5\n",
+         "g_alliance_salary_type, row 5, column id: 5 is outside 1..4",
+         {{"g_alliance_salary_type", "id", 5, {"id", 4, Spoiling::copy}}},
+         "g_alliance_salary_type, row 5, column id: 5 is outside 1..4"},
+        {"[g_global_var] id val_int\nalliance_battle_buff_need_item_id 0\n",
+         "g_global_var, variable alliance_battle_buff_need_item_id, column val_int: 0 names no row of g_item",
+         {{"g_global_var", "val_int", 0, {"id", static_cast<std::int64_t>(Var::alliance_battle_buff_need_item_id)}}},
+         "g_global_var, variable alliance_battle_buff_need_item_id, column val_int: 0 names no row of g_item"},
+    };
+    expectRefused(cases);
+}
+
 // A level names its row with what another column gives: a line-up's active skill is its hero's, a passive one its own
 // column's. A piece of gear needs the levels of its type and rarity up to the last that it can be raised to, and a
 // talent raises a stat of the battle. Each of these packed and failed its reader: a battle that the server could not
@@ -1903,7 +1986,8 @@ TEST_F(Pack, AValueThatItsRowsKindLeadsToNamesARowThatIsThere) {
               "[g_amass_aim_type] id\ncompound_magic_weapon\nstory_win_faction\nstory_win_appoint\ndraw\n"
               "[g_hero_skill_rarity] rarity\ngreen\n[g_hero_skill_select_target_type] id\nzero\n"
               "[g_story_stage] id\n1\n[g_alliance_building_type] id\njuyitang\n[g_function] id\nmall\n"
-              "[g_trace_target] id\n1\n[g_battle_type] id duration\nstory_battle 60\nfirst_battle 60\n[g_battle] id "
+              "[g_trace_target] id function\n1 function.mall\n[g_battle_type] id duration\nstory_battle "
+              "60\nfirst_battle 60\n[g_battle] id "
               "type=story_battle\n1\n"
               "[g_story_battle] stage_id index battle_id\n1 1 1\n[g_npc] id\n1\n[g_talk] id index\n1101 1\n"
               "[g_guide_type] id\nbattle\nnpc\nstudy\n[g_hero_nature_type] id\nforce\n");
