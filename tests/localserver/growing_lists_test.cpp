@@ -23,9 +23,11 @@
 #include "localserver/features/social/chat.h"
 #include "localserver/features/social/mail.h"
 #include "localserver/goal_acts.h"
+#include "localserver/world/client_buffer.h"
 #include "protocol/catalogue/catalogue.h"
 #include "protocol/catalogue/record_info.h"
 #include "protocol/catalogue/record_json.h"
+#include "protocol/session/messages.h"
 #include "support/server/bare_client.h"
 #include "support/server/longest_strings.h"
 #include "tables/rows.h"
@@ -38,14 +40,11 @@ using Request = cs_request_type;
 using Var = E_g_global_var;
 
 constexpr uint32_t kDay = 86400;
-/// Before each message of the server, its length.
-constexpr size_t kLengthBytes = 4;
-/// A push's kind and type, before its record.
-constexpr size_t kPushHeaderBytes = 3;
-/// An answer's request id and code, before its record.
-constexpr size_t kAnswerHeaderBytes = 7;
-/// The login's result, before the snapshot.
-constexpr size_t kLoginHeaderBytes = 1;
+
+/// What a push takes in its frame, as the server sends it.
+size_t framedPush(cs_s_push_type type, ByteView record) {
+    return framedLength(serverPushMessage(type, record));
+}
 
 size_t global(Var variable) {
     return static_cast<size_t>(TableUtil::GetGlobalVarInt(variable));
@@ -73,7 +72,7 @@ struct Growing {
     void hear(BareClient& heard) {
         for (const auto& [type, record] : heard.pushesHeard()) {
             size_t& bytes = largestPushes[type];
-            bytes = std::max(bytes, kLengthBytes + kPushHeaderBytes + record.size());
+            bytes = std::max(bytes, framedPush(type, record));
         }
     }
 
@@ -190,6 +189,49 @@ size_t whispersAtLogin(Growing& t) {
     for (const cs_chat_cast_msgs& waited : t.client->heard<cs_s_push_type::whisper_msgs_init>())
         heard += waited.msgs.size();
     return heard;
+}
+
+/// The player takes a side of the hegemony's open season, unless he has one, so that he hears its channel.
+void takeASide(BareClient& client, Player& player) {
+    if (factionOf(player) != 0) return;
+    ASSERT_TRUE(seasonIsOpen(player.world()));
+    ASSERT_EQ(client.ask(Request::hegemony_join, codec::encode(cs_uint8{1})), cs_error::ok);
+}
+
+/// Another player, of the longest name, says so many of the longest lines on a group channel, which the player hears.
+void sayOnTheChannel(Growing& t, cs_groupchat_channel channel, size_t times) {
+    takeASide(*t.client, t.player);
+    const std::string account = "veteran speaker";
+    Player& speaker = t.server.playerWithRole(account);
+    speaker.state.player_info.name = longestName(600000);
+    BareClient client(t.server, account);
+    client.logIn();
+    takeASide(client, speaker);
+    const Bytes said = codec::encode(longestLine(speaker, static_cast<uint32_t>(channel)));
+    for (size_t line = 0; line < times; ++line)
+        ASSERT_EQ(client.ask(Request::send_groupchat, said), cs_error::ok) << enumName(channel);
+    t.hear(client);
+}
+
+void sayOnTheWorldChannel(Growing& t, size_t times) {
+    sayOnTheChannel(t, cs_groupchat_channel::world, times);
+}
+
+void sayOnTheHegemonyChannel(Growing& t, size_t times) {
+    sayOnTheChannel(t, cs_groupchat_channel::hegemony, times);
+}
+
+/// The lines of a channel that the player's next login carries.
+template <cs_s_push_type Type>
+size_t channelLinesAtLogin(Growing& t) {
+    t.logIn();
+    const auto heard = t.client->heard<Type>();
+    return heard.empty() ? 0 : heard.back().msgs.size();
+}
+
+/// The client shows no more of a channel's lines than this.
+size_t channelLines() {
+    return global(Var::social_groupMsg_MaxCacheCount_showing);
 }
 
 /// A hit of the world boss on each of so many days.
@@ -354,6 +396,12 @@ std::vector<GrowingList> growingLists() {
         // Every account may ask once: the alliance keeps the latest.
         {"the requests to join the player's alliance", [] { return kMostJoinRequests; }, askToJoinThePlayersAlliance,
          false, [](Growing& t) { return allianceOf(t.player)->requests.size(); }},
+        // What the group channels keep for a login, after the rows that move the clock by days, which end the
+        // hegemony's season; the alliance's channel keeps nothing.
+        {"the world channel's lines", channelLines, sayOnTheWorldChannel, false,
+         channelLinesAtLogin<cs_s_push_type::groupchat_msgs_init>},
+        {"the hegemony channel's lines", channelLines, sayOnTheHegemonyChannel, false,
+         channelLinesAtLogin<cs_s_push_type::hegemony_msgs_init>},
         // Last: the clock that the others move ends mails.
         {"mails.mails", [] { return kMailboxSize; }, sendMails},
     };
@@ -505,30 +553,9 @@ void nameEveryoneAtTheBound(World& world) {
     for (Player* player : world.players()) player->state.player_info.name = longestName(++number);
 }
 
-/// More lines than a group channel keeps for a login.
-constexpr size_t kChannelLines = 60;
-
-/// The player takes a side of the hegemony's open season, unless he has one, so that he hears its channel.
-void takeASide(BareClient& client, Player& player) {
-    if (factionOf(player) != 0) return;
-    ASSERT_TRUE(seasonIsOpen(player.world()));
-    ASSERT_EQ(client.ask(Request::hegemony_join, codec::encode(cs_uint8{1})), cs_error::ok);
-}
-
-/// The talker fills the world's channel and the hegemony's with the longest lines.
-void sayOnTheChannelsAtTheBound(BareClient& client, Player& talker) {
-    takeASide(client, talker);
-    for (const auto channel : {cs_groupchat_channel::world, cs_groupchat_channel::hegemony}) {
-        const Bytes said = codec::encode(longestLine(talker, static_cast<uint32_t>(channel)));
-        for (size_t line = 0; line < kChannelLines; ++line)
-            ASSERT_EQ(client.ask(Request::send_groupchat, said), cs_error::ok) << enumName(channel);
-    }
-}
-
 /// As many long-time players as the client keeps talks of, logged in, each of whom whispers to the player, away, as
-/// many of the longest lines as it keeps of a talk; the first fills the channels too, which the player hears.
+/// many of the longest lines as it keeps of a talk.
 void fillTheChatAtTheBound(Growing& t) {
-    takeASide(*t.client, t.player);
     t.hangUp();
     const size_t talks = global(Var::social_recent_maxCacheCount);
     const size_t lines = global(Var::social_whisper_MaxCacheCount_perRole);
@@ -540,7 +567,6 @@ void fillTheChatAtTheBound(Growing& t) {
         client.logIn();
         const cs_chat_msg whispered = longestLine(talker, t.player.id());
         for (size_t line = 0; line < lines; ++line) client.ask<Request::send_whisper_msg>(whispered);
-        if (talk == 0) sayOnTheChannelsAtTheBound(client, talker);
         t.hear(client);
     }
 }
@@ -659,18 +685,6 @@ void unboundedStrings(const RecordInfo& record, std::set<std::string>& seen, std
     }
 }
 
-/// Each message of the login that the client has just made, by what it carries, as it comes: the snapshot with the
-/// login's result, then each push.
-std::map<std::string, size_t> loginMessages(Growing& t) {
-    std::map<std::string, size_t> messages{
-        {"the snapshot", kLengthBytes + kLoginHeaderBytes + codec::encode(t.client->snapshot()).size()}};
-    for (const auto& [type, record] : t.client->pushesHeard()) {
-        size_t& bytes = messages[std::string(enumName(type))];
-        bytes = std::max(bytes, kLengthBytes + kPushHeaderBytes + record.size());
-    }
-    return messages;
-}
-
 /// The strings, at any depth of the snapshot or of any push of these, that no bound holds.
 std::set<std::string> unboundedStringsOf(const std::map<cs_s_push_type, size_t>& pushes) {
     std::set<std::string> seen;
@@ -679,7 +693,7 @@ std::set<std::string> unboundedStringsOf(const std::map<cs_s_push_type, size_t>&
     for (const auto& [type, bytes] : pushes) {
         if (const RecordInfo* info = pushRecord(type)) {
             unboundedStrings(*info, seen, unbounded);
-        } else if (bytes > kLengthBytes + kPushHeaderBytes) {
+        } else if (bytes > framedPush(type, {})) {
             ADD_FAILURE() << enumName(type) << " carries a record of a type that the case does not know";
         }
     }
@@ -704,8 +718,8 @@ TEST(GrowingLists, EveryMessageOfTheLargestLoginAndEveryPushFitTheClientsBuffer)
         if (!row.length) EXPECT_EQ(longest.at(row.path), row.most()) << row.path;
     }
 
-    const size_t buffer = global(Var::IMPORTANT_RecvBufSize);
-    const std::map<std::string, size_t> login = loginMessages(t);
+    const size_t buffer = clientBuffer();
+    const std::map<std::string, size_t> login = t.client->framedMessages();
     for (const auto& [message, bytes] : login) {
         RecordProperty("login " + message, static_cast<int>(bytes));
         EXPECT_LE(bytes, buffer) << message << " of the login";
@@ -714,6 +728,10 @@ TEST(GrowingLists, EveryMessageOfTheLargestLoginAndEveryPushFitTheClientsBuffer)
     EXPECT_TRUE(login.contains("whisper_msgs_init"));
     EXPECT_TRUE(login.contains("groupchat_msgs_init"));
     EXPECT_TRUE(login.contains("hegemony_msgs_init"));
+    // Every channel at its count, of the longest lines.
+    for (const auto& lines : {t.client->heard<cs_s_push_type::groupchat_msgs_init>(),
+                              t.client->heard<cs_s_push_type::hegemony_msgs_init>()})
+        if (!lines.empty()) EXPECT_EQ(lines.back().msgs.size(), channelLines());
     EXPECT_TRUE(login.contains("alliance_init"));
     const auto alliances = t.client->heard<cs_s_push_type::alliance_init>();
     ASSERT_FALSE(alliances.empty());
@@ -766,13 +784,13 @@ TEST(GrowingLists, EveryAnswerOfAHeroesBoardFitsTheClientsBufferHoweverManyWrite
         if (comments == 0) break;
         for (const auto* list : {&answer.top_comments, &answer.comments})
             for (const cs_hero_comment& comment : *list) EXPECT_TRUE(read.insert(comment.guid).second) << page;
-        largest = std::max(largest, kLengthBytes + kAnswerHeaderBytes + codec::encode(answer).size());
+        largest = std::max(largest, framedLength(responseMessage(1, cs_error::ok, codec::encode(answer))));
         mostComments = std::max(mostComments, comments);
     }
     EXPECT_GE(read.size(), kWriters);
     EXPECT_LT(mostComments, read.size() / 2);
     RecordProperty("the largest answer of a hero's board", static_cast<int>(largest));
-    EXPECT_LE(largest, global(Var::IMPORTANT_RecvBufSize));
+    EXPECT_LE(largest, clientBuffer());
 
     std::set<std::string> seen;
     std::set<std::string> unbounded;

@@ -7,12 +7,14 @@
 #include "localserver/features/social/chat.h"
 #include "localserver/features/social/relations.h"
 #include "localserver/world/bots.h"
+#include "localserver/world/client_buffer.h"
 #include "social/contacts/social_state.h"
 #include "social/hints/interactive_hint.h"
 #include "social/windows/social_open_data.h"
 #include "support/game/journey.h"
 #include "support/server/bare_client.h"
 #include "support/server/longest_strings.h"
+#include "support/server/whisperers.h"
 #include "tables/table_util.h"
 #include "town/characters/room_du.h"
 #include "town/room/room.h"
@@ -277,6 +279,25 @@ TEST_F(WhisperJourney, AWhisperToAPlayerWhoIsAwayWaitsForHisLogin) {
     ASSERT_NE(talk, nullptr);
     EXPECT_EQ(talk->front()->Content(), "Read this later");
     EXPECT_TRUE(social().RecentRoles.Contains(bob.snapshot().player_id));
+}
+
+// Twenty players whisper to him while he is away, a thousand lines or so to the bytes that one message of his login
+// carries and a byte past them, whose count takes two bytes: he logs in, stays in the game, and reads them.
+TEST_F(WhisperJourney, WhispersFilledPastTheBytesOfOneMessageComeWithHisLoginAndHeStaysInTheGame) {
+    const size_t room = localserver::pushRoom(cs_s_push_type::whisper_msgs_init);
+    Whisperers whisperers(server, server.player().id());
+    const size_t said = whisperers.say(room - 1);
+    ASSERT_GT(said, 900u);
+    server.player().state.mails.mails.clear();
+    logIn();
+    settle();
+    EXPECT_TRUE(GameMgr::inst()->session().connected());
+    const size_t talks = TableUtil::GetGlobalVarInt(E_g_global_var::social_recent_maxCacheCount);
+    EXPECT_EQ(static_cast<size_t>(social().RecentRoles.Count()), talks);
+    tap("SocialTip");
+    waitFor("UI_Social/Whisper");
+    settle();
+    EXPECT_GT(cells(), 0);
 }
 
 /// As many talks as the client keeps, each of as many lines as it keeps of one, by talkers of the longest names, every

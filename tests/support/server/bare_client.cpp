@@ -95,6 +95,16 @@ void BareClient::keepPushes(const std::vector<Bytes>& messages) {
     }
 }
 
+std::map<std::string, size_t> BareClient::framedMessages() {
+    std::map<std::string, size_t> messages{
+        {"the snapshot", framedLength(loginResultMessage(cs_login_result::ok, codec::encode(snapshot_)))}};
+    for (const auto& [type, record] : pushesHeard()) {
+        size_t& bytes = messages[enumName(type)];
+        bytes = std::max(bytes, framedLength(serverPushMessage(type, record)));
+    }
+    return messages;
+}
+
 void BareClient::close() {
     link_.close();
     server_.step();

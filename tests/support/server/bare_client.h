@@ -1,5 +1,8 @@
 #pragma once
 
+#include <map>
+#include <string>
+
 #include "support/server/test_server.h"
 
 namespace legions {
@@ -55,6 +58,10 @@ public:
     }
     /// Hangs up, as a closed game does.
     void close();
+
+    /// What each message heard so far takes in its frame, by what it carries: the snapshot with the login's result,
+    /// and the largest push of each type.
+    std::map<std::string, size_t> framedMessages();
 
 private:
     Bytes answerOf(cs_request_type type, const Bytes& param);
