@@ -91,7 +91,7 @@ TEST_F(SampleWords, TheCalendarTellsTheWorldBossAtTheTimesItFights) {
     for (const auto& [day, times] : slots) EXPECT_EQ(times, fights) << "day " << day;
 }
 
-/// A gear task asks for pieces whose sources its hand-in shows.
+/// A gear task asks for pieces whose sources its hand-in shows to a player who has none.
 TEST_F(SampleWords, EveryPieceThatAGearTaskAsksForHasAPlaceToBeFound) {
     ASSERT_FALSE(g_alliance_task_hero_k.empty());
     for (const g_alliance_task_hero& row : g_alliance_task_hero_k) {
@@ -99,7 +99,12 @@ TEST_F(SampleWords, EveryPieceThatAGearTaskAsksForHasAPlaceToBeFound) {
         ASSERT_NE(item, nullptr) << row.item_id;
         const auto trace = gearTraceOf(E_g_item_type(item->type));
         ASSERT_TRUE(trace.has_value()) << text(item->name);
-        EXPECT_FALSE(g_trace_k.filter([&](const g_trace& way) { return way.trace_type == *trace; }).empty())
+        EXPECT_FALSE(g_trace_k
+                         .filter([&](const g_trace& way) {
+                             return way.trace_type == *trace && way.argument == 0 &&
+                                    showsAPieceNotHeld(E_g_trace_target{way.target});
+                         })
+                         .empty())
             << text(item->name) << " has no source";
     }
 }

@@ -2,15 +2,43 @@
 
 #include <fmt/format.h>
 
+#include <algorithm>
 #include <map>
 
 #include "base/text/enum_names.h"
+#include "base/text/strings.h"
 #include "tables/rules/gear_hand_in.h"
 
 namespace legions {
+namespace {
 
-std::vector<HandInProblem> problemsOfGearHandIns(const std::vector<nlohmann::ordered_json>& handIns,
-                                                 const std::vector<nlohmann::ordered_json>& items) {
+using Json = nlohmann::ordered_json;
+
+/// The targets of the sources that a hand-in of the trace lists, which name no thing.
+std::vector<E_g_trace_target> sourcesListed(const std::vector<Json>& traces, E_g_trace_type trace) {
+    std::vector<E_g_trace_target> targets;
+    for (const Json& row : traces) {
+        if (row.at("trace_type") != static_cast<std::int64_t>(trace) || row.at("argument") != 0) continue;
+        targets.push_back(static_cast<E_g_trace_target>(row.at("target").get<std::int64_t>()));
+    }
+    return targets;
+}
+
+std::optional<std::string> problemOfSources(std::int64_t id, E_g_item_type kind, const std::vector<Json>& traces) {
+    const std::vector<E_g_trace_target> targets = sourcesListed(traces, *gearTraceOf(kind));
+    if (std::ranges::any_of(targets, showsAPieceNotHeld)) return std::nullopt;
+    std::vector<std::string> names;
+    for (const E_g_trace_target target : targets) names.push_back(enumName(target));
+    return fmt::format(
+        "item {} is of the kind {}, whose hand-in lists no source that shows it to a player who has "
+        "none{}",
+        id, enumName(kind), names.empty() ? "" : ", but " + join(names, ", "));
+}
+
+}  // namespace
+
+std::vector<HandInProblem> problemsOfGearHandIns(const std::vector<Json>& handIns, const std::vector<Json>& items,
+                                                 const std::vector<Json>& traces) {
     std::map<std::int64_t, std::int64_t> kindOf;
     for (const auto& item : items) kindOf.try_emplace(item.at("id").get<std::int64_t>(), item.at("type"));
     std::vector<HandInProblem> problems;
@@ -19,10 +47,13 @@ std::vector<HandInProblem> problemsOfGearHandIns(const std::vector<nlohmann::ord
         const auto kind = kindOf.find(id);
         if (kind == kindOf.end()) continue;
         const auto type = static_cast<E_g_item_type>(kind->second);
-        if (gearTraceOf(type)) continue;
-        problems.push_back({n, fmt::format("item {} is of the kind {}, where a gear task asks for a hero's, gear's "
-                                           "or a treasure's pieces, whose sources its hand-in traces",
-                                           id, enumName(type))});
+        if (!gearTraceOf(type)) {
+            problems.push_back({n, fmt::format("item {} is of the kind {}, where a gear task asks for a hero's, "
+                                               "gear's or a treasure's pieces, whose sources its hand-in traces",
+                                               id, enumName(type))});
+        } else if (std::optional<std::string> problem = problemOfSources(id, type, traces)) {
+            problems.push_back({n, std::move(*problem)});
+        }
     }
     return problems;
 }

@@ -1031,7 +1031,8 @@ public:
     void checkGearHandIns() {
         const RecordInfo& table = *tableNamed("g_alliance_task_hero");
         const std::vector<Json>& rows = rowsOf(table);
-        for (HandInProblem& problem : problemsOfGearHandIns(rows, rowsOf(*tableNamed("g_item"))))
+        for (HandInProblem& problem :
+             problemsOfGearHandIns(rows, rowsOf(*tableNamed("g_item")), rowsOf(*tableNamed("g_trace"))))
             findings_.push_back(
                 {table.name, keyOf(table, rows[problem.row], problem.row), "item_id", std::move(problem.words)});
     }

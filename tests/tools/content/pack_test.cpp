@@ -390,32 +390,46 @@ TEST_F(Pack, APayableOfNoPriceIsRefusedAtPackingAndAtLoading) {
     expectZeroRefused(payables);
 }
 
-/// A gear task asks for a hero's, gear's or a treasure's pieces, whose sources its hand-in shows: an energy potion, as
-/// the sample once asked, showed a count of 0 and no way to raise it. The packer refuses another kind at its row, and
-/// the loader another tool's file of the sample that asks for one.
+/// A gear task asks for a hero's, gear's or a treasure's pieces, whose sources its hand-in shows to a player who has
+/// none: an energy potion, as the sample once asked, showed a count of 0 and no way to raise it, and a hero's token
+/// led only to the hero list's page of the tokens held, which lacked him. The packer refuses either at its row, and the
+/// loader another tool's file of the sample that asks for one.
 TEST_F(Pack, AGearTaskAsksForPiecesWhoseSourcesItsHandInShows) {
     writeHeroes();
     const std::string items =
         "[g_item_type] id\nhero_piece\nhero_equip_piece\nhero_magic_weapon_piece\nplayer_energy_pve\n"
         "[g_item] id type\n11008 hero_piece\n2201 hero_equip_piece\n33011 hero_magic_weapon_piece\n"
-        "142 player_energy_pve\n[g_alliance_task_hero] round index item_id\n";
-    write("tables/bad.rows", items + "1 1 11008\n1 2 2201\n1 3 33011\n");
+        "142 player_energy_pve\n[g_function] id\nauction\ncard_pack\nelite_battle\n"
+        "[g_trace_target] id function\nauction function.auction\ngenerals_piece function.card_pack\n"
+        "eliteBattle_search function.elite_battle\n"
+        "[g_trace] id trace_type argument target\n1 hero_piece 0 trace_target.generals_piece\n"
+        "2 hero_piece 0 trace_target.eliteBattle_search\n3 hero_equip_special 0 trace_target.auction\n"
+        "4 hero_treasure 0 trace_target.auction\n[g_alliance_task_hero] round index item_id\n";
+    write("tables/bad.rows", items + "1 1 2201\n1 2 33011\n");
     EXPECT_EQ(errorOfPacking(), "no error");
-    write("tables/bad.rows", items + "1 1 2201\n1 2 142\n");
-    EXPECT_THAT(errorOfPacking(),
-                HasSubstr("bad.rows:13: error: g_alliance_task_hero, row 1.2, column item_id: item 142 is of the kind "
+    write("tables/bad.rows", items + "1 1 2201\n1 2 142\n1 3 11008\n");
+    const std::string packed = errorOfPacking();
+    EXPECT_THAT(packed,
+                HasSubstr("bad.rows:26: error: g_alliance_task_hero, row 1.2, column item_id: item 142 is of the kind "
                           "player_energy_pve, where a gear task asks for a hero's, gear's or a treasure's pieces"));
+    EXPECT_THAT(packed, HasSubstr("g_alliance_task_hero, row 1.3, column item_id: item 11008 is of the kind "
+                                  "hero_piece, whose hand-in lists no source that shows it to a player who has none, "
+                                  "but generals_piece, eliteBattle_search"));
 
     TemporaryFolder loaded;
     for (const TableBase* table : tablesInLoadOrder()) {
         const auto sample = readFile(DataTableLoader::pathOf(packedContentFolder() / "resources", table->name()));
         writeFile(DataTableLoader::pathOf(loaded.path(), table->name()), sample.value());
     }
-    spoilRow(loaded.path(), "g_alliance_task_hero", "item_id", std::int64_t{142});
-    EXPECT_THAT([&] { loadAllTables(loaded.path()); },
-                ThrowsMessage<TableFileError>(AllOf(HasSubstr("g_alliance_task_hero_table"),
-                                                    HasSubstr("g_alliance_task_hero, row 1.1, column item_id: item 142 "
-                                                              "is of the kind player_energy_pve"))));
+    for (const auto& [item, words] : {std::pair<std::int64_t, std::string>{142, "is of the kind player_energy_pve"},
+                                      {13002, "is of the kind hero_piece, whose hand-in lists no source"}}) {
+        spoilRow(loaded.path(), "g_alliance_task_hero", "item_id", item);
+        EXPECT_THAT(
+            [&] { loadAllTables(loaded.path()); },
+            ThrowsMessage<TableFileError>(AllOf(
+                HasSubstr("g_alliance_task_hero_table"),
+                HasSubstr(fmt::format("g_alliance_task_hero, row 1.1, column item_id: item {} {}", item, words)))));
+    }
 }
 
 /// A slot of the week's calendar at the times, with the functions of each day from Monday, two a day.
