@@ -8,6 +8,7 @@
 #include "heroes/heroes_targets.h"
 #include "heroes/model/hero_state.h"
 #include "localserver/features/activities/activities.h"
+#include "localserver/features/heroes/possessions.h"
 #include "localserver/world/player.h"
 #include "player/player_targets.h"
 #include "player/widgets/ui_com_res.h"
@@ -120,6 +121,31 @@ TEST_F(WishingTreeJourney, FourHeroesFreeTheWishAndTheFreeWishDropsTheWonReward)
     closeWindow();
     settle();
     EXPECT_FALSE(isShown(button + "/HintIcon")) << "the free wish is taken";
+}
+
+// A new player's heroes are below the places' rarity for days: his free wish would answer "Choose four heroes
+// first.", and no dot says that it waits until four heroes that the places take are his.
+TEST_F(WishingTreeJourney, TheDotWaitsForFourHeroesThatThePlacesTake) {
+    server.playerWithRole("novice");
+    logIn("novice");
+    const std::string button = forceGuide::getName_MainButton_Button(E_g_function::wishactivity);
+    waitFor(button);
+    const std::string dot = button + "/HintIcon";
+    ASSERT_TRUE(tree().IsFree());
+    wait(1.1f);
+    EXPECT_FALSE(isShown(dot));
+    std::vector<uint16_t> taken;
+    for (const g_hero& row : g_hero_k) {
+        if (taken.size() == 4) break;
+        if (row.type == idOf(E_g_hero_type::normal) && !row.isNPC && row.init_rarity >= 4) taken.push_back(row.id);
+    }
+    ASSERT_EQ(taken.size(), 4u);
+    for (const uint16_t id : taken) {
+        localserver::addHero(server.player("novice"), id);
+        settle();
+        wait(1.1f);
+        EXPECT_EQ(isShown(dot), id == taken.back()) << "with " << g_hero_k.at(id).name1;
+    }
 }
 
 TEST_F(WishingTreeJourney, ATreeLeftOpenOffersTheFreeWishOnceItIsDue) {

@@ -10,6 +10,7 @@
 #include "player/state/player_feature.h"
 #include "protocol/messages/snapshot.h"
 #include "tables/rows.h"
+#include "tables/rules/wishing_tree_rules.h"
 #include "tables/table_util.h"
 
 namespace legions {
@@ -233,24 +234,51 @@ bool ActivityWishingTreeState::ResIsEnough() const {
     return ps_.isEnoughResource(static_cast<E_g_res_type>(ResType()), getResNum());
 }
 
-ActivityWishingTreeState::canWishing ActivityWishingTreeState::checkWishing(uint32_t price) const {
+ActivityWishingTreeState::canWishing ActivityWishingTreeState::checkWishing(uint32_t price,
+                                                                            std::vector<uint16_t> heroes) const {
     if (!ps_.isEnoughResource(static_cast<E_g_res_type>(ResType()), price)) return canWishing::ResNotEnough;
     if (!IsVaild()) return canWishing::ActivityNotVaild;
-    std::vector<uint16_t> heroes;
-    for (const auto& [index, slot] : indexDict_)
-        if (!slot->indexTypeIsBaice() && slot->heroId() != 0) heroes.push_back(slot->heroId());
-    if (heroes.size() < 4) return canWishing::HeroNotEnough;
+    if (heroes.size() < kWishingTreeHeroSlots) return canWishing::HeroNotEnough;
     std::ranges::sort(heroes);
     if (std::ranges::adjacent_find(heroes) != heroes.end()) return canWishing::HeroRepeat;
     return canWishing::OK;
 }
 
+std::vector<uint16_t> ActivityWishingTreeState::placedHeroes() const {
+    std::vector<uint16_t> heroes;
+    for (const auto& [index, slot] : indexDict_)
+        if (!slot->indexTypeIsBaice() && slot->heroId() != 0) heroes.push_back(slot->heroId());
+    return heroes;
+}
+
 ActivityWishingTreeState::canWishing ActivityWishingTreeState::IsCanWishing() const {
-    return checkWishing(getResNum());
+    return checkWishing(getResNum(), placedHeroes());
 }
 
 ActivityWishingTreeState::canWishing ActivityWishingTreeState::IsCanContinuityWishing() const {
-    return checkWishing(getContinuityResNum());
+    return checkWishing(getContinuityResNum(), placedHeroes());
+}
+
+bool ActivityWishingTreeState::placeTakes(const HeroState& hero) {
+    const g_hero* row = g_hero_k.find(hero.hero_id());
+    if (!row || row->type != idOf(E_g_hero_type::normal) || row->isNPC) return false;
+    return hero.rarity() >= TableUtil::GetGlobalVarInt(Var::wishing_tree_min_rarity);
+}
+
+// A new player's heroes are below the places' rarity for days: his free wish waits for them, and so does the dot.
+bool ActivityWishingTreeState::canMakeTheFreeWish() const {
+    if (!IsFree()) return false;
+    std::vector<uint16_t> heroes = placedHeroes();
+    const size_t empty = kWishingTreeHeroSlots - std::min(heroes.size(), kWishingTreeHeroSlots);
+    std::vector<uint16_t> others;
+    for (const HeroPtr& hero : ps_.feature<HeroRoster>().heroStates().Values()) {
+        if (others.size() == empty) break;
+        const uint16_t id = hero->hero_id();
+        if (placeTakes(*hero) && std::ranges::count(heroes, id) == 0 && std::ranges::count(others, id) == 0)
+            others.push_back(id);
+    }
+    heroes.insert(heroes.end(), others.begin(), others.end());
+    return checkWishing(getResNum(), std::move(heroes)) == canWishing::OK;
 }
 
 ActivityWishingTreeState::canAddHero ActivityWishingTreeState::IsCanAddHero(uint8_t index, const HeroPtr& hero) const {

@@ -116,6 +116,11 @@ public:
     canWishing IsCanWishing() const;
     canWishing IsCanContinuityWishing() const;
     canAddHero IsCanAddHero(uint8_t index, const HeroPtr& hero) const;
+    /// Whether a hero place takes the hero: a normal one, of the tree's least rarity or above.
+    static bool placeTakes(const HeroState& hero);
+    /// The free wish is due, and the wish's own check lets it be made: with the heroes on the tree, and where places
+    /// are empty, the player's others that they take.
+    bool canMakeTheFreeWish() const;
     void AddHero(uint8_t index, HeroPtr hero);
     /// The hero slots in slot order, each with its hero's guid or 0.
     cs_activity_wishing_tree_index_list getIndexList() const;
@@ -138,7 +143,9 @@ private:
     void IndexInfoUpdate();
     /// The fixed slots' shares and the largest hero slot's, at the price factor, rounded.
     uint32_t basePrice() const;
-    canWishing checkWishing(uint32_t price) const;
+    canWishing checkWishing(uint32_t price, std::vector<uint16_t> heroes) const;
+    /// The templates of the heroes on the tree's hero places.
+    std::vector<uint16_t> placedHeroes() const;
 
     std::vector<ActivityWishingTreeRank> luckRank_;
     std::vector<ActivityWishingTreeRecord> wishingRecord_;

@@ -1,5 +1,5 @@
 // The wishing tree's button on the town's top bar: shown while the tree is open, with the time it has left, and a dot
-// while a free wish waits.
+// while a free wish waits that the player's heroes let him make.
 #include "activities/events/wishing_tree/activity_wishing_tree_state.h"
 #include "player/activities/activity_state.h"
 #include "town/main_screen/top_buttons.h"
@@ -20,7 +20,7 @@ const TopButtonKind button(55, {.function = E_g_function::wishactivity,
                                 .icon = "icon_tree",
                                 .CheckShow = [](const PlayerState& player) { return tree(player).IsVaild(); },
                                 .caption = timeLeft,
-                                .redDot = [](const PlayerState& player) { return tree(player).IsFree(); }});
+                                .redDot = [](const PlayerState& player) { return tree(player).canMakeTheFreeWish(); }});
 
 }  // namespace
 }  // namespace legions

@@ -2,18 +2,15 @@
 
 #include <algorithm>
 
+#include "activities/events/wishing_tree/activity_wishing_tree_state.h"
 #include "heroes/model/hero_state.h"
 #include "tables/rows.h"
-#include "tables/table_util.h"
 #include "ui/widgets/lists/se_result.h"
 
 namespace legions {
 
 bool SelectFilter(const HeroState& hero, const TemplateIds& taken) {
-    const g_hero* row = g_hero_k.find(hero.hero_id());
-    if (!row || row->type != idOf(E_g_hero_type::normal) || row->isNPC) return false;
-    if (hero.rarity() < TableUtil::GetGlobalVarInt(E_g_global_var::wishing_tree_min_rarity)) return false;
-    return std::ranges::count(taken, hero.hero_id()) == 0;
+    return ActivityWishingTreeState::placeTakes(hero) && std::ranges::count(taken, hero.hero_id()) == 0;
 }
 
 SelectOptions wishPickerOptions(TemplateIds taken, std::function<void(HeroPtr)> done) {
