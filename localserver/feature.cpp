@@ -1,6 +1,7 @@
 #include "localserver/feature.h"
 
 #include "base/failure.h"
+#include "base/text/names.h"
 
 namespace legions::localserver {
 namespace {
@@ -20,6 +21,10 @@ void refuse(cs_error error) {
 
 void(require)(bool allowed, cs_error otherwise) {
     if (!allowed) refuse(otherwise);
+}
+
+void requireShowsSomething(std::string_view text, cs_error otherwise) {
+    require(!showsNothing(text), otherwise);
 }
 
 void PlayerSteps::add(int order, const std::string& feature, Step step) {

@@ -30,6 +30,10 @@ struct Refusal {
 [[noreturn]] void refuse(cs_error error);
 void(require)(bool allowed, cs_error otherwise = cs_error::COMMON_TIPS_invalid_request);
 
+/// Refuses a text that the server keeps for other players to read when it would show them nothing: empty, or only
+/// spaces of any width, line breaks, zero-width and other hidden characters, as a name that shows nothing is refused.
+void requireShowsSomething(std::string_view text, cs_error otherwise = cs_error::COMMON_TIPS_invalid_request);
+
 /// Runs a step outside any request (a feature's step, a timed action, a route) as `guarded` does, telling a refusal by
 /// its code: a `require` that fails there, where no answer carries it, would otherwise be logged as an unknown
 /// exception that says nothing of its cause.

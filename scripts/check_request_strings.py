@@ -14,12 +14,12 @@ from schema.parser import read_schema  # noqa: E402
 
 # A field of a record with no bound in the schema, and why that is sound.
 REASONS = {
-    "cs_chat_msg.content": "the chat's handler holds a line to four bytes for each character that the input lets a "
-    "player type (requireFits, localserver/features/social/chat.cpp)",
+    "cs_chat_msg.content": "the chat's handler holds a line to chatLineMostBytes, four bytes for each character "
+    "that the input lets a player type (localserver/features/social/chat.h)",
     "cs_chat_msg.link_obj": "the server rebuilds a shared thing from what the sender holds, and keeps none of these "
     "bytes; a line that others get carries the rebuilt record, which no bound of the client's may cut",
-    "cs_send_world_msg.content": "the barrage's handler holds it to four bytes for each character that the barrage "
-    "lets a player type",
+    "cs_send_world_msg.content": "the barrage's handler holds it to barrageMostBytes, four bytes for each character "
+    "that the barrage lets a player type (localserver/features/social/chat.h)",
     "cs_player_id.name": "an answer to a challenge names the challenger by his id alone",
     "cs_pay_check.result": "the check finds the order by its guid and keeps none of the platform's words",
     "cs_pay_check.ext_info": "the check keeps none of the platform's words",

@@ -271,14 +271,14 @@ TEST(EntryServer, ListsOnlyTheRoleOfAPlayerWhoExists) {
         return bodyOf(
             exchangeHttp(server.ports().entry, httpRequest("GET", "/entry_server/server_list?userid=" + account)));
     };
-    EXPECT_THAT(roles("veteran_unseen"), Not(HasSubstr("role_name")));
-    EXPECT_EQ(server.world().findPlayer("veteran_unseen"), nullptr);
+    EXPECT_THAT(roles("veteran_new"), Not(HasSubstr("role_name")));
+    EXPECT_EQ(server.world().findPlayer("veteran_new"), nullptr);
 
     // A veteran is seeded at his first login.
-    BareClient veteran(server, "veteran_unseen");
-    EXPECT_EQ(veteran.logIn().player_info.name, "Veteran_unseen");
+    BareClient veteran(server, "veteran_new");
+    EXPECT_EQ(veteran.logIn().player_info.name, "Veteran_new");
     EXPECT_EQ(veteran.snapshot().player_info.level, 80);
-    EXPECT_THAT(roles("veteran_unseen"), HasSubstr(R"("role_name":"Veteran_unseen")"));
+    EXPECT_THAT(roles("veteran_new"), HasSubstr(R"("role_name":"Veteran_new")"));
 }
 
 }  // namespace

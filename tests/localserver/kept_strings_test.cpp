@@ -4,9 +4,11 @@
 #include <gmock/gmock.h>
 
 #include <functional>
+#include <optional>
 #include <string>
 
 #include "localserver/features/alliance/alliance.h"
+#include "localserver/features/social/chat.h"
 #include "protocol/catalogue/record_info.h"
 #include "support/server/bare_client.h"
 #include "tables/checks/global_var_rules.h"
@@ -105,6 +107,8 @@ struct KeptString {
     cs_error refusal;
     /// All that the others have, or will be given, of what the player said.
     std::function<Bytes(StringEdge&)> seen;
+    /// The refusal of a text that would show the others nothing; none for a string that nobody reads as text.
+    std::optional<cs_error> blank = std::nullopt;
 };
 
 cs_chat_msg lineOf(uint32_t param, std::string content, std::string voice = {}) {
@@ -129,10 +133,6 @@ Bytes theWorldHears(StringEdge& t) {
     Bytes bytes = t.worldChannelAtLogin();
     append(bytes, heardOf<Push::groupchat_msg>(t.onlooker));
     return bytes;
-}
-
-size_t chatMost() {
-    return 4 * global(E_g_global_var::chat_char_limit);
 }
 
 uint16_t firstHero(const StringEdge& t) {
@@ -173,9 +173,10 @@ const KeptString kKeptStrings[] = {
      {},
      [](StringEdge& t, std::string text) { return say(t, lineOf(kWorld, std::move(text))); },
      Counted::bytes,
-     chatMost,
+     chatLineMostBytes,
      cs_error::COMMON_TIPS_invalid_request,
-     theWorldHears},
+     theWorldHears,
+     cs_error::COMMON_TIPS_invalid_request},
     {"the voice file of a whisper to a player away",
      {},
      [](StringEdge& t, std::string text) { return whisper(t, lineOf(0, "Psst.", std::move(text))); },
@@ -187,18 +188,20 @@ const KeptString kKeptStrings[] = {
      {},
      [](StringEdge& t, std::string text) { return whisper(t, lineOf(0, std::move(text))); },
      Counted::bytes,
-     chatMost,
+     chatLineMostBytes,
      cs_error::COMMON_TIPS_invalid_request,
-     [](StringEdge& t) { return t.waitingForTheAway(); }},
+     [](StringEdge& t) { return t.waitingForTheAway(); },
+     cs_error::COMMON_TIPS_invalid_request},
     {"a barrage",
      {},
      [](StringEdge& t, std::string text) {
          return t.client.ask(Request::send_world_msg, codec::encode(cs_send_world_msg{std::move(text)}));
      },
      Counted::bytes,
-     [] { return 4 * global(E_g_global_var::send_barrage_char_limit); },
+     barrageMostBytes,
      cs_error::COMMON_TIPS_invalid_request,
-     [](StringEdge& t) { return heardOf<Push::new_world_msg>(t.onlooker); }},
+     [](StringEdge& t) { return heardOf<Push::new_world_msg>(t.onlooker); },
+     cs_error::COMMON_TIPS_invalid_request},
     {"a comment on a hero",
      {},
      [](StringEdge& t, std::string text) {
@@ -208,7 +211,8 @@ const KeptString kKeptStrings[] = {
      Counted::units,
      [] { return global(E_g_global_var::hero_comment_content_limit); },
      cs_error::hero_comment_content_too_long,
-     [](StringEdge& t) { return codec::encode(t.onlooker.ask<Request::hero_comment_list>({firstHero(t), 1})); }},
+     [](StringEdge& t) { return codec::encode(t.onlooker.ask<Request::hero_comment_list>({firstHero(t), 1})); },
+     cs_error::COMMON_TIPS_invalid_request},
     {"the player's new name",
      {},
      [](StringEdge& t, std::string text) {
@@ -217,33 +221,36 @@ const KeptString kKeptStrings[] = {
      Counted::units,
      [] { return global(E_g_global_var::playername_char_limit); },
      cs_error::player_name_too_length,
-     [](StringEdge& t) { return codec::encode(t.player.state.player_info); }},
+     [](StringEdge& t) { return codec::encode(t.player.state.player_info); },
+     cs_error::player_name_invalid},
     {"the name of a new alliance",
      {},
      [](StringEdge& t, std::string text) { return found(t, {.name = std::move(text)}); },
      Counted::width,
      [] { return global(E_g_global_var::alliance_create_name_limit); },
      cs_error::alliance_name_overlength,
-     keptAlliances},
+     keptAlliances,
+     cs_error::alliance_name_null},
     {"the declaration of a new alliance",
      {},
      [](StringEdge& t, std::string text) { return found(t, {.name = "Long Words", .declaration = std::move(text)}); },
      Counted::width,
      [] { return global(E_g_global_var::alliance_set_manifesto_content_num_limit); },
      cs_error::alliance_declaration_error,
-     keptAlliances},
+     keptAlliances,
+     cs_error::alliance_declaration_error},
     {"the alliance's new name", presiding,
      [](StringEdge& t, std::string text) {
          return t.client.ask(Request::alliacne_chg_name, codec::encode(cs_string{std::move(text)}));
      },
      Counted::width, [] { return global(E_g_global_var::alliance_create_name_limit); },
-     cs_error::alliance_name_overlength, keptAlliance},
+     cs_error::alliance_name_overlength, keptAlliance, cs_error::alliance_name_null},
     {"the alliance's notice", presiding,
      [](StringEdge& t, std::string text) {
          return t.client.ask(Request::alliance_chg_desc, codec::encode(cs_string_512{std::move(text)}));
      },
      Counted::width, [] { return global(E_g_global_var::alliance_set_notice_content_num_limit); },
-     cs_error::COMMON_TIPS_invalid_request, keptAlliance},
+     cs_error::COMMON_TIPS_invalid_request, keptAlliance, cs_error::COMMON_TIPS_invalid_request},
     {"the alliance's declaration", presiding,
      [](StringEdge& t, std::string text) {
          return t.client.ask(Request::alliance_can_join,
@@ -251,7 +258,7 @@ const KeptString kKeptStrings[] = {
                                                                    .declaration = std::move(text)}));
      },
      Counted::units, [] { return global(E_g_global_var::alliance_set_manifesto_content_num_limit); },
-     cs_error::alliance_declaration_error, keptAlliance},
+     cs_error::alliance_declaration_error, keptAlliance, cs_error::alliance_declaration_error},
 };
 
 // One past the bound is refused and leaves the others as they were; the bound itself is taken and reaches them,
@@ -268,6 +275,25 @@ TEST(KeptStrings, EachStringLeftForOthersStopsAtItsBound) {
 
         EXPECT_EQ(row.ask(edge, largestOf(row.counted, row.most())), cs_error::ok);
         EXPECT_FALSE(row.seen(edge) == before) << "the string at its bound reached nobody";
+    }
+}
+
+// What shows nothing is refused as a name that shows nothing is, and reaches nobody: blanks of every width, a line
+// break and characters that draw nothing, alone or together; a text that shows is taken after them.
+TEST(KeptStrings, EachTextLeftForOthersRefusesOneThatShowsNothing) {
+    const char* const nothings[] = {" ", "   ", "\n", "\u3000", "\u200B", "\u2060\uFEFF", " \u3000\n\u200B "};
+    for (const KeptString& row : kKeptStrings) {
+        if (!row.blank) continue;
+        SCOPED_TRACE(row.name);
+        StringEdge edge;
+        if (row.setUp) row.setUp(edge);
+        const Bytes before = row.seen(edge);
+        for (const std::string nothing : nothings) {
+            SCOPED_TRACE(testing::PrintToString(nothing));
+            EXPECT_EQ(row.ask(edge, nothing), *row.blank);
+        }
+        EXPECT_TRUE(row.seen(edge) == before) << "a text that shows nothing reached the others";
+        EXPECT_EQ(row.ask(edge, "Okay"), cs_error::ok);
     }
 }
 

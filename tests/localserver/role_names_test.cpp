@@ -1,5 +1,7 @@
 #include <gmock/gmock.h>
 
+#include <set>
+
 #include "support/server/bare_client.h"
 #include "tables/rows/role.h"
 #include "tables/table_util.h"
@@ -108,6 +110,34 @@ TEST(RoleNames, ARenameIsRefusedByTheSameRuleAndCostsNothingThen) {
     }
     EXPECT_EQ(veteran.ask(Request::change_name, codec::encode(cs_change_name{"赵云"})), cs_error::ok);
     EXPECT_EQ(server.player().state.player_info.name, "赵云");
+}
+
+// A long-time player's name comes of his account, and others read it as they read any: it keeps the rules that a
+// name of one's own choice keeps. A newcomer who asks for it is told only that it is taken.
+TEST(RoleNames, AVeteransNameFromHisAccountKeepsTheRulesOfAChosenName) {
+    TestServer server;
+    const std::string accounts[] = {"veteran",
+                                    "veteran talker 3",
+                                    "veteran" + std::string(70, 'x'),
+                                    "veteran" + std::string(71, 'x'),
+                                    "veteran\u200B\u3000\uFEFFtail",
+                                    "veteran\U0001F600face",
+                                    "veteran" + repeated("\u8D75", 40)};
+    std::set<std::string> taken;
+    for (const std::string& account : accounts) server.player(account);
+    const uint8_t role = g_role_info_k.begin()->id;
+    int newcomers = 0;
+    for (const std::string& account : accounts) {
+        const std::string name = server.world().findPlayer(account)->state.player_info.name;
+        SCOPED_TRACE(account + " named " + name);
+        EXPECT_TRUE(name.starts_with("Vet"));
+        EXPECT_TRUE(taken.insert(name).second) << "borne by two";
+        BareClient newcomer(server, "newcomer" + std::to_string(++newcomers));
+        newcomer.logIn();
+        EXPECT_EQ(newcomer.ask(Request::create_role, codec::encode(cs_create_role{name, role})),
+                  cs_error::player_name_duplicate);
+    }
+    EXPECT_EQ(server.world().findPlayer("veteran talker 3")->state.player_info.name, "Veterantalke");
 }
 
 }  // namespace

@@ -5,6 +5,7 @@
 
 #include <memory>
 
+#include "localserver/features/social/chat.h"
 #include "localserver/limit_rows.h"
 #include "tables/rows.h"
 #include "tables/table_util.h"
@@ -227,7 +228,7 @@ TEST(TableLimits, InvitationsHoldOnTheServer) {
 
 /// A message of the chat so many bytes longer than the most that the limit lets a client type.
 cs_chat_msg chatOf(int beyond, cs_groupchat_channel channel = cs_groupchat_channel::world, uint32_t to = 0) {
-    const size_t most = 4 * global(E_g_global_var::chat_char_limit);
+    const size_t most = chatLineMostBytes();
     return {.msg_type = cs_chat_msg_type::text,
             .content = std::string(most + beyond, 'a'),
             .param = to != 0 ? to : static_cast<uint32_t>(channel)};
@@ -254,7 +255,7 @@ std::function<cs_error(SocialEdge&)> shareFirstHero(size_t bytes, uint8_t kind =
 }
 std::function<cs_error(SocialEdge&)> barrage(int beyond) {
     return [=](SocialEdge& t) {
-        const size_t most = 4 * global(E_g_global_var::send_barrage_char_limit);
+        const size_t most = barrageMostBytes();
         return t.client.ask(Request::send_world_msg, codec::encode(cs_send_world_msg{std::string(most + beyond, 'a')}));
     };
 }

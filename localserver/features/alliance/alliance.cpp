@@ -309,16 +309,20 @@ ServerAlliance* allianceOf(const Player& player) {
     return nullptr;
 }
 
-int countedUnits(const std::string& text) {
+int countedWidth(const std::string& text) {
     int units = 0;
     for (const char16_t unit : toUtf16(text)) units += unit < 127 ? 1 : 2;
     return units;
 }
 
+void requireShownDeclaration(const std::string& declaration) {
+    if (!declaration.empty()) requireShowsSomething(declaration, cs_error::alliance_declaration_error);
+}
+
 std::string requireFreeAllianceName(World& world, const std::string& name) {
     std::string canonical = canonicalName(name);
     require(!showsNothing(canonical), cs_error::alliance_name_null);
-    require(countedUnits(canonical) <= static_cast<int>(globalCount(E_g_global_var::alliance_create_name_limit)),
+    require(countedWidth(canonical) <= static_cast<int>(globalCount(E_g_global_var::alliance_create_name_limit)),
             cs_error::alliance_name_overlength);
     require(!holdsHiddenOrFiller(canonical) && !leansOnItsNeighbour(canonical) && !holdsUndrawn(canonical),
             cs_error::alliance_name_special_char);

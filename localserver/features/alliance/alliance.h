@@ -71,8 +71,10 @@ ServerAlliance* allianceOf(const Player& player);
 /// every list that shows it. One dissolved since keeps the name that the record had.
 cs_alliance_id namedAsNow(World& world, cs_alliance_id id);
 
-/// Counted as the client counts: a UTF-16 unit of ASCII 1, any other 2.
-int countedUnits(const std::string& text);
+/// The text's width as the client counts it: a UTF-16 unit of ASCII 1, any other 2.
+int countedWidth(const std::string& text);
+/// Refuses a declaration that shows nothing, unless it is empty: an alliance may declare nothing, but not in blanks.
+void requireShownDeclaration(const std::string& declaration);
 /// Refuses a name for a new alliance or a renamed one: empty or showing nothing, wider than
 /// `alliance_create_name_limit`, holding a character that draws as nothing or turns the text, leaning on its neighbour,
 /// or reading as one that another bears. Returns the name in the form to keep (`canonicalName`), which is what the

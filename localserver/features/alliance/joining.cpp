@@ -166,9 +166,10 @@ void create(Player& player, const cs_alliance_create& asked) {
     require(allianceOf(player) == nullptr, cs_error::alliance_already_join);
     const std::string name = requireFreeAllianceName(player.world(), asked.name);
     // The creation window counts the declaration by its width, a character past ASCII as two, as the name is counted.
-    require(countedUnits(asked.declaration) <=
+    require(countedWidth(asked.declaration) <=
                 static_cast<int>(globalCount(E_g_global_var::alliance_set_manifesto_content_num_limit)),
             cs_error::alliance_declaration_error);
+    requireShownDeclaration(asked.declaration);
     const auto type = static_cast<E_g_res_type>(globalCount(E_g_global_var::alliance_creat_need_resType));
     const uint32_t price = globalCount(E_g_global_var::alliance_creat_need_resValue);
     spend(player, {type == E_g_res_type::diamond ? diamonds(player, price) : Goods::resource(type, price)});

@@ -161,6 +161,7 @@ void setAdmission(Player& player, const cs_alliance_join_change& rules) {
     require(utf16Length(rules.declaration) <=
                 static_cast<int>(globalCount(E_g_global_var::alliance_set_manifesto_content_num_limit)),
             cs_error::alliance_declaration_error);
+    requireShownDeclaration(rules.declaration);
     alliance.info.join_state = rules.join_state;
     alliance.info.need_player_level = rules.need_player_level;
     alliance.info.declaration = rules.declaration;
@@ -170,8 +171,9 @@ void setAdmission(Player& player, const cs_alliance_join_change& rules) {
 void setNotice(Player& player, const cs_string_512& notice) {
     ServerAlliance& alliance = ownAlliance(player);
     require(rightsOf(ownPlace(alliance, player)).set_notice == 1, cs_error::alliance_not_chief);
-    require(countedUnits(notice.s) <=
+    require(countedWidth(notice.s) <=
             static_cast<int>(globalCount(E_g_global_var::alliance_set_notice_content_num_limit)));
+    requireShowsSomething(notice.s);
     alliance.info.announcement = notice.s;
     alliance.info.desc_ts = player.now();
     tellTheInfo(player.world(), alliance);

@@ -2,9 +2,16 @@
 
 #include "localserver/features/player/identity.h"
 
+#include <algorithm>
+#include <optional>
+#include <string>
 #include <vector>
 
+#include "base/text/names.h"
+#include "base/text/unicode.h"
 #include "localserver/feature.h"
+#include "localserver/features/player/role_names.h"
+#include "tables/table_util.h"
 
 namespace legions::localserver {
 namespace {
@@ -21,9 +28,38 @@ void seed(Player& player) {
     player.state.city_id = 1;
 }
 
+/// The name in the form to keep, when a player may choose it; none when the rules refuse it.
+std::optional<std::string> freeName(const World& world, const std::string& name) {
+    try {
+        return requireFreeName(world, name);
+    } catch (const Refusal&) {
+        return std::nullopt;
+    }
+}
+
+/// "Veteran" and the account's tail, held to the rules of a name that a player chooses, since other players read it
+/// as they read theirs: what the rules refuse in the tail is left out, the rest is cut to the limit, and a name that
+/// another bears ends in a number instead.
+std::string veteranName(const Player& player) {
+    std::u32string tail;
+    for (const char32_t c : toUtf32(player.account().substr(kVeteran.size()))) {
+        const std::string one = toUtf8(std::u32string(1, c));
+        if (!isBlankCharacter(c) && !isHiddenCharacter(c) && !holdsUndrawn(one)) tail += c;
+    }
+    const int limit = TableUtil::GetGlobalVarInt(E_g_global_var::playername_char_limit);
+    const std::string wished = "Veteran" + toUtf8(tail);
+    if (auto name = freeName(player.world(), utf16Substring(wished, 0, limit))) return *name;
+    for (size_t number = 2; number <= player.world().players().size() + 1; ++number) {
+        const std::string digits = std::to_string(number);
+        const int room = std::max(0, limit - static_cast<int>(digits.size()));
+        if (auto name = freeName(player.world(), utf16Substring(wished, 0, room) + digits)) return *name;
+    }
+    return std::to_string(player.id());
+}
+
 void seedVeteran(Player& player) {
     cs_player_id& card = player.state.player_info;
-    card.name = "Veteran" + player.account().substr(kVeteran.size());
+    card.name = veteranName(player);
     card.role_id = 1;
     card.level = kVeteranLevel;
     player.state.create_role_ts -= kVeteranAge;

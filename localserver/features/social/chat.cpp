@@ -130,11 +130,11 @@ void deliver(Player& to, const cs_chat_cast_msg& msg) {
     to.data<WaitingWhispers>().add(msg, whisperBounds());
 }
 
-/// A chat text within what the client lets a player type: its limit counts what is seen, an emoji or a shared thing
-/// as a few characters, so the bytes may run to four for each.
+/// A chat text within what the client lets a player type, and one that shows its readers something: the client sends
+/// none that does not.
 void requireFits(const cs_chat_msg& msg) {
-    require(!msg.content.empty() && msg.content.size() <= 4 * globalCount(E_g_global_var::chat_char_limit),
-            cs_error::COMMON_TIPS_invalid_request);
+    require(msg.content.size() <= chatLineMostBytes(), cs_error::COMMON_TIPS_invalid_request);
+    requireShowsSomething(msg.content);
 }
 
 cs_chat_cast_msg sendWhisper(Player& player, const cs_chat_msg& msg) {
@@ -242,7 +242,8 @@ std::vector<Goods> worldMsgPrice(Player& player) {
 
 /// Everybody online sees the text fly, the sender too.
 void sendWorldMsg(Player& player, const cs_send_world_msg& msg) {
-    require(!msg.content.empty() && msg.content.size() <= 4 * globalCount(E_g_global_var::send_barrage_char_limit));
+    require(msg.content.size() <= barrageMostBytes());
+    requireShowsSomething(msg.content);
     spend(player, worldMsgPrice(player));
     const cs_world_msg barrage{.type = cs_worldMsg_type::player, .content = msg.content};
     for (Player* other : player.world().players())
@@ -310,6 +311,14 @@ const Feature chat("chat", [](Feature& feature) {
 });
 
 }  // namespace
+
+size_t chatLineMostBytes() {
+    return 4 * size_t{globalCount(E_g_global_var::chat_char_limit)};
+}
+
+size_t barrageMostBytes() {
+    return 4 * size_t{globalCount(E_g_global_var::send_barrage_char_limit)};
+}
 
 uint64_t keepLocalReplay(Player& player, cs_battle_replay_info replay) {
     const uint64_t guid = player.newGuid();

@@ -28,6 +28,13 @@ void requirePaced(Player& player) {
     at = player.now();
 }
 
+/// The most bytes of a chat line's words that the server takes: the client's input counts what is seen, an emoji or a
+/// shared thing as a few characters of `chat_char_limit`, so the bytes may run to four for each.
+size_t chatLineMostBytes();
+
+/// The most bytes of a barrage's words, four for each character of `send_barrage_char_limit`, as a chat line's.
+size_t barrageMostBytes();
+
 /// The player says this on the world channel, as if his client had sent it: everybody online hears it.
 void sayOnWorld(Player& speaker, const std::string& text);
 

@@ -83,6 +83,7 @@ cs_player_comment comment(Player& player, const cs_comment_hero& words) {
             cs_error::hero_comment_already_comment);
     require(utf16Length(words.content) <= static_cast<int>(globalCount(E_g_global_var::hero_comment_content_limit)),
             cs_error::hero_comment_content_too_long);
+    requireShowsSomething(words.content);
     require(player.state.player_info.vip >= globalCount(E_g_global_var::hero_comment_vip_limit),
             cs_error::hero_comment_vip_not_enough);
     require(ownsHero(player, words.hero_id), cs_error::hero_comment_not_have_hero);

@@ -7,6 +7,7 @@
 
 #include "base/text/unicode.h"
 #include "localserver/features/heroes/possessions.h"
+#include "localserver/features/social/chat.h"
 #include "protocol/codec/streams.h"
 #include "tables/table_util.h"
 
@@ -24,7 +25,7 @@ size_t keptBound(const RecordInfo& record, std::string_view field) {
     // Bounded where they are served: a chat line by four bytes a character that the input lets a player type, a
     // role's name by its UTF-16 units, each of which a character of three bytes fills the most.
     const std::map<std::string, size_t> byHandler = {
-        {"cs_chat_msg.content", 4 * global(E_g_global_var::chat_char_limit)},
+        {"cs_chat_msg.content", localserver::chatLineMostBytes()},
         {"cs_player_id.name", 3 * global(E_g_global_var::playername_char_limit)},
     };
     if (const auto found = byHandler.find(name); found != byHandler.end()) return found->second;
