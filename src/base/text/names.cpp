@@ -147,6 +147,10 @@ bool holdsUndrawn(std::string_view name) {
     return !std::ranges::all_of(toUtf32(canonicalName(name)), isDrawn);
 }
 
+bool isDrawnCharacter(char32_t c) {
+    return isDrawn(c);
+}
+
 bool holdsHidden(std::string_view name) {
     return std::ranges::any_of(toUtf32(name), isHiddenCharacter);
 }

@@ -39,6 +39,9 @@ bool holdsBlank(std::string_view name);
 /// its place. The type is the body font, in which every other font finds what it lacks.
 bool holdsUndrawn(std::string_view name);
 
+/// The game's type draws it: the body font has it, where every other font finds what it lacks.
+bool isDrawnCharacter(char32_t c);
+
 bool holdsHidden(std::string_view name);
 
 /// Draws as empty room and is no space: a filler that stands in for a missing part of a Hangul syllable or a Khitan

@@ -1,8 +1,11 @@
 #include "social/chat/ui_chat_input.h"
 
 #include <array>
+#include <utility>
 
+#include "base/text/names.h"
 #include "base/text/strings.h"
+#include "base/text/unicode.h"
 #include "core/text/string_util.h"
 #include "core/time/server_clock.h"
 #include "engine/object/node.h"
@@ -61,12 +64,39 @@ void UI_ChatInput::Initialize(IChat& chat) {
     _chatInst = &chat;
     limitCharacters = TableUtil::GetGlobalVarInt(E_g_global_var::chat_char_limit);
     RichInput->onValueChanged.replace(this, [this](const std::string& text) { OnInputValueChanged(text); });
-    RichInput->setValidator([this](const std::string&, int, char32_t added) { return OnValidateInput(added); });
+    RichInput->setValidator(
+        [this](const std::string& text, int index, char32_t added) { return OnValidateInput(text, index, added); });
+    RichInput->onTyped.replace(this, [this](const std::string& text) { OnTyped(text); });
     OnInputValueChanged(RichInput->text());
 }
 
-char32_t UI_ChatInput::OnValidateInput(char32_t added) const {
-    return totalCharacterCount < limitCharacters ? added : 0;
+char32_t UI_ChatInput::OnValidateInput(const std::string& text, int index, char32_t added) {
+    // A character that no font draws would reach every reader as an empty box.
+    if (cutTyping || !isDrawnCharacter(added)) return 0;
+    const std::string before = utf16Substring(text, 0, index);
+    // An emoji's tag counts as the picture that it becomes, however many letters spell it: the letters that go on
+    // spelling it or close it are taken while the picture fits.
+    const auto open = RichTextUtil::OpenEmojiTag(before);
+    const bool digit = added >= U'0' && added <= U'9';
+    const bool spellsTag = open && ((digit && RichTextUtil::OpenEmojiTag(before + static_cast<char>(added))) ||
+                                    (added == U']' && RichTextUtil::ClosesEmojiTag(before)));
+    const int spelt = open ? utf16Length(std::string_view(before).substr(*open)) : 0;
+    const bool pictureFits = totalCharacterCount - spelt + RichTextUtil::EmojiCharacterCount <= limitCharacters;
+    if (spellsTag && pictureFits) return added;
+    if (totalCharacterCount < limitCharacters) return added;
+    cutTyping = true;
+    // The cut falls before a tag that does not fit whole, as the emoji panel adds none that does not: half of one
+    // would reach every reader as its letters.
+    if (open && digit) openTagAtCut = std::pair(*open, before.size());
+    if (added == U'[' && before.ends_with('#')) openTagAtCut = std::pair(before.size() - 1, before.size());
+    return 0;
+}
+
+void UI_ChatInput::OnTyped(const std::string& text) {
+    cutTyping = false;
+    if (!openTagAtCut) return;
+    const auto [from, to] = *std::exchange(openTagAtCut, std::nullopt);
+    RichInput->setText(text.substr(0, from) + text.substr(to));
 }
 
 void UI_ChatInput::OnInputValueChanged(const std::string& text) {

@@ -45,7 +45,9 @@ public:
 
 private:
     void OnInputValueChanged(const std::string& text);
-    char32_t OnValidateInput(char32_t added) const;
+    char32_t OnValidateInput(const std::string& text, int index, char32_t added);
+    /// Where the typing was cut at the limit inside an emoji's tag, the tag goes whole.
+    void OnTyped(const std::string& text);
     void SetLink(const std::string& shown);
     std::string ParseNameToLocalTextKey(const std::string& text);
     void clear();
@@ -61,6 +63,11 @@ private:
     uint32_t prevMsgTimestamp = 0;
     int limitCharacters = 0;
     int totalCharacterCount = 0;
+    /// The run of typed text was cut at the limit: the rest of it is refused, so that nothing lands in room that the
+    /// cut frees.
+    bool cutTyping = false;
+    /// The bytes of an emoji's tag that the cut left open, which go once the run ends.
+    std::optional<std::pair<std::size_t, std::size_t>> openTagAtCut;
 };
 
 }  // namespace legions

@@ -19,7 +19,7 @@ namespace legions {
 namespace {
 
 constexpr int lastEmoji = 49;
-constexpr int emojiLength = 2;
+constexpr int emojiLength = RichTextUtil::EmojiCharacterCount;
 constexpr int linkLength = 4;
 
 struct LinkKind {
@@ -200,6 +200,21 @@ std::string RichTextUtil::ShortEmojiTags(std::string_view text) {
         text.remove_prefix(plain.size());
     }
     return result;
+}
+
+std::optional<std::size_t> RichTextUtil::OpenEmojiTag(std::string_view text) {
+    const std::size_t at = text.rfind("#[");
+    if (at == std::string_view::npos) return std::nullopt;
+    const std::string_view digits = text.substr(at + 2);
+    if (digits.find_first_not_of("0123456789") != std::string_view::npos) return std::nullopt;
+    const auto number = digits.empty() ? std::optional<std::int64_t>(0) : parseInteger(digits);
+    if (!number || *number > lastEmoji) return std::nullopt;
+    return at;
+}
+
+bool RichTextUtil::ClosesEmojiTag(std::string_view text) {
+    const auto at = OpenEmojiTag(text);
+    return at && emojiNumber(text.substr(*at + 2)).has_value();
 }
 
 std::optional<std::string> RichTextUtil::BytesToLink(LinkPayload payload, std::string_view text) {

@@ -52,6 +52,13 @@ struct RichTextUtil {
     /// The text with each emoji tag that becomes a picture written with no zeros before its number, "#[007]" as
     /// "#[7]": a tag counts 2 characters however it is typed, and the short form is what those 2 stand for in bytes.
     static std::string ShortEmojiTags(std::string_view text);
+    /// What an emoji that became a picture counts toward a chat input's limit, however its tag is spelt.
+    static constexpr int EmojiCharacterCount = 2;
+    /// Where the text ends in an emoji's tag begun and not closed ("#[", "#[4", "#[49"), which more digits or a "]"
+    /// could still make a picture: the place of its "#". None when it ends otherwise.
+    static std::optional<std::size_t> OpenEmojiTag(std::string_view text);
+    /// The text ends in an open emoji's tag that a "]" closes into a picture.
+    static bool ClosesEmojiTag(std::string_view text);
 
     /// None when the payload describes nothing that can be linked.
     static std::optional<std::string> BytesToLink(LinkPayload payload, std::string_view text);

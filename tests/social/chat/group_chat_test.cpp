@@ -98,7 +98,7 @@ TEST_F(GroupChatJourney, ThePanelKeepsClearOfTheNotchInDesignUnits) {
 TEST_F(GroupChatJourney, TheServerRefusesAnEmptyChatTextAndOneBeyondWhatCanBeTyped) {
     BareClient bob(server, "veteran2");
     bob.logIn();
-    const size_t most = 4 * static_cast<size_t>(TableUtil::GetGlobalVarInt(E_g_global_var::chat_char_limit));
+    const size_t most = localserver::chatLineMostBytes();
     for (const auto& [length, expected] :
          {std::pair{most, cs_error::ok}, std::pair{most + 1, cs_error::COMMON_TIPS_invalid_request},
           std::pair{size_t{0}, cs_error::COMMON_TIPS_invalid_request}}) {
@@ -140,13 +140,58 @@ TEST_F(GroupChatJourney, EmojiTypedWithLeadingZerosAreSentInTheirShortForm) {
     EXPECT_EQ(worldLines(), 1);
 }
 
+// Typed or pasted at the limit, an emoji's tag goes whole or not at all: it counts as its picture, and a cut that
+// falls inside it falls before it, so that no reader meets half a tag as its letters.
+TEST_F(GroupChatJourney, ALineCutAtTheLimitHoldsNoHalfOfAnEmojiTag) {
+    logIn();
+    BareClient bob(server, "veteran2");
+    bob.logIn();
+    openFromTheBrief();
+    const int limit = TableUtil::GetGlobalVarInt(E_g_global_var::chat_char_limit);
+    const auto letters = [](int count, char letter) { return std::string(static_cast<size_t>(count), letter); };
+    const struct {
+        std::string typed;
+        std::string sent;
+    } cases[] = {
+        // The picture fits in the last two places, though its letters would not.
+        {letters(limit - 2, 'a') + "#[49]bb", letters(limit - 2, 'a') + "#[49]"},
+        {letters(limit - 4, 'b') + "#[7]#[49]", letters(limit - 4, 'b') + "#[7]#[49]"},
+        // One place is left: the tag goes, its "#" too, and what follows it.
+        {letters(limit - 1, 'c') + "#[49]b", letters(limit - 1, 'c')},
+        {letters(limit - 1, 'd') + "#[4]", letters(limit - 1, 'd')},
+        {letters(limit, 'e') + "#[49]", letters(limit, 'e')},
+    };
+    size_t said = 0;
+    for (const auto& [typed, sent] : cases) {
+        SCOPED_TRACE(typed);
+        say(typed);
+        const auto heard = bob.heard<cs_s_push_type::groupchat_msg>();
+        ASSERT_EQ(heard.size(), ++said);
+        EXPECT_EQ(heard.back().msg.content, sent);
+    }
+}
+
+// A character that no font of the game draws, as a face, would be an empty box in every reader's chat: the input
+// does not take it, and takes every other character of the text.
+TEST_F(GroupChatJourney, TheInputKeepsOutWhatNoFontDraws) {
+    logIn();
+    BareClient bob(server, "veteran2");
+    bob.logIn();
+    openFromTheBrief();
+    say("Hi \U0001F600 there \u4F60\u597D\U0001F680!");
+    const auto heard = bob.heard<cs_s_push_type::groupchat_msg>();
+    ASSERT_EQ(heard.size(), 1u);
+    EXPECT_EQ(heard[0].msg.content, "Hi  there \u4F60\u597D!");
+    EXPECT_TRUE(showsText("Hi  there \u4F60\u597D!"));
+}
+
 // Lines with a voice file name as long as a request can carry are refused, and the channel that every login is sent
 // stays within the client's buffer; lines of the longest words and file name still reach the next login.
 TEST_F(GroupChatJourney, AHandMadeClientsLongVoiceNamesShutNobodyOut) {
     BareClient bob(server, "veteran2");
     bob.logIn();
     const uint32_t world = uint32_t(cs_groupchat_channel::world);
-    const size_t mostWords = 4 * static_cast<size_t>(TableUtil::GetGlobalVarInt(E_g_global_var::chat_char_limit));
+    const size_t mostWords = localserver::chatLineMostBytes();
     // As long as a file system holds a file's name.
     const std::string longestFileName(255, 'v');
     for (int line = 1; line <= 5; ++line) {

@@ -54,6 +54,7 @@ void TextField::type(const std::string& text) {
         moveCaret(caret_ + bytes.size());
         changed();
     }
+    onTyped.raise(text_);
 }
 
 Label& TextField::label() const {

@@ -22,6 +22,8 @@ public:
     Event<std::string> onEndEdit;
     /// Raised after `onEndEdit` when Enter has ended the editing.
     Event<std::string> onSubmit;
+    /// Raised once a run of typed text (a key's, a paste's) has been admitted or refused character by character.
+    Event<std::string> onTyped;
 
     const std::string& text() const { return text_; }
     /// Cut to the character limit.
