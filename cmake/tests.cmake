@@ -8,6 +8,9 @@ target_include_directories(base_support_objects PUBLIC tests)
 legions_library(engine_support FOLDERS tests/support/engine USES base_support engine TESTING)
 legions_library(tables_support FOLDERS tests/support/tables USES base_support tables TESTING)
 legions_library(server_support FOLDERS tests/support/server USES tables_support localserver TESTING)
+# The registry of the strings that the schema leaves unbounded is read where the script that checks it reads it.
+set_source_files_properties(tests/support/server/unbounded_strings.cpp PROPERTIES COMPILE_DEFINITIONS
+                            LEGIONS_SOURCE_DIR="${CMAKE_SOURCE_DIR}")
 legions_library(interface_support FOLDERS tests/support/interface USES engine_support ui TESTING)
 legions_library(session_support FOLDERS tests/support/session USES engine_support server_support core TESTING)
 legions_library(flow_support FOLDERS tests/support/flow USES session_support flow TESTING)

@@ -1,72 +1,108 @@
 #!/usr/bin/env python3
 """Refuses a string or bytes that a client may send (in a request's parameter or a client's push, at any depth) with
-no bound in bytes in the schema, unless a reason here says why the local server keeps none of it for others or
-bounds it in the handler. A string that the server keeps, passes on or sends to other players runs, unbounded, to
-what one request may carry, and every later login of every player carries it again."""
+no bound in bytes in the schema, unless a line of the registry of unbounded strings says why the local server keeps
+none of it for others or bounds it in the handler, and names the message that sends it. A string that the server
+keeps, passes on or sends to other players runs, unbounded, to what one request may carry, and every later login of
+every player carries it again. The registry, src/protocol/messages/unbounded_strings.txt, holds one reason for each
+string that the schema leaves unbounded, what the server alone writes too; a line for a string that has a bound is
+refused."""
 
 import os
+import re
 import sys
 from pathlib import Path
+from typing import NamedTuple
 
 ROOT = Path(__file__).resolve().parent.parent
 sys.path.insert(0, str(ROOT / "scripts"))
 from schema.parser import read_schema  # noqa: E402
 
-# A field of a record with no bound in the schema, and why that is sound.
-REASONS = {
-    "cs_chat_msg.content": "the chat's handler holds a line to chatLineMostBytes, four bytes for each character "
-    "that the input lets a player type (localserver/features/social/chat.h)",
-    "cs_chat_msg.link_obj": "the server rebuilds a shared thing from what the sender holds, and keeps none of these "
-    "bytes; a line that others get carries the rebuilt record, which no bound of the client's may cut",
-    "cs_send_world_msg.content": "the barrage's handler holds it to barrageMostBytes, four bytes for each character "
-    "that the barrage lets a player type (localserver/features/social/chat.h)",
-    "cs_player_id.name": "an answer to a challenge names the challenger by his id alone",
-    "cs_pay_check.result": "the check finds the order by its guid and keeps none of the platform's words",
-    "cs_pay_check.ext_info": "the check keeps none of the platform's words",
-    "cs_micropayments_buy_info.channe": "it picks a row of the bags' table, and one that names none is refused",
-}
+REGISTRY = Path("src/protocol/messages/unbounded_strings.txt")
+_LINE = re.compile(r"(\w+\.\w+)(?: \[([\w ]+)\])?: (.+)")
+
+
+class Reason(NamedTuple):
+    place: str
+    messages: frozenset  # those in which a client sends the string; empty for one that only the server writes
+    text: str
+
+
+def read_registry(text, path=REGISTRY):
+    """{record.field: Reason} of the registry's lines, and the faults of its form."""
+    reasons, faults = {}, []
+    for number, line in enumerate(text.splitlines(), 1):
+        if not line.strip() or line.startswith("#"):
+            continue
+        place = f"{path}:{number}"
+        found = _LINE.fullmatch(line)
+        if not found:
+            faults.append(f"{place}: error: expected \"record.field [message ...]: reason\"")
+        elif found[1] in reasons:
+            faults.append(f"{place}: error: {found[1]} has a reason already: give it one")
+        else:
+            reasons[found[1]] = Reason(place, frozenset((found[2] or "").split()), found[3])
+    return reasons, faults
 
 
 def _sent_records(schema):
-    """The records that a client sends, each with the first message that carries it."""
+    """The records that a client sends, each with the message that carries it."""
     sent = [(message.body, message.name) for message in schema.requests if message.body]
     sent += [(message.body, message.name) for message in schema.pushes if message.body and message.codes == "cs_c_push_type"]
     return sent
 
 
+def _unbounded(field):
+    return field.type in ("string", "bytes") and (field.is_list or field.maximum is None)
+
+
 def unbounded(schema):
-    """(record.field, message, place) of every string or bytes of what a client sends that has no bound in bytes: a
-    list of strings has none whatever the bound on its length."""
-    found, seen = {}, set()
-    pending = _sent_records(schema)
-    while pending:
-        name, message = pending.pop()
-        if name in seen:
-            continue
-        seen.add(name)
-        for field in schema.record(name).fields:
-            if field.type in ("string", "bytes") and (field.is_list or field.maximum is None):
-                found.setdefault(f"{name}.{field.name}", (message, field.place))
-            elif schema.record(field.type):
-                pending.append((field.type, message))
+    """{record.field: {message: place}} of every string or bytes of what a client sends that has no bound in bytes, with
+    each message that sends it: a list of strings has none whatever the bound on its length."""
+    found = {}
+    for body, message in _sent_records(schema):
+        seen, pending = set(), [body]
+        while pending:
+            name = pending.pop()
+            if name in seen:
+                continue
+            seen.add(name)
+            for field in schema.record(name).fields:
+                if _unbounded(field):
+                    found.setdefault(f"{name}.{field.name}", {})[message] = field.place
+                elif schema.record(field.type):
+                    pending.append(field.type)
     return found
 
 
-def faults(schema, reasons=REASONS):
+def _has_no_bound(schema, name):
+    record_name, _, field_name = name.partition(".")
+    record = schema.record(record_name)
+    field = record.field_named(field_name) if record else None
+    return field is not None and _unbounded(field)
+
+
+def faults(schema, reasons):
     found = unbounded(schema)
-    messages = [
-        f"{place}: error: {field} of {message} has no bound in bytes: give it the schema's max, within what the "
-        "client lets a player type, or say in scripts/check_request_strings.py why the server keeps none of it"
-        for field, (message, place) in sorted(found.items())
-        if field not in reasons
-    ]
-    messages += [f"scripts/check_request_strings.py: error: {field} needs no reason: it is bounded, or no client sends it"
-                 for field in reasons if field not in found]
+    messages = []
+    for name, senders in sorted(found.items()):
+        reason = reasons.get(name)
+        for message, place in sorted(senders.items()):
+            if reason is None or message not in reason.messages:
+                messages.append(
+                    f"{place}: error: {name} of {message} has no bound in bytes: give it the schema's max, within "
+                    f"what the client lets a player type, or say in {REGISTRY} why the server keeps none of it, "
+                    f"naming {message}")
+    for name, reason in sorted(reasons.items()):
+        if not _has_no_bound(schema, name):
+            messages.append(f"{reason.place}: error: {name} needs no reason: the schema bounds it, or has no such field")
+        for message in sorted(reason.messages - set(found.get(name, {}))):
+            messages.append(f"{reason.place}: error: {name} is not sent in {message}: its reason names it for nothing")
     return messages
 
 
 def main():
-    found = faults(read_schema(Path(os.path.relpath(ROOT / "src"))))
+    reasons, found = read_registry((ROOT / REGISTRY).read_text(encoding="utf-8"))
+    found += faults(read_schema(Path(os.path.relpath(ROOT / "src"))), reasons)
     for fault in found:
         print(fault)
     return 1 if found else 0

@@ -6,7 +6,7 @@ import unittest
 from pathlib import Path
 
 sys.path.insert(0, str(Path(__file__).resolve().parent))
-from check_request_strings import faults  # noqa: E402
+from check_request_strings import faults, read_registry  # noqa: E402
 from schema.parser import read_schema  # noqa: E402
 
 SCHEMA = """
@@ -48,6 +48,12 @@ def schema_of(text):
         return read_schema(Path(root))
 
 
+def registry(text):
+    reasons, found = read_registry(text, "registry")
+    assert not found, found
+    return reasons
+
+
 class CheckRequestStrings(unittest.TestCase):
     def fields_of(self, found):
         return [fault.split(": error: ")[1].split(" ")[0] for fault in found]
@@ -57,13 +63,32 @@ class CheckRequestStrings(unittest.TestCase):
         self.assertEqual(self.fields_of(found),
                          ["cs_letter.seals", "cs_letter.tags", "cs_note.text", "cs_spot.where"])
 
-    def test_takes_a_reason_and_refuses_one_that_has_nothing_left_to_excuse(self):
-        reasons = {"cs_letter.seals": "kept by no one", "cs_letter.tags": "read by no one",
-                   "cs_note.text": "bounded by its handler", "cs_spot.where": "a place of a list",
-                   "cs_answer.text": "only the server sends it"}
+    def test_takes_a_reason_that_names_each_message_and_refuses_one_with_nothing_to_excuse(self):
+        reasons = registry("""# what a client sends
+cs_letter.seals [write]: kept by no one
+cs_letter.tags [write]: read by no one
+cs_note.text [write]: bounded by its handler
+cs_spot.where [moved told]: a place of a list
+cs_answer.text: only the server writes it
+cs_name.s: bounded already
+""")
         found = faults(schema_of(SCHEMA), reasons)
-        self.assertEqual(found, ["scripts/check_request_strings.py: error: cs_answer.text needs no reason: it is "
-                                 "bounded, or no client sends it"])
+        self.assertEqual(found, ["registry:7: error: cs_name.s needs no reason: the schema bounds it, or has no such "
+                                 "field",
+                                 "registry:5: error: cs_spot.where is not sent in told: its reason names it for nothing"])
+
+    def test_a_reason_covers_only_the_messages_that_it_names(self):
+        schema = SCHEMA.replace("    name   cs_name -> none", "    name   cs_name -> none\n    rewrite  cs_note -> none")
+        found = faults(schema_of(schema),
+                       registry("cs_note.text [write]: bounded by the letter's handler\n"))
+        self.assertEqual([fault.split(": error: ")[1].split(" has no")[0] for fault in found],
+                         ["cs_letter.seals of write", "cs_letter.tags of write", "cs_note.text of rewrite",
+                          "cs_spot.where of moved"])
+
+    def test_refuses_a_line_of_another_form_and_a_second_reason(self):
+        _, found = read_registry("cs_note.text - kept\ncs_spot.where: one\ncs_spot.where: two\n", "registry")
+        self.assertEqual(found, ['registry:1: error: expected "record.field [message ...]: reason"',
+                                 "registry:3: error: cs_spot.where has a reason already: give it one"])
 
 
 if __name__ == "__main__":

@@ -30,6 +30,7 @@
 #include "protocol/session/messages.h"
 #include "support/server/bare_client.h"
 #include "support/server/longest_strings.h"
+#include "support/server/unbounded_strings.h"
 #include "tables/rows.h"
 #include "tables/table_util.h"
 
@@ -615,53 +616,8 @@ const RecordInfo* pushRecord(cs_s_push_type type) {
     return found == records.end() ? nullptr : found->second;
 }
 
-/// The strings of the messages that have no bound in the schema, and what bounds each: the handler that keeps it, or
-/// the server, which writes it alone.
-const std::map<std::string, std::string>& boundsOutsideTheSchema() {
-    static const std::map<std::string, std::string> bounds = {
-        // Filled at their bounds here.
-        {"cs_chat_msg.content", "the chat's handler, at four bytes a character that the input lets a player type"},
-        {"cs_chat_msg.link_obj", "the record that the server rebuilds from what the sender holds"},
-        {"cs_player_id.name", "the role's name, at its UTF-16 units"},
-        {"cs_report.rival_name", "a copy of a role's name"},
-        {"cs_battle_player_info.name", "a copy of a role's name"},
-        {"cs_activity_lucky_round_lucky_rank.player_name", "a copy of a role's name"},
-        {"cs_activity_wishing_tree_rank.player_name", "a copy of a role's name"},
-        {"cs_explore_global_luck_rank.player_name", "a copy of a role's name"},
-        {"cs_open_pay_box_msg.playerName", "a copy of a role's name"},
-        {"cs_world_msg_value.value", "a copy of a role's name, or a key of the texts"},
-        {"cs_alliance_info.name", "the founding's name, which its request bounds"},
-        {"cs_alliance_info.declaration", "the founding's declaration, which its request bounds"},
-        {"cs_alliance_info.announcement", "the notice, which its request bounds"},
-        {"cs_alliance_log.str1", "a copy of a role's or an alliance's name, or a count"},
-        {"cs_alliance_log.str2", "a copy of a role's or an alliance's name, or a count"},
-        {"cs_alliance_log.str3", "a copy of a role's or an alliance's name, or a count"},
-        {"cs_alliance_log.str4", "a copy of a role's or an alliance's name, or a count"},
-        {"cs_alliance_log.str5", "a copy of a role's or an alliance's name, or a count"},
-        {"cs_alliance_log.str6", "a copy of a role's or an alliance's name, or a count"},
-        // Bounded by their handlers, and sent once as they are said.
-        {"cs_alliance_id.name", "the alliance's name, at its handler's bound"},
-        {"cs_world_msg.content", "the barrage's handler, at four bytes a character that it lets a player type"},
-        // Kept on a hero's board, and sent a page at a time as it is read.
-        {"cs_hero_comment.player_name", "a copy of a role's name"},
-        {"cs_hero_comment.content", "the comment's handler, at its UTF-16 units and the request's bound"},
-        // The server's own words.
-        {"cs_mail.addressor", "a key of the texts"},
-        {"cs_mail.title", "a key of the texts"},
-        {"cs_mail.content", "a key of the texts"},
-        {"cs_mail_value.value", "the server's own counts and names"},
-        {"cs_battle_skill.script", "named by the tables"},
-        {"cs_battle_legion_info.soldier_ability_scripts", "named by the tables"},
-        {"cs_battle_unit_info.model", "named by the tables"},
-        {"cs_battle_player_info.icon", "named by the tables"},
-        {"cs_activity_luckyDraw_rwd.icon", "named by the tables"},
-        {"cs_pay_finished.ext_info", "the platform's words, which the server does not send"},
-    };
-    return bounds;
-}
-
 TEST(GrowingLists, EveryStringBoundOutsideTheSchemaHasNoBoundInIt) {
-    for (const auto& [name, bound] : boundsOutsideTheSchema()) {
+    for (const auto& [name, bound] : unboundedStringReasons()) {
         const size_t dot = name.find('.');
         const auto record = std::ranges::find(protocolRecords(), name.substr(0, dot), &RecordInfo::name);
         ASSERT_NE(record, protocolRecords().end()) << name;
@@ -679,7 +635,7 @@ void unboundedStrings(const RecordInfo& record, std::set<std::string>& seen, std
         if (field.kind == FieldKind::Record) {
             unboundedStrings(*field.record, seen, found);
         } else if ((field.kind == FieldKind::String || field.kind == FieldKind::Bytes) &&
-                   (field.isList || field.maximum == codec::noMaximum) && !boundsOutsideTheSchema().contains(name)) {
+                   (field.isList || field.maximum == codec::noMaximum) && !unboundedStringReasons().contains(name)) {
             found.insert(name);
         }
     }
