@@ -20,6 +20,7 @@
 #include <map>
 #include <mutex>
 #include <new>
+#include <optional>
 #include <set>
 
 #include "base/log.h"
@@ -27,11 +28,16 @@
 #include "base/text/strings.h"
 #include "core/config/client_build.h"
 #include "core/game_mgr.h"
+#include "core/refusals/refusal.h"
+#include "protocol/codec/streams.h"
 #include "support/base/folders.h"
 #include "support/game/gallery.h"
+#include "support/server/copied_tables.h"
 #include "support/server/served_tables.h"
 #include "tables/files/data_table_loader.h"
+#include "tables/files/table_file.h"
 #include "tables/index/table_reads.h"
+#include "tables/rows/story.h"
 
 namespace legions {
 namespace {
@@ -155,6 +161,9 @@ public:
     }
     void logged(std::string_view error) { add("error", error); }
     void threw(std::string_view what) { add("exception", what); }
+    /// The visit stopped where the window refused what it was asked, in the words of that key: a formation that
+    /// cannot fight, a window whose every act the copy keeps from the player.
+    void refused(std::string_view key) { add("refusal", key); }
     void visited() { add("visited", ""); }
     /// The visit failed in a client that had shown other windows, and is made again in a client of its own.
     void retried(std::string_view what) { add("retried", what); }
@@ -182,6 +191,26 @@ private:
     std::mutex mutex_;
     std::FILE* file_;
     std::string window_{kLogin};
+};
+
+/// The keys of the words of the refusals told while it lives, from any thread.
+class RefusalsTold {
+public:
+    RefusalsTold()
+        : hearing_(refusalWordsFound.fill([this](const std::string& key) {
+              const std::lock_guard lock(mutex_);
+              keys_.push_back(key);
+          })) {}
+
+    std::optional<std::string> first() {
+        const std::lock_guard lock(mutex_);
+        return keys_.empty() ? std::nullopt : std::optional(keys_.front());
+    }
+
+private:
+    std::mutex mutex_;
+    std::vector<std::string> keys_;
+    decltype(refusalWordsFound)::Filling hearing_;
 };
 
 /// The windows of one round, and where it tells what became of them and, when it records them, what they read.
@@ -261,6 +290,7 @@ private:
         report.showing(window);
         if (reads) reads->showing(window, true);
         std::unique_ptr<Visitor> client;
+        RefusalsTold refusals;
         try {
             client = std::make_unique<Visitor>();
             client->visit(window, Gallery::kDesign);
@@ -268,6 +298,8 @@ private:
         } catch (const TableFileError& refusal) {
             report.refusedAtLoading(refusal.what());
         } catch (const std::exception& what) {
+            // A visit that a refusal stopped met a window that would not do what its visit asks of it.
+            if (const std::optional<std::string> key = refusals.first()) report.refused(*key);
             report.threw(what.what());
             client.reset();
         }
@@ -343,6 +375,24 @@ TEST(ContentCopyRound, AVisitThatTheFormerClientCannotGiveFailsBeforeItOpensItsW
     }
     EXPECT_THAT(told, Not(HasSubstr("error "))) << told;
     EXPECT_THAT(told, Not(HasSubstr("exception "))) << told;
+}
+
+// A visit that a refusal stops is told with the refusal's words, which the sweep takes as a finding: with no place in
+// a line-up at any level, the first battle's visit meets "This line-up cannot fight." where the player does, and goes
+// no further.
+TEST(ContentCopyRound, AVisitThatARefusalStopsIsToldWithItsWords) {
+    const CopiedTables tables;
+    std::filesystem::create_directory_symlink(packedContentFolder() / "resources" / "script", tables.path() / "script");
+    std::vector<g_player_level> levels = DataTableLoader::loadRecords<g_player_level>(tables.path());
+    for (g_player_level& level : levels) level.hero_cnt = 0;
+    writeFile(tables.fileOf("g_player_level"), codec::asChars(codec::encode(TableFile<g_player_level>{levels})));
+    tables.spoilt("no place in a line-up at any level");
+    const TemporaryFolder folder;
+    const std::filesystem::path report = folder.path() / "report.txt";
+    CopyVisits::show({tables.path(), {"Battle_10002"}, report, {}});
+    serveTablesByDefault({});
+    EXPECT_THAT(readFile(report).value_or(""),
+                HasSubstr("refusal Battle_10002: ui_failTips_storyBattle_invalidBattleArray\n"));
 }
 
 }  // namespace

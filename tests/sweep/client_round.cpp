@@ -92,7 +92,7 @@ std::string lastShownIn(const std::filesystem::path& copy) {
 std::vector<std::string> faultsIn(const std::filesystem::path& copy) {
     std::vector<std::string> faults;
     for (const std::string& line : split(readFile(reportOf(copy)).value_or(""), '\n')) {
-        if (line.starts_with("error ")) faults.push_back(line);
+        if (line.starts_with("error ") || line.starts_with("refusal ")) faults.push_back(line);
     }
     return faults;
 }

@@ -56,8 +56,10 @@ CopyCommand clientCommand(const ClientSetting& setting, const std::filesystem::p
 std::filesystem::path readsOf(const std::filesystem::path& copy);
 /// The window that a client's run was showing when it ended.
 std::string lastShownIn(const std::filesystem::path& copy);
-/// The lines of the report of a client's run that tell an error in the log. A visit that throws is no finding by
-/// itself: the taps of a gallery's visit are made for the sample rows, and a planted value may well move what they tap.
+/// The lines of the report of a client's run that tell an error in the log, or a visit that a refusal stopped. A visit
+/// that throws is no finding by itself: the taps of a gallery's visit are made for the sample rows, and a planted
+/// value may well move what they tap; but a window that refuses what its visit asks of it, as a formation that cannot
+/// fight, refuses the player too.
 std::vector<std::string> faultsIn(const std::filesystem::path& copy);
 
 }  // namespace legions::sweep

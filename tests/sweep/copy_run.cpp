@@ -7,9 +7,11 @@
 #include <sys/wait.h>
 #include <unistd.h>
 
+#include <algorithm>
 #include <csignal>
 #include <cstring>
 #include <iostream>
+#include <map>
 #include <new>
 
 #include "base/failure.h"
@@ -108,9 +110,72 @@ std::vector<std::string> errorLinesOf(const std::string& log) {
 
 CopyCommand serverCommand(const std::filesystem::path& program, const std::filesystem::path& copy,
                           const ServerSetting& setting) {
-    return {.arguments = {program.string(), "--serve", copy.string(), "--memory-bytes",
-                          std::to_string(setting.bounds.memoryBytes), "--samples", setting.samples.string()},
-            .errorsOf = [](const std::filesystem::path&, const std::string& log) { return errorLinesOf(log); }};
+    CopyCommand command{
+        .arguments = {program.string(), "--serve", copy.string(), "--memory-bytes",
+                      std::to_string(setting.bounds.memoryBytes), "--samples", setting.samples.string()},
+        .errorsOf = [](const std::filesystem::path&, const std::string& log) { return errorLinesOf(log); }};
+    if (!setting.unplantedAnswers.empty()) {
+        command.shortfallOf = [unplanted = setting.unplantedAnswers](const std::filesystem::path& copy) {
+            return shortfallOf(unplanted, readFile(answersOf(copy)).value_or(""));
+        };
+    }
+    return command;
+}
+
+namespace {
+
+/// A round's answers, by request, as its server wrote them after its figures: "NAME ANSWER" a line.
+std::map<std::string, std::string, std::less<>> answersIn(const std::string& written) {
+    std::map<std::string, std::string, std::less<>> answers;
+    for (const std::string& line : split(written, '\n')) {
+        const std::vector<std::string> words = splitWords(line);
+        if (words.size() == 2) answers.emplace(words[0], words[1]);
+    }
+    return answers;
+}
+
+bool reaches(std::string_view answer) {
+    return answer != enumName(cs_error::COMMON_TIPS_invalid_request);
+}
+
+bool isOk(std::string_view answer) {
+    return answer == enumName(cs_error::ok);
+}
+
+/// The requests that the first round answered so and the second did not, at most a few of them, by name.
+std::string lostOf(const std::map<std::string, std::string, std::less<>>& unplanted,
+                   const std::map<std::string, std::string, std::less<>>& planted, bool (*answered)(std::string_view)) {
+    constexpr std::size_t kNamed = 5;
+    std::vector<std::string> lost;
+    for (const auto& [request, answer] : unplanted) {
+        const auto now = planted.find(request);
+        if (answered(answer) && (now == planted.end() || !answered(now->second)))
+            lost.push_back(now == planted.end() ? request : fmt::format("{} ({})", request, now->second));
+    }
+    if (lost.size() > kNamed) {
+        lost.resize(kNamed);
+        lost.emplace_back("...");
+    }
+    return join(lost, ", ");
+}
+
+}  // namespace
+
+std::optional<std::string> shortfallOf(const std::string& unplanted, const std::string& planted) {
+    const auto before = answersIn(unplanted), after = answersIn(planted);
+    const auto count = [](const auto& answers, bool (*answered)(std::string_view)) {
+        return std::ranges::count_if(answers, [&](const auto& each) { return answered(each.second); });
+    };
+    const auto reachedBefore = count(before, reaches), reachedAfter = count(after, reaches);
+    const auto okBefore = count(before, isOk), okAfter = count(after, isOk);
+    if (reachedAfter >= reachedBefore && okAfter >= okBefore) return std::nullopt;
+    std::string told = fmt::format(
+        "the round reached {} requests of the {} that the content as it is reaches, {} "
+        "answered ok of {}",
+        reachedAfter, reachedBefore, okAfter, okBefore);
+    if (const std::string lost = lostOf(before, after, reaches); !lost.empty()) told += "; no longer reached: " + lost;
+    if (const std::string lost = lostOf(before, after, isOk); !lost.empty()) told += "; no longer ok: " + lost;
+    return told;
 }
 
 std::filesystem::path chosenTriesOf(const std::filesystem::path& copy) {
@@ -124,6 +189,7 @@ std::string_view nameOf(Outcome outcome) {
         case Outcome::Memory: return "memory past the bound";
         case Outcome::Failed: return "failed";
         case Outcome::ErrorLines: return "error lines";
+        case Outcome::Shortfall: return "shortfall";
         case Outcome::RefusedAtLoading: return "refused at loading";
         case Outcome::Ran: return "ran";
     }
@@ -173,6 +239,12 @@ RunReport CopyRun::finish() {
     if (report.outcome == Outcome::Ran && !errors.empty()) {
         report.outcome = Outcome::ErrorLines;
         report.detail = errors.front();
+    }
+    if (report.outcome == Outcome::Ran && command_.shortfallOf) {
+        if (std::optional<std::string> shortfall = command_.shortfallOf(copy_)) {
+            report.outcome = Outcome::Shortfall;
+            report.detail = std::move(*shortfall);
+        }
     }
     return report;
 }

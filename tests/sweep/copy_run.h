@@ -5,13 +5,15 @@
 #include <chrono>
 #include <filesystem>
 #include <functional>
+#include <optional>
 #include <string>
 #include <vector>
 
 namespace legions::sweep {
 
-/// What became of a server on one copy of the content, from the worst down.
-enum class Outcome { Crash, Hang, Memory, Failed, ErrorLines, RefusedAtLoading, Ran };
+/// What became of a server on one copy of the content, from the worst down. A shortfall is a round that did less than
+/// on the content as it is: fewer requests reached, or fewer answered ok, as a player whom the copy stops.
+enum class Outcome { Crash, Hang, Memory, Failed, ErrorLines, Shortfall, RefusedAtLoading, Ran };
 
 std::string_view nameOf(Outcome outcome);
 /// Whether the outcome is a fault of the code or the content, rather than a run or a rule that refused.
@@ -33,7 +35,14 @@ struct ServerSetting {
     /// The file of the tries that the round on the content as it is chose; none for that round itself, which writes
     /// them to `chosenTriesOf` its copy.
     std::filesystem::path chosenTries;
+    /// The figures and answers of the round on the content as it is, as its server wrote them; empty for that round.
+    std::string unplantedAnswers;
 };
+
+/// Where a copy's round, of the figures and answers that its server wrote, reached fewer requests or answered fewer
+/// ok than the round on the content as it is: the figures of both, and the requests that it no longer reached or
+/// answered ok. None where it did as much.
+std::optional<std::string> shortfallOf(const std::string& unplanted, const std::string& planted);
 
 std::filesystem::path chosenTriesOf(const std::filesystem::path& copy);
 
@@ -57,6 +66,9 @@ struct CopyCommand {
     /// The errors that the child's run on the copy found, from its log and what it left in the copy's folder; the
     /// first of them is the finding's detail.
     std::function<std::vector<std::string>(const std::filesystem::path& copy, const std::string& log)> errorsOf;
+    /// What the child did less on the copy than on the content as it is, from what it left in the copy's folder: the
+    /// finding's detail. Empty where there is nothing to compare, as on the content as it is.
+    std::function<std::optional<std::string>(const std::filesystem::path& copy)> shortfallOf = {};
 };
 
 /// The server's run on a copy: this program again, with `--serve`.

@@ -202,7 +202,8 @@ RunReport awaitTheEnd(CopyRun& run) {
     return run.finish();
 }
 
-/// The content as it is must run clean, or no finding would say anything of a planted value.
+/// The content as it is must run clean, or no finding would say anything of a planted value; a copy whose round does
+/// less than its round is a finding.
 void checkTheUnplanted(Options& options) {
     const auto copy = unplantedCopy(options, "unplanted");
     CopyRun run(serverCommand(thisProgram(), copy, options.server), copy, options.server.bounds);
@@ -211,6 +212,7 @@ void checkTheUnplanted(Options& options) {
         fail("the content as it is does not run clean: {}: {}", nameOf(report.outcome), report.detail);
     std::cout << "the content as it is: " << report.detail.substr(0, report.detail.find('\n'))
               << fmt::format("; peak memory {} MiB\n", report.peakBytes >> 20);
+    options.server.unplantedAnswers = report.detail;
     options.server.chosenTries = options.work / "tries.json";
     std::filesystem::rename(chosenTriesOf(copy), options.server.chosenTries);
     std::filesystem::remove_all(copy);
@@ -318,7 +320,7 @@ int main(int argc, char** argv) {
     app.add_option(
         "--kind", kinds,
         "Takes only the plants of these kinds: values, floats, pairs, lists, removals, spans, names, needs, hours, "
-        "rounds, counts, references");
+        "rounds, counts, references, lookups");
     app.add_flag("--list", options.list, "Lists the plants of the slice and ends");
     app.add_flag("--keep", options.keep,
                  "Leaves the copies planted once their runs have ended, to replay them by hand");

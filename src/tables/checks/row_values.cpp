@@ -508,10 +508,9 @@ constexpr RisingSteps risingSteps[] = {
 };
 
 /// A goal of the day that its deeds must be able to reach: each row of `table` needs at most what the rows of
-/// `givenBy` give in a day, by `each` and, for a daily count, `times`. The fourth box of a member's alliance activity
-/// needed 150 points where the day's seven deeds give 110, and the daily routine's 100 points of tasks that gave 80:
-/// neither ever opened. A table of no deeds is left alone: its goals are shown with nothing to do, and no deed was
-/// left out.
+/// `givenBy` give in a day, by `each` and, for a daily count, `times`: a box of an alliance's activity or of the daily
+/// routine that needs more points than the day's deeds give never opens. A table of no deeds is left alone: its goals
+/// are shown with nothing to do.
 struct Reach {
     std::string_view table;
     std::string_view need;
@@ -554,8 +553,8 @@ constexpr AimMeasure aimMeasures[] = {
 /// A goal of a kind that the server measures from the player's state as a count of what the tables hold (the
 /// chapters of the story's battles of one kind, the tower's floors): each row of `table` whose `typeColumn` is `type`
 /// needs at most as many distinct `counted` of the rows of `measured` (those whose `filterColumn` is `filter`, where
-/// it names one). The seven days asked for chapter 5 of a story of three, and a voucher task for the same: neither
-/// could ever be done. A measured table of no rows is left alone.
+/// it names one): an aim of the seven days or a voucher task that asks for a chapter past the story's last can never be
+/// done. A measured table of no rows is left alone.
 struct MeasuredGoal {
     std::string_view table;
     std::string_view typeColumn;
@@ -613,8 +612,8 @@ constexpr EnergyPurchases energyPurchases[] = {
 
 /// A column whose 0 stands for none, which a row needs where another column of it is not 0: a city of the hegemony
 /// whose boss stands in one of its cells fights him by his battle, on the client as the cell is shown and on the
-/// server as it is attacked, and a battle of 0 threw at both. A star of gear that raises a value raises it of a
-/// property, which the strengthening's feedback names: a value of none stopped it.
+/// server as it is attacked, and neither has a battle 0. A star of gear that raises a value raises it of a property,
+/// which the strengthening's feedback names.
 struct NeededWith {
     std::string_view table;
     std::string_view column;
@@ -642,8 +641,8 @@ constexpr TowerLevels towerLevels[] = {
 };
 
 /// A column naming a model that a battle finds by name in g_battle_unit_model, for its height, reach, speed and hit
-/// effects: a model that the art holds but that table lacks stopped the battle, on the server as it set the armies up
-/// and on the client as it drew the hero's attack. Empty is none.
+/// effects, on the server as it sets the armies up and on the client as it draws the hero's attack: the art's model is
+/// not enough. Empty is none.
 struct BattleModel {
     std::string_view table;
     std::string_view column;
@@ -1401,8 +1400,8 @@ public:
                            group.second);
     }
 
-    /// A group of draws that weighs its items weighs every one: the pools' window leaves out an item of no weight
-    /// where the server's draws took it at a weight of 1, or left it out, each in its own way. Told at the item.
+    /// A group of draws that weighs its items weighs every one: the pools' window leaves out an item of no weight,
+    /// which the server's draws would read in a way of their own. Told at the item.
     void checkWeighedGroups() {
         std::set<std::pair<std::int64_t, std::int64_t>> weighed;
         std::set<std::int64_t> groups;
@@ -1456,7 +1455,7 @@ public:
     }
 
     /// A function that opens on a condition, as the player reaches it, flies its icon to its button, which
-    /// g_function_display gives: one without a row stopped the town's buttons. Told at the unlock.
+    /// g_function_display gives, and the town's buttons read it. Told at the unlock.
     void checkUnlockedDisplays() {
         const RecordInfo& unlocks = *tableNamed("g_function_unlock");
         const std::vector<Json>& rows = rowsOf(unlocks);

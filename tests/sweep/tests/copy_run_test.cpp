@@ -3,6 +3,7 @@
 #include <gmock/gmock.h>
 #include <poll.h>
 
+#include "base/system/files.h"
 #include "support/base/folders.h"
 #include "sweep/tally.h"
 #include "tables/rows/global_var.h"
@@ -61,6 +62,65 @@ TEST(CopyRun, EndsAServerThatOutlivesItsPatienceAsHung) {
     const RunReport report = runToItsEnd("exec sleep 60", {.patience = std::chrono::seconds(1)});
     EXPECT_EQ(nameOf(report.outcome), nameOf(Outcome::Hang));
     EXPECT_LT(std::chrono::steady_clock::now() - start, std::chrono::seconds(30));
+}
+
+/// A round's figures and answers as its server writes them.
+std::string answers(std::initializer_list<std::pair<const char*, const char*>> each) {
+    std::string written = fmt::format("{} requests asked, ? reached, ? succeeded, 0 unanswered\n", each.size());
+    for (const auto& [request, answer] : each) written += fmt::format("{} {}\n", request, answer);
+    return written;
+}
+
+/// A round that reaches fewer requests than the content as it is, or answers fewer ok, is a shortfall that names what
+/// it lost: a line-up of no places refuses every battle, however cleanly. One that does as much, in other answers, is
+/// none; and a round whose child ran clean on a copy that did less is told as one.
+TEST(CopyRun, ARoundThatDoesLessThanTheContentAsItIsIsAShortfall) {
+    const std::string unplanted = answers({{"story_battle_start", "ok"},
+                                           {"hero_train", "ok"},
+                                           {"buy_energy", "COMMON_TIPS_not_enough_res"},
+                                           {"sell_item", "COMMON_TIPS_invalid_request"}});
+    const struct {
+        std::string planted;
+        const char* told;
+    } cases[] = {
+        {answers({{"story_battle_start", "COMMON_TIPS_invalid_request"},
+                  {"hero_train", "ok"},
+                  {"buy_energy", "COMMON_TIPS_not_enough_res"},
+                  {"sell_item", "COMMON_TIPS_invalid_request"}}),
+         "the round reached 2 requests of the 3 that the content as it is reaches, 1 answered ok of 2; no longer "
+         "reached: story_battle_start (COMMON_TIPS_invalid_request); no longer ok: story_battle_start "
+         "(COMMON_TIPS_invalid_request)"},
+        {answers({{"story_battle_start", "battle_array_invalid"},
+                  {"hero_train", "ok"},
+                  {"buy_energy", "COMMON_TIPS_not_enough_res"},
+                  {"sell_item", "COMMON_TIPS_invalid_request"}}),
+         "the round reached 3 requests of the 3 that the content as it is reaches, 1 answered ok of 2; no longer ok: "
+         "story_battle_start (battle_array_invalid)"},
+        {answers({{"story_battle_start", "ok"}, {"hero_train", "ok"}}),
+         "the round reached 2 requests of the 3 that the content as it is reaches, 2 answered ok of 2; no longer "
+         "reached: buy_energy"},
+    };
+    for (const auto& each : cases) EXPECT_EQ(shortfallOf(unplanted, each.planted), each.told) << each.planted;
+
+    const std::string asMuch = answers({{"story_battle_start", "ok"},
+                                        {"hero_train", "ok"},
+                                        {"buy_energy", "ok"},
+                                        {"sell_item", "COMMON_TIPS_invalid_request"}});
+    EXPECT_EQ(shortfallOf(unplanted, asMuch), std::nullopt);
+    EXPECT_EQ(shortfallOf(unplanted, unplanted), std::nullopt);
+
+    const TemporaryFolder copy;
+    CopyCommand command = shell("echo 'hero_train COMMON_TIPS_invalid_request'; exit 0");
+    command.shortfallOf = [&](const std::filesystem::path& folder) {
+        return shortfallOf(unplanted, readFile(answersOf(folder)).value_or(""));
+    };
+    CopyRun run(command, copy.path(), {.patience = std::chrono::seconds(60)});
+    pollfd watched{run.descriptor(), POLLIN, 0};
+    ::poll(&watched, 1, 60000);
+    const RunReport report = run.finish();
+    EXPECT_EQ(nameOf(report.outcome), nameOf(Outcome::Shortfall));
+    EXPECT_THAT(report.detail, HasSubstr("the round reached 0 requests of the 3"));
+    EXPECT_TRUE(isFinding(report.outcome));
 }
 
 Plant aPlant() {
