@@ -197,14 +197,12 @@ void GameService::handleRequest(const Link& link, const Message& request) {
         return;
     }
     world_.after(mishap.delaySeconds, [=, this] {
-        if (!link->player) return;
-        // An answer too long for the client is told as a failure, so that he does not wait for it for good.
-        if (!link->sendMessage(answer(*link->player, id, type, param)))
-            link->sendMessage(responseMessage(id, cs_error::COMMON_TIPS_unknown_error, {}));
+        if (link->player) link->sendMessage(answer(*link, id, type, param));
     });
 }
 
-Bytes GameService::answer(Player& player, uint32_t id, cs_request_type type, ByteView param) {
+Bytes GameService::answer(const ClientLink& link, uint32_t id, cs_request_type type, ByteView param) {
+    Player& player = *link.player;
     // An account without a role is only on its way to one: anything else that it asks would be done for a player who
     // is not there yet, and is refused as a request for what is not there.
     if (!player.hasRole() && !comesBeforeARole(type))
@@ -222,8 +220,11 @@ Bytes GameService::answer(Player& player, uint32_t id, cs_request_type type, Byt
         if (!replaced) requireItsFunction(player, type);
         const Bytes result = (*handler)(player, param);
         Features::all().afterRequest.run(player);
+        Bytes message = responseMessage(id, cs_error::ok, result);
+        // An answer that the client cannot take is told as a failure, and the request changes nothing.
+        if (!link.takes(message)) return responseMessage(id, cs_error::COMMON_TIPS_unknown_error, {});
         transaction.commit();
-        return responseMessage(id, cs_error::ok, result);
+        return message;
     } catch (const Refusal& refusal) {
         return responseMessage(id, refusal.error, {});
     } catch (...) {

@@ -58,7 +58,7 @@ private:
     void logOut(ClientLink& link);
     void handlePush(Player& player, const Message& push);
     void handleRequest(const Link& link, const Message& request);
-    Bytes answer(Player& player, uint32_t id, cs_request_type type, ByteView param);
+    Bytes answer(const ClientLink& link, uint32_t id, cs_request_type type, ByteView param);
 
     World& world_;
     Interventions& interventions_;

@@ -76,13 +76,16 @@ std::string ClientLink::nameOf(std::span<const uint8_t> message) const {
     return fmt::format("the answer {} of request {}", enumName(static_cast<cs_error>(parsed->code)), parsed->requestId);
 }
 
+bool ClientLink::takes(std::span<const uint8_t> message) const {
+    if (framedLength(message) <= largestSent) return true;
+    // The peer would drop the connection on it, and lose whatever else is on the way.
+    logError("local server: {} takes {} bytes in its frame, past the client's buffer of {}: it is not sent",
+             nameOf(message), framedLength(message), largestSent);
+    return false;
+}
+
 bool ClientLink::sendMessage(std::span<const uint8_t> message) {
-    if (framedLength(message) > largestSent) {
-        // The peer would drop the connection on it, and lose whatever else is on the way.
-        logError("local server: {} takes {} bytes in its frame, past the client's buffer of {}: it is not sent",
-                 nameOf(message), framedLength(message), largestSent);
-        return false;
-    }
+    if (!takes(message)) return false;
     appendBigEndian(outgoing_, static_cast<uint32_t>(message.size()));
     sendBytes(message);
     return true;

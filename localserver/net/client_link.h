@@ -30,8 +30,9 @@ public:
     bool holdsMessage() const;
     /// Whether the first bytes of a message have been read, but not the whole.
     bool holdsPartOfAMessage() const { return incoming_.size() > taken_ && !holdsMessage(); }
-    /// Frames and queues the message, unless its frame is past `largestSent`: that one is not sent, an error says
-    /// so, and it gives false.
+    /// Whether the message in its frame is within `largestSent`; an error says which message is not.
+    bool takes(std::span<const uint8_t> message) const;
+    /// Frames and queues the message, unless the peer `takes` it not: that one is not sent, and it gives false.
     bool sendMessage(std::span<const uint8_t> message);
     /// Queues bytes as they are, without a frame around them.
     void sendBytes(std::span<const uint8_t> bytes);

@@ -209,7 +209,8 @@ cs_string inviteCodeFramedIn(size_t framed) {
 }
 
 // The client drops his connection on a message longer than his buffer, and loses what else was on the way: the server
-// writes none, says so, and tells an answer that it could not write as a failure, so that nobody waits for it.
+// writes none, says so, and tells an answer that it could not write as a failure, which changes nothing, so that nobody
+// waits for it.
 TEST(GamePort, WritesNoMessagePastTheClientsBuffer) {
     TestServer server;
     BareClient client(server);
@@ -226,10 +227,15 @@ TEST(GamePort, WritesNoMessagePastTheClientsBuffer) {
         if (type == cs_s_push_type::invite_code) heard.push_back(record.size());
     EXPECT_THAT(heard, testing::ElementsAre(codec::encode(fits).size()));
 
-    server.serve<Request::hero_comment_list>(
-        [&](Player&, const cs_uint16_double&) { return cs_hero_comment_list{.comments = {{.content = past.s}}}; });
+    server.player().state.pvp_energy.audit_val = 10;
+    server.serve<Request::hero_comment_list>([&](Player& player, const cs_uint16_double&) {
+        player.state.pvp_energy.audit_val = 0;
+        return cs_hero_comment_list{.comments = {{.content = past.s}}};
+    });
     EXPECT_EQ(client.ask(Request::hero_comment_list, codec::encode(cs_uint16_double{})),
               cs_error::COMMON_TIPS_unknown_error);
+    EXPECT_EQ(server.player().state.pvp_energy.audit_val, 10u)
+        << "a request whose answer was not sent changed the player";
     EXPECT_EQ(error.count(), 2);
     EXPECT_TRUE(server.player().online());
 }
