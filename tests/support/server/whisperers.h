@@ -13,8 +13,8 @@ class Whisperers {
 public:
     Whisperers(TestServer& server, uint32_t awayId);
 
-    /// Lines of the longest, each sharing a hero, a talk after another, then shorter ones, until what was said comes to
-    /// `bytes` exactly as the lines go, in the fewest lines. Gives how many were said.
+    /// Lines that share a hero, a talk after another, in the fewest lines and with texts of such lengths that what was
+    /// said comes to `bytes` exactly as the lines go. Gives how many were said.
     size_t say(size_t bytes);
 
 private:
