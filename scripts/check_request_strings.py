@@ -16,6 +16,7 @@ from typing import NamedTuple
 ROOT = Path(__file__).resolve().parent.parent
 sys.path.insert(0, str(ROOT / "scripts"))
 from schema.parser import read_schema  # noqa: E402
+from schema.sent_strings import sent_strings  # noqa: E402
 
 REGISTRY = Path("src/protocol/messages/unbounded_strings.txt")
 _LINE = re.compile(r"(\w+\.\w+)(?: \[([\w ]+)\])?: (.+)")
@@ -44,13 +45,6 @@ def read_registry(text, path=REGISTRY):
     return reasons, faults
 
 
-def _sent_records(schema):
-    """The records that a client sends, each with the message that carries it."""
-    sent = [(message.body, message.name) for message in schema.requests if message.body]
-    sent += [(message.body, message.name) for message in schema.pushes if message.body and message.codes == "cs_c_push_type"]
-    return sent
-
-
 def _unbounded(field):
     return field.type in ("string", "bytes") and (field.is_list or field.maximum is None)
 
@@ -59,18 +53,9 @@ def unbounded(schema):
     """{record.field: {message: place}} of every string or bytes of what a client sends that has no bound in bytes, with
     each message that sends it: a list of strings has none whatever the bound on its length."""
     found = {}
-    for body, message in _sent_records(schema):
-        seen, pending = set(), [body]
-        while pending:
-            name = pending.pop()
-            if name in seen:
-                continue
-            seen.add(name)
-            for field in schema.record(name).fields:
-                if _unbounded(field):
-                    found.setdefault(f"{name}.{field.name}", {})[message] = field.place
-                elif schema.record(field.type):
-                    pending.append(field.type)
+    for message, record, field in sent_strings(schema):
+        if _unbounded(field):
+            found.setdefault(f"{record.name}.{field.name}", {})[message] = field.place
     return found
 
 

@@ -2,6 +2,7 @@
 
 from . import cpp
 from .model import PRIMITIVES
+from .sent_strings import sent_strings
 
 
 def files(schema):
@@ -16,6 +17,9 @@ def _catalogue(schema, layer):
     lines += _list_function("const NamedEnumInfo", f"{layer.name}Enums", enums)
     records = [f"&{record.name}::recordInfo()" for record in layer.records]
     lines += _list_function("const RecordInfo* const", f"{layer.name}Records", records)
+    if layer.name == "protocol":
+        sent = [f'{{"{message}", "{record.name}.{field.name}"}}' for message, record, field in sent_strings(schema)]
+        lines += _list_function("const SentString", "clientSentStrings", sent)
     if layer.name == "tables":
         needed = [f'{{"{name}", "{" ".join(members)}"}}' for name, (_, members) in schema.needs_members.items()]
         lines += _list_function("const NeededMembers", "neededMembers", needed or ['{"", ""}'])

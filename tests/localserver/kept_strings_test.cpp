@@ -4,14 +4,18 @@
 #include <gmock/gmock.h>
 
 #include <functional>
+#include <map>
 #include <optional>
+#include <set>
 #include <string>
 
 #include "localserver/features/alliance/alliance.h"
 #include "localserver/features/social/chat.h"
+#include "protocol/catalogue/catalogue.h"
 #include "protocol/catalogue/record_info.h"
 #include "support/server/bare_client.h"
 #include "tables/checks/global_var_rules.h"
+#include "tables/rows/role.h"
 #include "tables/table_util.h"
 
 namespace legions::localserver {
@@ -98,6 +102,8 @@ std::string largestOf(Counted counted, size_t count) {
 
 /// A kind of string that a request leaves for others, and where those others find it.
 struct KeptString {
+    /// The message that sends it, and the record and field that hold it.
+    SentString sent;
     const char* name;
     std::function<void(StringEdge&)> setUp;
     std::function<cs_error(StringEdge&, std::string text)> ask;
@@ -109,6 +115,11 @@ struct KeptString {
     std::function<Bytes(StringEdge&)> seen;
     /// The refusal of a text that would show the others nothing; none for a string that nobody reads as text.
     std::optional<cs_error> blank = std::nullopt;
+    /// The limit of the client's that the player types it to, counted as `counted` says, or a chat's, whose
+    /// characters run to four bytes each.
+    std::optional<E_g_global_var> limit = std::nullopt;
+    /// Why a string that no limit of the client's holds is bounded where it is.
+    const char* limitless = nullptr;
 };
 
 cs_chat_msg lineOf(uint32_t param, std::string content, std::string voice = {}) {
@@ -161,38 +172,80 @@ void presiding(StringEdge& t) {
     t.player.state.items.push_back({seal, 1});
 }
 
+/// A newcomer on an account of his own asks for his role under the name.
+cs_error createRole(StringEdge& t, std::string name) {
+    BareClient newcomer(t.server, "newcomer " + std::to_string(t.server.world().players().size()));
+    newcomer.logIn();
+    return newcomer.ask(Request::create_role,
+                        codec::encode(cs_create_role{std::move(name), g_role_info_k.begin()->id}));
+}
+
+/// What every player shows of himself: an account that has no role yet shows nobody anything.
+Bytes everyRole(StringEdge& t) {
+    Bytes bytes;
+    for (const Player* player : t.server.world().players())
+        if (player->hasRole()) append(bytes, codec::encode(player->state.player_info));
+    return bytes;
+}
+
+/// No input of the client's types it: the recorder names the file.
+constexpr const char* kVoiceFile = "a voice file's name, which the recorder gives it: as long as a file system holds";
+
 const KeptString kKeptStrings[] = {
-    {"the voice file of a line of the world's channel",
+    {{"create_role", "cs_create_role.name"},
+     "the name of a new role",
+     {},
+     createRole,
+     Counted::units,
+     [] { return global(E_g_global_var::playername_char_limit); },
+     cs_error::player_name_too_length,
+     everyRole,
+     cs_error::player_name_invalid,
+     E_g_global_var::playername_char_limit},
+    {{"send_groupchat", "cs_chat_msg.voice_fileName"},
+     "the voice file of a line of the world's channel",
      {},
      [](StringEdge& t, std::string text) { return say(t, lineOf(kWorld, "Hail.", std::move(text))); },
      Counted::bytes,
      [] { return schemaMost<cs_chat_msg>("voice_fileName"); },
      cs_error::COMMON_TIPS_invalid_request,
-     theWorldHears},
-    {"the words of a line of the world's channel",
+     theWorldHears,
+     std::nullopt,
+     std::nullopt,
+     kVoiceFile},
+    {{"send_groupchat", "cs_chat_msg.content"},
+     "the words of a line of the world's channel",
      {},
      [](StringEdge& t, std::string text) { return say(t, lineOf(kWorld, std::move(text))); },
      Counted::bytes,
      chatLineMostBytes,
      cs_error::COMMON_TIPS_invalid_request,
      theWorldHears,
-     cs_error::COMMON_TIPS_invalid_request},
-    {"the voice file of a whisper to a player away",
+     cs_error::COMMON_TIPS_invalid_request,
+     E_g_global_var::chat_char_limit},
+    {{"send_whisper_msg", "cs_chat_msg.voice_fileName"},
+     "the voice file of a whisper to a player away",
      {},
      [](StringEdge& t, std::string text) { return whisper(t, lineOf(0, "Psst.", std::move(text))); },
      Counted::bytes,
      [] { return schemaMost<cs_chat_msg>("voice_fileName"); },
      cs_error::COMMON_TIPS_invalid_request,
-     [](StringEdge& t) { return t.waitingForTheAway(); }},
-    {"the words of a whisper to a player away",
+     [](StringEdge& t) { return t.waitingForTheAway(); },
+     std::nullopt,
+     std::nullopt,
+     kVoiceFile},
+    {{"send_whisper_msg", "cs_chat_msg.content"},
+     "the words of a whisper to a player away",
      {},
      [](StringEdge& t, std::string text) { return whisper(t, lineOf(0, std::move(text))); },
      Counted::bytes,
      chatLineMostBytes,
      cs_error::COMMON_TIPS_invalid_request,
      [](StringEdge& t) { return t.waitingForTheAway(); },
-     cs_error::COMMON_TIPS_invalid_request},
-    {"a barrage",
+     cs_error::COMMON_TIPS_invalid_request,
+     E_g_global_var::chat_char_limit},
+    {{"send_world_msg", "cs_send_world_msg.content"},
+     "a barrage",
      {},
      [](StringEdge& t, std::string text) {
          return t.client.ask(Request::send_world_msg, codec::encode(cs_send_world_msg{std::move(text)}));
@@ -201,8 +254,10 @@ const KeptString kKeptStrings[] = {
      barrageMostBytes,
      cs_error::COMMON_TIPS_invalid_request,
      [](StringEdge& t) { return heardOf<Push::new_world_msg>(t.onlooker); },
-     cs_error::COMMON_TIPS_invalid_request},
-    {"a comment on a hero",
+     cs_error::COMMON_TIPS_invalid_request,
+     E_g_global_var::send_barrage_char_limit},
+    {{"hero_comment_request", "cs_comment_hero.content"},
+     "a comment on a hero",
      {},
      [](StringEdge& t, std::string text) {
          return t.client.ask(Request::hero_comment_request,
@@ -212,8 +267,10 @@ const KeptString kKeptStrings[] = {
      [] { return global(E_g_global_var::hero_comment_content_limit); },
      cs_error::hero_comment_content_too_long,
      [](StringEdge& t) { return codec::encode(t.onlooker.ask<Request::hero_comment_list>({firstHero(t), 1})); },
-     cs_error::COMMON_TIPS_invalid_request},
-    {"the player's new name",
+     cs_error::COMMON_TIPS_invalid_request,
+     E_g_global_var::hero_comment_content_limit},
+    {{"change_name", "cs_change_name.name"},
+     "the player's new name",
      {},
      [](StringEdge& t, std::string text) {
          return t.client.ask(Request::change_name, codec::encode(cs_change_name{std::move(text)}));
@@ -222,43 +279,66 @@ const KeptString kKeptStrings[] = {
      [] { return global(E_g_global_var::playername_char_limit); },
      cs_error::player_name_too_length,
      [](StringEdge& t) { return codec::encode(t.player.state.player_info); },
-     cs_error::player_name_invalid},
-    {"the name of a new alliance",
+     cs_error::player_name_invalid,
+     E_g_global_var::playername_char_limit},
+    {{"alliance_create", "cs_alliance_create.name"},
+     "the name of a new alliance",
      {},
      [](StringEdge& t, std::string text) { return found(t, {.name = std::move(text)}); },
      Counted::width,
      [] { return global(E_g_global_var::alliance_create_name_limit); },
      cs_error::alliance_name_overlength,
      keptAlliances,
-     cs_error::alliance_name_null},
-    {"the declaration of a new alliance",
+     cs_error::alliance_name_null,
+     E_g_global_var::alliance_create_name_limit},
+    {{"alliance_create", "cs_alliance_create.declaration"},
+     "the declaration of a new alliance",
      {},
      [](StringEdge& t, std::string text) { return found(t, {.name = "Long Words", .declaration = std::move(text)}); },
      Counted::width,
      [] { return global(E_g_global_var::alliance_set_manifesto_content_num_limit); },
      cs_error::alliance_declaration_error,
      keptAlliances,
-     cs_error::alliance_declaration_error},
-    {"the alliance's new name", presiding,
+     cs_error::alliance_declaration_error,
+     E_g_global_var::alliance_set_manifesto_content_num_limit},
+    {{"alliacne_chg_name", "cs_string.s"},
+     "the alliance's new name",
+     presiding,
      [](StringEdge& t, std::string text) {
          return t.client.ask(Request::alliacne_chg_name, codec::encode(cs_string{std::move(text)}));
      },
-     Counted::width, [] { return global(E_g_global_var::alliance_create_name_limit); },
-     cs_error::alliance_name_overlength, keptAlliance, cs_error::alliance_name_null},
-    {"the alliance's notice", presiding,
+     Counted::width,
+     [] { return global(E_g_global_var::alliance_create_name_limit); },
+     cs_error::alliance_name_overlength,
+     keptAlliance,
+     cs_error::alliance_name_null,
+     E_g_global_var::alliance_create_name_limit},
+    {{"alliance_chg_desc", "cs_string_512.s"},
+     "the alliance's notice",
+     presiding,
      [](StringEdge& t, std::string text) {
          return t.client.ask(Request::alliance_chg_desc, codec::encode(cs_string_512{std::move(text)}));
      },
-     Counted::width, [] { return global(E_g_global_var::alliance_set_notice_content_num_limit); },
-     cs_error::COMMON_TIPS_invalid_request, keptAlliance, cs_error::COMMON_TIPS_invalid_request},
-    {"the alliance's declaration", presiding,
+     Counted::width,
+     [] { return global(E_g_global_var::alliance_set_notice_content_num_limit); },
+     cs_error::COMMON_TIPS_invalid_request,
+     keptAlliance,
+     cs_error::COMMON_TIPS_invalid_request,
+     E_g_global_var::alliance_set_notice_content_num_limit},
+    {{"alliance_can_join", "cs_alliance_join_change.declaration"},
+     "the alliance's declaration",
+     presiding,
      [](StringEdge& t, std::string text) {
          return t.client.ask(Request::alliance_can_join,
                              codec::encode(cs_alliance_join_change{.join_state = cs_to_join::can_join,
                                                                    .declaration = std::move(text)}));
      },
-     Counted::units, [] { return global(E_g_global_var::alliance_set_manifesto_content_num_limit); },
-     cs_error::alliance_declaration_error, keptAlliance, cs_error::alliance_declaration_error},
+     Counted::units,
+     [] { return global(E_g_global_var::alliance_set_manifesto_content_num_limit); },
+     cs_error::alliance_declaration_error,
+     keptAlliance,
+     cs_error::alliance_declaration_error,
+     E_g_global_var::alliance_set_manifesto_content_num_limit},
 };
 
 // One past the bound is refused and leaves the others as they were; the bound itself is taken and reaches them,
@@ -316,14 +396,6 @@ TEST(KeptStrings, ASharedThingReachesOthersAsTheServerHoldsIt) {
     EXPECT_EQ(edge.waitingForTheAway().size(), plain);
 }
 
-/// A limit of the client's, which content may raise to its rule's most, and the request that carries what it limits.
-struct LimitOfAField {
-    E_g_global_var limit;
-    Counted counted;
-    const RecordInfo& record;
-    std::string_view field;
-};
-
 int64_t ruleMost(E_g_global_var limit) {
     for (const GlobalVarRule& rule : globalVarRules())
         if (rule.variable == limit) return rule.most;
@@ -331,27 +403,60 @@ int64_t ruleMost(E_g_global_var limit) {
     return 0;
 }
 
+const FieldInfo& fieldOf(std::string_view name) {
+    const size_t dot = name.find('.');
+    const auto record = std::ranges::find(protocolRecords(), name.substr(0, dot), &RecordInfo::name);
+    if (record == protocolRecords().end()) throw std::logic_error("no record of " + std::string(name));
+    const FieldInfo* field = (*record)->find(name.substr(dot + 1));
+    if (!field) throw std::logic_error("no field " + std::string(name));
+    return *field;
+}
+
 // Whatever a content author sets a limit to, the longest string that the client then lets a player type is taken.
-TEST(KeptStrings, TheClientsLimitsStayWithinTheBounds) {
-    using Var = E_g_global_var;
-    const LimitOfAField limits[] = {
-        {Var::playername_char_limit, Counted::units, cs_create_role::recordInfo(), "name"},
-        {Var::playername_char_limit, Counted::units, cs_change_name::recordInfo(), "name"},
-        {Var::alliance_create_name_limit, Counted::width, cs_alliance_create::recordInfo(), "name"},
-        {Var::alliance_create_name_limit, Counted::width, cs_string::recordInfo(), "s"},
-        {Var::alliance_set_manifesto_content_num_limit, Counted::width, cs_alliance_create::recordInfo(),
-         "declaration"},
-        {Var::alliance_set_manifesto_content_num_limit, Counted::units, cs_alliance_join_change::recordInfo(),
-         "declaration"},
-        {Var::alliance_set_notice_content_num_limit, Counted::width, cs_string_512::recordInfo(), "s"},
-        {Var::hero_comment_content_limit, Counted::units, cs_comment_hero::recordInfo(), "content"},
-    };
-    for (const LimitOfAField& one : limits) {
-        SCOPED_TRACE(fmt::format("{} in {}.{}", enumName(one.limit), one.record.name, one.field));
-        const size_t most = static_cast<size_t>(ruleMost(one.limit));
+// A string that no limit of the client's holds says why its bound is what it is: a new one that is kept for others
+// with a bound of its own choosing fails here until it does.
+TEST(KeptStrings, EachBoundTakesWhatTheClientsLimitLetsAPlayerTypeAtItsMost) {
+    for (const KeptString& row : kKeptStrings) {
+        SCOPED_TRACE(fmt::format("{} of {}", row.sent.field, row.sent.message));
+        EXPECT_NE(row.limit.has_value(), row.limitless != nullptr) << "a limit, or why it has none";
+        const size_t bound = fieldOf(row.sent.field).maximum;
+        if (!row.limit || bound == codec::noMaximum) continue;
+        const size_t most = static_cast<size_t>(ruleMost(*row.limit));
         EXPECT_GT(most, 0u);
-        EXPECT_LE(largestOf(one.counted, most).size(), one.record.find(one.field)->maximum);
+        EXPECT_LE(largestOf(row.counted, most).size(), bound);
     }
+}
+
+/// The strings that a client sends and the server keeps for no other player, by message and field, and why.
+const std::map<std::pair<std::string_view, std::string_view>, std::string_view> kNotKept = {
+    {{"exchange", "cs_string.s"}, "a gift code, which the server looks up and keeps none of"},
+    {{"alliance_list", "cs_string.s"}, "a name to look for, which the list matches and keeps none of"},
+    {{"invite_invited", "cs_invite_code.code"}, "an invitation's code, which names the inviter and is not kept"},
+    {{"send_groupchat", "cs_chat_msg.link_obj"}, "the shared thing, which the server rebuilds from what it holds"},
+    {{"send_whisper_msg", "cs_chat_msg.link_obj"}, "the shared thing, which the server rebuilds from what it holds"},
+    {{"response_challenge", "cs_player_id.name"}, "the challenger, whom the answer names by his id alone"},
+    {{"pay_check", "cs_pay_check.result"}, "the platform's words, of which the check keeps none"},
+    {{"pay_check", "cs_pay_check.ext_info"}, "the platform's words, of which the check keeps none"},
+    {{"buy_micropayments_reward", "cs_micropayments_buy_info.channe"}, "the bag's row, which it picks"},
+    {{"buy_new_micropayments_reward", "cs_micropayments_buy_info.channe"}, "the bag's row, which it picks"},
+};
+
+// The table drives every string that a client sends and the server keeps for others: one that a new message comes
+// to send fails here until it has a row, or a reason why nobody else reads it.
+TEST(KeptStrings, EveryStringThatAClientSendsHasARowOrAReasonWhyNobodyElseReadsIt) {
+    std::set<std::pair<std::string_view, std::string_view>> sent;
+    for (const SentString& each : clientSentStrings()) {
+        const std::pair key(each.message, each.field);
+        sent.insert(key);
+        const bool kept = std::ranges::any_of(kKeptStrings, [&](const KeptString& row) {
+            return row.sent.message == each.message && row.sent.field == each.field;
+        });
+        EXPECT_NE(kept, kNotKept.contains(key))
+            << each.field << " of " << each.message << (kept ? " has a row and a reason" : " has no row");
+    }
+    for (const KeptString& row : kKeptStrings)
+        EXPECT_TRUE(sent.contains({row.sent.message, row.sent.field})) << row.sent.field << " of " << row.sent.message;
+    for (const auto& [key, reason] : kNotKept) EXPECT_TRUE(sent.contains(key)) << key.second << " of " << key.first;
 }
 
 }  // namespace
