@@ -6,6 +6,7 @@
 #include "engine/templates/fields.h"
 #include "engine/ui/canvas/canvas.h"
 #include "engine/ui/layout/ui_rect.h"
+#include "ui/windows/window_hooks.h"
 
 namespace legions {
 namespace {
@@ -76,8 +77,9 @@ bool CoversTips::isShown() const {
     return !canvas || canvas->isShown();
 }
 
+// A forced guide shows its words step by step, with gaps between: a tip would slide in at each of them.
 bool isTipHeld(const Node& tip, uint64_t since) {
-    return HoldsBackTips::anyShown() || CoversTips::covers(tip, since);
+    return HoldsBackTips::anyShown() || windowHooks::isForceGuiding() || CoversTips::covers(tip, since);
 }
 
 }  // namespace legions

@@ -2,6 +2,7 @@
 
 #include "battle/runtime/battle_mgr.h"
 #include "engine/ui/canvas/alpha_group.h"
+#include "engine/ui/layout/ui_rect.h"
 #include "localserver/features/player/progress.h"
 #include "player/player_targets.h"
 #include "support/game/battle_journey.h"
@@ -154,11 +155,29 @@ protected:
         state.player_exp = 0;
         reconnect();
     }
+
+    /// Taps through the guide's words and after its hand until it ends, with no tip seen meanwhile; gives its steps.
+    int followTheGuideUnseen() {
+        int steps = 0;
+        while (UIWindowMgr::inst()->isForceGuiding()) {
+            EXPECT_EQ(tipsSeen(*this), 0) << "a tip while the guide leads, at its step " << steps;
+            if (isShown("lockScreen/Tips")) {
+                tapAt({5, 5});
+                ++steps;
+            } else if (isShown("HandIcon")) {
+                tapAt(UiRect::of(*find("interactableRect")).worldBounds().center());
+                ++steps;
+            }
+            wait(0.5f);
+        }
+        return steps;
+    }
 };
 
-// Level 5 reached in town brings "Apprentice" and the breakthrough's guide, whose words lie over the tip's place: the
-// tip waits unseen while they are shown, and comes once the guide points on without words.
-TEST_F(LevelFiveJourney, TheTipOfTheLevelWaitsBehindTheWordsOfTheGuideThatItOpens) {
+// Level 5 reached in town brings "Apprentice" and the breakthrough's guide, which leads through the hero's windows with
+// words at its steps: the tip slid in at each gap between them. It waits unseen while the guide leads, and comes once,
+// unbroken, when the guide has ended.
+TEST_F(LevelFiveJourney, TheTipOfTheLevelWaitsForTheGuideThatItOpensToEnd) {
     localserver::gainExp(account(), 80);
     // The town tells what the level opened once it is in sight again.
     tap(forceGuide::getName_MainButton_Button(E_g_function::activity_routine));
@@ -166,17 +185,17 @@ TEST_F(LevelFiveJourney, TheTipOfTheLevelWaitsBehindTheWordsOfTheGuideThatItOpen
     closeWindow();
     waitForText("A hero who breaks through grows much stronger.");
     ASSERT_EQ(findAll("UITips_NewAchievement").size(), 1u) << "Apprentice";
-    for (int second = 0; second < 8; ++second) {
-        ASSERT_EQ(tipsSeen(*this), 0) << "a tip over the guide's words, at " << second << " s";
-        wait(1);
-    }
-    tapAt({5, 5});
-    waitUntil([this] { return !isShown("lockScreen/Tips"); }, "the guide's words gone");
+    EXPECT_GT(followTheGuideUnseen(), 3) << "the guide has steps with gaps between";
     waitUntil([this] { return tipsSeen(*this) == 1; }, "the tip");
     EXPECT_TRUE(showsText("Apprentice"));
+    while (!findAll("UITips_NewAchievement").empty()) {
+        ASSERT_EQ(tipsSeen(*this), 1) << "the tip shows unbroken until it has faded";
+        step(1);
+    }
 }
 
-// The guide's words and shade are drawn above the tips: a tip that comes while they are up waits behind them too.
+// The guide's words and shade are drawn above the tips: a tip that comes while they are up waits behind them too, and
+// for the guide to end.
 TEST_F(LevelFiveJourney, ATipThatComesWhileTheGuideSpeaksWaitsBehindItsWords) {
     account().state.player_info.level = 5;
     account().push<cs_s_push_type::player_info_update>(account().state.player_info);
@@ -191,7 +210,7 @@ TEST_F(LevelFiveJourney, ATipThatComesWhileTheGuideSpeaksWaitsBehindItsWords) {
         ASSERT_EQ(tipsSeen(*this), 0) << "a tip under the guide's words, at " << second << " s";
         wait(1);
     }
-    tapAt({5, 5});
+    followTheGuideUnseen();
     waitUntil([this] { return tipsSeen(*this) == 1; }, "the tip");
 }
 

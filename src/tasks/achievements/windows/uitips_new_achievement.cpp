@@ -54,8 +54,8 @@ private:
 
     /// A battle's result or a display of rewards, such as the levels that a first win brings, would mix its words with
     /// the tip's, and so would a popup or a window that opened after the tip came, as the offer that follows the first
-    /// win, or a guide's words and shade, which are drawn above it: while one is up over its place the tip waits
-    /// unseen, and its time runs only while it is seen.
+    /// win, or a guide's words and shade, which are drawn above it: while one is up over its place, or a guide leads,
+    /// the tip waits unseen, and its time runs only while it is seen.
     Routine showAndFade() {
         AlphaGroup& group = node().get<AlphaGroup>();
         for (float seen = 0; seen < kShown;) {
