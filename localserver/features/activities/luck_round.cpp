@@ -88,8 +88,8 @@ cs_activity_lucky_round& roundOf(Player& player) {
 
 void pushCounts(Player& player) {
     const cs_activity_lucky_round& round = player.state.activity_lucky_round;
-    player.push<Push::activity_lucky_round_update>({static_cast<uint8_t>(round.luck_number),
-                                                    static_cast<uint8_t>(round.get_number), round.get_ts,
+    player.push<Push::activity_lucky_round_update>({cappedTo<uint8_t>(round.luck_number),
+                                                    cappedTo<uint8_t>(round.get_number), round.get_ts,
                                                     round.next_free_timer});
 }
 
@@ -100,7 +100,7 @@ bool freeNow(const Player& player) {
 
 /// The draw's price by its place in the round, the last price past the table's end.
 Goods priceOf(const cs_activity_lucky_round& round) {
-    const g_luck_round_consume* price = g_luck_round_consume_k.find(static_cast<uint8_t>(round.get_number + 1));
+    const g_luck_round_consume* price = g_luck_round_consume_k.find(cappedTo<uint8_t>(round.get_number + 1));
     if (!price)
         for (const g_luck_round_consume& row : g_luck_round_consume_k)
             if (!price || row.number > price->number) price = &row;

@@ -30,8 +30,8 @@ cs_activity_once_pay& oncePayOf(Player& player, const cs_activity& run) {
 
 uint8_t dayOfTheRun(const Player& player, const cs_activity_once_pay& record) {
     const World& world = player.world();
-    return static_cast<uint8_t>(
-        (midnightOf(world, player.now()) - midnightOf(world, record.activity_open_time)) / 86400 + 1);
+    return cappedTo<uint8_t>((midnightOf(world, player.now()) - midnightOf(world, record.activity_open_time)) / 86400 +
+                             1);
 }
 
 bool earned(const cs_activity_once_pay& record, uint8_t type, uint8_t index) {

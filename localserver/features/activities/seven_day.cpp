@@ -30,7 +30,7 @@ uint32_t midnightOf(const World& world, uint32_t stamp) {
 /// The day of the seven that `stamp` falls on, from 1; past the seventh it goes on counting.
 uint8_t dayAt(const World& world, const cs_sevenDay_activities& days, uint32_t stamp) {
     const uint32_t first = midnightOf(world, days.start_timer.ts);
-    return static_cast<uint8_t>(std::min<uint32_t>((midnightOf(world, stamp) - first) / 86400 + 1, 255));
+    return cappedTo<uint8_t>((midnightOf(world, stamp) - first) / 86400 + 1);
 }
 
 /// The day and its timer as of now.

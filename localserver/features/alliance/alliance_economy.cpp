@@ -205,7 +205,7 @@ void raiseActivity(Player& player, E_g_alliance_active kind) {
     player.push<Push::alliance_active_update>(record);
     // The day's activity is held in 16 bits, and stops at their top.
     uint16_t& today = countersToday(player).alliance_active;
-    today = static_cast<uint16_t>(std::min<uint32_t>(cappedSum(today, row->once_rwd_active), UINT16_MAX));
+    today = cappedTo<uint16_t>(cappedSum(today, row->once_rwd_active));
     pushCounters(player);
     if (AllianceMembership* own = alliance->membership(player.id())) {
         own->active = cappedSum(own->active, row->once_rwd_active);

@@ -26,7 +26,7 @@ uint32_t setting(E_g_global_var variable) {
 }
 
 uint8_t lastRound() {
-    return static_cast<uint8_t>(std::ranges::distance(g_alliance_task_round_k));
+    return cappedTo<uint8_t>(std::ranges::distance(g_alliance_task_round_k));
 }
 
 /// Every round before the alliance's own is passed, and the last one too once each kind has done its share.

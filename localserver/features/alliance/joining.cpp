@@ -34,13 +34,13 @@ struct AllianceInvitations {
 uint32_t powerOf(World& world, const ServerAlliance& alliance) {
     uint32_t power = 0;
     for (const uint32_t id : alliance.memberIds())
-        if (const Player* member = world.findPlayerById(id)) power += member->state.player_info.power;
+        if (const Player* member = world.findPlayerById(id)) power = cappedSum(power, member->state.player_info.power);
     return power;
 }
 
 uint32_t activeOf(const ServerAlliance& alliance) {
     uint32_t active = 0;
-    for (const AllianceMembership& member : alliance.members) active += member.active;
+    for (const AllianceMembership& member : alliance.members) active = cappedSum(active, member.active);
     return active;
 }
 
@@ -48,7 +48,7 @@ cs_alliance_brief briefOf(World& world, const ServerAlliance& alliance) {
     cs_alliance_brief brief{.guid = alliance.info.guid,
                             .name = alliance.info.name,
                             .level = alliance.info.level,
-                            .member_num = static_cast<uint8_t>(alliance.members.size()),
+                            .member_num = cappedTo<uint8_t>(alliance.members.size()),
                             .member_max = alliance.info.member_max,
                             .join_state = alliance.info.join_state,
                             .need_player_level = alliance.info.need_player_level,
@@ -88,7 +88,9 @@ cs_alliance_list_req listPage(Player& player, const cs_alliance_list_fliter& fil
     require(!briefs.empty(), cs_error::alliance_list_not_find);
     const size_t first = (filter.page - 1) * kPageSize;
     require(first < briefs.size(), cs_error::alliance_list_not_enough);
-    cs_alliance_list_req page{.page = filter.page, .page_num = static_cast<uint8_t>((briefs.size() + 5) / kPageSize)};
+    // A page is asked for by a byte: the list tells as many pages as can be asked for, and serves each of them.
+    const auto pages = cappedTo<uint8_t>((briefs.size() + kPageSize - 1) / kPageSize);
+    cs_alliance_list_req page{.page = filter.page, .page_num = pages};
     for (size_t at = first; at < briefs.size() && at < first + kPageSize; ++at)
         page.list.alliances.push_back(briefs[at]);
     return page;

@@ -92,7 +92,7 @@ cs_auction_list search(Player& player, const cs_auction_search& query) {
     stableSort(found, [&](const auto& a, const auto& b) { return sortKey(query, a) < sortKey(query, b); });
     const size_t perPage = globalCount(Var::auction_max_goods_cnt_of_page);
     cs_auction_list page;
-    page.page_count = static_cast<uint16_t>(std::max<size_t>(1, (found.size() + perPage - 1) / perPage));
+    page.page_count = cappedTo<uint16_t>(std::max<size_t>(1, (found.size() + perPage - 1) / perPage));
     page.page_num = std::clamp<uint16_t>(query.search_page_num, 1, page.page_count);
     for (size_t i = (page.page_num - 1) * perPage; i < found.size() && page.auction_sells.size() < perPage; ++i)
         page.auction_sells.push_back(found[i]);

@@ -28,7 +28,7 @@ void countPurchases(Player& player, uint8_t id, uint32_t count) {
     std::vector<cs_mall>& bought = player.state.mall_goods;
     auto record = std::ranges::find(bought, id, &cs_mall::mall_id);
     if (record == bought.end()) record = bought.insert(record, {id, 0, countersToday(player).timer});
-    record->daily_times = static_cast<uint8_t>(std::min<uint64_t>(uint64_t{record->daily_times} + count, 255));
+    record->daily_times = cappedTo<uint8_t>(uint64_t{record->daily_times} + count);
     player.push<cs_s_push_type::update_mall_goods_times>(*record);
 }
 

@@ -295,7 +295,7 @@ const g_arena_rank_rwd* dailyBracketOf(uint32_t rank) {
     for (const g_arena_rank_rwd& row : g_arena_rank_rwd_k) {
         if (row.min_ranking <= rank && rank <= row.max_ranking) return &row;
     }
-    return g_arena_rank_rwd_k.find(static_cast<uint8_t>(g_arena_rank_rwd_k.size()));
+    return g_arena_rank_rwd_k.find(cappedTo<uint8_t>(g_arena_rank_rwd_k.size()));
 }
 
 /// Mails every player of the ladder the day's reward of his rank's bracket. Bots have no mailbox.

@@ -106,7 +106,7 @@ void offerEquipment(Player& player) {
              .discount_price = kOfferPrice * 4 / 5,
              .res_type = static_cast<uint8_t>(E_g_res_type::diamond),
              .is_valid = true,
-             .number = static_cast<uint8_t>(offer.number + 1),
+             .number = cappedTo<uint8_t>(offer.number + 1),
              .timer = player.timer(kOfferSeconds)};
     player.push<Push::climb_recommend_equip_update>(offer);
 }
@@ -208,7 +208,7 @@ namespace {
 
 /// Bots stand on the lower floors, each a little higher than the one before.
 void seedBotFloor(Player& bot) {
-    const auto floors = static_cast<uint8_t>(g_climb_k.size());
+    const auto floors = cappedTo<uint8_t>(g_climb_k.size());
     if (floors > 1) bot.state.climb_num = static_cast<uint8_t>(1 + bot.id() % (floors - 1));
 }
 

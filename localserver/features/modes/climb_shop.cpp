@@ -46,7 +46,7 @@ void buy(Player& player, const cs_uint16_double& order) {
     require(row->max_buy_times == 0 || record.buyTimes + order.value2 <= row->max_buy_times);
     trade(player, {Goods::resource(E_g_res_type(row->need_res_type), row->need_res_num).times(order.value2)},
           {Goods::of(static_cast<int>(row->reward_type), row->reward_id, row->reward_num).times(order.value2)});
-    record.buyTimes = static_cast<uint8_t>(std::min(record.buyTimes + order.value2, 255));
+    record.buyTimes = cappedTo<uint8_t>(uint64_t{record.buyTimes} + order.value2);
     store(player, record);
     // The equipment store, where the seven days' shopping task leads, counts each purchase toward it.
     addToSevenDayCount(player, E_g_sevenDay_activity_type::equip_shop_buy, 1);

@@ -443,7 +443,7 @@ void rank(World& world, Tournament& tournament) {
     stableSort(order, [](const auto* a, const auto* b) { return a->score > b->score; });
     cs_competition_ranks ranks;
     for (size_t place = 0; place < order.size(); ++place) {
-        order[place]->rank = static_cast<uint16_t>(place + 1);
+        order[place]->rank = cappedTo<uint16_t>(place + 1);
         ranks.ranks.push_back({.player_id = order[place]->player_id, .rank = order[place]->rank});
     }
     forEachEntrant(world, tournament, [&](Player& player) { player.push<Push::competition_rank_update>(ranks); });

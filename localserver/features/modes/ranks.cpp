@@ -131,7 +131,8 @@ std::vector<cs_rank_alliance> allianceStandings(World& world) {
     for (const auto& alliance : alliancesOf(world).list) {
         uint32_t power = 0;
         for (const uint32_t id : alliance->memberIds()) {
-            if (const Player* member = world.findPlayerById(id)) power += member->state.player_info.power;
+            if (const Player* member = world.findPlayerById(id))
+                power = cappedSum(power, member->state.player_info.power);
         }
         rows.push_back({.power = power,
                         .level = alliance->info.level,
@@ -139,7 +140,7 @@ std::vector<cs_rank_alliance> allianceStandings(World& world) {
                         .name = alliance->info.name});
     }
     stableSort(rows, [](const cs_rank_alliance& a, const cs_rank_alliance& b) { return a.power > b.power; });
-    for (size_t place = 0; place < rows.size(); ++place) rows[place].rank = static_cast<uint16_t>(place + 1);
+    for (size_t place = 0; place < rows.size(); ++place) rows[place].rank = cappedTo<uint16_t>(place + 1);
     return rows;
 }
 

@@ -49,11 +49,12 @@ bool hasReached(Player& invited, const g_invite_rewards& tier) {
 }
 
 /// Where the invited players stand toward a tier: how many came, for a tier of their count; how many of them have
-/// reached it, for the others, each of whom brings one collection.
-uint8_t progressOf(Player& inviter, const g_invite_rewards& tier) {
+/// reached it, for the others, each of whom brings one collection. The tiers are judged by this count, which the
+/// client's byte tells only up to its largest.
+size_t progressOf(Player& inviter, const g_invite_rewards& tier) {
     const auto& invited = inviter.data<Invitations>().invited;
-    if (tier.type == uint8_t(E_g_invite_rewards_type::count)) return static_cast<uint8_t>(invited.size());
-    return static_cast<uint8_t>(std::ranges::count_if(invited, [&](uint32_t id) {
+    if (tier.type == uint8_t(E_g_invite_rewards_type::count)) return invited.size();
+    return static_cast<size_t>(std::ranges::count_if(invited, [&](uint32_t id) {
         Player* one = inviter.world().findPlayerById(id);
         return one && hasReached(*one, tier);
     }));
@@ -62,12 +63,12 @@ uint8_t progressOf(Player& inviter, const g_invite_rewards& tier) {
 const AfterPayment counted([](Player& player, const PaidOrder&) { ++player.data<Payments>().count; });
 
 cs_invite_info info(Player& player) {
-    cs_invite_info answer{.invited_num = static_cast<uint8_t>(player.data<Invitations>().invited.size()),
+    cs_invite_info answer{.invited_num = cappedTo<uint8_t>(player.data<Invitations>().invited.size()),
                           .is_get_rewrad = player.data<Invitations>().gotOwnReward,
                           .invited_code = player.state.invited_code};
     for (const g_invite_rewards& tier : g_invite_rewards_k) {
         const uint8_t got = player.data<Invitations>().gotTimes[{tier.type, tier.index}];
-        answer.invites.push_back({{tier.type, tier.index}, progressOf(player, tier), got});
+        answer.invites.push_back({{tier.type, tier.index}, cappedTo<uint8_t>(progressOf(player, tier)), got});
     }
     return answer;
 }
@@ -94,7 +95,7 @@ cs_rewards collectTier(Player& player, const cs_invite& which) {
     const g_invite_rewards* tier = g_invite_rewards_k.find(which.type, which.index);
     require(tier != nullptr);
     uint8_t& got = player.data<Invitations>().gotTimes[{which.type, which.index}];
-    const uint8_t progress = progressOf(player, *tier);
+    const size_t progress = progressOf(player, *tier);
     const bool reached =
         tier->type == uint8_t(E_g_invite_rewards_type::count) ? progress >= tier->need_value : progress > got;
     require(got < tier->max_times && reached);

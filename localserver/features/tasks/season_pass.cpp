@@ -56,7 +56,7 @@ void pushInfo(Player& player) {
 uint8_t openWeek(Player& player, const g_amass_season& season) {
     const uint32_t length = globalInt(E_g_global_var::amass_week_dur);
     const auto passed = static_cast<uint32_t>(player.now()) - season.start_ts;
-    return static_cast<uint8_t>((length == 0 ? 0 : passed / length) + 1);
+    return cappedTo<uint8_t>((length == 0 ? 0 : passed / length) + 1);
 }
 
 bool aimClaimed(const cs_amass& amass, uint32_t id) {

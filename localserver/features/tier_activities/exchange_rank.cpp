@@ -55,7 +55,7 @@ std::vector<Player*> ranking(World& world, const cs_activity& run) {
 
 uint16_t rankOf(const std::vector<Player*>& ranked, const Player& player) {
     const auto found = std::ranges::find(ranked, &player);
-    return found == ranked.end() ? 0 : static_cast<uint16_t>(found - ranked.begin() + 1);
+    return found == ranked.end() ? 0 : cappedTo<uint16_t>(found - ranked.begin() + 1);
 }
 
 cs_activity_exchange_player standingOf(Player& player, const std::vector<Player*>& ranked) {
@@ -74,7 +74,7 @@ cs_exchange_rank_info rankPage(Player& player, const cs_uint8& page) {
         info.playerL.ranks.push_back({.activity_id = idOf(Type::exchange),
                                       .player_id = listed.state.player_info,
                                       .exchange_number = listed.state.activity_exchange.self_currency,
-                                      .rank = static_cast<uint16_t>(i + 1)});
+                                      .rank = cappedTo<uint16_t>(i + 1)});
     }
     return info;
 }
@@ -94,7 +94,7 @@ const AtRunEnd rewarded([](World& world, const cs_activity& run) {
     if (Type{run.type} != Type::exchange) return;
     const std::vector<Player*> ranked = ranking(world, run);
     for (size_t place = 0; place < ranked.size(); ++place) {
-        tiers::mailRankReward(*ranked[place], static_cast<uint16_t>(place + 1), g_exchange_activity_reward_k,
+        tiers::mailRankReward(*ranked[place], cappedTo<uint16_t>(place + 1), g_exchange_activity_reward_k,
                               "exchangeRank");
     }
 });

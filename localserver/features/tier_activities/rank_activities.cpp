@@ -20,7 +20,7 @@ cs_activity_rank lineOf(const Player& player, size_t place) {
     return {.player_id = player.state.player_info,
             .level = player.state.player_info.level,
             .power = player.state.player_info.power,
-            .rank = static_cast<uint16_t>(place + 1)};
+            .rank = cappedTo<uint16_t>(place + 1)};
 }
 
 cs_rank_activity_info rankPage(Player& player, const cs_uint8_double& asked) {
@@ -54,7 +54,7 @@ cs_rank_alliance_list allianceRanking(Player& player, const cs_uint32&) {
 void rewardPlayers(World& world, E_g_ranks_type kind, const auto& ranges, const std::string& mailKey) {
     const std::vector<Player*> standings = standingsOf(world, kind);
     for (size_t place = 0; place < standings.size(); ++place)
-        tiers::mailRankReward(*standings[place], static_cast<uint16_t>(place + 1), ranges, mailKey);
+        tiers::mailRankReward(*standings[place], cappedTo<uint16_t>(place + 1), ranges, mailKey);
 }
 
 void rewardAlliances(World& world) {

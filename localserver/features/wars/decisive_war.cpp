@@ -210,7 +210,7 @@ cs_jueZhan_player_rank rankOf(World& world, uint32_t playerId, const DecisiveWar
     const Player* player = world.findPlayerById(playerId);
     return {.player_id = player ? player->state.player_info : cs_player_id{.id = playerId},
             .score = score.score,
-            .rank = static_cast<uint8_t>(std::min<size_t>(place, 255)),
+            .rank = cappedTo<uint8_t>(place),
             .win_times = score.winTimes,
             .total_times = score.totalTimes};
 }
@@ -263,12 +263,12 @@ cs_jueZhan_rank campRanks(Player& player, const cs_jueZhan_rank_request& which) 
     const size_t pageSize = kRankPage;
     cs_jueZhan_rank answer;
     for (size_t place = 0; place < kept; ++place) {
-        if (members[place] == &player) answer.mine_rank = static_cast<uint8_t>(std::min<size_t>(place + 1, 255));
+        if (members[place] == &player) answer.mine_rank = cappedTo<uint8_t>(place + 1);
         if (place / pageSize + 1 != which.page) continue;
         const cs_jueZhan_player_info& part = members[place]->state.jueZhan_info;
         answer.ranks.push_back({.player_id = members[place]->state.player_info,
                                 .score = part.score,
-                                .rank = static_cast<uint8_t>(std::min<size_t>(place + 1, 255))});
+                                .rank = cappedTo<uint8_t>(place + 1)});
     }
     answer.exists_next = which.page != 0 && which.page * pageSize < kept;
     return answer;

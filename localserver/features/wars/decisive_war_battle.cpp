@@ -60,7 +60,7 @@ std::pair<bool, cs_battle_replay_info> fight(Player& player, const DecisiveWarPa
 
 /// The score of the n-th battle of a part against this kind of rival, with the player's multiples.
 uint32_t scoreOf(const Player& player, size_t battle, Rival rival, bool doubleTime) {
-    const g_jueZhan_score* row = g_jueZhan_score_k.find(static_cast<uint8_t>(std::min<size_t>(battle, 255)));
+    const g_jueZhan_score* row = g_jueZhan_score_k.find(cappedTo<uint8_t>(battle));
     if (!row) return 0;
     uint32_t score = rival == Rival::player   ? row->player_score + row->player_add_score
                      : rival == Rival::mirror ? row->mirror_score + row->mirror_add_score
