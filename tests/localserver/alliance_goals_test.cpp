@@ -275,22 +275,27 @@ TEST_P(TaskGoals, AFinishedTaskCountsForItsKindAndTheLastOneOfTheRoundOpensItsBo
 
 INSTANTIATE_TEST_SUITE_P(EveryKind, TaskGoals, testing::ValuesIn(kTasks));
 
-// A round's box is opened once, for good: its record of an earlier day's opening is told as opened at the next login,
-// and stays refused.
-TEST(TaskRoundBoxes, ABoxOpenedOnAnEarlierDayStaysOpened) {
+// A round's box is opened once, for good: the client reads an opened box whose period has ended as unopened, so the
+// box is told opened for a period that never ends, at once and at every login after, and stays refused.
+TEST(TaskRoundBoxes, AnOpenedBoxIsToldOpenedForGood) {
     Member t;
     t.ours().info.task_round = 2;
-    const uint32_t now = t.player.now();
-    t.player.state.alliance_data.task_boxes = {{.round = 1, .is_reward = true, .timer = {now - 2 * 86400, 86400}}};
+    const Bytes box = codec::encode(cs_uint8{1});
+    ASSERT_EQ(t.client.ask(Request::alliance_task_get_box, box), cs_error::ok);
+    const auto lastsForGood = [](const cs_alliance_member_task_box& told) {
+        return told.round == 1 && told.is_reward && uint64_t{told.timer.ts} + told.timer.dur >= UINT32_MAX;
+    };
+    const auto pushed = t.client.heard<cs_s_push_type::alliance_task_box_update>();
+    ASSERT_EQ(pushed.size(), 1U);
+    EXPECT_TRUE(lastsForGood(pushed.front()));
 
+    t.server.world().advance(2 * 86400);
     BareClient later(t.server);
     later.logIn();
     const std::vector<cs_alliance_member_task_box>& told = later.snapshot().alliance_data.task_boxes;
     ASSERT_EQ(told.size(), 1U);
-    EXPECT_TRUE(told.front().is_reward);
-    EXPECT_GT(uint64_t{told.front().timer.ts} + told.front().timer.dur, uint64_t{now} + 365 * 86400)
-        << "the client reads an opened box whose period has ended as unopened";
-    EXPECT_NE(later.ask(Request::alliance_task_get_box, codec::encode(cs_uint8{1})), cs_error::ok);
+    EXPECT_TRUE(lastsForGood(told.front()));
+    EXPECT_NE(later.ask(Request::alliance_task_get_box, box), cs_error::ok);
 }
 
 // Each table holds a row for every kind that its enumeration allows.

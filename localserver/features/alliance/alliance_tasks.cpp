@@ -143,12 +143,6 @@ cs_rewards openRoundBox(Player& player, const cs_uint8& round) {
     return grantRewardSet(player, row->reward_id);
 }
 
-/// A box opened while boxes were kept for a day only is opened for good, and the client is told so at the login.
-void keepOpenedBoxes(Player& player) {
-    for (cs_alliance_member_task_box& box : player.state.alliance_data.task_boxes)
-        if (box.is_reward) box.timer = kLastingPeriod;
-}
-
 /// Each bot of an alliance finishes a task now and then, of the kind least done, until the last round is passed.
 void workOnTasks(World& world) {
     for (const auto& alliance : alliancesOf(world).list) {
@@ -163,7 +157,6 @@ void workOnTasks(World& world) {
 
 const Feature tasks("alliance tasks", [](Feature& feature) {
     feature.atStart([](World& world) { atIntervals(world, kBotTaskSeconds, workOnTasks); });
-    feature.beforeLogin(keepOpenedBoxes);
     feature.serve<Request::alliance_task_receive>(receive, E_g_function::alliance);
     feature.serve<Request::alliance_task_finish>(finish, E_g_function::alliance);
     feature.serve<Request::alliance_task_giveUp>(giveUp, E_g_function::alliance);

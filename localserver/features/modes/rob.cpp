@@ -84,9 +84,10 @@ bool isNpc(const cs_rob_targetIndex& target) {
     return target.npc_hero_num != 0 || target.npc_hero_index != 0;
 }
 
-/// The rival as the rivals' list offers one: a bot not protected, or one of the computer's rivals. A player whom the
-/// list never offers is not robbed on a client's word, nor told of a rob that took nothing from him.
-void requireOffered(const Player& player, const cs_rob_targetIndex& target) {
+/// A rival of the kinds that the rivals' list offers, though not only one that it offered: any bot not protected, or
+/// one of the computer's rivals. A player, whom the list never offers, is not robbed on a client's word, nor told of a
+/// rob that took nothing from him.
+void requireUnprotectedRival(const Player& player, const cs_rob_targetIndex& target) {
     if (isNpc(target)) {
         require(target.npc_hero_num == 1 && target.npc_hero_index >= 1 && target.npc_hero_index <= kNpcRivals,
                 cs_error::rob_target_invalid);
@@ -137,7 +138,7 @@ cs_rewards attempt(Player& player, const cs_rob_targetIndex& target, cs_player_i
 
 cs_rob_rewards rob(Player& player, const cs_rob_targetIndex& target) {
     requireRobbable(player, target.piece);
-    requireOffered(player, target);
+    requireUnprotectedRival(player, target);
     dropProtection(player);
     cs_player_id rival{.level = player.state.player_info.level};
     cs_rob_rewards result{.rewards = attempt(player, target, rival)};
@@ -157,7 +158,7 @@ bool hasEnergyForARound(const Player& player) {
 /// asks for the energy of one round, and a sweep ends where its energy does.
 cs_rewards_sweep sweep(Player& player, const cs_rob_sweep& order) {
     require(isNpc(order.target) && order.count >= 1);
-    requireOffered(player, order.target);
+    requireUnprotectedRival(player, order.target);
     requireFunction(player, order.count == 1 ? E_g_function::rob_sweep : E_g_function::rob_sweep_multi);
     requireRobbable(player, order.target.piece);
     dropProtection(player);

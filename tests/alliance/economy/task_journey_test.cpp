@@ -204,24 +204,6 @@ TEST_F(TaskJourney, APassedRoundsBoxOpensOnceAndInDebtTheBoardStaysShut) {
     EXPECT_FALSE(isShown("UI_AllianceTask"));
 }
 
-// A round's box opened on an earlier day stays opened: the board offers it again neither by its look nor by its tap.
-TEST_F(TaskJourney, ARoundsBoxOpenedOnAnEarlierDayStaysOpened) {
-    served().info.task_round = 2;
-    const uint32_t yesterday = veteran().now() - 86400;
-    veteran().state.alliance_data.task_boxes = {{.round = 1, .is_reward = true, .timer = {yesterday - 3600, 3600}}};
-    logIn();
-    openBoard();
-    EXPECT_TRUE(isShown("box_1/m_OpenedBox"));
-    EXPECT_FALSE(isShown("box_1/m_OpenBox"));
-    tap("box_1");
-    waitFor("UI_Reward_Box");
-    settle();
-    EXPECT_TRUE(showsText("Claimed"));
-    tapText("Claimed");
-    settle();
-    EXPECT_EQ(server.requestCount(cs_request_type::alliance_task_get_box), 0);
-}
-
 TEST_F(TaskJourney, EveryPersonAndEveryQuestionCanComeUpAndThePersonStaysUntilForgotten) {
     own().taskType = static_cast<uint8_t>(TaskType::search_person);
     logIn();
