@@ -63,7 +63,18 @@ struct OnceGrant {
     std::function<void(Granting&)> undo;
     /// The request succeeds again, as the client tells the player that it did, and brings nothing.
     bool answersAgain = false;
+    /// Given once ever, or once in a period longer than a day: a day later it is not given again either.
+    bool ever = false;
 };
+
+void PrintTo(const OnceGrant& row, std::ostream* out) {
+    *out << row.name;
+}
+
+OnceGrant onceEver(OnceGrant row) {
+    row.ever = true;
+    return row;
+}
 
 std::function<cs_error(Granting&)> asking(Request type) {
     return [type](Granting& t) { return t.ask(type); };
@@ -155,32 +166,32 @@ cs_timer restOfToday(Granting& t) {
 std::vector<OnceGrant> runGrants() {
     using Type = E_g_activity_type;
     return {
-        {"the level-up run's tier",
-         running(Type::levelup,
-                 [](Granting& t, uint32_t) {
-                     t.player.state.player_info.level =
-                         static_cast<uint8_t>(g_activity_levelup_reward_k.at(2).need_value);
-                     t.player.state.activity_levelup.got_rewards.clear();
-                 }),
-         asking(Request::activity_levelup_get_rewards, cs_uint8{2}), logOutAndIn},
-        {"the pay total's tier",
-         running(Type::total_pay,
-                 [](Granting& t, uint32_t stamp) {
-                     t.player.state.activity_accumulate_pay = {stamp,
-                                                               g_activity_accumulate_pay_award_k.at(2).need_value};
-                     t.player.state.activity_accumulate_pay_reward.clear();
-                 }),
-         asking(Request::activity_accumulate_pay_get_rewards, cs_uint32_double{1, 2}), logOutAndIn},
-        {"the login run's tier",
-         running(Type::cumulative_login,
-                 [](Granting& t, uint32_t stamp) {
-                     cs_activity_login& record = t.player.state.accumulate_login;
-                     record.ts = stamp;
-                     record.type = idOf(Type::cumulative_login);
-                     record.times = 1;
-                     record.rewards = {{.id = 1, .need_times = 1}};
-                 }),
-         asking(Request::accumulate_login_activity_get_rewards, cs_uint32{1}), logOutAndIn},
+        onceEver({"the level-up run's tier",
+                  running(Type::levelup,
+                          [](Granting& t, uint32_t) {
+                              t.player.state.player_info.level =
+                                  static_cast<uint8_t>(g_activity_levelup_reward_k.at(2).need_value);
+                              t.player.state.activity_levelup.got_rewards.clear();
+                          }),
+                  asking(Request::activity_levelup_get_rewards, cs_uint8{2}), logOutAndIn}),
+        onceEver({"the pay total's tier",
+                  running(Type::total_pay,
+                          [](Granting& t, uint32_t stamp) {
+                              t.player.state.activity_accumulate_pay = {
+                                  stamp, g_activity_accumulate_pay_award_k.at(2).need_value};
+                              t.player.state.activity_accumulate_pay_reward.clear();
+                          }),
+                  asking(Request::activity_accumulate_pay_get_rewards, cs_uint32_double{1, 2}), logOutAndIn}),
+        onceEver({"the login run's tier",
+                  running(Type::cumulative_login,
+                          [](Granting& t, uint32_t stamp) {
+                              cs_activity_login& record = t.player.state.accumulate_login;
+                              record.ts = stamp;
+                              record.type = idOf(Type::cumulative_login);
+                              record.times = 1;
+                              record.rewards = {{.id = 1, .need_times = 1}};
+                          }),
+                  asking(Request::accumulate_login_activity_get_rewards, cs_uint32{1}), logOutAndIn}),
         {"the day's spending tier",
          running(Type::consumeDaily,
                  [](Granting& t, uint32_t stamp) {
@@ -192,15 +203,15 @@ std::vector<OnceGrant> runGrants() {
                      record.got_rewards.clear();
                  }),
          asking(Request::activity_consumeDaily_get_rewards, cs_uint16{1}), logOutAndIn},
-        {"the single payment's reward of the run's first day",
-         running(Type::once_pay,
-                 [](Granting& t, uint32_t stamp) {
-                     t.player.state.activity_once_pay = {
-                         .activity_open_time = t.player.now(),
-                         .create_ts = stamp,
-                         .rewards = {{.index = 1, .create_ts = t.player.now(), .reward_type = 1}}};
-                 }),
-         asking(Request::activity_once_pay_get_rewards, cs_uint8_double{1, 1}), logOutAndIn},
+        onceEver({"the single payment's reward of the run's first day",
+                  running(Type::once_pay,
+                          [](Granting& t, uint32_t stamp) {
+                              t.player.state.activity_once_pay = {
+                                  .activity_open_time = t.player.now(),
+                                  .create_ts = stamp,
+                                  .rewards = {{.index = 1, .create_ts = t.player.now(), .reward_type = 1}}};
+                          }),
+                  asking(Request::activity_once_pay_get_rewards, cs_uint8_double{1, 1}), logOutAndIn}),
         {"the first payment's reward of the day",
          running(Type::today_first_pay,
                  [](Granting& t, uint32_t stamp) {
@@ -228,25 +239,25 @@ std::vector<OnceGrant> onceGrants() {
          asking(Request::request_new_login_bonus), logOutAndIn},
         {"the day's monthly sign-in", [](Granting& t) { t.player.state.daily_calendar.login_bonus_rwd = 0; },
          asking(Request::login_bonus_req), logOutAndIn},
-        {"the welcome gift of the launch", [](Granting& t) { t.player.state.online_benefits = false; },
-         asking(Request::get_online_benefits_reward), logOutAndIn},
-        {"the welcome code", none, asking(Request::exchange, cs_string{"WELCOME"}), logOutAndIn},
-        {"the reward of a player invited", none, asking(Request::invite_get_rewards_1), logOutAndIn},
+        onceEver({"the welcome gift of the launch", [](Granting& t) { t.player.state.online_benefits = false; },
+                  asking(Request::get_online_benefits_reward), logOutAndIn}),
+        onceEver({"the welcome code", none, asking(Request::exchange, cs_string{"WELCOME"}), logOutAndIn}),
+        onceEver({"the reward of a player invited", none, asking(Request::invite_get_rewards_1), logOutAndIn}),
         {"the first gift box of a new role",
          [](Granting& t) { t.player.state.create_role_bonus = {.bonus_id = 1, .timer = {t.player.now() - 600, 600}}; },
          asking(Request::get_create_role_bonus), logOutAndIn},
         {"the day's routine task", storyBattlesDone,
          asking(Request::get_routine_rwd, cs_uint8{idOf(E_g_routine_type::battle_story_battle_normal)}), logOutAndIn},
-        {"an achievement", [](Granting& t) { t.player.state.achievements.at(0).got_rewards = false; },
-         [](Granting& t) {
-             return t.ask(Request::achievement_get_rewards,
-                          codec::encode(t.player.state.achievements.at(0).achievement));
-         },
-         logOutAndIn},
-        {"the first star box of the story", none,
-         asking(Request::story_stage_bonus_rwd,
-                cs_story_stage_bonus{.stage_id = 1, .slot = 1, .type = idOf(E_g_story_battle_type::normal)}),
-         logOutAndIn},
+        onceEver({"an achievement", [](Granting& t) { t.player.state.achievements.at(0).got_rewards = false; },
+                  [](Granting& t) {
+                      return t.ask(Request::achievement_get_rewards,
+                                   codec::encode(t.player.state.achievements.at(0).achievement));
+                  },
+                  logOutAndIn}),
+        onceEver({"the first star box of the story", none,
+                  asking(Request::story_stage_bonus_rwd,
+                         cs_story_stage_bonus{.stage_id = 1, .slot = 1, .type = idOf(E_g_story_battle_type::normal)}),
+                  logOutAndIn}),
         {"the duels' day's salary", [](Granting& t) { t.player.state.daily_calendar.pvp_reward = 0; },
          asking(Request::pvp_daily_rewards), logOutAndIn},
         {"the week card's reward of the day",
@@ -256,38 +267,40 @@ std::vector<OnceGrant> onceGrants() {
                                                 .id = 1}};
          },
          asking(Request::get_week_card_reward, cs_uint16{1}), logOutAndIn},
-        {"the level pass's step",
-         [](Granting& t) {
-             t.player.state.player_info.level = 5;
-             t.player.state.purchase_level_battle_pass = false;
-             t.player.state.level_battle_pass_rewards = {{.level = 5}};
-         },
-         asking(Request::get_level_battle_pass_reward, cs_uint8{5}), logOutAndIn},
-        {"the growth gift",
-         [](Granting& t) { t.player.state.growth_gift_state = {.timer = t.player.timer(7 * 86400), .is_get = false}; },
-         asking(Request::get_growth_gift_reward), logOutAndIn},
-        {"the fund's reward of a level",
-         [](Granting& t) {
-             t.player.state.is_buy_fund = true;
-             t.player.state.player_info.level = 10;
-             t.player.state.funds.clear();
-         },
-         asking(Request::fund_reward, cs_uint8{10}), logOutAndIn},
-        {"the fund's welfare",
-         [](Granting& t) {
-             fundBuyers(t.server.world()) = g_fund_welfare_k.at(1).player_num;
-             t.player.state.fund_welfares.clear();
-         },
-         asking(Request::fund_welfare_reward, cs_uint8{1}), logOutAndIn},
-        {"the VIP box of the player's level",
-         [](Granting& t) {
-             t.player.state.vip_boxes.clear();
-             t.player.state.diamond_real = 100000;
-         },
-         [](Granting& t) {
-             return t.ask(Request::buy_vip_box, codec::encode(cs_uint8{t.player.state.player_info.vip}));
-         },
-         logOutAndIn},
+        onceEver({"the level pass's step",
+                  [](Granting& t) {
+                      t.player.state.player_info.level = 5;
+                      t.player.state.purchase_level_battle_pass = false;
+                      t.player.state.level_battle_pass_rewards = {{.level = 5}};
+                  },
+                  asking(Request::get_level_battle_pass_reward, cs_uint8{5}), logOutAndIn}),
+        onceEver({"the growth gift",
+                  [](Granting& t) {
+                      t.player.state.growth_gift_state = {.timer = t.player.timer(7 * 86400), .is_get = false};
+                  },
+                  asking(Request::get_growth_gift_reward), logOutAndIn}),
+        onceEver({"the fund's reward of a level",
+                  [](Granting& t) {
+                      t.player.state.is_buy_fund = true;
+                      t.player.state.player_info.level = 10;
+                      t.player.state.funds.clear();
+                  },
+                  asking(Request::fund_reward, cs_uint8{10}), logOutAndIn}),
+        onceEver({"the fund's welfare",
+                  [](Granting& t) {
+                      fundBuyers(t.server.world()) = g_fund_welfare_k.at(1).player_num;
+                      t.player.state.fund_welfares.clear();
+                  },
+                  asking(Request::fund_welfare_reward, cs_uint8{1}), logOutAndIn}),
+        onceEver({"the VIP box of the player's level",
+                  [](Granting& t) {
+                      t.player.state.vip_boxes.clear();
+                      t.player.state.diamond_real = 100000;
+                  },
+                  [](Granting& t) {
+                      return t.ask(Request::buy_vip_box, codec::encode(cs_uint8{t.player.state.player_info.vip}));
+                  },
+                  logOutAndIn}),
         {"the salary's box of the day",
          [](Granting& t) {
              countersToday(t.player).salary_times = static_cast<uint8_t>(g_salary_box_k.at(1).need_times);
@@ -309,21 +322,23 @@ std::vector<OnceGrant> onceGrants() {
              t.player.state.routines.front().is_get = true;
          },
          asking(Request::get_routine_box_rwd, cs_uint8{1}), logOutAndIn},
-        {"the seven days' task of the first day",
-         [](Granting& t) {
-             cs_sevenDay_activities& days = t.player.state.sevenDay_activities;
-             days = {.start_timer = {t.player.now(), 0}, .end_timer = {t.player.now(), 7 * 86400}, .cur_day = 1};
-             days.day_timer = restOfToday(t);
-             days.activities_value = {{.type = idOf(E_g_sevenDay_activity_type::daily_pay), .value = 60}};
-         },
-         asking(Request::sevenDay_activity_reward, cs_uint32_double{idOf(E_g_sevenDay_activity_type::daily_pay), 1}),
-         logOutAndIn},
-        {"the box of a story battle",
-         [](Granting& t) { std::erase(t.player.state.story_battle_bonuses, cs_story_battle_index{1, 2}); },
-         asking(Request::story_battle_bonus_rwd, cs_story_battle_index{1, 2}), logOutAndIn},
-        {"the first payment's reward",
-         [](Granting& t) { t.player.state.pay_rwd_status_first = cs_pay_rwd_status::can_get; },
-         asking(Request::pay_first_rwd, cs_pay_rwd_request{cs_pay_rwd_type::first}), logOutAndIn},
+        onceEver({"the seven days' task of the first day",
+                  [](Granting& t) {
+                      cs_sevenDay_activities& days = t.player.state.sevenDay_activities;
+                      days = {
+                          .start_timer = {t.player.now(), 0}, .end_timer = {t.player.now(), 7 * 86400}, .cur_day = 1};
+                      days.day_timer = restOfToday(t);
+                      days.activities_value = {{.type = idOf(E_g_sevenDay_activity_type::daily_pay), .value = 60}};
+                  },
+                  asking(Request::sevenDay_activity_reward,
+                         cs_uint32_double{idOf(E_g_sevenDay_activity_type::daily_pay), 1}),
+                  logOutAndIn}),
+        onceEver({"the box of a story battle",
+                  [](Granting& t) { std::erase(t.player.state.story_battle_bonuses, cs_story_battle_index{1, 2}); },
+                  asking(Request::story_battle_bonus_rwd, cs_story_battle_index{1, 2}), logOutAndIn}),
+        onceEver({"the first payment's reward",
+                  [](Granting& t) { t.player.state.pay_rwd_status_first = cs_pay_rwd_status::can_get; },
+                  asking(Request::pay_first_rwd, cs_pay_rwd_request{cs_pay_rwd_type::first}), logOutAndIn}),
         {"the month card's reward of the day",
          [](Granting& t) {
              t.player.state.month_timer = t.player.timer(30 * 86400);
@@ -342,16 +357,16 @@ std::vector<OnceGrant> onceGrants() {
              countersToday(t.player).is_already_super_gm = 0;
          },
          asking(Request::get_daily_privilege_Rewards, cs_uint8{1}), logOutAndIn},
-        {"another player's invitation code",
-         [](Granting& t) {
-             t.player.state.player_info.level = 10;
-             t.player.state.invited_code = {};
-         },
-         [](Granting& t) {
-             const std::string code = botByRank(t.server.world(), 0)->state.invite_code.code;
-             return t.ask(Request::invite_invited, codec::encode(cs_invite_code{code}));
-         },
-         logOutAndIn},
+        onceEver({"another player's invitation code",
+                  [](Granting& t) {
+                      t.player.state.player_info.level = 10;
+                      t.player.state.invited_code = {};
+                  },
+                  [](Granting& t) {
+                      const std::string code = botByRank(t.server.world(), 0)->state.invite_code.code;
+                      return t.ask(Request::invite_invited, codec::encode(cs_invite_code{code}));
+                  },
+                  logOutAndIn}),
         {"the expedition's final box",
          [](Granting& t) {
              cs_expedition& run = t.player.state.expedition;
@@ -361,13 +376,14 @@ std::vector<OnceGrant> onceGrants() {
              run.reset_timer = t.player.timer(86400);
          },
          asking(Request::expedition_get_rwd, cs_expedition_get_info{1}), logOutAndIn},
-        {"an event of the climb",
-         [](Granting& t) {
-             t.climbEvent = t.player.newGuid();
-             t.player.state.climb_events = {{.guid = t.climbEvent, .event_id = g_climb_event_k.begin()->id}};
-         },
-         [](Granting& t) { return t.ask(Request::climb_get_event_rwd, codec::encode(cs_ulong{t.climbEvent})); },
-         logOutAndIn},
+        onceEver(
+            {"an event of the climb",
+             [](Granting& t) {
+                 t.climbEvent = t.player.newGuid();
+                 t.player.state.climb_events = {{.guid = t.climbEvent, .event_id = g_climb_event_k.begin()->id}};
+             },
+             [](Granting& t) { return t.ask(Request::climb_get_event_rwd, codec::encode(cs_ulong{t.climbEvent})); },
+             logOutAndIn}),
         {"the hegemony's wage of the day",
          [](Granting& t) {
              t.server.moveTo(kHegemonySchedule, "open");
@@ -381,14 +397,16 @@ std::vector<OnceGrant> onceGrants() {
              ASSERT_EQ(t.ask(Request::hegemony_exit), cs_error::ok);
              t.logIn();
          }},
-        {"the first study's reward", [](Granting& t) { t.player.state.battle_study_reward_list.list.clear(); },
-         [](Granting& t) {
-             return t.ask(Request::battle_study_get_rewards, codec::encode(cs_uint16{g_battle_study_k.begin()->id}));
-         },
-         logOutAndIn},
-        {"the invitations' tier of three players come",
-         none,  // the veteran has brought three in
-         asking(Request::invite_get_rewards, cs_invite{idOf(E_g_invite_rewards_type::count), 2}), logOutAndIn},
+        onceEver({"the first study's reward", [](Granting& t) { t.player.state.battle_study_reward_list.list.clear(); },
+                  [](Granting& t) {
+                      return t.ask(Request::battle_study_get_rewards,
+                                   codec::encode(cs_uint16{g_battle_study_k.begin()->id}));
+                  },
+                  logOutAndIn}),
+        onceEver({"the invitations' tier of three players come",
+                  none,  // the veteran has brought three in
+                  asking(Request::invite_get_rewards, cs_invite{idOf(E_g_invite_rewards_type::count), 2}),
+                  logOutAndIn}),
         {"the duels' box of the period's wins",
          [](Granting& t) {
              t.player.state.win_times = {.times = g_rtspvp_win_box_k.begin()->need_win,
@@ -421,12 +439,12 @@ std::vector<OnceGrant> onceGrants() {
          },
          asking(Request::alliance_get_salary_rwd, cs_uint8{idOf(E_g_alliance_salary_type::task)}),
          leaveForAnotherAlliance},
-        {"the alliance's box of a task round", inTheSecondTaskRound,
-         asking(Request::alliance_task_get_box, cs_uint8{1}),
-         [](Granting& t) {
-             leaveForAnotherAlliance(t);
-             allianceOf(t.player)->info.task_round = 2;
-         }},
+        onceEver({"the alliance's box of a task round", inTheSecondTaskRound,
+                  asking(Request::alliance_task_get_box, cs_uint8{1}),
+                  [](Granting& t) {
+                      leaveForAnotherAlliance(t);
+                      allianceOf(t.player)->info.task_round = 2;
+                  }}),
         {"the alliance's box of a task round, a day later", inTheSecondTaskRound,
          asking(Request::alliance_task_get_box, cs_uint8{1}), aDayLater},
         {"the alliance's activity box of the day", pointsForTheFirstBox,
@@ -436,20 +454,32 @@ std::vector<OnceGrant> onceGrants() {
 
 class EachOnceGrant : public testing::TestWithParam<OnceGrant> {};
 
-TEST_P(EachOnceGrant, IsNotGivenAgainAfterWhatThePlayerCanUndo) {
-    const OnceGrant& row = GetParam();
-    Granting t;
-    row.setUp(t);
-    t.logIn();
-    ASSERT_EQ(row.take(t), cs_error::ok);
-
-    row.undo(t);
+/// Takes the grant again, and finds that nothing came of it.
+void expectNothingMore(Granting& t, const OnceGrant& row) {
     const size_t mailsLeft = t.mailsWithGoods();
     const Holdings held(t.player);
     const cs_error again = row.take(t);
     if (!row.answersAgain) EXPECT_NE(again, cs_error::ok);
     EXPECT_TRUE(holdsAsBefore(t.player, held));
     EXPECT_EQ(t.mailsWithGoods(), mailsLeft);
+}
+
+TEST_P(EachOnceGrant, IsNotGivenAgainAfterWhatThePlayerCanUndo) {
+    const OnceGrant& row = GetParam();
+    Granting t;
+    row.setUp(t);
+    t.logIn();
+    const size_t mails = t.mailsWithGoods();
+    const Holdings held(t.player);
+    ASSERT_EQ(row.take(t), cs_error::ok);
+    EXPECT_TRUE(!holdsAsBefore(t.player, held) || t.mailsWithGoods() > mails) << "the first take gives";
+
+    row.undo(t);
+    expectNothingMore(t, row);
+    if (!row.ever) return;
+    SCOPED_TRACE("a day later");
+    aDayLater(t);
+    expectNothingMore(t, row);
 }
 
 std::string caseName(const testing::TestParamInfo<OnceGrant>& info) {

@@ -1,5 +1,8 @@
 #include "support/server/holdings.h"
 
+#include "base/text/enum_names.h"
+#include "localserver/features/player/progress.h"
+
 namespace legions {
 
 Holdings::Holdings(const localserver::Player& player)
@@ -9,7 +12,13 @@ Holdings::Holdings(const localserver::Player& player)
       money(player.state.money),
       diamonds(player.state.diamond),
       realDiamonds(player.state.diamond_real),
-      items(player.state.items) {}
+      allianceCoins(player.state.alliance_coin),
+      vouchers(player.state.voucher.value),
+      textile(player.state.hegemony_info.textile),
+      cereal(player.state.hegemony_info.cereal),
+      items(player.state.items) {
+    for (const E_g_energy_type pool : enumValues<E_g_energy_type>()) energy[pool] = localserver::energyOf(player, pool);
+}
 
 testing::AssertionResult holdsAsBefore(const localserver::Player& player, const Holdings& before) {
     const Holdings now(player);
@@ -22,7 +31,17 @@ testing::AssertionResult holdsAsBefore(const localserver::Player& player, const 
         changed.push_back(fmt::format("diamonds from {} to {}", before.diamonds, now.diamonds));
     if (now.realDiamonds != before.realDiamonds)
         changed.push_back(fmt::format("real diamonds from {} to {}", before.realDiamonds, now.realDiamonds));
+    if (now.allianceCoins != before.allianceCoins)
+        changed.push_back(fmt::format("alliance coins from {} to {}", before.allianceCoins, now.allianceCoins));
+    if (now.vouchers != before.vouchers)
+        changed.push_back(fmt::format("vouchers from {} to {}", before.vouchers, now.vouchers));
+    if (now.textile != before.textile)
+        changed.push_back(fmt::format("textile from {} to {}", before.textile, now.textile));
+    if (now.cereal != before.cereal) changed.push_back(fmt::format("cereal from {} to {}", before.cereal, now.cereal));
     if (now.items != before.items) changed.emplace_back("items");
+    for (const auto& [pool, held] : now.energy)
+        if (held != before.energy.at(pool))
+            changed.push_back(fmt::format("{} energy from {} to {}", enumName(pool), before.energy.at(pool), held));
     if (changed.empty()) return testing::AssertionSuccess();
     return testing::AssertionFailure() << "changed: " << fmt::format("{}", fmt::join(changed, ", "));
 }
