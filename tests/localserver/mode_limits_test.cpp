@@ -1531,8 +1531,9 @@ TEST(TableLimits, AChallengeDroppedByADuelWithAnotherIsToldToItsChallenger) {
     for (const auto& answer : t.client.heard<Push::challenge_response>()) EXPECT_TRUE(answer.accept);
 }
 
-// A second challenge to a player stands in place of the first, whose challenger hears that the player is taken; the
-// player's answer then goes to the second alone, and one challenger challenging again is told nothing.
+// A second challenge to a player stands in place of the first, whose challenger hears that another challenge has
+// taken its place; the player's answer then goes to the second alone, and one challenger challenging again is told
+// nothing.
 TEST(TableLimits, AChallengeThatAnotherReplacesIsToldToItsChallenger) {
     AtTheEdge t;
     rivalOnline(t);
@@ -1550,12 +1551,26 @@ TEST(TableLimits, AChallengeThatAnotherReplacesIsToldToItsChallenger) {
     ASSERT_EQ(told.size(), 1u);
     EXPECT_EQ(told[0].id.id, t.player.id());
     EXPECT_FALSE(told[0].accept);
-    EXPECT_EQ(told[0].reason, cs_error::rival_under_attack);
+    EXPECT_EQ(told[0].reason, cs_error::challenge_invalid) << "the veteran fights nobody";
     EXPECT_EQ(answerTheRival(true)(t), cs_error::challenge_invalid);
     const cs_challenge_response consent{.id = {.id = t.server.player("third").id()}, .accept = true};
     EXPECT_EQ(t.client.ask(Request::response_challenge, codec::encode(consent)), cs_error::ok);
     EXPECT_EQ(third.heard<Push::challenge_start>().size(), 1u);
     EXPECT_TRUE(rival.heard<Push::challenge_start>().empty());
+}
+
+// A challenger whose challenged player leaves before he answers hears it as a refusal, for want of the player.
+TEST(TableLimits, AChallengeOfOneWhoLeavesIsToldToItsChallenger) {
+    AtTheEdge t;
+    rivalOnline(t);
+    BareClient& rival = *t.others.back();
+    ASSERT_EQ(rival.ask(Request::request_challenge, codec::encode(cs_uint32{t.player.id()})), cs_error::ok);
+    t.client.close();
+    const auto told = rival.heard<Push::challenge_response>();
+    ASSERT_EQ(told.size(), 1u);
+    EXPECT_EQ(told[0].id.id, t.player.id());
+    EXPECT_FALSE(told[0].accept);
+    EXPECT_EQ(told[0].reason, cs_error::target_player_offline);
 }
 
 /// The veteran queued first against another veteran, and both ready: the first turn, a pick, is his.

@@ -51,24 +51,24 @@ bool inADuel(const Player& player) {
 /// A challenge keeps the world channel's pace, so that a player cannot put box upon box on another's screen.
 struct Challenging;
 
-/// A challenger whose challenge no longer stands hears it as a refusal, for the challenged player's being taken.
-void tellTaken(World& world, uint32_t challengerId, const Player& taken) {
+/// A challenger whose challenge or duel no longer stands hears it as a refusal, for the reason why, rather than wait
+/// for an answer that can no longer come.
+void tellDropped(World& world, uint32_t challengerId, const Player& challenged, cs_error reason) {
     Player* challenger = world.findPlayerById(challengerId);
-    if (challenger && challenger->online()) {
+    if (challenger && challenger->online())
         challenger->push<Push::challenge_response>(
-            {.id = taken.state.player_info, .accept = false, .reason = cs_error::rival_under_attack});
-    }
+            {.id = challenged.state.player_info, .accept = false, .reason = reason});
 }
 
 /// A player waits on one challenge at a time: a new one stands in place of the one before, whose challenger is told
-/// that the player is taken, rather than wait for an answer that can no longer come. The newest stands, so that one
-/// that its player never answers keeps no one else from challenging him.
+/// that another challenge has taken its place. The newest stands, so that one that its player never answers keeps no
+/// one else from challenging him.
 void standInPlaceOf(World& world, Player& challenged, uint32_t challengerId) {
     std::map<uint32_t, uint32_t>& asked = duelsOf(world).asked;
     const auto [ask, isNew] = asked.try_emplace(challenged.id(), challengerId);
     if (isNew) return;
     const uint32_t replaced = std::exchange(ask->second, challengerId);
-    if (replaced != challengerId) tellTaken(world, replaced, challenged);
+    if (replaced != challengerId) tellDropped(world, replaced, challenged, cs_error::challenge_invalid);
 }
 
 void requestChallenge(Player& player, const cs_uint32& target) {
@@ -96,7 +96,8 @@ void dropOtherChallenges(World& world, uint32_t one, uint32_t other) {
         }
         ask = duels.asked.erase(ask);
         if (isOneOfThem(challengerId)) continue;
-        if (const Player* taken = world.findPlayerById(challenged)) tellTaken(world, challengerId, *taken);
+        if (const Player* taken = world.findPlayerById(challenged))
+            tellDropped(world, challengerId, *taken, cs_error::rival_under_attack);
     }
 }
 
@@ -142,20 +143,23 @@ void battleResult(Player& player) {
     }
 }
 
-/// A side that leaves: the other is told as by a refusal, for want of the player.
+/// A player who leaves: his challenger, and the other side of his duel, are told as by a refusal, for want of him. A
+/// challenge that he made goes unanswered, and an answer to it starts nothing.
 void leave(Player& player) {
-    Duels& duels = duelsOf(player.world());
-    std::erase_if(duels.asked, [&](const auto& ask) { return ask.first == player.id() || ask.second == player.id(); });
+    World& world = player.world();
+    Duels& duels = duelsOf(world);
+    if (const auto asked = duels.asked.find(player.id()); asked != duels.asked.end()) {
+        tellDropped(world, asked->second, player, cs_error::target_player_offline);
+        duels.asked.erase(asked);
+    }
+    std::erase_if(duels.asked, [&](const auto& ask) { return ask.second == player.id(); });
     const auto found = duels.fighting.find(player.id());
     if (found == duels.fighting.end()) return;
-    Player* other = player.world().findPlayerById(found->second);
+    const uint32_t other = found->second;
     endTownDuelBattle(player);
-    duels.fighting.erase(found->second);
+    duels.fighting.erase(other);
     duels.fighting.erase(found);
-    if (other && other->online()) {
-        other->push<Push::challenge_response>(
-            {.id = player.state.player_info, .accept = false, .reason = cs_error::target_player_offline});
-    }
+    tellDropped(world, other, player, cs_error::target_player_offline);
 }
 
 const Feature challenges("town duels", [](Feature& feature) {

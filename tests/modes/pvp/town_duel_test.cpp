@@ -277,8 +277,8 @@ TEST_F(TownDuelJourney, AChallengeOfOneWhoDuelsAnotherFirstIsToldAndHisLaterCons
     EXPECT_FALSE(BattleMgr::inst()) << "no duel that the veteran stopped waiting for";
 }
 
-// A second challenge to the same player stands in place of the veteran's: he is told that the player is taken rather
-// than wait for an answer that can no longer come, and the answer to his challenge starts nothing.
+// A second challenge to the same player stands in place of the veteran's: he is told so rather than wait for an
+// answer that can no longer come, and the answer to his challenge starts nothing.
 TEST_F(TownDuelJourney, AChallengeThatAnotherReplacesIsToldAndItsLaterConsentStartsNothing) {
     server.playerWithRole("third");
     BareClient third(server, "third");
@@ -287,11 +287,21 @@ TEST_F(TownDuelJourney, AChallengeThatAnotherReplacesIsToldAndItsLaterConsentSta
     proposeFromThePopup(rivalId());
     ASSERT_EQ(rival.heard<Push::challenge_request>().size(), 1u);
     ASSERT_EQ(third.ask(Request::request_challenge, codec::encode(cs_uint32{rivalId().id})), cs_error::ok);
-    waitForText("Somebody else is fighting this rival. Try again in a moment.");
+    waitForText("Another challenge to that player has taken the place of yours.");
+    EXPECT_FALSE(showsText("Somebody else is fighting this rival")) << "the rival fights nobody";
 
     EXPECT_EQ(answer(true), cs_error::challenge_invalid);
     wait(1);
     EXPECT_FALSE(BattleMgr::inst()) << "no duel on a challenge that no longer stands";
+}
+
+// The challenged player leaves before he answers: his challenger is told so, as by a refusal.
+TEST_F(TownDuelJourney, AChallengeOfOneWhoLeavesIsTold) {
+    logIn();
+    proposeFromThePopup(rivalId());
+    ASSERT_EQ(rival.heard<Push::challenge_request>().size(), 1u);
+    rival.close();
+    waitForText("That player is no longer online.");
 }
 
 TEST_F(TownDuelJourney, APlayerWhoIsNotOnlineCannotBeChallenged) {
