@@ -199,5 +199,20 @@ TEST_F(NamesNow, TheWorldBossNamesItsSlayerAsHeIsCalledNow) {
     EXPECT_EQ(fallen->player_id.name, "Hazel");
 }
 
+/// A hero's comment, listed for another player and in the answer to his like.
+TEST_F(NamesNow, AHerosCommentNamesItsWriterAsHeIsCalledNow) {
+    const uint16_t hero = server.player("veteran2").state.heros.at(0).id;
+    const auto written =
+        member.ask<Request::hero_comment_request>({.hero_id = hero, .content = "Holds the gate alone."});
+    rename(member, "Hazel");
+    const cs_hero_comment_list board = outsider.ask<Request::hero_comment_list>({hero, 1});
+    std::vector<cs_hero_comment> shown = board.top_comments;
+    shown.insert(shown.end(), board.comments.begin(), board.comments.end());
+    const auto mine = std::ranges::find(shown, written.comment_guid, &cs_hero_comment::guid);
+    ASSERT_NE(mine, shown.end());
+    EXPECT_EQ(mine->player_name, "Hazel");
+    EXPECT_EQ(outsider.ask<Request::hero_comment_consent>({written.comment_guid}).player_name, "Hazel");
+}
+
 }  // namespace
 }  // namespace legions::localserver

@@ -8,6 +8,7 @@
 #include "base/text/unicode.h"
 #include "localserver/feature.h"
 #include "localserver/features/heroes/possessions.h"
+#include "localserver/features/player/identity.h"
 #include "localserver/world/bots.h"
 #include "localserver/world/world.h"
 
@@ -45,6 +46,12 @@ std::vector<cs_hero_comment>& boardOf(World& world, uint16_t heroId) {
     return board->second;
 }
 
+/// A comment as it is shown: under the name that its writer bears now, as his contacts and his lines show him.
+cs_hero_comment shownAsNow(const World& world, cs_hero_comment comment) {
+    comment.player_name = shownAsNow(world, cs_player_id{.id = comment.player_id, .name = comment.player_name}).name;
+    return comment;
+}
+
 /// A page holds as many of the latest as the window shows before it asks for the next: a shorter one would leave the
 /// window short of its count, and it would never ask.
 std::size_t pageSize() {
@@ -60,7 +67,8 @@ cs_hero_comment_list list(Player& player, const cs_uint16_double& which) {
     stableSort(byLikes,
                [](const cs_hero_comment& a, const cs_hero_comment& b) { return a.consent_count > b.consent_count; });
     byLikes.resize(std::min(kHot, byLikes.size()));
-    if (which.value2 == 1) answer.top_comments = byLikes;
+    if (which.value2 == 1)
+        for (const cs_hero_comment& one : byLikes) answer.top_comments.push_back(shownAsNow(player.world(), one));
     std::erase_if(board, [&](const cs_hero_comment& one) {
         return std::ranges::find(byLikes, one.guid, &cs_hero_comment::guid) != byLikes.end();
     });
@@ -68,7 +76,7 @@ cs_hero_comment_list list(Player& player, const cs_uint16_double& which) {
     const std::size_t size = pageSize();
     const std::size_t from = (which.value2 - 1) * size;
     for (std::size_t index = from; index < board.size() && index < from + size; ++index)
-        answer.comments.push_back(board[index]);
+        answer.comments.push_back(shownAsNow(player.world(), board[index]));
     return answer;
 }
 
@@ -109,7 +117,7 @@ cs_hero_comment consent(Player& player, const cs_ulong& guid) {
                 cs_error::hero_comment_consent_limit);
         ++found->consent_count;
         liked.push_back({guid.ul});
-        return *found;
+        return shownAsNow(player.world(), *found);
     }
     refuse(cs_error::COMMON_TIPS_invalid_request);
 }
