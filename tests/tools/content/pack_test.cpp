@@ -1749,9 +1749,10 @@ TEST_F(Pack, ATableLackingARowThatTheGameReadsByNameIsRefused) {
 // A window that offers every row of a kind, or reads one by a number of its own, finds it there: the station's two
 // garrisons, the prison's two punishments, the hegemony's two resources, the exploration's two ways to set out, the
 // benefits' pages, a salary of each type and a maze's fight of each difficulty; a function that opens on a condition
-// has its button, a piece of gear is priced from its level 0, a source names the function that it opens, a jade's
-// setting is offered for an item too, and the siege's cheer in an item. A trial of a difficulty that the art draws no
-// ball for and a salary of a type that the window does not pay are none. Each of these packed and stopped its window.
+// has its button, a piece of gear is priced from its level 0, a border of the hegemony's map joins two of its cities, a
+// source names the function that it opens, a jade's setting is offered for an item too, and the siege's cheer in an
+// item. A trial of a difficulty that the art draws no ball for and a salary of a type that the window does not pay are
+// none. Each of these packed and stopped its window.
 TEST_F(Pack, ARowThatAWindowOffersOrReadsByANumberOfItsOwnIsThere) {
     writeHeroes();
     using Var = E_g_global_var;
@@ -1805,6 +1806,10 @@ TEST_F(Pack, ARowThatAWindowOffersOrReadsByANumberOfItsOwnIsThere) {
          "g_function_unlock, row 240, column id: it opens on a condition and has no row of g_function_display",
          {{"g_function_display", "id", 0, {"id", 240, Spoiling::removal}}},
          "g_function_unlock, row 240, column id: it opens on a condition and has no row of g_function_display"},
+        {"[g_hegemony_city] id\n1\n[g_hegemony_city_border] id neighbor\n1 4\n",
+         "g_hegemony_city_border, row 1.4, column neighbor: 4 names no row of g_hegemony_city",
+         {{"g_hegemony_city", "id", 0, {"id", 4, Spoiling::removal}}},
+         "g_hegemony_city_border, row 1.4, column neighbor: 4 names no row of g_hegemony_city"},
         {"[g_trace_target] id function\nrecharge 0\n",
          "g_trace_target, row 28, column function: 0 names no row of g_function",
          {{"g_trace_target", "function", 0}},
