@@ -17,6 +17,7 @@
 #include <csignal>
 #include <cstdio>
 #include <cstdlib>
+#include <functional>
 #include <map>
 #include <mutex>
 #include <new>
@@ -29,6 +30,7 @@
 #include "core/config/client_build.h"
 #include "core/game_mgr.h"
 #include "core/refusals/refusal.h"
+#include "localserver/feature.h"
 #include "protocol/codec/streams.h"
 #include "support/base/folders.h"
 #include "support/game/gallery.h"
@@ -37,6 +39,7 @@
 #include "tables/files/data_table_loader.h"
 #include "tables/files/table_file.h"
 #include "tables/index/table_reads.h"
+#include "tables/rows/hegemony.h"
 #include "tables/rows/story.h"
 
 namespace legions {
@@ -273,13 +276,12 @@ private:
         if (!client.canShowAgain()) return false;
         report.showing(window);
         if (reads) reads->showing(window);
-        try {
-            client.visit(window, Gallery::kDesign);
-            report.visited();
-        } catch (const std::exception& what) {
-            report.retried(what.what());
+        if (const std::optional<std::string> failure =
+                failureOf(report, [&] { client.visit(window, Gallery::kDesign); })) {
+            report.retried(*failure);
             return false;
         }
+        report.visited();
         if (reads) reads->showing(kLogin);
         return true;
     }
@@ -291,17 +293,17 @@ private:
         if (reads) reads->showing(window, true);
         std::unique_ptr<Visitor> client;
         RefusalsTold refusals;
-        try {
+        const std::optional<std::string> failure = failureOf(report, [&] {
             client = std::make_unique<Visitor>();
             client->visit(window, Gallery::kDesign);
-            report.visited();
-        } catch (const TableFileError& refusal) {
-            report.refusedAtLoading(refusal.what());
-        } catch (const std::exception& what) {
+        });
+        if (failure) {
             // A visit that a refusal stopped met a window that would not do what its visit asks of it.
             if (const std::optional<std::string> key = refusals.first()) report.refused(*key);
-            report.threw(what.what());
+            report.threw(*failure);
             client.reset();
+        } else {
+            report.visited();
         }
         if (reads) reads->showing(kLogin);
         return client ? std::move(client) : loggedIn(report, reads);
@@ -311,16 +313,30 @@ private:
     static std::unique_ptr<Visitor> loggedIn(CopyReport& report, std::optional<ReadRecord>& reads) {
         report.showing(kLogin);
         if (reads) reads->showing(kLogin);
-        try {
-            auto client = std::make_unique<Visitor>();
+        std::unique_ptr<Visitor> client;
+        const std::optional<std::string> failure = failureOf(report, [&] {
+            client = std::make_unique<Visitor>();
             client->logIn();
-            return client;
+        });
+        if (!failure) return client;
+        report.threw(*failure);
+        return nullptr;
+    }
+
+    /// Runs a step of a visit; the words of its failure where it failed: an exception, or the server's refusal of what
+    /// the visit stages on it, as a fight in a city that the copy keeps closed. Tables that the client refuses at their
+    /// loading end the round.
+    static std::optional<std::string> failureOf(CopyReport& report, const std::function<void()>& step) {
+        try {
+            step();
         } catch (const TableFileError& refusal) {
             report.refusedAtLoading(refusal.what());
         } catch (const std::exception& what) {
-            report.threw(what.what());
+            return what.what();
+        } catch (const localserver::Refusal& refusal) {
+            return fmt::format("the server refused a step that the visit stages: {}", enumName(refusal.error));
         }
-        return nullptr;
+        return std::nullopt;
     }
 };
 
@@ -375,6 +391,24 @@ TEST(ContentCopyRound, AVisitThatTheFormerClientCannotGiveFailsBeforeItOpensItsW
     }
     EXPECT_THAT(told, Not(HasSubstr("error "))) << told;
     EXPECT_THAT(told, Not(HasSubstr("exception "))) << told;
+}
+
+// A visit whose staging the server refuses, as a fight in a city that the copy keeps closed, is a visit that failed:
+// the round tells it and goes on to the next window, where the program would have ended with no word of why.
+TEST(ContentCopyRound, AVisitWhoseStagingTheServerRefusesFailsAndTheRoundGoesOn) {
+    const CopiedTables tables;
+    std::filesystem::create_directory_symlink(packedContentFolder() / "resources" / "script", tables.path() / "script");
+    std::vector<g_hegemony_city> cities = DataTableLoader::loadRecords<g_hegemony_city>(tables.path());
+    for (g_hegemony_city& city : cities) city.is_open = 0;
+    writeFile(tables.fileOf("g_hegemony_city"), codec::asChars(codec::encode(TableFile<g_hegemony_city>{cities})));
+    tables.spoilt("every city of the hegemony closed");
+    const TemporaryFolder folder;
+    const std::filesystem::path report = folder.path() / "report.txt";
+    CopyVisits::show({tables.path(), {"UI_Hegemony_Block", "UI_Hegemony_Rank"}, report, {}});
+    serveTablesByDefault({});
+    const std::string told = readFile(report).value_or("");
+    EXPECT_THAT(told, HasSubstr("exception UI_Hegemony_Block: the server refused a step that the visit stages"));
+    EXPECT_THAT(told, HasSubstr("visited UI_Hegemony_Rank\n"));
 }
 
 // A visit that a refusal stops is told with the refusal's words, which the sweep takes as a finding: with no place in

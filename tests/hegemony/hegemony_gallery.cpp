@@ -27,6 +27,11 @@ void enter(Gallery& g) {
     g.settle();
 }
 
+/// The client's city of the war; a copy of the tables may not hold it.
+const HegemonyCity& cityOfTheWar(uint8_t city) {
+    return presentOf(hegemony().City(city), fmt::format("city {} of the war", city));
+}
+
 void showChoice(Gallery& g) {
     enter(g);
     g.open("UI_Hegemony_SelectFaction");
@@ -81,7 +86,7 @@ void showMap(Gallery& g) {
 void enterXuchang(Gallery& g) {
     joinWei(g.server);
     enter(g);
-    hegemony().City(kXuchang)->Enter({});
+    cityOfTheWar(kXuchang).Enter({});
     g.settle();
 }
 
@@ -138,7 +143,7 @@ void showCity(Gallery& g) {
     localserver::HegemonyCityData& luoyang = cityOf(g.server.world(), kLuoyang);
     luoyang.cells[g_hegemony_city_k.at(kLuoyang).boss_index - 1].record.status =
         idOf(E_g_hegemony_city_cell_status::none);
-    hegemony().City(kLuoyang)->Enter({});
+    cityOfTheWar(kLuoyang).Enter({});
     g.settle();
     data->cityId = kLuoyang;
     g.open("UI_Hegemony_Block", data);
@@ -149,7 +154,7 @@ void showCity(Gallery& g) {
 /// The client's cell of a city, which a client that has shown other windows before may not hold: the war's state that
 /// the visit gave the server after that client's login never reached it.
 HegemonyCityCellPtr shownCell(uint8_t city, uint8_t cell) {
-    HegemonyCityCellPtr found = presentOf(hegemony().City(city), "city of the war").Cell(cell);
+    HegemonyCityCellPtr found = cityOfTheWar(city).Cell(cell);
     if (!found) fail("There is no cell {} of city {} to show.", cell, city);
     return found;
 }
@@ -164,7 +169,7 @@ void showStation(Gallery& g) {
     g.picture();
     // In a city of another side the team can only occupy, for grain.
     g.closeWindow();
-    hegemony().City(kHanzhong)->Enter({});
+    cityOfTheWar(kHanzhong).Enter({});
     g.settle();
     data->state = shownCell(kHanzhong, freeCellOf(g.server, kHanzhong));
     g.open("UI_Hegemony_Station", data);
@@ -177,7 +182,7 @@ void showOwnCell(Gallery& g) {
     const uint8_t cell = garrisonTeamOne(g.server, kXuchang);
     cellOf(g.server.world(), kXuchang, cell).record.durability = 6;
     enter(g);
-    hegemony().City(kXuchang)->Enter({});
+    cityOfTheWar(kXuchang).Enter({});
     g.settle();
     auto data = std::make_shared<HegemonyCellData>();
     data->state = shownCell(kXuchang, cell);
@@ -208,7 +213,7 @@ void showEnemyCell(Gallery& g, bool withASecondTeam = false) {
     if (withASecondTeam) sendToASecondTeam(g.server, newKinds(g.server, 1).front().guid);
     const uint8_t cell = shuCell(g);
     enter(g);
-    hegemony().City(kHanzhong)->Enter({});
+    cityOfTheWar(kHanzhong).Enter({});
     g.settle();
     auto data = std::make_shared<HegemonyCellData>();
     data->state = shownCell(kHanzhong, cell);
@@ -304,7 +309,7 @@ void showLogs(Gallery& g) {
     joinWei(g.server);
     const uint8_t cell = shuCell(g);
     enter(g);
-    hegemony().City(kHanzhong)->Enter({});
+    cityOfTheWar(kHanzhong).Enter({});
     g.settle();
     shownCell(kHanzhong, cell)->AttackQuick(1, {});
     g.settle();
@@ -319,7 +324,7 @@ void showLogs(Gallery& g) {
     // A bot of Wu's strikes the player's cell in Xuchang and is beaten off: his entry as its defender.
     g.closeWindow();
     const uint8_t own = garrisonTeamOne(g.server, kXuchang);
-    hegemony().City(kXuchang)->Enter({});
+    cityOfTheWar(kXuchang).Enter({});
     g.settle();
     for (localserver::Player* bot : g.server.world().bots()) {
         if (localserver::factionOf(*bot) != 3) continue;

@@ -40,11 +40,13 @@ void showDetails(Gallery& gallery) {
     gallery.open("UI_HeroMagicItem_Details", param);
 }
 
+/// Opened as a player opens it, from the last jade that the open setting offers, the least: a jade that makes no
+/// other is refused there.
 void showCompound(Gallery& gallery) {
-    gallery.logIn();
-    UI_HeroMagicItem_Compound::OpenParam param;
-    param.state = PlayerState::current().feature<Items>().at(kLifeJade);
-    gallery.open("UI_HeroMagicItem_Compound", param);
+    showPage(gallery);
+    gallery.tap(*gallery.findAll("UI_HeroEquipWear/ItemCell").back());
+    gallery.tap("MagicItemDetails/BtnCompound");
+    gallery.waitFor("UI_HeroMagicItem_Compound");
 }
 
 void showDispelling(Gallery& gallery) {
