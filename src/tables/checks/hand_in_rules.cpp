@@ -25,14 +25,21 @@ std::vector<E_g_trace_target> sourcesListed(const std::vector<Json>& traces, E_g
 }
 
 std::optional<std::string> problemOfSources(std::int64_t id, E_g_item_type kind, const std::vector<Json>& traces) {
-    const std::vector<E_g_trace_target> targets = sourcesListed(traces, *gearTraceOf(kind));
+    const E_g_trace_type trace = *gearTraceOf(kind);
+    const std::vector<E_g_trace_target> targets = sourcesListed(traces, trace);
+    if (targets.empty()) {
+        return fmt::format(
+            "item {} is of the kind {}, and g_trace has no source of {} that names no thing, which its "
+            "hand-in would list",
+            id, enumName(kind), enumName(trace));
+    }
     if (std::ranges::any_of(targets, showsAPieceNotHeld)) return std::nullopt;
     std::vector<std::string> names;
     for (const E_g_trace_target target : targets) names.push_back(enumName(target));
     return fmt::format(
         "item {} is of the kind {}, whose hand-in lists no source that shows it to a player who has "
-        "none{}",
-        id, enumName(kind), names.empty() ? "" : ", but " + join(names, ", "));
+        "none, but {}",
+        id, enumName(kind), join(names, ", "));
 }
 
 }  // namespace
