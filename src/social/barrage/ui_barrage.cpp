@@ -1,5 +1,6 @@
 #include <deque>
 
+#include "base/text/names.h"
 #include "base/text/unicode.h"
 #include "core/text/string_util.h"
 #include "engine/object/node.h"
@@ -221,7 +222,7 @@ private:
 
     void OnButtonSend() {
         const std::string text = ContentInput->text();
-        if (text.empty()) return;
+        if (showsNothing(text)) return;
         if (utf16Length(text) > _charlimit)
             return UIDlgMgr::showMessage("ui_failTips_chatcontentoverflow", true, {_charlimit});
         switch (Profile::canSendWorldMsg(PlayerState::current())) {

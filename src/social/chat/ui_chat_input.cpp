@@ -4,7 +4,6 @@
 #include <utility>
 
 #include "base/text/names.h"
-#include "base/text/strings.h"
 #include "base/text/unicode.h"
 #include "core/text/string_util.h"
 #include "core/time/server_clock.h"
@@ -167,7 +166,8 @@ std::string UI_ChatInput::ParseNameToLocalTextKey(const std::string& text) {
 
 void UI_ChatInput::OnButtonSendText() {
     const std::string text = RichInput->text();
-    if (trim(text).empty() || !_chatInst) return;
+    // Blanks of any width, as the server refuses: nobody would read anything.
+    if (showsNothing(text) || !_chatInst) return;
     const uint32_t now = ServerClock::current().curServerTS();
     if (text == prevMsgContent && prevMsgTimestamp != 0 && now - prevMsgTimestamp < SAMEMSGGAP)
         return UIDlgMgr::showMessage("ui_failTips_chat_contentequal");

@@ -1,8 +1,7 @@
 #include "social/comments/ui_hero_comment.h"
 
-#include <algorithm>
-
 #include "base/containers/sort.h"
+#include "base/text/names.h"
 #include "core/text/display_names.h"
 #include "engine/object/node.h"
 #include "engine/routines/routine.h"
@@ -166,7 +165,7 @@ private:
 
     void RequestCommentHero() {
         const std::string text = m_Input->text();
-        if (std::ranges::all_of(text, [](char c) { return c == ' '; })) return;
+        if (showsNothing(text)) return;
         mgr().RequestCommentHero(data_.heroTemplateId, text,
                                  whileWaiting(onSuccess(whileAlive(this, [this](const HeroCommentPtr& comment) {
                                      UI_HeroComment_Cell& cell = newCell();

@@ -40,6 +40,10 @@ TEST_F(BarrageJourney, ABarragePaidWithAHornFliesOnBothScreensAsText) {
     openTheSender();
     EXPECT_TRUE(showsText("Horns held: 1"));
     const uint32_t diamonds = player().getResourceValue(E_g_res_type::diamond);
+    // Blanks of any width show nothing: nothing flies, and the horn is kept.
+    sendBarrage("\u3000 \u3000");
+    EXPECT_EQ(server.requestCount(Request::send_world_msg), 0);
+    EXPECT_EQ(player().feature<Items>().count(kHorn), 1u);
     sendBarrage("Onward <b>to</b> glory");
     EXPECT_EQ(player().feature<Items>().count(kHorn), 0u);
     EXPECT_EQ(player().getResourceValue(E_g_res_type::diamond), diamonds);

@@ -172,12 +172,15 @@ TEST_F(GroupChatJourney, ALineCutAtTheLimitHoldsNoHalfOfAnEmojiTag) {
 }
 
 // A character that no font of the game draws, as a face, would be an empty box in every reader's chat: the input
-// does not take it, and takes every other character of the text.
+// does not take it, and takes every other character of the text; a text of blanks it does not send.
 TEST_F(GroupChatJourney, TheInputKeepsOutWhatNoFontDraws) {
     logIn();
     BareClient bob(server, "veteran2");
     bob.logIn();
     openFromTheBrief();
+    // Blanks of any width show nothing: nothing is sent.
+    say("\u3000 \u3000");
+    EXPECT_EQ(server.requestCount(Request::send_groupchat), 0);
     say("Hi \U0001F600 there \u4F60\u597D\U0001F680!");
     const auto heard = bob.heard<cs_s_push_type::groupchat_msg>();
     ASSERT_EQ(heard.size(), 1u);

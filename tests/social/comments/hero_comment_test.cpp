@@ -61,6 +61,9 @@ TEST_F(HeroCommentJourney, TheOfficialAndTheHotComeFirstAndAPlayerLikesOnceAndPo
     waitForText("You have liked this comment already.");
     EXPECT_EQ(server.requestCount(Request::hero_comment_consent), 1);
 
+    // Blanks of any width show nothing: the board does not ask.
+    post("\u3000 \u3000");
+    EXPECT_EQ(server.requestCount(Request::hero_comment_request), 0);
     post("A <b>wall</b> of iron");
     EXPECT_EQ(cells(), 8);
     EXPECT_TRUE(showsText("A <b>wall</b> of iron"));
