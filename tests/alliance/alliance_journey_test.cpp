@@ -151,6 +151,19 @@ TEST_F(AllianceJourney, ShowingAllFromALaterPageOfASearchKeepsThatPageOfTheWhole
     EXPECT_EQ(firstName(), secondPage) << "the whole list's own second page";
 }
 
+// More alliances than a byte's pages hold: the list still offers its next pages.
+TEST_F(AllianceJourney, AListOfMorePagesThanAByteCountsOffersItsNextPage) {
+    auto& all = localserver::alliancesOf(server.world()).list;
+    while (all.size() < 256 * 6) localserver::foundAlliance(server.world(), {.name = "A" + std::to_string(all.size())});
+    logIn();
+    openTheList();
+    ASSERT_TRUE(isShown("UI_AllianceList/m_PageBtnNext"));
+    tap("UI_AllianceList/m_PageBtnNext");
+    settle();
+    EXPECT_TRUE(showsText("Page 2"));
+    EXPECT_TRUE(isShown("UI_AllianceList/m_PageBtnNext"));
+}
+
 TEST_F(AllianceJourney, JoiningAnyWhereOnlyApprovalAdmitsFilesRequestsAndSaysSo) {
     for (const auto& served : localserver::alliancesOf(server.world()).list)
         if (served->info.join_state == cs_to_join::can_join) served->info.join_state = cs_to_join::need_request;

@@ -1,5 +1,8 @@
+#include <gmock/gmock.h>
+
 #include "engine/text/label.h"
 #include "engine/ui/controls/control.h"
+#include "localserver/feature.h"
 #include "player/functions/func_util.h"
 #include "social/invites/invite_state.h"
 #include "support/game/journey.h"
@@ -124,6 +127,30 @@ TEST_F(InviteJourney, ATierCollectedPastItsLimitIsCollectedAndOffersNoMore) {
         if (isShown("UI_Loot")) dismissLoot();
     }
     EXPECT_EQ(server.requests<Request::invite_get_rewards>().size(), 1u) << "only the second tier, which is reached";
+}
+
+// An inviter of as many players as wrap a byte round to 0: his tier of three players come is still reached, and
+// collected by its tap.
+TEST_F(InviteJourney, AnInviterOfMorePlayersThanAByteCountsCollectsHisTierOfThree) {
+    const cs_invite_code code = server.player().state.invite_code;
+    for (int each = 3; each < 256; ++each) {  // the veteran has brought three in already
+        localserver::Player& invited = server.playerWithRole("invited" + std::to_string(each));
+        invited.state.player_info.level = 1;
+        localserver::Features::all().requests.at(Request::invite_invited)(invited, codec::encode(code));
+    }
+    logIn();
+    FuncUtil::OpenWindowByFunctionType(E_g_function::friendinvite);
+    waitFor("UI_FriendInvite");
+    tapText("Invite friends");
+    settle();
+    for (Node* button : findAll("Get")) {
+        if (!button->get<Control>().interactable()) continue;
+        tap(*button);
+        settle();
+        if (isShown("UI_Loot")) dismissLoot();
+    }
+    const cs_invite three{idOf(E_g_invite_rewards_type::count), 2};
+    EXPECT_THAT(server.requests<Request::invite_get_rewards>(), testing::Contains(three));
 }
 
 TEST_F(InviteJourney, ANewCodeArrivesByPush) {
