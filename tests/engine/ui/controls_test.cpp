@@ -118,6 +118,8 @@ TEST_F(UiControls, ATextFieldEditsByCharactersWithinItsRules) {
     auto& field = named<TextField>("field");
     field.onEndEdit.subscribe(nullptr, [this](const std::string& text) { heard.push_back(text); });
     field.setValidator([](const std::string&, int, char32_t added) { return added == U'!' ? 0 : added; });
+    std::vector<std::string> runs;
+    field.onTyped.subscribe(nullptr, [&runs](const std::string& text) { runs.push_back(text); });
     ui.tap("field");
     Input::feedText("军!团a");
     for (const Key key : {Key::Left, Key::Backspace, Key::Home}) ui.press(key);
@@ -128,6 +130,8 @@ TEST_F(UiControls, ATextFieldEditsByCharactersWithinItsRules) {
     field.setIntegerOnly(true);
     ui.type("field", "-1a-2");
     EXPECT_THAT(heard, ElementsAre("xy军a", "-12"));
+    // Once a run of typing, when each of its characters has been taken or refused: the paste's ends at the limit.
+    EXPECT_THAT(runs, ElementsAre("军团a", "xy军a", "-12"));
 }
 
 TEST_F(UiControls, AnEmptyTextFieldShowsItsPlaceholderAndOnlyEnterSubmits) {
