@@ -38,6 +38,12 @@ Player* withId(const std::vector<std::unique_ptr<Player>>& players, const std::v
     return found == players.end() ? nullptr : found->get();
 }
 
+/// An account on its way to a role is nobody to the others yet: nothing is kept for it, and whoever names it is told
+/// what he is told of a player who is not there.
+Player* ifNamed(Player* player) {
+    return player && (player->isBot() || player->hasRole()) ? player : nullptr;
+}
+
 }  // namespace
 
 World::World(uint32_t startTime) : random(startTime), time_(startTime) {}
@@ -47,7 +53,7 @@ World::~World() = default;
 Player& World::player(const std::string& account) {
     if (Player* known = findPlayer(account)) return *known;
     uint32_t id = idOfAccount(account);
-    while (findPlayerById(id)) id = id + 1 < kFirstBotId ? id + 1 : kFirstPlayerId;
+    while (withId(players_, bots_, id)) id = id + 1 < kFirstBotId ? id + 1 : kFirstPlayerId;
     Player& player = *players_.emplace_back(std::make_unique<Player>(*this, account, id));
     Features::all().seeds.run(player);
     if (account.starts_with(kVeteran)) Features::all().veteranSeeds.run(player);
@@ -67,11 +73,11 @@ Player* World::findPlayer(std::string_view account) const {
 }
 
 Player* World::findPlayerById(uint32_t id) const {
-    return keptByTheRequest(withId(players_, bots_, id));
+    return keptByTheRequest(ifNamed(withId(players_, bots_, id)));
 }
 
 const Player* World::seePlayerById(uint32_t id) const {
-    return withId(players_, bots_, id);
+    return ifNamed(withId(players_, bots_, id));
 }
 
 std::vector<Player*> World::players() const {

@@ -41,6 +41,7 @@ public:
     Player& addBot();
     /// Never a bot: no login reaches one.
     Player* findPlayer(std::string_view account) const;
+    /// A bot, or an account's player once he has a role: before it, nobody else may reach him.
     Player* findPlayerById(uint32_t id) const;
     /// For a look that changes nothing: the request's transaction keeps no copy of him for it.
     const Player* seePlayerById(uint32_t id) const;

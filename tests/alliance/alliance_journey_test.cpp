@@ -749,7 +749,7 @@ TEST_F(AllianceJourney, ARenameToTheNameItBearsIsRefusedAndANewOneIsKeptAsItRead
 /// The mall sells the Banner Seal; with it the president renames his alliance, and another member hears the new name.
 TEST_F(AllianceJourney, APresidentBuysTheBannerSealInTheMallAndRenamesTheAlliance) {
     localserver::presideOverAlliance(server.player());
-    localserver::Player& ann = server.player("ann");
+    localserver::Player& ann = server.playerWithRole("ann");
     localserver::allianceOf(server.player())->members.push_back({.playerId = ann.id()});
     BareClient annClient(server, "ann");
     annClient.logIn();

@@ -130,6 +130,63 @@ TEST(LocalServer, ServesAnAccountWithoutARoleOnlyWhatComesBeforeOne) {
     EXPECT_GT(player.state.diamond, before.diamond);
 }
 
+/// What another player asks that names an account without a role is answered as for an id that nobody has, and
+/// leaves nothing for it: no contact, whisper, challenge or worship, and nothing that its client, on its way to a
+/// role, would hear. Once it has its role it is reached as any player.
+TEST(LocalServer, ReachesAnAccountWithoutARoleAsNobody) {
+    using Request = cs_request_type;
+    TestServer server;
+    server.with([](World& world) { presideOverAlliance(world.player("veteran")); });
+    BareClient veteran(server);
+    veteran.logIn();
+    BareClient newcomer(server, "newcomer");
+    newcomer.logIn();
+    const Player& online = *server.world().findPlayer("newcomer");
+    const Player& away = server.player("away");
+    const cs_player_state before = online.state;
+    const size_t heard = newcomer.pushesHeard().size();
+    const auto whisper = [](uint32_t id) {
+        return codec::encode(cs_chat_msg{.msg_type = cs_chat_msg_type::text, .content = "Hello", .param = id});
+    };
+    const auto relation = [](cs_relation kind) {
+        return [kind](uint32_t id) { return codec::encode(cs_change_relation_param{id, kind}); };
+    };
+    const auto id = [](uint32_t id) { return codec::encode(cs_uint32{id}); };
+    const struct {
+        const char* name;
+        Request type;
+        std::function<Bytes(uint32_t)> naming;
+    } requests[] = {
+        {"a whisper", Request::send_whisper_msg, whisper},
+        {"a follow", Request::add_relation, relation(cs_relation::followed)},
+        {"a block", Request::add_relation, relation(cs_relation::shielded)},
+        {"a challenge", Request::request_challenge, id},
+        {"an invitation", Request::alliance_invite, id},
+        {"a worship", Request::rank_worship,
+         [](uint32_t id) { return codec::encode(cs_rank_worship{.player_id = id}); }},
+        {"his card", Request::player_show, id},
+        {"his alliance", Request::get_player_info, id},
+        {"his line-up", Request::query_battleArray, id},
+    };
+    constexpr uint32_t kNobody = 987654321;
+    for (const auto& request : requests) {
+        const cs_error toNobody = veteran.ask(request.type, request.naming(kNobody));
+        EXPECT_NE(toNobody, cs_error::ok) << request.name;
+        for (const Player* roleless : {&online, &away})
+            EXPECT_EQ(veteran.ask(request.type, request.naming(roleless->id())), toNobody) << request.name;
+    }
+    EXPECT_THAT(veteran.ask<Request::get_player_id>({{online.id(), away.id()}}).playerL, testing::IsEmpty());
+    EXPECT_TRUE(online.state == before);
+    for (size_t told = heard; told < newcomer.pushesHeard().size(); ++told)
+        ADD_FAILURE() << "the newcomer heard " << enumName(newcomer.pushesHeard()[told].first);
+
+    server.playerWithRole("away");
+    BareClient back(server, "away");
+    back.logIn();
+    EXPECT_THAT(back.heard<cs_s_push_type::whisper_msgs_init>(), testing::IsEmpty()) << "a whisper waited";
+    EXPECT_EQ(veteran.ask(Request::send_whisper_msg, whisper(away.id())), cs_error::ok);
+}
+
 /// A step outside any request that refuses, as a `require` at start or in a timed action does when the content lacks
 /// what it needs, is logged with the refusal's code: as an unknown exception the log would say nothing of the cause.
 TEST(LocalServer, LogsARefusalOutsideARequestByItsCode) {
@@ -345,6 +402,7 @@ TEST(LocalServer, AnAccountsPlayerHasTheSameIdInEveryRunWhoeverCameFirst) {
     EXPECT_NE(veteran, newcomer);
     EXPECT_EQ(second.player("newcomer").state.player_id, newcomer);
     EXPECT_EQ(second.player("veteran").state.player_id, veteran);
+    second.player("newcomer").state.player_info.name = "Newcomer";  // others find him once he has a role
     EXPECT_EQ(second.findPlayerById(newcomer), &second.player("newcomer"));
 }
 

@@ -156,7 +156,7 @@ std::function<void(NewcomerEdge&)> atLevel(int belowTheCodes) {
         [=](NewcomerEdge& t) { t.player.state.player_info.level = static_cast<uint8_t>(codeLevel() - belowTheCodes); };
 }
 cs_invite_code codeOf(SocialEdge& t, const std::string& account) {
-    return t.server.player(account).state.invite_code;
+    return t.server.playerWithRole(account).state.invite_code;
 }
 std::function<cs_error(NewcomerEdge&)> enterCodeOf(const std::string& account) {
     return [=](NewcomerEdge& t) { return t.client.ask(Request::invite_invited, codec::encode(codeOf(t, account))); };
@@ -239,14 +239,14 @@ std::function<cs_error(SocialEdge&)> say(int beyond, cs_groupchat_channel channe
 /// A whisper to the player of this account, or to the player himself.
 std::function<cs_error(SocialEdge&)> whisperTo(const std::string& account, int beyond = -200) {
     return [=](SocialEdge& t) {
-        const uint32_t to = account.empty() ? t.player.id() : t.server.player(account).id();
+        const uint32_t to = account.empty() ? t.player.id() : t.server.playerWithRole(account).id();
         return t.client.ask(Request::send_whisper_msg, codec::encode(chatOf(beyond, {}, to)));
     };
 }
 /// A whisper that shares the player's first hero, its record's bytes cut to so many, as a link of the kind given.
 std::function<cs_error(SocialEdge&)> shareFirstHero(size_t bytes, uint8_t kind = uint8_t(cs_chat_link_type::hero)) {
     return [=](SocialEdge& t) {
-        cs_chat_msg msg = chatOf(-200, {}, t.server.player("friend").id());
+        cs_chat_msg msg = chatOf(-200, {}, t.server.playerWithRole("friend").id());
         msg.link_obj = codec::encode(cs_ulong{t.player.state.heros.at(0).guid});
         msg.link_obj.resize(bytes);
         msg.link_obj.insert(msg.link_obj.begin(), kind);
@@ -264,7 +264,7 @@ std::function<void(SocialEdge&)> levelAbove(int levels) {
 }
 std::function<cs_error(SocialEdge&)> relate(Request type, const std::string& account, cs_relation relation) {
     return [=](SocialEdge& t) {
-        const uint32_t id = account.empty() ? t.player.id() : t.server.player(account).id();
+        const uint32_t id = account.empty() ? t.player.id() : t.server.playerWithRole(account).id();
         return t.client.ask(type, codec::encode(cs_change_relation_param{id, relation}));
     };
 }

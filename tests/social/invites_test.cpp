@@ -33,7 +33,7 @@ protected:
 };
 
 TEST_F(InviteJourney, ANewPlayerEntersAnotherPlayersCodeOnceAndTheInviterCollectsHisTier) {
-    const std::string bobsCode = server.world().player("bob").state.invite_code.code;
+    const std::string bobsCode = server.playerWithRole("bob").state.invite_code.code;
     server.playerWithRole("newcomer");
     logIn("newcomer");
     const uint32_t before = diamonds();
@@ -54,7 +54,6 @@ TEST_F(InviteJourney, ANewPlayerEntersAnotherPlayersCodeOnceAndTheInviterCollect
     EXPECT_EQ(answerOf([](auto done) { invites().Invited({"SOMEONE"}, done); }), "ui_frindeinvite_errercodeone");
     EXPECT_EQ(server.requestCount(Request::invite_invited), 2);
 
-    server.playerWithRole("bob");
     BareClient bob(server, "bob");
     bob.logIn();
     const cs_invite_info info = bob.ask<Request::invite_get_info>();

@@ -31,7 +31,7 @@ protected:
 };
 
 TEST_F(InviteWindowJourney, APlayerBelowTheLevelOfCodesEntersAnotherPlayersCodeButNotHisOwn) {
-    const std::string bobsCode = server.world().player("bob").state.invite_code.code;
+    const std::string bobsCode = server.playerWithRole("bob").state.invite_code.code;
     server.player().state.player_info.level = 12;
     logIn();
     openFromTheTown();
