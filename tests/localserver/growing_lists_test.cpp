@@ -192,6 +192,29 @@ size_t whispersAtLogin(Growing& t) {
     return heard;
 }
 
+/// So many other players whisper to the player while he is away, each a line of a talk of his own.
+void whisperInTalksWhileAway(Growing& t, size_t talks) {
+    t.hangUp();
+    for (size_t each = 0; each < talks; ++each) {
+        const std::string account = "talker " + std::to_string(each);
+        t.server.playerWithRole(account);
+        BareClient talker(t.server, account);
+        talker.logIn();
+        talker.ask<Request::send_whisper_msg>(
+            {.msg_type = cs_chat_msg_type::text, .content = "Hello", .param = t.player.id()});
+        t.server.world().advance(5);
+    }
+}
+
+/// The talks whose lines came with his next login.
+size_t talksAtLogin(Growing& t) {
+    t.logIn();
+    std::set<uint32_t> senders;
+    for (const cs_chat_cast_msgs& waited : t.client->heard<cs_s_push_type::whisper_msgs_init>())
+        for (const cs_chat_cast_msg& line : waited.msgs) senders.insert(line.sender.id);
+    return senders.size();
+}
+
 /// The player takes a side of the hegemony's open season, unless he has one, so that he hears its channel.
 void takeASide(BareClient& client, Player& player) {
     if (factionOf(player) != 0) return;
@@ -374,6 +397,8 @@ std::vector<GrowingList> growingLists() {
         {"arena_atk_reports", [] { return global(Var::arena_atk_report_max_count); }, loseInTheArena},
         {"the whispers that wait for the player", [] { return global(Var::social_whisper_MaxCacheCount_perRole); },
          whisperWhileAway, false, whispersAtLogin},
+        {"the talks whose whispers wait for the player", [] { return global(Var::social_recent_maxCacheCount); },
+         whisperInTalksWhileAway, false, talksAtLogin},
         // A city's battles are the world's, which every look at the city carries: as many as the chat's lines.
         {"the battles of a city of the hegemony", [] { return size_t{50}; }, watchTheHegemony, false,
          longestCityReports},

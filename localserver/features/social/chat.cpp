@@ -116,18 +116,21 @@ void answerLater(Player& bot, uint32_t playerId) {
 }
 
 /// What waits is what the client would keep, so many lines of each of so many of the latest talks, and what his login
-/// can carry in one message, whose list counts the most lines that may wait.
+/// can carry in one message, whose list counts the most lines that may wait; and, for all players together, what a
+/// server of free accounts can hold.
 WhisperBounds whisperBounds() {
     const size_t perTalk = std::max<size_t>(globalCount(E_g_global_var::social_whisper_MaxCacheCount_perRole), 1);
     const size_t talks = std::max<size_t>(globalCount(E_g_global_var::social_recent_maxCacheCount), 1);
-    const size_t most = perTalk * talks;
-    return {.perTalk = perTalk, .most = most, .bytes = pushListRoom(Push::whisper_msgs_init, most)};
+    return {.perTalk = perTalk,
+            .talks = talks,
+            .bytes = pushListRoom(Push::whisper_msgs_init, perTalk * talks),
+            .allBytes = kAllWaitingWhisperBytes};
 }
 
 void deliver(Player& to, const cs_chat_cast_msg& msg) {
     if (to.online()) return to.push<Push::whisper_msg>(msg);
     if (to.isBot()) return answerLater(to, msg.sender.id);
-    to.data<WaitingWhispers>().add(msg, whisperBounds());
+    to.world().data<WaitingWhispers>().add(to.id(), msg, whisperBounds());
 }
 
 /// A chat text within what the client lets a player type, and one that shows its readers something: the client sends
@@ -271,8 +274,8 @@ void writeToVeteran(Player& player) {
 }
 
 void greet(Player& player) {
-    if (auto& waiting = player.data<WaitingWhispers>(); waiting.size() > 0)
-        player.push<Push::whisper_msgs_init>({waiting.takeAll()});
+    if (auto& waiting = player.world().data<WaitingWhispers>(); waiting.size(player.id()) > 0)
+        player.push<Push::whisper_msgs_init>({waiting.takeAll(player.id())});
     const auto& last = player.world().data<WorldChannel>().last;
     if (!last.empty()) player.push<Push::groupchat_msgs_init>({{last.begin(), last.end()}});
     if (!seasonIsOpen(player.world()) || factionOf(player) == 0) return;
@@ -363,7 +366,7 @@ void whisper(Player& from, Player& to, const std::string& text) {
 }
 
 void forgetWhatWasSaid(Player& player) {
-    player.data<WaitingWhispers>().takeAll();
+    player.world().data<WaitingWhispers>().takeAll(player.id());
     player.world().data<WorldChannel>().last.clear();
 }
 

@@ -57,6 +57,11 @@ const cs_battle_replay_info* keptReplay(World& world, uint64_t guid);
 /// How many battles are kept.
 size_t keptReplayCount(World& world);
 
+/// What waits of whispers for every away player together, in bytes as they are sent: beyond it, the oldest lines of
+/// whoever has the most waiting go first. A few players' whole logins' worth, whereas every account, free to make,
+/// may be whispered to.
+inline constexpr size_t kAllWaitingWhisperBytes = 8 << 20;
+
 /// The player whispers this to another: he hears it now, or at his next login.
 void whisper(Player& from, Player& to, const std::string& text);
 
