@@ -7,11 +7,14 @@
 #include <utility>
 #include <vector>
 
+#include "base/failure.h"
+
 namespace legions::localserver {
 
 /// Entries under numbers that only grow, which a feature's data keeps its own way for a request's undo: however many
 /// it holds, a request copies none of them. What the request adds lies above the highest number before it, and what it
-/// takes out is noted aside while it is open; a refusal drops the ones and puts back the others.
+/// takes out is noted aside while it is open; a refusal drops the ones and puts back the others. One request at a time
+/// is open on a book, as the server answers one at a time: a note asked for while another stands is refused.
 template <class Value>
 class SerialBook {
 public:
@@ -23,6 +26,7 @@ public:
 
     /// Notes what the request takes out from here on, until its transaction ends and drops the note.
     Kept kept() const {
+        if (!taken_.expired()) fail("a request's note of a book is asked for while another's stands");
         Kept kept{.highest = byNumber_.empty() ? 0 : byNumber_.rbegin()->first, .taken = std::make_shared<Taken>()};
         taken_ = kept.taken;
         return kept;

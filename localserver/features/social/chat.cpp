@@ -8,7 +8,6 @@
 #include <algorithm>
 #include <array>
 #include <deque>
-#include <map>
 #include <span>
 
 #include "localserver/feature.h"
@@ -19,6 +18,7 @@
 #include "localserver/world/bots.h"
 #include "localserver/world/client_buffer.h"
 #include "localserver/world/latest.h"
+#include "localserver/world/serial_book.h"
 #include "localserver/world/world.h"
 #include "protocol/codec/streams.h"
 
@@ -165,17 +165,15 @@ void castOnHegemony(Player& player, const cs_chat_cast_msg& msg) {
 }
 
 /// The battles kept to be watched again, by guid. A battle is kept once, when it is fought, and never copied after:
-/// its shares carry its guid. The guids are the world's running count, so a refused request undoes its keeps by
-/// dropping what lies above the highest guid kept before it, and the store, however large, costs a request nothing.
+/// its shares carry its guid. The guids are the world's running count, so the store, however large, costs a request
+/// nothing: a refusal drops what the request kept.
 struct KeptReplays {
-    struct Kept {
-        uint64_t highest = 0;
-    };
+    using Kept = SerialBook<cs_battle_replay_info>::Kept;
 
-    Kept kept() const { return {byGuid.empty() ? 0 : byGuid.rbegin()->first}; }
-    void putBack(Kept kept) { byGuid.erase(byGuid.upper_bound(kept.highest), byGuid.end()); }
+    Kept kept() const { return byGuid.kept(); }
+    void putBack(Kept kept) { byGuid.putBack(std::move(kept)); }
 
-    std::map<uint64_t, cs_battle_replay_info> byGuid;
+    SerialBook<cs_battle_replay_info> byGuid;
 };
 
 cs_battle_replay_info lookUpReplay(Player& player, const cs_battle_replay_guid& guid) {
@@ -288,7 +286,7 @@ constexpr double kReplaySweepSeconds = 3600;
 /// Forgets the oldest kept battles beyond the most, outside any request: a refusal puts back only what lies above.
 void forgetOldestReplays(World& world) {
     auto& byGuid = world.data<KeptReplays>().byGuid;
-    while (byGuid.size() > kKeptReplays) byGuid.erase(byGuid.begin());
+    while (byGuid.entries().size() > kKeptReplays) byGuid.take(byGuid.entries().begin()->first);
 }
 
 const Feature chat("chat", [](Feature& feature) {
@@ -325,16 +323,16 @@ size_t barrageMostBytes() {
 
 uint64_t keepLocalReplay(Player& player, cs_battle_replay_info replay) {
     const uint64_t guid = player.newGuid();
-    player.world().data<KeptReplays>().byGuid.emplace(guid, std::move(replay));
+    player.world().data<KeptReplays>().byGuid.add(guid, std::move(replay));
     return guid;
 }
 
 size_t keptReplayCount(World& world) {
-    return world.data<KeptReplays>().byGuid.size();
+    return world.data<KeptReplays>().byGuid.entries().size();
 }
 
 const cs_battle_replay_info* keptReplay(World& world, uint64_t guid) {
-    const auto& replays = world.data<KeptReplays>().byGuid;
+    const auto& replays = world.data<KeptReplays>().byGuid.entries();
     const auto found = replays.find(guid);
     return found == replays.end() ? nullptr : &found->second;
 }
