@@ -29,6 +29,7 @@
 #include "protocol/catalogue/record_json.h"
 #include "protocol/session/messages.h"
 #include "support/server/bare_client.h"
+#include "support/server/kept_strings.h"
 #include "support/server/longest_strings.h"
 #include "support/server/unbounded_strings.h"
 #include "tables/rows.h"
@@ -681,6 +682,36 @@ std::set<std::string> unboundedStringsOf(const std::map<cs_s_push_type, size_t>&
     return unbounded;
 }
 
+/// The most bytes of each string of a record, by "record.field", at any depth.
+void longestWords(const RecordInfo& record, const nlohmann::json& value, std::map<std::string, size_t>& longest) {
+    for (const FieldInfo& field : record.fields) {
+        const auto found = value.find(std::string(field.name));
+        if (found == value.end()) continue;
+        const auto each = [&](const nlohmann::json& one) {
+            if (field.kind == FieldKind::Record) return longestWords(*field.record, one, longest);
+            if (field.kind != FieldKind::String) return;
+            size_t& most = longest[std::string(record.name) + "." + std::string(field.name)];
+            most = std::max(most, one.get<std::string>().size());
+        };
+        if (field.isList) {
+            for (const auto& one : *found) each(one);
+        } else {
+            each(*found);
+        }
+    }
+}
+
+/// The most bytes of each string that the login that the client has just made carries, the snapshot's and the
+/// pushes'.
+std::map<std::string, size_t> longestWordsOfTheLogin(BareClient& client) {
+    std::map<std::string, size_t> longest;
+    longestWords(cs_player_state::recordInfo(), nlohmann::json::parse(toJson(client.snapshot())), longest);
+    for (const auto& [type, record] : client.pushesHeard())
+        if (const RecordInfo* info = pushRecord(type))
+            longestWords(*info, nlohmann::json::parse(decodeJsonText(*info, record)), longest);
+    return longest;
+}
+
 TEST(GrowingLists, EveryMessageOfTheLargestLoginAndEveryPushFitTheClientsBuffer) {
     Growing t;
     nameEveryoneAtTheBound(t.server.world());
@@ -717,6 +748,13 @@ TEST(GrowingLists, EveryMessageOfTheLargestLoginAndEveryPushFitTheClientsBuffer)
     const auto alliances = t.client->heard<cs_s_push_type::alliance_init>();
     ASSERT_FALSE(alliances.empty());
     EXPECT_EQ(alliances.back().requests.size(), kMostJoinRequests);
+    // Every string that players leave for others, of those that a login carries, is in it at its bound: a new one
+    // that the case leaves short fails here.
+    std::map<std::string, size_t> words = longestWordsOfTheLogin(*t.client);
+    for (const KeptStringRule& rule : keptStringRules()) {
+        if (rule.atLogin)
+            EXPECT_GE(words[rule.atLogin], keptBytes(rule)) << rule.sent.field << " of " << rule.sent.message;
+    }
 
     t.hear(*t.client);
     for (const auto& [type, bytes] : t.largestPushes) EXPECT_LE(bytes, buffer) << enumName(type);

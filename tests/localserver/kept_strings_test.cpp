@@ -1,6 +1,8 @@
 // Every string that a request leaves for other players stops at its bound: one past it is refused and leaves nothing
 // for anybody, so that no player can fill every other's login with what he says.
 
+#include "support/server/kept_strings.h"
+
 #include <gmock/gmock.h>
 
 #include <functional>
@@ -86,20 +88,6 @@ struct StringEdge {
     BareClient onlooker{server, "onlooker"};
 };
 
-/// How a limit counts a string: by its bytes, by its UTF-16 units, or by its width, where a character past ASCII
-/// counts two.
-enum class Counted { bytes, units, width };
-
-/// The string of that count with the most bytes: a character of three bytes counts one unit, or two of width.
-std::string largestOf(Counted counted, size_t count) {
-    if (counted == Counted::bytes) return std::string(count, 'a');
-    std::string text;
-    const size_t wide = counted == Counted::units ? count : count / 2;
-    for (size_t one = 0; one < wide; ++one) text += "\u4E2D";
-    if (counted == Counted::width && count % 2 != 0) text += 'a';
-    return text;
-}
-
 /// A kind of string that a request leaves for others, and where those others find it.
 struct KeptString {
     /// The message that sends it, and the record and field that hold it.
@@ -107,7 +95,6 @@ struct KeptString {
     const char* name;
     std::function<void(StringEdge&)> setUp;
     std::function<cs_error(StringEdge&, std::string text)> ask;
-    Counted counted;
     /// The most that the client lets a player send, which the server takes.
     std::function<size_t()> most;
     cs_error refusal;
@@ -115,11 +102,8 @@ struct KeptString {
     std::function<Bytes(StringEdge&)> seen;
     /// The refusal of a text that would show the others nothing; none for a string that nobody reads as text.
     std::optional<cs_error> blank = std::nullopt;
-    /// The limit of the client's that the player types it to, counted as `counted` says, or a chat's, whose
-    /// characters run to four bytes each.
-    std::optional<E_g_global_var> limit = std::nullopt;
-    /// Why a string that no limit of the client's holds is bounded where it is.
-    const char* limitless = nullptr;
+
+    const KeptStringRule& rule() const { return keptStringRule(sent.message, sent.field); }
 };
 
 cs_chat_msg lineOf(uint32_t param, std::string content, std::string voice = {}) {
@@ -188,74 +172,55 @@ Bytes everyRole(StringEdge& t) {
     return bytes;
 }
 
-/// No input of the client's types it: the recorder names the file.
-constexpr const char* kVoiceFile = "a voice file's name, which the recorder gives it: as long as a file system holds";
-
 const KeptString kKeptStrings[] = {
     {{"create_role", "cs_create_role.name"},
      "the name of a new role",
      {},
      createRole,
-     Counted::units,
      [] { return global(E_g_global_var::playername_char_limit); },
      cs_error::player_name_too_length,
      everyRole,
-     cs_error::player_name_invalid,
-     E_g_global_var::playername_char_limit},
+     cs_error::player_name_invalid},
     {{"send_groupchat", "cs_chat_msg.voice_fileName"},
      "the voice file of a line of the world's channel",
      {},
      [](StringEdge& t, std::string text) { return say(t, lineOf(kWorld, "Hail.", std::move(text))); },
-     Counted::bytes,
      [] { return schemaMost<cs_chat_msg>("voice_fileName"); },
      cs_error::COMMON_TIPS_invalid_request,
-     theWorldHears,
-     std::nullopt,
-     std::nullopt,
-     kVoiceFile},
+     theWorldHears},
     {{"send_groupchat", "cs_chat_msg.content"},
      "the words of a line of the world's channel",
      {},
      [](StringEdge& t, std::string text) { return say(t, lineOf(kWorld, std::move(text))); },
-     Counted::bytes,
      chatLineMostBytes,
      cs_error::COMMON_TIPS_invalid_request,
      theWorldHears,
-     cs_error::COMMON_TIPS_invalid_request,
-     E_g_global_var::chat_char_limit},
+     cs_error::COMMON_TIPS_invalid_request},
     {{"send_whisper_msg", "cs_chat_msg.voice_fileName"},
      "the voice file of a whisper to a player away",
      {},
      [](StringEdge& t, std::string text) { return whisper(t, lineOf(0, "Psst.", std::move(text))); },
-     Counted::bytes,
      [] { return schemaMost<cs_chat_msg>("voice_fileName"); },
      cs_error::COMMON_TIPS_invalid_request,
-     [](StringEdge& t) { return t.waitingForTheAway(); },
-     std::nullopt,
-     std::nullopt,
-     kVoiceFile},
+     [](StringEdge& t) { return t.waitingForTheAway(); }},
     {{"send_whisper_msg", "cs_chat_msg.content"},
      "the words of a whisper to a player away",
      {},
      [](StringEdge& t, std::string text) { return whisper(t, lineOf(0, std::move(text))); },
-     Counted::bytes,
      chatLineMostBytes,
      cs_error::COMMON_TIPS_invalid_request,
      [](StringEdge& t) { return t.waitingForTheAway(); },
-     cs_error::COMMON_TIPS_invalid_request,
-     E_g_global_var::chat_char_limit},
+     cs_error::COMMON_TIPS_invalid_request},
     {{"send_world_msg", "cs_send_world_msg.content"},
      "a barrage",
      {},
      [](StringEdge& t, std::string text) {
          return t.client.ask(Request::send_world_msg, codec::encode(cs_send_world_msg{std::move(text)}));
      },
-     Counted::bytes,
      barrageMostBytes,
      cs_error::COMMON_TIPS_invalid_request,
      [](StringEdge& t) { return heardOf<Push::new_world_msg>(t.onlooker); },
-     cs_error::COMMON_TIPS_invalid_request,
-     E_g_global_var::send_barrage_char_limit},
+     cs_error::COMMON_TIPS_invalid_request},
     {{"hero_comment_request", "cs_comment_hero.content"},
      "a comment on a hero",
      {},
@@ -263,68 +228,56 @@ const KeptString kKeptStrings[] = {
          return t.client.ask(Request::hero_comment_request,
                              codec::encode(cs_comment_hero{firstHero(t), std::move(text)}));
      },
-     Counted::units,
      [] { return global(E_g_global_var::hero_comment_content_limit); },
      cs_error::hero_comment_content_too_long,
      [](StringEdge& t) { return codec::encode(t.onlooker.ask<Request::hero_comment_list>({firstHero(t), 1})); },
-     cs_error::COMMON_TIPS_invalid_request,
-     E_g_global_var::hero_comment_content_limit},
+     cs_error::COMMON_TIPS_invalid_request},
     {{"change_name", "cs_change_name.name"},
      "the player's new name",
      {},
      [](StringEdge& t, std::string text) {
          return t.client.ask(Request::change_name, codec::encode(cs_change_name{std::move(text)}));
      },
-     Counted::units,
      [] { return global(E_g_global_var::playername_char_limit); },
      cs_error::player_name_too_length,
      [](StringEdge& t) { return codec::encode(t.player.state.player_info); },
-     cs_error::player_name_invalid,
-     E_g_global_var::playername_char_limit},
+     cs_error::player_name_invalid},
     {{"alliance_create", "cs_alliance_create.name"},
      "the name of a new alliance",
      {},
      [](StringEdge& t, std::string text) { return found(t, {.name = std::move(text)}); },
-     Counted::width,
      [] { return global(E_g_global_var::alliance_create_name_limit); },
      cs_error::alliance_name_overlength,
      keptAlliances,
-     cs_error::alliance_name_null,
-     E_g_global_var::alliance_create_name_limit},
+     cs_error::alliance_name_null},
     {{"alliance_create", "cs_alliance_create.declaration"},
      "the declaration of a new alliance",
      {},
      [](StringEdge& t, std::string text) { return found(t, {.name = "Long Words", .declaration = std::move(text)}); },
-     Counted::width,
      [] { return global(E_g_global_var::alliance_set_manifesto_content_num_limit); },
      cs_error::alliance_declaration_error,
      keptAlliances,
-     cs_error::alliance_declaration_error,
-     E_g_global_var::alliance_set_manifesto_content_num_limit},
+     cs_error::alliance_declaration_error},
     {{"alliacne_chg_name", "cs_string.s"},
      "the alliance's new name",
      presiding,
      [](StringEdge& t, std::string text) {
          return t.client.ask(Request::alliacne_chg_name, codec::encode(cs_string{std::move(text)}));
      },
-     Counted::width,
      [] { return global(E_g_global_var::alliance_create_name_limit); },
      cs_error::alliance_name_overlength,
      keptAlliance,
-     cs_error::alliance_name_null,
-     E_g_global_var::alliance_create_name_limit},
+     cs_error::alliance_name_null},
     {{"alliance_chg_desc", "cs_string_512.s"},
      "the alliance's notice",
      presiding,
      [](StringEdge& t, std::string text) {
          return t.client.ask(Request::alliance_chg_desc, codec::encode(cs_string_512{std::move(text)}));
      },
-     Counted::width,
      [] { return global(E_g_global_var::alliance_set_notice_content_num_limit); },
      cs_error::COMMON_TIPS_invalid_request,
      keptAlliance,
-     cs_error::COMMON_TIPS_invalid_request,
-     E_g_global_var::alliance_set_notice_content_num_limit},
+     cs_error::COMMON_TIPS_invalid_request},
     {{"alliance_can_join", "cs_alliance_join_change.declaration"},
      "the alliance's declaration",
      presiding,
@@ -333,12 +286,10 @@ const KeptString kKeptStrings[] = {
                              codec::encode(cs_alliance_join_change{.join_state = cs_to_join::can_join,
                                                                    .declaration = std::move(text)}));
      },
-     Counted::units,
      [] { return global(E_g_global_var::alliance_set_manifesto_content_num_limit); },
      cs_error::alliance_declaration_error,
      keptAlliance,
-     cs_error::alliance_declaration_error,
-     E_g_global_var::alliance_set_manifesto_content_num_limit},
+     cs_error::alliance_declaration_error},
 };
 
 // One past the bound is refused and leaves the others as they were; the bound itself is taken and reaches them,
@@ -350,10 +301,10 @@ TEST(KeptStrings, EachStringLeftForOthersStopsAtItsBound) {
         if (row.setUp) row.setUp(edge);
         const Bytes before = row.seen(edge);
 
-        EXPECT_EQ(row.ask(edge, largestOf(row.counted, row.most() + 1)), row.refusal);
+        EXPECT_EQ(row.ask(edge, largestOf(row.rule().counted, row.most() + 1)), row.refusal);
         EXPECT_TRUE(row.seen(edge) == before) << "a refused string reached the others";
 
-        EXPECT_EQ(row.ask(edge, largestOf(row.counted, row.most())), cs_error::ok);
+        EXPECT_EQ(row.ask(edge, largestOf(row.rule().counted, row.most())), cs_error::ok);
         EXPECT_FALSE(row.seen(edge) == before) << "the string at its bound reached nobody";
     }
 }
@@ -403,27 +354,19 @@ int64_t ruleMost(E_g_global_var limit) {
     return 0;
 }
 
-const FieldInfo& fieldOf(std::string_view name) {
-    const size_t dot = name.find('.');
-    const auto record = std::ranges::find(protocolRecords(), name.substr(0, dot), &RecordInfo::name);
-    if (record == protocolRecords().end()) throw std::logic_error("no record of " + std::string(name));
-    const FieldInfo* field = (*record)->find(name.substr(dot + 1));
-    if (!field) throw std::logic_error("no field " + std::string(name));
-    return *field;
-}
-
 // Whatever a content author sets a limit to, the longest string that the client then lets a player type is taken.
 // A string that no limit of the client's holds says why its bound is what it is: a new one that is kept for others
 // with a bound of its own choosing fails here until it does.
 TEST(KeptStrings, EachBoundTakesWhatTheClientsLimitLetsAPlayerTypeAtItsMost) {
-    for (const KeptString& row : kKeptStrings) {
-        SCOPED_TRACE(fmt::format("{} of {}", row.sent.field, row.sent.message));
-        EXPECT_NE(row.limit.has_value(), row.limitless != nullptr) << "a limit, or why it has none";
-        const size_t bound = fieldOf(row.sent.field).maximum;
-        if (!row.limit || bound == codec::noMaximum) continue;
-        const size_t most = static_cast<size_t>(ruleMost(*row.limit));
+    for (const KeptStringRule& rule : keptStringRules()) {
+        SCOPED_TRACE(fmt::format("{} of {}", rule.sent.field, rule.sent.message));
+        EXPECT_NE(rule.limit.has_value(), rule.limitless != nullptr) << "a limit, or why it has none";
+        EXPECT_NE(rule.atLogin != nullptr, rule.notAtLogin != nullptr) << "where a login carries it, or why none does";
+        const size_t bound = fieldNamed(rule.sent.field).maximum;
+        if (!rule.limit || bound == codec::noMaximum) continue;
+        const size_t most = static_cast<size_t>(ruleMost(*rule.limit));
         EXPECT_GT(most, 0u);
-        EXPECT_LE(largestOf(row.counted, most).size(), bound);
+        EXPECT_LE(largestOf(rule.counted, most).size(), bound);
     }
 }
 
@@ -444,18 +387,22 @@ const std::map<std::pair<std::string_view, std::string_view>, std::string_view> 
 // The table drives every string that a client sends and the server keeps for others: one that a new message comes
 // to send fails here until it has a row, or a reason why nobody else reads it.
 TEST(KeptStrings, EveryStringThatAClientSendsHasARowOrAReasonWhyNobodyElseReadsIt) {
+    const auto sameAs = [](const SentString& one) {
+        return [&one](const SentString& other) { return one.message == other.message && one.field == other.field; };
+    };
     std::set<std::pair<std::string_view, std::string_view>> sent;
     for (const SentString& each : clientSentStrings()) {
         const std::pair key(each.message, each.field);
         sent.insert(key);
-        const bool kept = std::ranges::any_of(kKeptStrings, [&](const KeptString& row) {
-            return row.sent.message == each.message && row.sent.field == each.field;
-        });
+        const bool kept = std::ranges::any_of(keptStringRules(), sameAs(each), &KeptStringRule::sent);
         EXPECT_NE(kept, kNotKept.contains(key))
             << each.field << " of " << each.message << (kept ? " has a row and a reason" : " has no row");
+        if (kept)
+            EXPECT_TRUE(std::ranges::any_of(kKeptStrings, sameAs(each), &KeptString::sent)) << "nothing drives it";
     }
-    for (const KeptString& row : kKeptStrings)
-        EXPECT_TRUE(sent.contains({row.sent.message, row.sent.field})) << row.sent.field << " of " << row.sent.message;
+    for (const KeptStringRule& rule : keptStringRules())
+        EXPECT_TRUE(sent.contains({rule.sent.message, rule.sent.field}))
+            << rule.sent.field << " of " << rule.sent.message;
     for (const auto& [key, reason] : kNotKept) EXPECT_TRUE(sent.contains(key)) << key.second << " of " << key.first;
 }
 
