@@ -154,6 +154,9 @@ const GalleryEntry windows[] = {{"BattleResult", showResults},
 /// Beyond the reach of the random taps from the town.
 const randomTaps::BeyondTheTown beyondTheTown = {
     {"BattleResultDraw", "no battle's result shows the draw panel: each mode counts a draw as lost or tells it itself"},
+    {"BattleResultWaitingForRival",
+     "only a rival's own client lags behind the end of a duel: the server's own rivals, whom the taps meet, end theirs "
+     "with the player's"},
 };
 
 }  // namespace
