@@ -220,8 +220,8 @@ TEST_F(AllianceJourney, FoundingTellsATooLongOrInvisibleNameThenMakesHimPresiden
     EXPECT_TRUE(showsText("RedBanner"));
 }
 
-// The declaration is counted by its width, a Chinese character as two: one past the tables' limit is refused before
-// any price is paid, and the longest is founded with.
+// The declaration is counted by its width, a Chinese character as two: one past the tables' limit is told too long
+// before any price is paid, and the longest is founded with.
 TEST_F(AllianceJourney, FoundingTakesADeclarationAsWideAsTheTablesAllow) {
     logIn();
     const uint32_t diamonds = server.player().state.diamond;
@@ -234,7 +234,8 @@ TEST_F(AllianceJourney, FoundingTakesADeclarationAsWideAsTheTablesAllow) {
     type("UI_AllianceCreat/m_InputField", "Banner");
     type("UI_AllianceCreat/m_InputManifesto", longest + "a");
     tapText("Found");
-    waitForText("That declaration cannot be used.");
+    waitForText("That declaration is too long.");
+    EXPECT_EQ(server.requestCount(cs_request_type::alliance_create), 0) << "told before anything is sent";
     EXPECT_EQ(alliance(), nullptr);
     EXPECT_EQ(server.player().state.diamond, diamonds);
     type("UI_AllianceCreat/m_InputManifesto", longest);

@@ -154,9 +154,10 @@ TEST_F(AllianceMembershipJourney, TooFewDiamondsUnlessIngotsMakeThemUpOrALockedF
     lockFunction(E_g_function::alliance);
     logIn("ann");
     EXPECT_EQ(home().can_create_alliance(), CanCreate::allianceNotUnlock);
-    EXPECT_EQ(told(answerOf<Verdict>([](auto done) { home().createAlliance("Ann's Own", "", done); })),
-              "ui_alliance_creat_failTip_allianceNotUnlock")
-        << "before the alliances open to him";
+    const Verdict locked = answerOf<Verdict>([](auto done) { home().createAlliance("Ann's Own", "", done); });
+    ASSERT_TRUE(locked.refused());
+    EXPECT_EQ(locked.refusal().lockedFunction(), E_g_function::alliance)
+        << "told as the alliances' lock, before they open to him";
     EXPECT_EQ(server.requestCount(Request::alliance_create), 0);
 }
 

@@ -87,6 +87,7 @@ Verdict AllianceHome::mayCreate(const std::string& typed) const {
              leansOnItsNeighbour(name) || holdsUndrawn(name))
         allowed = CanCreate::nameError;
     if (allowed == CanCreate::notEnoughResource) return Refusal::lacking(createResType());
+    if (allowed == CanCreate::allianceNotUnlock) return Refusal::locked(E_g_function::alliance);
     if (allowed == CanCreate::alreadyJoinAlliance) return Refusal(allianceCreateWords, std::string("allreadyJoin"));
     return Verdict::of(allowed, CanCreate::none, allianceCreateWords);
 }

@@ -11,6 +11,8 @@ namespace {
 
 constexpr std::string_view kSomethingWentWrong = "ui_failTips_common_unknown_error";
 constexpr std::string_view kLacking = "NotEnoughRes";
+/// The words of a locked function that has no unlocking tips of its own.
+constexpr std::string_view kLocked = "function_notOpen";
 
 /// The code in the common words: a common tip of the server has its own there, without its marker.
 std::string_view commonCode(std::string_view code) {
@@ -28,6 +30,12 @@ Refusal Refusal::lacking(E_g_res_type currency) {
     Refusal refusal(commonWords, std::string(kLacking));
     refusal.lacking_ = currency;
     return std::move(refusal).with({StringUtil::ToLocal(g_res_type_k.at(currency).name)});
+}
+
+Refusal Refusal::locked(E_g_function function) {
+    Refusal refusal(serverWords, std::string(kLocked));
+    refusal.locked_ = function;
+    return refusal;
 }
 
 Refusal& Refusal::with(std::vector<FormatArg> arguments) & {

@@ -42,6 +42,9 @@ public:
 
     /// For a currency that the player lacks, which is told with the offer to pay otherwise or to go to the store.
     static Refusal lacking(E_g_res_type currency);
+    /// For a function still locked to the player, which is told as its lock is: with what unlocks it, and the way
+    /// there.
+    static Refusal locked(E_g_function function);
 
     /// The values of its words' placeholders.
     Refusal& with(std::vector<FormatArg> arguments) &;
@@ -53,6 +56,7 @@ public:
     /// The server's code, for a refusal of the server.
     std::optional<cs_error> error() const { return error_; }
     std::optional<E_g_res_type> lackingCurrency() const { return lacking_; }
+    std::optional<E_g_function> lockedFunction() const { return locked_; }
     /// A common tip of the server, which the session has told already.
     bool isCommonTip() const;
 
@@ -62,6 +66,7 @@ private:
     std::vector<FormatArg> arguments_;
     std::optional<cs_error> error_;
     std::optional<E_g_res_type> lacking_;
+    std::optional<E_g_function> locked_;
 };
 
 /// How a request or a check ends: done, or refused.

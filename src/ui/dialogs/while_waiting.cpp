@@ -1,6 +1,7 @@
 #include "ui/dialogs/while_waiting.h"
 
 #include "ui/dialogs/waiting_overlay.h"
+#include "ui/player_hooks.h"
 #include "ui/util/ui_tools.h"
 
 namespace legions {
@@ -32,6 +33,7 @@ void WaitingScope::end() {
 void tell(const Refusal& refusal, FailureAs as) {
     if (refusal.isCommonTip()) return;
     if (const auto currency = refusal.lackingCurrency()) return UITools::NotEnoughTipsRes(*currency);
+    if (const auto function = refusal.lockedFunction()) return playerHooks::showFunctionLockTip(*function);
     const std::string key = refusalKey(refusal);
     if (as == FailureAs::Tip) {
         UIDlgMgr::showMessage(key, true, refusal.arguments());

@@ -1,7 +1,6 @@
 // Founding an alliance: its name and declaration, for the price of the design data.
 #include "alliance/state/alliance_home.h"
 #include "base/text/names.h"
-#include "player/functions/func_util.h"
 #include "player/state/player_state.h"
 #include "player/widgets/ui_com_res.h"
 #include "player/widgets/ui_player_state.h"
@@ -13,8 +12,6 @@
 
 namespace legions {
 namespace {
-
-using CanCreate = AllianceHome::CanCreateAlliance;
 
 AllianceHome& home() {
     return PlayerState::current().feature<AllianceHome>();
@@ -43,12 +40,9 @@ private:
     void OnButtonCreate() {
         if (m_InputField->isBeyond()) return UIDlgMgr::showMessage("ui_failTips_creatAlliance_tooLong");
         if (showsNothing(m_InputField->text())) return UIDlgMgr::showMessage("ui_failTips_creatAlliance_invalidName");
-        // Asked before the price is confirmed; the request asks again. Founding before the alliances open is told as
-        // the lock of their function, as every locked function is.
-        const Verdict verdict = home().mayCreate(m_InputField->text());
-        if (verdict.refused() && verdict.refusal().code() == enumName(CanCreate::allianceNotUnlock))
-            return FuncUtil::FunctionIsCloseTip(E_g_function::alliance);
-        if (!allowed(verdict)) return;
+        if (m_InputManifesto->isBeyond()) return UIDlgMgr::showMessage("ui_failTips_creatAlliance_declarationTooLong");
+        // Asked before the price is confirmed; the request asks again.
+        if (!allowed(home().mayCreate(m_InputField->text()))) return;
         const auto found = [self = keep(this)] { self->found(); };
         // Only a price in diamonds may be made up with ingots; any other is paid as it is.
         if (AllianceHome::createResType() == E_g_res_type::diamond)
