@@ -7,6 +7,7 @@
 #include "support/game/gallery.h"
 #include "support/game/random_taps.h"
 #include "support/game/shown_state.h"
+#include "support/game/staged_step.h"
 #include "tables/table_util.h"
 
 namespace legions {
@@ -145,11 +146,42 @@ constexpr char kNotice[] = "UI_AllianceSetNotice";
 constexpr char kRename[] = "UI_AllianceReName";
 constexpr char kRequests[] = "UI_AllianceRequestList";
 
+/// The notice as long as its input takes, in letters as wide as any: it keeps inside its box, whose text scrolls.
+void postTheLongestNotice(Gallery& g) {
+    const std::string notice(static_cast<size_t>(AllianceState::noticeLimit()), 'W');
+    takeStep(g, "the longest notice", [&](Answer answered) { alliance(g)->chgDesc(notice, std::move(answered)); });
+}
+
+/// The members in their default order, then sorted by level and searched for a letter: the stripes keep to the rows'
+/// places in the list.
+void showMembers(Gallery& g) {
+    showMember<kMembers>(g);
+    g.picture();
+    g.tap("Head_Level");
+    g.type("UI_AllianceMembers/m_Input", "x");
+    g.tapText("Search");
+    g.settle();
+    g.picture("searched");
+}
+
+/// The notice as it opens, and then the longest.
+void showNotice(Gallery& g) {
+    showMember<kNotice>(g);
+    g.picture();
+    g.closeWindow();
+    postTheLongestNotice(g);
+    g.open(kNotice);
+    g.settle();
+    g.picture("longest");
+}
+
 void showAlliance(Gallery& g) {
     preside(g);
     g.open("UI_Alliance");
     g.settle();
     g.picture();
+    postTheLongestNotice(g);
+    g.picture("longest_notice");
     for (const auto& [tab, view] :
          {std::pair{"Buildings", "buildings"}, {"Activities", "activities"}, {"Welfare", "welfare"}}) {
         g.tapText(tab);
@@ -249,13 +281,13 @@ const GalleryEntry windows[] = {
     {"UI_AllianceCreat", showCreation},
     {"UI_AllianceSearch", showSearch},
     {"UI_Alliance", showAlliance},
-    {"UI_AllianceMembers", showMember<kMembers>},
+    {"UI_AllianceMembers", showMembers},
     {"UI_Alliance_as_member", showAsMember},
     {"UI_Alliance_buildings_at_their_ends", showBuildingsAtTheirEnds},
     {"UI_AllianceMemberMenu", showMemberMenu},
     {"UI_AllianceMemberMenu_vice_president", showMemberMenuToAVicePresident},
     {"UI_AllianceLog", showLog},
-    {"UI_AllianceSetNotice", showMember<kNotice>},
+    {"UI_AllianceSetNotice", showNotice},
     {"UI_AllianceReName", showMember<kRename>},
     {"UI_AllianceSetting", showSettings},
     {"UI_AllianceRequestList", showMember<kRequests>},

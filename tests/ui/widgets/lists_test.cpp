@@ -254,6 +254,26 @@ TEST_F(Lists, StripesPadARefilledListWithBlanks) {
     }
 }
 
+// Rows that a filter hides keep their places: in the alternation, which may begin on either colour, and among the
+// rows that the blanks pad to `minRows`, whose stripes follow on.
+TEST_F(Lists, StripesInPlaceCountTheHiddenRows) {
+    show(R"(<Column name="list" with="Stripes" minRows="5" oddColor="red" evenColor="blue">
+              <Image name="cell" active="false"/></Column>)");
+    const std::vector<Ref<Node>> rows = fillCells(named("list"), named("cell"), std::vector<int>(3), [](Node&, int) {});
+    rows[0]->setActive(false);
+    const Color red{1, 0, 0, 1};
+    const Color blue{0, 0, 1, 1};
+    for (const bool firstEven : {false, true}) {
+        named<Stripes>("list").refresh(rows, firstEven);
+        std::vector<Color> colours;
+        for (Node* child : named("list").children())
+            if (child != &named("cell")) colours.push_back(child->get<Image>().color());
+        const Color first = firstEven ? blue : red;
+        const Color second = firstEven ? red : blue;
+        EXPECT_EQ(colours, (std::vector{first, second, first, second, first})) << "first even: " << firstEven;
+    }
+}
+
 TEST_F(Lists, APagedListAsksOnceForEachPageAtItsEnd) {
     show(R"(<ScrollList name="list" with="PagedList" size="200"><Image size="* 500"/></ScrollList>)");
     auto& list = named<PagedList>("list");

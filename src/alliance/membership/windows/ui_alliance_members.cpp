@@ -138,8 +138,10 @@ private:
         refresh();
     }
 
+    /// A member who comes during a search stays hidden until the next search.
     void addRow(const Member& member) {
         UI_AllianceMembers_Cell& row = addCell(*m_Grid, *m_Cell);
+        row.node().setActive(!isFind);
         row.Init(member);
         members[member.get()] = Ref<UI_AllianceMembers_Cell>(&row);
     }
@@ -220,15 +222,18 @@ private:
         return members;
     }
 
-    /// Puts the rows in the order of the sort; they are kept, and only moved.
+    /// Puts the rows in the order of the sort; they are kept, and only moved. The stripes count the rows that a search
+    /// hides too, and begin on the first row after the default order, on the second after a sort by a key.
     void refresh() {
         if (!as) return;
-        int place = 0;
+        std::vector<Ref<Node>> placed;
         for (const Member& member : sorted()) {
             const auto found = members.find(member.get());
-            if (found != members.end() && found->second) found->second->node().setSiblingIndex(place++);
+            if (found == members.end() || !found->second) continue;
+            found->second->node().setSiblingIndex(static_cast<int>(placed.size()));
+            placed.emplace_back(&found->second->node());
         }
-        showFound();
+        m_Grid->get<Stripes>().refresh(placed, curSortType != SortType::None);
         UpdateButtons();
         m_LeaveDescText->setTranslateText(as->mine() && as->mine()->rank() == president
                                               ? "ui_alliance_buttons_set_leave_president"
@@ -243,21 +248,19 @@ private:
         m_ReplaceLeader->setActive(rank != president);
     }
 
-    /// A member shows while his name shares a character with the search.
-    void showFound() {
+    /// Shows the members whose names share a character with what is typed, or all for nothing typed. It acts only when
+    /// the search is pressed: the rows shown stay so through sorts and changes until the next search.
+    void TryFidePlayer() {
         const std::u32string wanted = toUtf32(m_Input->text());
+        isFind = !wanted.empty();
         for (const auto& [member, row] : members) {
             if (!row || !row->am) continue;
             const std::u32string name = toUtf32(row->am->playerId().name());
-            const bool shown = wanted.empty() || std::ranges::any_of(name, [&](char32_t c) {
-                                   return wanted.find(c) != std::u32string::npos;
-                               });
-            row->node().setActive(shown);
+            row->node().setActive(!isFind || std::ranges::any_of(name, [&](char32_t c) {
+                return wanted.find(c) != std::u32string::npos;
+            }));
         }
-        m_Grid->get<Stripes>().refresh();
     }
-
-    void TryFidePlayer() { showFound(); }
 
     void OnButtonSetting() { UIWindowMgr::open("UI_AllianceSetting"); }
     void OnButtonRequestList() { UIWindowMgr::open("UI_AllianceRequestList"); }
@@ -303,6 +306,8 @@ private:
 
     std::shared_ptr<AllianceState> as;
     std::map<const AllianceMember*, Ref<UI_AllianceMembers_Cell>> members;
+    /// A name search is active.
+    bool isFind = false;
     SortType curSortType = SortType::None;
 };
 LEGIONS_COMPONENT(UI_AllianceMembers);

@@ -25,11 +25,32 @@ void Stripes::refresh() {
     showBlanks(0);
     const auto shown = std::ranges::count_if(node().children(), &Node::activeSelf);
     showBlanks(static_cast<size_t>(std::max<std::ptrdiff_t>(minRows_ - shown, 0)));
-    bool odd = true;
+    size_t place = 0;
     for (Node* row : node().children()) {
         if (!row->activeSelf()) continue;
-        if (const auto background = row->find<Graphic>()) background->setColor(odd ? odd_ : even_);
-        odd = !odd;
+        if (const auto background = row->find<Graphic>()) background->setColor(colourAt(place, false));
+        ++place;
+    }
+}
+
+void Stripes::refresh(const std::vector<Ref<Node>>& rows, bool firstEven) {
+    showBlanks(0);
+    showBlanks(static_cast<size_t>(std::max<std::ptrdiff_t>(minRows_ - std::ssize(rows), 0)));
+    for (size_t place = 0; place < rows.size(); ++place) {
+        if (const auto background = rows[place] ? rows[place]->find<Graphic>() : nullptr)
+            background->setColor(colourAt(place, firstEven));
+    }
+    paintBlanks(rows.size(), firstEven);
+}
+
+const Color& Stripes::colourAt(size_t place, bool firstEven) const {
+    return (place % 2 == 0) != firstEven ? odd_ : even_;
+}
+
+void Stripes::paintBlanks(size_t place, bool firstEven) {
+    for (const Ref<Node>& blank : blanks_) {
+        if (!blank->activeSelf()) continue;
+        blank->get<Image>().setColor(colourAt(place++, firstEven));
     }
 }
 

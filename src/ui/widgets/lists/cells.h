@@ -42,11 +42,18 @@ std::vector<Ref<Cell>> fillCells(Node& container, Cell& cellTemplate, const Entr
 class Stripes final : public Component {
 public:
     void refresh();
+    /// The same for a list whose filter hides some of its rows: every row keeps its place in the alternation and among
+    /// the `minRows`, so that the stripes begin on the list's first row, shown or not. `rows` are in their order; the
+    /// first takes the even colour if `firstEven`.
+    void refresh(const std::vector<Ref<Node>>& rows, bool firstEven);
 
     void describe(Fields& f) override;
 
 private:
     void showBlanks(size_t count);
+    /// Paints the shown blanks, which follow the rows, from that place on.
+    void paintBlanks(size_t place, bool firstEven);
+    const Color& colourAt(size_t place, bool firstEven) const;
 
     Color odd_{0, 0, 0, 0.22f};
     Color even_{0, 0, 0, 0.08f};
