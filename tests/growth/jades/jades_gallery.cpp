@@ -24,12 +24,22 @@ HeroPtr jadedHero(Gallery& gallery) {
     return hero;
 }
 
-void showPage(Gallery& gallery) {
+/// The jades' page of the veteran's rarest hero.
+void openPage(Gallery& gallery) {
     gallery.logIn();
     gallery.open("UI_HeroEducate", UI_HeroEducate::Data(jadedHero(gallery), E_g_function::hero_magic_item));
-    gallery.picture();
+}
+
+/// The jades that the open setting offers.
+void openList(Gallery& gallery) {
     gallery.tap("Container/UI_HeroMagicItem_ItemState#1/Plus");
     gallery.settle();
+}
+
+void showPage(Gallery& gallery) {
+    openPage(gallery);
+    gallery.picture();
+    openList(gallery);
     gallery.picture("list");
 }
 
@@ -43,10 +53,12 @@ void showDetails(Gallery& gallery) {
 /// Opened as a player opens it, from the last jade that the open setting offers, the least: a jade that makes no
 /// other is refused there.
 void showCompound(Gallery& gallery) {
-    showPage(gallery);
+    openPage(gallery);
+    openList(gallery);
     gallery.tap(*gallery.findAll("UI_HeroEquipWear/ItemCell").back());
     gallery.tap("MagicItemDetails/BtnCompound");
     gallery.waitFor("UI_HeroMagicItem_Compound");
+    gallery.wait(0.5f);
 }
 
 void showDispelling(Gallery& gallery) {
