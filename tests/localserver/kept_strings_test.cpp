@@ -354,9 +354,9 @@ int64_t ruleMost(E_g_global_var limit) {
     return 0;
 }
 
-// Whatever a content author sets a limit to, the longest string that the client then lets a player type is taken.
-// A string that no limit of the client's holds says why its bound is what it is: a new one that is kept for others
-// with a bound of its own choosing fails here until it does.
+// Whatever a content author sets a limit to, the longest string that the client then lets a player type is taken,
+// and the bound lets in no more unless it says why. A string that no limit of the client's holds says why its bound
+// is what it is: a new one that is kept for others with a bound of its own choosing fails here until it does.
 TEST(KeptStrings, EachBoundTakesWhatTheClientsLimitLetsAPlayerTypeAtItsMost) {
     for (const KeptStringRule& rule : keptStringRules()) {
         SCOPED_TRACE(fmt::format("{} of {}", rule.sent.field, rule.sent.message));
@@ -367,6 +367,9 @@ TEST(KeptStrings, EachBoundTakesWhatTheClientsLimitLetsAPlayerTypeAtItsMost) {
         const size_t most = static_cast<size_t>(ruleMost(*rule.limit));
         EXPECT_GT(most, 0u);
         EXPECT_LE(largestOf(rule.counted, most).size(), bound);
+        if (!rule.widerBound)
+            EXPECT_GT(largestOf(rule.counted, most + 1).size(), bound)
+                << "the bound lets in more than a player may type, which only a hand-made client sends";
     }
 }
 

@@ -32,6 +32,8 @@ struct KeptStringRule {
     const char* atLogin = nullptr;
     /// Why no login carries it, for one that has no `atLogin`.
     const char* notAtLogin = nullptr;
+    /// Why the schema's bound lets in more than the limit lets a player type at its most, where it does.
+    const char* widerBound = nullptr;
 };
 
 /// Every string that a client sends and the server keeps for others: tests/localserver/kept_strings_test.cpp holds
