@@ -3,7 +3,6 @@
 #include "ui/windows/ui_window_mgr.h"
 
 #include "base/log.h"
-#include "core/session/session_hooks.h"
 #include "engine/object/easy_caller.h"
 #include "engine/templates/template.h"
 #include "engine/ui/canvas/alpha_group.h"
@@ -35,12 +34,6 @@ windowHooks::GroupChatPanel* showingChat() {
     windowHooks::GroupChatPanel* chat = windowHooks::groupChat();
     return chat && chat->isShowing() ? chat : nullptr;
 }
-
-// The manager is made on the way into the town, after the first snapshot; one that is there when a snapshot comes
-// has lived through a lost connection, and its panels still hold the last session's state.
-const auto atLogin = SessionHooks::snapshotAccepted.fill([] {
-    if (instance) instance->renewPanels();
-});
 
 }  // namespace
 
@@ -81,14 +74,13 @@ void UIWindowMgr::onCreate() {
     reportSceneEventActionClashes();
 }
 
-void UIWindowMgr::renewPanels() {
-    // Out of sight at once, and gone at the end of the frame: nothing finds the old panel beside the new one.
+void UIWindowMgr::dropPanels() {
     const std::vector<Ref<Node>> old(panels_->children().begin(), panels_->children().end());
     for (const Ref<Node>& panel : old) {
         panel->setActive(false);
         panel->destroy();
     }
-    InterfacePanel::createAll(InterfacePanel::Host::Main, *panels_);
+    panelsDropped_ = true;
 }
 
 void UIWindowMgr::onDestroy() {
@@ -269,6 +261,7 @@ void UIWindowMgr::Reset() {
     hideCanvasRaycastFilter();
     windowHooks::reset();
     if (auto* chat = windowHooks::groupChat()) chat->Hide();
+    self.dropPanels();
     self.initCanvasOrder();
     showCanvasAndCamera();
     self.sceneBecomeVisibleOrNot();

@@ -118,11 +118,9 @@ public:
     static void forceGuide(const std::string& sequence);
     bool isForceGuiding() const;
 
-    /// Leaves no scene, window, tip, dialog or pending open.
+    /// Leaves no scene, window, tip, dialog or pending open, nor any of the long-lived panels: the manager outlives a
+    /// reconnection, and they bound to the session before it. The town that the next session enters makes them anew.
     static void Reset();
-    /// Makes the long-lived panels anew, so that what they bound to is the session that has just begun, not the one
-    /// before it. The manager itself outlives a reconnection.
-    void renewPanels();
 
 private:
     struct OpenTask;
@@ -181,6 +179,8 @@ private:
     void openScene_(const std::string& sceneName);
     void returnToScene(size_t level, const std::optional<OpenWindowParam>& param);
     void adoptTownScene(Node& scene);
+    /// Out of sight at once, and gone at the end of the frame: nothing finds an old panel beside a new one.
+    void dropPanels();
     void popScene();
     Ref<UIScene> topScene() const;
     Routine openSceneEventWindow(std::string windowName, OpenRecord data);
@@ -210,6 +210,8 @@ private:
     RoutineHandle pump_;
     /// The front has been taken for a window that has yet to appear.
     bool coveredForOpening_ = false;
+    /// The panels have gone with their session, until the town of the next one is shown.
+    bool panelsDropped_ = false;
     int nextWindowCanvasSortingOrder_ = 0;
     int customSortingOrder_ = 0;
     Ref<UIScene> townScene_;

@@ -1,10 +1,13 @@
 // The stack of interface scenes, the town's events, and the windows that those open.
 
+#include <utility>
+
 #include "base/log.h"
 #include "engine/object/easy_caller.h"
 #include "engine/templates/template.h"
 #include "resources/asset_bundle_mgr.h"
 #include "ui/dialogs/ui_dlg_mgr.h"
+#include "ui/interface_panel.h"
 #include "ui/sound/ui_sound_mgr.h"
 #include "ui/windows/holds_back_tips.h"
 #include "ui/windows/scene_event_actions.h"
@@ -69,6 +72,8 @@ void UIWindowMgr::adoptTownScene(Node& scene) {
     UIPlayerInfo = scene.findDescendant("UI_PlayerInfo");
     UIGuideIcon = scene.findDescendant("UI_TaskArea");
     townScene_ = scene.find<UIScene>();
+    // The town of a session after a lost connection, whose panels went with the last one.
+    if (std::exchange(panelsDropped_, false)) InterfacePanel::createAll(InterfacePanel::Host::Main, *panels_);
     windowHooks::townSceneCreated();
 }
 

@@ -108,8 +108,9 @@ bool reachesInto(const CanvasItem& item, const Rect& box) {
         const Rect bounds = boundsOf(local, item.toWorld);
         return bounds.x <= box.xMax() && bounds.xMax() >= box.x && bounds.y <= box.yMax() && bounds.yMax() >= box.y;
     };
-    // A text runs past its rectangle, as in a field that has scrolled its label aside to show the caret; its mesh is
-    // only asked for when the rectangle lies outside, so that most graphics are culled by their rectangle alone.
+    // A graphic may draw past its rectangle, as the text of a field that has scrolled its label aside to show the
+    // caret does. One whose rectangle reaches in is kept on that alone; one whose rectangle lies outside is asked for
+    // its mesh, and culled only if that lies outside too.
     if (touches(item.graphic->rect().currentRect())) return true;
     const Rect& drawn = item.graphic->meshBounds();
     return drawn.width > 0 && drawn.height > 0 && touches(drawn);
