@@ -57,11 +57,22 @@ public:
         f.field("m_ActiveText", m_ActiveText);
         f.field("m_HistoryActiveText", m_HistoryActiveText);
         f.field("m_LoginTimerText", m_LoginTimerText);
+        f.field("m_OnlineTextStyle", m_OnlineTextStyle);
+        f.field("m_OutlineTextStyle", m_OutlineTextStyle);
         f.method("OnClickRow", &UI_AllianceMembers_Cell::OnClickRow);
     }
 
     void Init(const Member& member) {
         am = member;
+        UpdateInfos();
+    }
+
+    Member am;
+
+private:
+    /// The member's figures as they are now; `Init` shows them again at each change of him.
+    void UpdateInfos() {
+        const Member& member = am;
         const PlayerInfo player = member->playerId();
         isOwn(member) ? m_IconImage->initializeSelf() : m_IconImage->initializeOther(player.raw());
         m_NameText->setPlainText(player.name());
@@ -72,12 +83,9 @@ public:
         m_ActiveText->setPlainText(std::to_string(member->curDayActive()));
         m_HistoryActiveText->setPlainText(std::to_string(member->active()));
         m_LoginTimerText->setPlainText(lastSeen(*member));
-        m_LoginTimerText->setColor(member->isOnline() ? Color{0.49f, 0.86f, 0.35f, 1} : Color{0.7f, 0.66f, 0.6f, 1});
+        m_LoginTimerText->setColor(member->isOnline() ? m_OnlineTextStyle : m_OutlineTextStyle);
     }
 
-    Member am;
-
-private:
     void OnClickRow() {
         if (!am || isOwn(am)) return;
         UI_AllianceMemberMenuData data;
@@ -95,6 +103,9 @@ private:
     Ref<UIText> m_ActiveText;
     Ref<UIText> m_HistoryActiveText;
     Ref<UIText> m_LoginTimerText;
+    /// The colours of the last-seen label, online and away.
+    Color m_OnlineTextStyle;
+    Color m_OutlineTextStyle;
 };
 LEGIONS_COMPONENT(UI_AllianceMembers_Cell);
 
@@ -235,6 +246,10 @@ private:
         }
         m_Grid->get<Stripes>().refresh(placed, curSortType != SortType::None);
         UpdateButtons();
+        UpdateLeaveDesc();
+    }
+
+    void UpdateLeaveDesc() {
         m_LeaveDescText->setTranslateText(as->mine() && as->mine()->rank() == president
                                               ? "ui_alliance_buttons_set_leave_president"
                                               : "ui_alliance_buttons_set_leave");
