@@ -126,8 +126,15 @@ ArtNames artOfTheClient() {
         holdsNode = [](std::string_view templateName, std::string_view path) {
             return GameMgrHooks::holdsTemplateNode(templateName, path);
         };
-    return {holdsAsset, [](std::string_view id) { return Sprite::find(id) != nullptr; }, holdsAsset, holdsJoint,
-            holdsNode};
+    const auto holdsTemplate = [names = std::make_shared<std::set<std::string, std::less<>>>()](std::string_view name) {
+        if (names->empty()) {
+            for (std::string& each : Template::names()) names->insert(std::move(each));
+        }
+        return names->contains(name);
+    };
+    return {holdsAsset, [](std::string_view id) { return Sprite::find(id) != nullptr; },
+            holdsAsset, holdsJoint,
+            holdsNode,  holdsTemplate};
 }
 
 }  // namespace

@@ -156,7 +156,7 @@ TEST(TableFiles, AServerDoesNotStartOnAValueThatTheCodeCannotTake) {
         {"g_rich_man_pk_circle", "close2_hour", 255, {}, "column close2_hour: 255 is outside 0..23"},
         {"g_hegemony_city_type", "cell_cnt", 255, {}, "column cell_cnt: 255 is outside 1..64"},
         {"g_profession", "atk_dist", 100000000, {}, "column atk_dist: 100000000 is outside 0..524288"},
-        {"g_hero_skill_level", "n1", -100000000, {}, "column n1: -100000000 is outside -524288..524288"},
+        {"g_hero_skill_level", "n1", -100000000, {}, "column n1: -100000000 is outside 0..524288"},
         {"g_hero", "gender", 255, {}, "column gender: 255 is outside 0..1"},
         {"g_hero_skill_select_target_type", "isSort", 255, {}, "column isSort: 255 is outside 0..2"},
         {"g_energy_activite", "start_time", std::string("25:00"), {}, "column start_time: \"25:00\" is no time of day"},

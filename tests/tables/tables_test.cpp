@@ -143,8 +143,9 @@ TEST_F(Tables, AMissingFileIsNamedAndLeavesTheTextsToSaySo) {
 /// Whatever the damage, the load stops with the file's name as for a missing one, and no table has changed.
 TEST_F(Tables, AFileThatDoesNotReadWholeIsNamedAndChangesNoTable) {
     writeSampleTables();
-    // As many levels as the sample's lent heroes reach.
-    const Bytes levels = fileOf<g_hero_level>({{1, 10}, {2, 20}, {3, 30}, {4, 40}, {5, 50}, {6, 60}, {7, 70}, {8, 80}});
+    // From the level at which heroes are made to as many as the sample's lent heroes reach.
+    const Bytes levels =
+        fileOf<g_hero_level>({{0}, {1, 10}, {2, 20}, {3, 30}, {4, 40}, {5, 50}, {6, 60}, {7, 70}, {8, 80}});
     writeTable("g_hero_level", levels);
     loadAllTables(folder.path());
     const Bytes trailing = [&] {
@@ -171,7 +172,7 @@ TEST_F(Tables, AFileThatDoesNotReadWholeIsNamedAndChangesNoTable) {
         EXPECT_THAT([&] { loadAllTables(folder.path()); },
                     ThrowsMessage<TableFileError>(AllOf(HasSubstr("g_hero_level_table.bytes"), HasSubstr("damaged"))))
             << damage.name;
-        EXPECT_THAT(heroLevels(), ElementsAre(1, 2, 3, 4, 5, 6, 7, 8)) << damage.name;
+        EXPECT_THAT(heroLevels(), ElementsAre(0, 1, 2, 3, 4, 5, 6, 7, 8)) << damage.name;
         EXPECT_FALSE(g_vip_k.contains(250)) << damage.name << ": nor is any other table taken";
     }
 }

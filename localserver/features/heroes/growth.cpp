@@ -7,6 +7,7 @@
 #include "localserver/features/player/functions.h"
 #include "tables/rows.h"
 #include "tables/rules/hero_rules.h"
+#include "tables/rules/inheritance_rules.h"
 #include "tables/table_util.h"
 
 namespace legions::localserver {
@@ -214,8 +215,7 @@ void inherit(Player& player, const cs_ulong_double& pair) {
     cs_hero& source = heroOf(player, pair.value1);
     cs_hero& target = heroOf(player, pair.value2);
     const uint8_t rarity = rowOf(source).init_rarity;
-    require(source.guid != target.guid && rarity == rowOf(target).init_rarity &&
-            rarity >= idOf(E_g_hero_rarity::purple));
+    require(source.guid != target.guid && rarity == rowOf(target).init_rarity && rarity >= kLeastRarityOfInheritance);
     require(source.level > 1 || source.stage != 0 || !source.destiny_list.empty());
     const auto& cost = g_hero_inherit_k.at(rowOf(source).init_rarity, source.stage);
     spend(player, {Goods::item(cost.need_item_id, cost.need_item_cnt)});

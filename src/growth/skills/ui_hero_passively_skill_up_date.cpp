@@ -87,9 +87,10 @@ private:
         cell_->node().setLocalScale(Vec3(0.92f));
         targetCard_->Initialize(hero_);
         sourceHero_->setActive(false);
-        const g_hero_skill_rarity& prices = *HeroSkill::getSkillRarityStat(skillInfo_.skill_id);
-        money_->InitByRes(E_g_res_type::money, prices.levelup_consume_type1_value);
-        diamonds_->InitByRes(E_g_res_type::diamond, prices.levelup_consume_type2_value);
+        // A slot of no skill, as a hero's own passive skill of none leaves it, has nothing to raise and no price.
+        const g_hero_skill_rarity* prices = HeroSkill::getSkillRarityStat(skillInfo_.skill_id);
+        money_->InitByRes(E_g_res_type::money, prices ? prices->levelup_consume_type1_value : 0);
+        diamonds_->InitByRes(E_g_res_type::diamond, prices ? prices->levelup_consume_type2_value : 0);
     }
 
     HeroPassiveSkills skills() const { return hero_->growth<HeroPassiveSkills>(); }

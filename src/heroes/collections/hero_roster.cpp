@@ -17,6 +17,7 @@
 #include "protocol/messages/rewards.h"
 #include "protocol/messages/snapshot.h"
 #include "tables/rows.h"
+#include "tables/rules/inheritance_rules.h"
 #include "ui/dialogs/ui_dlg_mgr.h"
 
 namespace legions {
@@ -143,7 +144,7 @@ HeroRoster::E_CanHeroInherit HeroRoster::CanHeroInherit(uint64_t source, uint64_
     using enum E_CanHeroInherit;
     if (!FuncIsOpen(ps_, E_g_function::recycle_hero_inherit)) return FunctionLock;
     const HeroPtr giver = at(source);
-    if (giver->rarity() != at(target)->rarity() || giver->rarity() < idOf(E_g_hero_rarity::purple)) return RarityError;
+    if (giver->rarity() != at(target)->rarity() || giver->rarity() < kLeastRarityOfInheritance) return RarityError;
     const g_hero_inherit& cost = g_hero_inherit_k.at(giver->rarity(), giver->stage());
     return isEnoughItem(ps_, cost.need_item_id, cost.need_item_cnt) ? OK : NotEnoughItem;
 }

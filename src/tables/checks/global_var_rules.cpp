@@ -171,9 +171,9 @@ constexpr GlobalVarRule rules[] = {
     twoBytes(Var::hegemony_conquer_value_max),
     twoBytes(Var::launch_benefits_hero_id),
     twoBytes(Var::new_turnplate_system_id),
-    twoBytes(Var::send_barrage_need_item_id),
     twoBytes(Var::shop_refresh_need_item_id),
     names(Var::skill_replace_stone_item_id, "g_item"),
+    names(Var::send_barrage_need_item_id, "g_item"),
     // Ids of the rows that their readers look up: the resource that a price is paid in, the battle of a mode, the sets
     // that the first payments give, the mystic shop's NPC, the cards of the skill tower, and the goods of the mall that
     // a draw's coins buy, where the mall has any.
@@ -335,6 +335,12 @@ constexpr GlobalVarRule rules[] = {
     rate(Var::mystic_shop_new_story_prob, 1),
     rate(Var::skill_replace_stone_item_prob, 1),
     rate(Var::skill_tower_monster_stone_prob, 1),
+    // A hero's base values where his row gives none, scaled by his aptitude and levels in the battle's fixed-point
+    // numbers: past a million a hero's health would overflow the fury that it is weighed by.
+    {Var::hero_origin_hp, Number, 0, 1000000},
+    {Var::hero_origin_atk, Number, 0, 1000000},
+    {Var::hero_origin_dfn, Number, 0, 1000000},
+    {Var::hero_origin_s_dfn, Number, 0, 1000000},
     // Seconds between the checks of the assets' downloads: none would check every frame.
     {Var::assetdl_checkgap, Number, 1, kDay},
     // The siege's sounds of a hit, a heal and a death.

@@ -1,6 +1,7 @@
 #include "tables/checks/row_values.h"
 
 #include <fmt/format.h>
+#include <fmt/ranges.h>
 #include <nlohmann/json.hpp>
 
 #include <algorithm>
@@ -9,6 +10,7 @@
 #include <map>
 #include <optional>
 #include <set>
+#include <span>
 #include <stdexcept>
 #include <tuple>
 #include <utility>
@@ -27,10 +29,12 @@
 #include "tables/rows/global_var.h"
 #include "tables/rows/role.h"
 #include "tables/rows/season.h"
+#include "tables/rules/cluster_rules.h"
 #include "tables/rules/day_times.h"
 #include "tables/rules/decisive_war_rules.h"
 #include "tables/rules/function_unlock.h"
 #include "tables/rules/hero_rules.h"
+#include "tables/rules/inheritance_rules.h"
 #include "tables/table_catalogue.h"
 
 namespace legions {
@@ -227,6 +231,9 @@ struct Series {
     /// A table without whose rows the series is read by nothing: the wishing tree's counts of pieces by a hero's stage
     /// serve its slots alone. Empty where the series is read whatever else the content holds.
     std::string_view readFor = {};
+    /// With neededBy: the least group that a needing row needs, as heroes pass their growth on from purple up. A row
+    /// of a group below it needs none.
+    std::int64_t neededFrom = 0;
 };
 
 constexpr Series series[] = {
@@ -237,7 +244,8 @@ constexpr Series series[] = {
      "g_hero_equip",
      "g_hero_equip_levelup_condition",
      "equip_id"},
-    {"g_hero_level", "level", {}, 1},
+    // A hero is made at level 0, which his first training reads.
+    {"g_hero_level", "level", {}, 0},
     // Every piece of gear is priced from its level 0, whose condition its strengthening and its red dot read.
     {"g_hero_equip_levelup_condition", "level", {"equip_id"}, 0, "g_hero_equip", {}, {}, "id"},
     // A cell of the maze offers a fight of every difficulty, each by its features' row of that index.
@@ -309,9 +317,21 @@ constexpr Series series[] = {
     {"g_guide", "index", {"stage"}, 1},
     // A hero's breakthrough reads the condition and the price of the stage that he stands at, up to the last.
     {"g_hero_stage_condition", "stage", {}, 0, {}, {}, {}, {}, {"g_hero_stage", "stage"}},
-    // The price of passing a hero's growth on, by its rarity and stage, and what a treasure's every level needs of
-    // it, which the client sums from the first level up.
-    {"g_hero_inherit", "stage", {"rarity"}, 0},
+    // The price of passing a hero's growth on, by its rarity and stage, for every hero that may pass it on at every
+    // stage that he has.
+    {"g_hero_inherit",
+     "stage",
+     {"rarity"},
+     0,
+     "g_hero",
+     "g_hero_stage",
+     "hero_id",
+     "init_rarity",
+     {},
+     0,
+     {},
+     kLeastRarityOfInheritance},
+    // What a treasure's every level needs, which the client sums from the first level up.
     {"g_hero_magic_weapon_levelup_condition", "level", {"weapon_id"}, 1},
     // The client takes the bracket of the last id for a rank past every bracket, and the rounds of alliance tasks and
     // the salary's boxes in turn.
@@ -613,11 +633,14 @@ constexpr EnergyPurchases energyPurchases[] = {
 /// A column whose 0 stands for none, which a row needs where another column of it is not 0: a city of the hegemony
 /// whose boss stands in one of its cells fights him by his battle, on the client as the cell is shown and on the
 /// server as it is attacked, and neither has a battle 0. A star of gear that raises a value raises it of a property,
-/// which the strengthening's feedback names.
+/// which the strengthening's feedback names. An item sold names the coin
+/// that the sale window prices it in. Where `whereNone`, the row needs it where `with` is 0: soldiers that are no
+/// hero's from the start are unlocked by the gear worn in their four slots, which their window asks for.
 struct NeededWith {
     std::string_view table;
     std::string_view column;
     std::string_view with;
+    bool whereNone = false;
 };
 
 constexpr NeededWith neededWiths[] = {
@@ -625,6 +648,12 @@ constexpr NeededWith neededWiths[] = {
     {"g_hero_equip_add_star", "prop0_type", "prop0_value"},
     {"g_hero_equip_add_star", "prop1_type", "prop1_value"},
     {"g_hero_equip_add_star", "prop2_type", "prop2_value"},
+    {"g_item", "sell_res_type", "can_sell"},
+    {"g_item", "sell_res_type", "cansell_backpack"},
+    {"g_soldiers_type", "need_item_1", "is_default", true},
+    {"g_soldiers_type", "need_item_2", "is_default", true},
+    {"g_soldiers_type", "need_item_3", "is_default", true},
+    {"g_soldiers_type", "need_item_4", "is_default", true},
 };
 
 /// The tables of the skill tower's chances and prices by a skill's rarity and class and its level in the tower, and
@@ -651,6 +680,29 @@ struct BattleModel {
 constexpr BattleModel battleModels[] = {
     {"g_hero", "model"},
     {"g_battle_legions", "soldier_model"},
+};
+
+/// A column whose values the code takes from a set of its own, and lays out or draws nothing by any other.
+struct Choice {
+    std::string_view table;
+    std::string_view column;
+    std::span<const int> values;
+};
+
+constexpr Choice choices[] = {
+    {"g_soldiers_type", "custom_modelNumPerCluster", kClusterModelCounts},
+};
+
+/// A column naming a template by the end of its name, which the client shows by the whole name: the effect of a hero's
+/// card by his stage. Empty is none.
+struct NamedTemplate {
+    std::string_view table;
+    std::string_view column;
+    std::string_view stem;
+};
+
+constexpr NamedTemplate namedTemplates[] = {
+    {"g_herocard_effect", "effect", "HeroCardEffect_"},
 };
 
 /// The columns of a hero's soldier types, each of whose soldiers the battle draws by a model of the hero's gender.
@@ -1167,6 +1219,56 @@ public:
         }
     }
 
+    /// A value outside the set that the code takes, told at its row.
+    void checkChoice(const Choice& wanted) {
+        const RecordInfo& table = *tableNamed(wanted.table);
+        const std::vector<Json>& rows = rowsOf(table);
+        for (std::size_t position = 0; position < rows.size(); ++position) {
+            const auto value = rows[position].at(wanted.column).get<std::int64_t>();
+            if (std::ranges::find(wanted.values, value) != wanted.values.end()) continue;
+            findings_.push_back(
+                {table.name, keyOf(table, rows[position], position), wanted.column,
+                 fmt::format("{} is none of {}, which the code takes", value, fmt::join(wanted.values, ", "))});
+        }
+    }
+
+    /// A stage of a mount whose model the art lacks: the mount window shows the stem of its mount's model, ended by
+    /// "_" and the stage's index where that is not 0. A mount or a model of none is its own column's to tell.
+    void checkMountStageModels() {
+        if (!art_.models) return;
+        const RecordInfo& stages = *tableNamed("g_mount_upgrade");
+        const RecordInfo& mounts = *tableNamed("g_mount");
+        const RecordInfo& shown = *tableNamed("g_displayunit_mount");
+        const std::string_view folder = shown.find("prefab_name")->folder;
+        const std::vector<Json>& rows = rowsOf(stages);
+        for (std::size_t position = 0; position < rows.size(); ++position) {
+            const Json& stage = rows[position];
+            const Json* mount = rowNamed(mounts, stage.at("id"));
+            const Json* display = mount ? rowNamed(shown, mount->at("du_mount_id")) : nullptr;
+            if (!display || display->at("prefab_name").get_ref<const std::string&>().empty()) continue;
+            const auto index = stage.at("template_name_index").get<std::int64_t>();
+            const std::string model = fmt::format("{}/{}{}", folder, display->at("prefab_name").get<std::string>(),
+                                                  index == 0 ? "" : fmt::format("_{}", index));
+            if (art_.models(model)) continue;
+            findings_.push_back({stages.name, keyOf(stages, stage, position), "template_name_index",
+                                 fmt::format("{} names the model {}, which the art lacks", index, model)});
+        }
+    }
+
+    /// A template that the art lacks, which the client would show as nothing, with an error at each look.
+    void checkNamedTemplate(const NamedTemplate& wanted) {
+        if (!art_.templates) return;
+        const RecordInfo& table = *tableNamed(wanted.table);
+        const std::vector<Json>& rows = rowsOf(table);
+        for (std::size_t position = 0; position < rows.size(); ++position) {
+            const auto& name = rows[position].at(wanted.column).get_ref<const std::string&>();
+            const std::string whole = fmt::format("{}{}", wanted.stem, name);
+            if (name.empty() || art_.templates(whole)) continue;
+            findings_.push_back({table.name, keyOf(table, rows[position], position), wanted.column,
+                                 fmt::format("\"{}\" names no template of the art, as {}", name, whole)});
+        }
+    }
+
     /// A model of the battle that g_battle_unit_model lacks.
     void checkBattleModel(const BattleModel& wanted) {
         const RecordInfo& table = *tableNamed(wanted.table);
@@ -1364,6 +1466,7 @@ public:
         for (std::size_t position = 0; position < rows.size(); ++position) {
             const Json& row = rows[position];
             const std::pair group{groupOf(row, 0), groupOf(row, 1)};
+            if (group.first < wanted.neededFrom) continue;
             const auto held = groups.find(group);
             for (const std::int64_t value : neededValues(wanted, row.at(needing.key[0]))) {
                 if (held != groups.end() && held->second.contains(value)) continue;
@@ -1422,13 +1525,13 @@ public:
         }
     }
 
-    /// Each row whose `with` is not 0 holds a `column` that is not 0, told at the row.
+    /// Each row whose `with` is not 0, or is 0 where `whereNone`, holds a `column` that is not 0, told at the row.
     void checkNeededWith(const NeededWith& wanted) {
         const RecordInfo& table = *tableNamed(wanted.table);
         const std::vector<Json>& rows = rowsOf(table);
         for (std::size_t position = 0; position < rows.size(); ++position) {
             const Json& row = rows[position];
-            if (row.at(wanted.with) == 0 || row.at(wanted.column) != 0) continue;
+            if ((row.at(wanted.with) == 0) != wanted.whereNone || row.at(wanted.column) != 0) continue;
             findings_.push_back(
                 {table.name, keyOf(table, row, position), wanted.column,
                  fmt::format("0 is none, where its {} {} needs one", wanted.with, row.at(wanted.with).dump())});
@@ -1861,6 +1964,9 @@ std::vector<RowFinding> checkRowValues(const TableFileOf& fileOf, const ArtNames
     for (const Tiers& wanted : tiers) checker.checkTiers(wanted);
     for (const BattleModel& wanted : battleModels) checker.checkBattleModel(wanted);
     checker.checkSoldierModels();
+    for (const Choice& wanted : choices) checker.checkChoice(wanted);
+    checker.checkMountStageModels();
+    for (const NamedTemplate& wanted : namedTemplates) checker.checkNamedTemplate(wanted);
     for (const NeededMembers& needed : neededMembers()) {
         if (!needed.table.empty()) checker.checkNeededMembers(needed);
     }

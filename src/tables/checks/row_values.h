@@ -34,14 +34,15 @@ const FieldInfo* countBeside(const RecordInfo& table, const FieldInfo& kind);
 
 /// What the art holds, by name: a sound by its whole path, as "Sound/2D/ui_Com_open", a sprite of the sheets by its
 /// id, as "res_money", a model by its whole path, as "Model/hero_axe", and a joint of a model by the model's path and
-/// its own name, as "saddle", and a node of a template by the template's name and the node's path from its top, as
-/// "Stage/MountSpot". Each is empty where the art is not known.
+/// its own name, as "saddle", a node of a template by the template's name and the node's path from its top, as
+/// "Stage/MountSpot", and a template by its name, as "HeroCardEffect_ember". Each is empty where the art is not known.
 struct ArtNames {
     std::function<bool(std::string_view path)> sounds;
     std::function<bool(std::string_view id)> sprites;
     std::function<bool(std::string_view path)> models;
     std::function<bool(std::string_view model, std::string_view joint)> joints = {};
     std::function<bool(std::string_view templateName, std::string_view path)> nodes = {};
+    std::function<bool(std::string_view templateName)> templates = {};
 };
 
 /// Checks every row of every table against the rules that the schema gives its columns. The packer refuses content

@@ -156,6 +156,15 @@ void addNodesOf(const Element& element, const std::string& above, Names& paths) 
     }
 }
 
+/// The names of the templates, which the client knows by their files' names wherever they lie.
+Names templatesOf(const PackContext& context) {
+    Names names;
+    for (const auto& file : context.sourcesIn("templates", ".xml")) {
+        if (!file.filename().string().ends_with(".blocks.xml")) names.insert(file.stem().string());
+    }
+    return names;
+}
+
 /// Whether the template of that name, which the client knows by its file's name wherever it lies, holds a node at
 /// that path from its top.
 std::function<bool(std::string_view, std::string_view)> nodesOf(const PackContext& context) {
@@ -180,8 +189,12 @@ std::function<bool(std::string_view)> holding(Names names) {
 ArtNames artNamesOf(const std::filesystem::path& content) {
     if (!std::filesystem::is_directory(content / "art")) return {};
     const PackContext context{content, {}};
-    return {holding(describedIn(context, "sound")), holding(spritesOf(context)), holding(describedIn(context, "model")),
-            jointsOf(context), nodesOf(context)};
+    return {holding(describedIn(context, "sound")),
+            holding(spritesOf(context)),
+            holding(describedIn(context, "model")),
+            jointsOf(context),
+            nodesOf(context),
+            holding(templatesOf(context))};
 }
 
 }  // namespace legions

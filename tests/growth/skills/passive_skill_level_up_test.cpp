@@ -103,6 +103,15 @@ TEST_F(SkillLevelUp, AtTheTopLevelThereIsNothingToAdd) {
     EXPECT_FALSE(isShown("UI_HeroSelect"));
 }
 
+// A hero whose own passive skill is none leaves his first slot empty: its window shows no price, and has nothing to
+// raise.
+TEST_F(SkillLevelUp, AnEmptySlotHasNothingToRaise) {
+    setSkill(learner, 1, 0, 0);
+    openLevelUp();
+    EXPECT_TRUE(isShown("UI_HeroPassivelySkillUpDate"));
+    EXPECT_EQ(learner->getHeroPassivelySkill(1).skill_id, 0u);
+}
+
 /// A player who may inherit skills but not yet raise them.
 class YoungSkillLevelUp : public Journey {
 public:

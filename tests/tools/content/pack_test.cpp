@@ -32,9 +32,11 @@ using testing::HasSubstr;
 using testing::Not;
 using testing::ThrowsMessage;
 
-/// The header of a hero row whose faction, rarity, aptitude, profession and soldiers `Pack::writeHeroes` gives.
+/// The header of a hero row whose faction, rarity, aptitude, profession, formation and soldiers `Pack::writeHeroes`
+/// gives.
 const std::string kHero =
-    "[g_hero] id type=normal aptitude_id=1 faction=wei prof=infantry init_rarity=white soldiers_type1=1";
+    "[g_hero] id type=normal aptitude_id=1 faction=wei prof=infantry init_rarity=white "
+    "soldiers_type1=1 atk_type=atk";
 
 struct SampleChange {
     std::string table;
@@ -42,6 +44,8 @@ struct SampleChange {
     SpoiltValue value;
     RowToSpoil row;
 };
+
+struct BadValue;
 
 /// Rows that the code counts on or reaches by a level, left out or out of their place: what the packer says of the
 /// rows written, and what the loader says of the sample so changed.
@@ -70,14 +74,16 @@ protected:
     void write(const std::string& file, const std::string& text) { writeFile(context.source / file, text); }
 
     /// The least that content of heroes must hold: the heroes whom the game shows by their numbers, the one
-    /// faction, rarity, aptitude, profession and soldiers that they and a test's own heroes (`kHero`) are of, and the
-    /// breakthrough's conditions and prices of the stages that a test's heroes reach, and the first level of the
-    /// soldiers.
+    /// faction, rarity, aptitude, profession, formation and soldiers from the start that they and a test's own heroes
+    /// (`kHero`) are of, and the breakthrough's conditions and prices of the stages that a test's heroes reach, and
+    /// the first level of the soldiers.
     void writeHeroes(const std::string& heroes = "11008\n13002\n13048\n14001\n") {
         write("tables/heroes.rows",
               "[g_faction] id\nwei\n[g_hero_rarity] rarity\nwhite\n[g_hero_aptitude] id\n1\n"
               "[g_hero_stage_condition] stage\n0..10\n[g_hero_stage_consumption] rarity=1 stage_level\n0..10\n"
-              "[g_profession] id\ninfantry\n[g_soldiers_type] type\n1\n" +
+              "[g_profession] id\ninfantry\n[g_soldiers_type] type is_default=1\n1\n"
+              "[g_formation] id row\n1 1\n[g_profession_formation] prefession_id hero_rarity formation_id\n"
+              "profession.infantry hero_rarity.white 1\n" +
                   kHero + "\n" + heroes);
     }
 
@@ -135,6 +141,10 @@ protected:
         }
     }
 
+    /// Each value is refused by the packer at its row, and by the loader in a copy of the sample with the value in
+    /// the row that the case names, as another tool could write it.
+    void expectValuesRefused(std::span<const BadValue> cases);
+
     /// Each case is refused by the packer in the file of its rows, and by the loader in the sample so changed, as
     /// another tool could write it.
     void expectRefused(std::span<const MissingPlace> cases) {
@@ -168,9 +178,10 @@ protected:
 TEST_F(Pack, ReadsNamedFieldsColumnsDefaultsAndContinuations) {
     writeHeroes();
     write("tables/b/more.rows",
-          "[g_hero]\nid=1 type=1 aptitude_id=1 faction=1 prof=1 init_rarity=1 soldiers_type1=1\n[g_faction] id\n2\n");
+          "[g_hero]\nid=1 type=1 aptitude_id=1 faction=1 prof=1 init_rarity=1 soldiers_type1=1 atk_type=1\n"
+          "[g_faction] id\n2\n");
     write("tables/a/heroes.rows", R"(# Two heroes.
-[g_hero] id icon hp faction=2 hp=50 type=1 aptitude_id=1 prof=1 init_rarity=1 soldiers_type1=1
+[g_hero] id icon hp faction=2 hp=50 type=1 aptitude_id=1 prof=1 init_rarity=1 soldiers_type1=1 atk_type=1
 7 spear_maiden 900 type=exp   # a remark
     atk_interval=1.5 model="two \"words\" # kept"
 3 - - faction=1 atk=res_type.diamond
@@ -191,26 +202,32 @@ alliance_boss_max_reward -60
                        .aptitude_id = 1,
                        .prof = 1,
                        .type = 2,
+                       .atk_type = 1,
                        .hp = 900,
                        .atk_interval = 1.5f,
                        .soldiers_type1 = 1};
-    EXPECT_THAT(
-        std::vector(g_hero_k.begin(), g_hero_k.end()),
-        ElementsAre(
-            seven,
-            g_hero{.id = 3,
-                   .faction = 1,
-                   .init_rarity = 1,
-                   .aptitude_id = 1,
-                   .prof = 1,
-                   .type = 1,
-                   .hp = 50,
-                   .atk = 2,
-                   .soldiers_type1 = 1},
-            g_hero{
-                .id = 1, .faction = 1, .init_rarity = 1, .aptitude_id = 1, .prof = 1, .type = 1, .soldiers_type1 = 1},
-            Field(&g_hero::id, 11008), Field(&g_hero::id, 13002), Field(&g_hero::id, 13048),
-            Field(&g_hero::id, 14001)));
+    EXPECT_THAT(std::vector(g_hero_k.begin(), g_hero_k.end()),
+                ElementsAre(seven,
+                            g_hero{.id = 3,
+                                   .faction = 1,
+                                   .init_rarity = 1,
+                                   .aptitude_id = 1,
+                                   .prof = 1,
+                                   .type = 1,
+                                   .atk_type = 1,
+                                   .hp = 50,
+                                   .atk = 2,
+                                   .soldiers_type1 = 1},
+                            g_hero{.id = 1,
+                                   .faction = 1,
+                                   .init_rarity = 1,
+                                   .aptitude_id = 1,
+                                   .prof = 1,
+                                   .type = 1,
+                                   .atk_type = 1,
+                                   .soldiers_type1 = 1},
+                            Field(&g_hero::id, 11008), Field(&g_hero::id, 13002), Field(&g_hero::id, 13048),
+                            Field(&g_hero::id, 14001)));
     EXPECT_EQ(TableUtil::GetGlobalVarInt(E_g_global_var::alliance_boss_max_reward), -60);
     EXPECT_EQ(g_global_var_k.at(33).code_name, "alliance_boss_max_reward");
     EXPECT_TRUE(DataTableLoader::loadRecords<g_mail_type>(context.output / "resources").empty());
@@ -522,6 +539,26 @@ struct BadValue {
     SpoiltValue value;
     RowToSpoil row = {};
 };
+
+void Pack::expectValuesRefused(std::span<const BadValue> cases) {
+    SpoiltSample sample;
+    for (const auto& bad : cases) {
+        SCOPED_TRACE(bad.finding);
+        write("tables/bad.rows", fmt::format("[{}] {}\n", bad.table, bad.rows));
+        EXPECT_THAT(errorOfPacking(), HasSubstr(fmt::format("bad.rows:2: error: {}", bad.finding)));
+
+        // The sample's row has a key of its own, and its boss a city type of its own.
+        const std::string_view finding = bad.finding;
+        const std::string_view named = finding.substr(0, finding.find(", column "));
+        const std::string_view told = finding.substr(named.size());
+        const std::string place =
+            named.starts_with("g_global_var") ? std::string(named) : bad.table + std::string(", row ");
+        const std::filesystem::path path = sample.spoil(bad.table, bad.column, bad.value, bad.row);
+        EXPECT_THAT([&] { loadAllTables(sample.path()); },
+                    ThrowsMessage<TableFileError>(AllOf(HasSubstr(path.filename().string()), HasSubstr(place),
+                                                        HasSubstr(told.substr(0, told.find(" of g_hegemony"))))));
+    }
+}
 
 /// A global variable that holds the value, in the column of the value's type, and what its rule says of it.
 BadValue badGlobal(E_g_global_var variable, const SpoiltValue& value, std::string_view words) {
@@ -1156,23 +1193,7 @@ TEST_F(Pack, AValueThatTheCodeCannotTakeIsRefusedAtPackingAndAtLoading) {
         {"g_open_pay_box", "id resources_type\n1 255",
          "g_open_pay_box, row 1, column resources_type: 255 names no row of g_res_type", "resources_type", 255},
     };
-    SpoiltSample sample;
-    for (const auto& bad : cases) {
-        SCOPED_TRACE(bad.finding);
-        write("tables/bad.rows", fmt::format("[{}] {}\n", bad.table, bad.rows));
-        EXPECT_THAT(errorOfPacking(), HasSubstr(fmt::format("bad.rows:2: error: {}", bad.finding)));
-
-        // The sample's row has a key of its own, and its boss a city type of its own.
-        const std::string_view finding = bad.finding;
-        const std::string_view named = finding.substr(0, finding.find(", column "));
-        const std::string_view told = finding.substr(named.size());
-        const std::string place =
-            named.starts_with("g_global_var") ? std::string(named) : bad.table + std::string(", row ");
-        const std::filesystem::path path = sample.spoil(bad.table, bad.column, bad.value, bad.row);
-        EXPECT_THAT([&] { loadAllTables(sample.path()); },
-                    ThrowsMessage<TableFileError>(AllOf(HasSubstr(path.filename().string()), HasSubstr(place),
-                                                        HasSubstr(told.substr(0, told.find(" of g_hegemony"))))));
-    }
+    expectValuesRefused(cases);
 
     // What the game does take: a meal at midnight, to midnight or of an hour alone, a page of one, a shop of no goods,
     // a boss in its city's last cell, and a thousand pieces of gear or a hundred million coins at once.
@@ -1182,7 +1203,11 @@ TEST_F(Pack, AValueThatTheCodeCannotTakeIsRefusedAtPackingAndAtLoading) {
           "[g_global_var] id val_int\nauction_max_goods_cnt_of_page 1\nSkill_Slot_Each_Page 12\n"
           "mystic_shop_goods_cnt 0\n[g_hegemony_city_type] id cell_cnt\n2 16\n"
           "[g_hegemony_city] id type boss_index boss_battle_id\n1 2 16 28101\n2 2 0 0\n"
-          "[g_battle_type] id duration\nhegemony 90\nfirst_battle 90\n[g_battle] id type\n28101 hegemony\n" +
+          "[g_battle_type] id duration\nhegemony 90\nfirst_battle 90\n[g_battle] id type hero_legions_id\n"
+          "28101 hegemony 1\n[g_npc_quality] id\n1\n[g_battle_legions] id index hero_id quality_id=1 "
+          "hero_actively_skill_id=4294967295 hero_passively_skill0_id=4294967295\n"
+          "    hero_passively_skill1_id=4294967295 hero_passively_skill2_id=4294967295 "
+          "hero_passively_skill3_id=4294967295\n1 1 7\n" +
               kHero +
               "\n7\n[g_res_type] id\nmoney\ndiamond_real\nvoucher\nalliance_coin\nalliance_funds\n"
               "[g_rewards] id index reward_type reward_id reward_num\n8 1 hero 7 1000\n8 2 resource res_type.money "
@@ -1194,11 +1219,103 @@ TEST_F(Pack, AValueThatTheCodeCannotTakeIsRefusedAtPackingAndAtLoading) {
     EXPECT_EQ(g_rewards_k.at(8, 2).reward_num, 100000000u);
 }
 
+// A value that stops a player where he meets it: a level of no place in a line-up let no new player fight his second
+// battle, and none at all where every level had none; a hero of no kind of attack stopped his gear's window, a
+// cluster of 255 models drew no soldier, a heal below nothing killed its own legion and then gave it fury, soldiers
+// that no hero has from the start and that no gear unlocks asked for item 0, as did a level of soldiers that needs
+// none, a story battle of no legions fought heroes of no profession, a reach of a hundred million overflowed the
+// battle's numbers, as a base health at the float's largest did, a rarity of 255 has no colour, an item sold for no
+// coin and a title of no buff stopped their windows, 255 draws of the salary a day never ended its count, and a
+// barrage was priced in item 0. Neither the packer nor the loader lets one through.
+TEST_F(Pack, AValueThatStopsAPlayerIsRefusedAtPackingAndAtLoading) {
+    using Var = E_g_global_var;
+    const auto soldiersLevel = [](std::string_view column) {
+        return BadValue{
+            "g_soldiers_levelup", fmt::format("soldiers_type level {}\n1 0 0", column),
+            fmt::format("g_soldiers_levelup, row 1.0, column {}: 0 names no row of g_soldiers_equip", column),
+            std::string(column), 0};
+    };
+    const BadValue cases[] = {
+        {"g_player_level", "level hero_cnt\n1 0", "g_player_level, row 1, column hero_cnt: 0 is outside 1..15",
+         "hero_cnt", 0},
+        {"g_hero", "id atk_type\n7 0", "g_hero, row 7, column atk_type: 0 is outside 1..3", "atk_type", 0},
+        {"g_hero", "id atk_type\n7 255", "g_hero, row 7, column atk_type: 255 is outside 1..3", "atk_type", 255},
+        {"g_hero", "id isNPC\n7 255", "g_hero, row 7, column isNPC: 255 is outside 0..1", "isNPC", 255},
+        {"g_hero_skill_level", "id level n1\n1001 1 -1",
+         "g_hero_skill_level, row 1001.1, column n1: -1 is outside 0..524288", "n1", -1},
+        {"g_hero_skill_level", "id level n1\n1001 1 -0.5",
+         "g_hero_skill_level, row 1001.1, column n1: -0.5 is outside 0..524288", "n1", -0.5},
+        {"g_soldiers_type", "type custom_modelNumPerCluster\n1 255",
+         "g_soldiers_type, row 1, column custom_modelNumPerCluster: 255 is none of 0, 1, 3, 6, which the code takes",
+         "custom_modelNumPerCluster", 255},
+        {"g_soldiers_type", "type is_default\n1 0",
+         "g_soldiers_type, row 1, column need_item_1: 0 is none, where its is_default 0 needs one", "is_default", 0},
+        soldiersLevel("need_item_1"),
+        soldiersLevel("need_item_4"),
+        {"g_battle",
+         "id type\n1 story_battle",
+         "g_battle, row 1, column hero_legions_id: 0 is outside 1..65535, for its type story_battle",
+         "hero_legions_id",
+         0,
+         {"id", 1}},
+        {"g_npc_quality", "id atk_dist_ratio\n1 100000000",
+         "g_npc_quality, row 1, column atk_dist_ratio: 100000000 is outside 0..100", "atk_dist_ratio", 100000000},
+        {"g_item", "id rarity\n101 255", "g_item, row 101, column rarity: 255 is outside 0..6", "rarity", 255},
+        {"g_item",
+         "id can_sell\n101 1",
+         "g_item, row 101, column sell_res_type: 0 is none, where its can_sell 1 needs one",
+         "sell_res_type",
+         0,
+         {"id", 113}},
+        {"g_res_type", "id rarity\nmoney 255", "g_res_type, row 1, column rarity: 255 is outside 0..6", "rarity", 255},
+        {"g_title", "id index\n1 1", "g_title, row 1.1, column global_buff_id: 0 names no row of g_battle_global_buff",
+         "global_buff_id", 0},
+        {"g_vip", "level salary_times\n0 255", "g_vip, row 0, column salary_times: 255 is outside 0..100",
+         "salary_times", 255},
+        badGlobalFloat(Var::hero_origin_hp, "10000000", 1e7, "10000000 is outside 0..1000000"),
+        badGlobal(Var::send_barrage_need_item_id, 0, "0 names no row of g_item"),
+    };
+    expectValuesRefused(cases);
+}
+
 /// A change of the sample's rows, as another tool could leave them: one of several that make a case together.
 /// Every row of the sample whose column holds the value, taken out: a round of tasks, or a season's week.
 std::vector<SampleChange> allOut(const std::string& table, const std::string& column, std::int64_t value,
                                  std::size_t count) {
     return std::vector<SampleChange>(count, {table, column, 0, {column, value, Spoiling::removal}});
+}
+
+// Rows that every hero is read by: a new player's first hero training threw without the level at which heroes are
+// made, a story battle could not be loaded where a profession and rarity that a hero has, his own or a rival's, has
+// no formation, and a recycled hero whose rarity the prices of inheritance lack did nothing when tapped. Each was
+// packed and loaded without a word; now neither lets one through.
+TEST_F(Pack, ARowThatEveryHeroIsReadByIsThereAtPackingAndAtLoading) {
+    writeHeroes();
+    const std::string purple =
+        "[g_hero_rarity] rarity\npurple\n[g_profession_formation] prefession_id hero_rarity "
+        "formation_id\nprofession.infantry hero_rarity.purple 1\n[g_hero_stage_consumption] rarity=4 "
+        "stage_level\n0..10\n" +
+        kHero + "\n7 init_rarity=purple\n[g_hero_stage] hero_id stage\n7 0..2\n";
+    const MissingPlace cases[] = {
+        {"[g_hero_level] level\n1..3\n",
+         "g_hero_level, row 1, column level: level 0 is missing",
+         {{"g_hero_level", "level", 0, {"level", 0, Spoiling::removal}}},
+         "g_hero_level, row 1, column level: level 0 is missing"},
+        {"[g_hero_rarity] rarity\ngreen\n" + kHero + "\n7 init_rarity=green\n",
+         "g_hero, row 7, column init_rarity: 2 names no row of g_profession_formation with the prof 1",
+         allOut("g_profession_formation", "prefession_id", 6, 6),
+         "column init_rarity: 3 names no row of g_profession_formation with the prof 6"},
+        {purple + "[g_hero_inherit] rarity=4 stage\n0..1\n",
+         "g_hero, row 7, column init_rarity: g_hero_inherit has no stage 2 among the rows of rarity 4, which it needs "
+         "by its stage 2 of g_hero_stage",
+         allOut("g_hero_inherit", "rarity", 5, 11),
+         "column init_rarity: g_hero_inherit has no stage 0 among the rows of rarity 5, which it needs"},
+    };
+    expectRefused(cases);
+
+    // A white hero passes nothing on, and needs no price of it.
+    write("tables/bad.rows", purple + "[g_hero_inherit] rarity=4 stage\n0..2\n");
+    EXPECT_EQ(errorOfPacking(), "no error");
 }
 
 // Rows that the code lays out by a count of its own, or reads by a level, a round, a week or a stage that another
@@ -1329,7 +1446,7 @@ TEST_F(Pack, ARowThatTheCodeCountsOnOrReachesByALevelIsThereAtPackingAndAtLoadin
 TEST_F(Pack, ARowThatAHeroAStudyOrAPurchaseIsReadByIsThereAtPackingAndAtLoading) {
     writeHeroes();
     const std::string lent =
-        "[g_hero_level] level\n1..10\n[g_hero_stage] hero_id stage\n11008 0..3\n"
+        "[g_hero_level] level\n0..10\n[g_hero_stage] hero_id stage\n11008 0..3\n"
         "[g_npc_hero] id hero_id hero_lvl hero_stage\n";
     const std::string guide =
         "[g_guide_type] id\nnpc\nstudy\n[g_npc] id\n1\n[g_talk] id index\n1 1\n[g_npc_quality] id\n1\n"
@@ -1592,6 +1709,12 @@ TEST_F(Pack, TheModelsThatRowsNameAreThoseOfTheArt) {
         {"[g_displayunit_attachment] id perfab_name_show\n1 weapon_gone",
          "g_displayunit_attachment, row 1, column perfab_name_show: \"weapon_gone\" names no model of the art, as "
          "Model/weapon_gone"},
+        // A mount's stage is shown by the model of its mount ended by the stage's index: one of 255 was a horse that
+        // the art lacks.
+        {"[g_mount_upgrade] id stage template_name_index\n1 0 255\n[g_mount] id du_mount_id\n1 1\n"
+         "[g_displayunit_mount] id prefab_name\n1 mount_horse",
+         "g_mount_upgrade, row 1.0, column template_name_index: 255 names the model Model/mount_horse_255, which the "
+         "art lacks"},
         {"[g_displayunit_monster] id prefab_name\n1 monster_gone",
          "g_displayunit_monster, row 1, column prefab_name: \"monster_gone\" names no model of the art, as "
          "Model/monster_gone"},
@@ -1631,6 +1754,7 @@ TEST_F(Pack, TheNodesThatRowsNameAreThoseOfTheirTemplates) {
     write("templates/previews/MonsterModelRenderTexture.xml",
           "<MonsterModelRenderTexture><Node name=\"Ring\"><Node name=\"MonsterSpot\"/></Node><PreviewCamera/>"
           "</MonsterModelRenderTexture>");
+    write("templates/heroes/effects/HeroCardEffect_ember.xml", "<CardGlow/>");
     const std::pair<std::string, std::string> cases[] = {
         {"[g_displayunit_mount] id parent_name_inMountShow\n1 Spot",
          "g_displayunit_mount, row 1, column parent_name_inMountShow: \"Spot\" names no node of the template "
@@ -1643,6 +1767,10 @@ TEST_F(Pack, TheNodesThatRowsNameAreThoseOfTheirTemplates) {
         {"[g_displayunit_monster] id parent_name_inMonsterShow\n1 MonsterSpot",
          "g_displayunit_monster, row 1, column parent_name_inMonsterShow: \"MonsterSpot\" names no node of the "
          "template MonsterModelRenderTexture, as MonsterSpot"},
+        // A hero's card shows the effect of his stage by its template, and one that the art lacked showed none.
+        {"[g_herocard_effect] id effect\n1 no_such_name",
+         "g_herocard_effect, row 1, column effect: \"no_such_name\" names no template of the art, as "
+         "HeroCardEffect_no_such_name"},
     };
     for (const auto& [rows, finding] : cases) {
         write("tables/bad.rows", rows + "\n");
@@ -1652,10 +1780,12 @@ TEST_F(Pack, TheNodesThatRowsNameAreThoseOfTheirTemplates) {
     writeHeroes();
     write("tables/bad.rows",
           "[g_displayunit_mount] id parent_name_inMountShow parent_name_inPlayerShow\n1 MountSpot MountSpot\n2 - -\n"
-          "[g_displayunit_monster] id parent_name_inMonsterShow\n1 Ring\n2 PreviewCamera\n");
+          "[g_displayunit_monster] id parent_name_inMonsterShow\n1 Ring\n2 PreviewCamera\n"
+          "[g_herocard_effect] id effect\n1 ember\n2 -\n");
     packAndLoad();
     EXPECT_EQ(g_displayunit_mount_k.at(1).parent_name_inPlayerShow, "MountSpot");
     EXPECT_EQ(g_displayunit_monster_k.at(2).parent_name_inMonsterShow, "PreviewCamera");
+    EXPECT_EQ(g_herocard_effect_k.at(1).effect, "ember");
 }
 
 // A maze's clear tiers cut the round's time into spans from its first second, with no gap and no overlap, beside the
@@ -1706,7 +1836,8 @@ TEST_F(Pack, ATableLackingARowThatTheGameReadsByNameIsRefused) {
               "[g_sevenDay_activity_label] id\ndaily\n[g_open_pay_box] id system_id\n1 27\n"
               "[g_rewards_groupedRandom] system_id group_id prob\n27 1 1\n[g_backpack_page] id\nprop\n"
               "equip\n[g_battle_prop] id\nhp_max\natk\n[g_card_set] id\ndiamond_real\n[g_climb_event] id\n2\n"
-              "[g_explore_set_out_type] id\nset_out_type_2\n[g_hegemony_res_type] id\ncereal\n");
+              "[g_explore_set_out_type] id\nset_out_type_2\n[g_hegemony_res_type] id\ncereal\n"
+              "[g_riding_levelup_consume_type] id\nitem\n");
     EXPECT_THAT(errorOfPacking(),
                 AllOf(HasSubstr("g_alliance_rank, row vice_president, column id: vice_president names no row of "
                                 "g_alliance_rank, where the game reads one"),
@@ -1727,6 +1858,10 @@ TEST_F(Pack, ATableLackingARowThatTheGameReadsByNameIsRefused) {
                       // The draw window, the tower's surprise, the set-out and the hegemony's wage look up their
                       // first row by its number.
                       HasSubstr("g_card_set, row permanent, column id: permanent names no row of g_card_set"),
+                      // The draw window lays out the limited pool's page, and the mount window prices its lessons.
+                      HasSubstr("g_card_set, row activity, column id: activity names no row of g_card_set"),
+                      HasSubstr("g_riding_levelup_consume_type, row money, column id: money names no row"),
+                      HasSubstr("g_riding_levelup_consume_type, row diamond, column id: diamond names no row"),
                       HasSubstr("g_climb_event, row 1, column id: 1 names no row of g_climb_event"),
                       HasSubstr("g_explore_set_out_type, row set_out_type_1, column id: set_out_type_1 names no row"),
                       HasSubstr("g_hegemony_res_type, row textile, column id: textile names no row"),
@@ -1971,8 +2106,9 @@ TEST_F(Pack, ANumberedColumnAndOneThatItsRowsKindLeadsToNameRowsThatAreThere) {
     write("tables/bad.rows",
           "[g_guide_stage] stage rwd_battle_global_buff0 rwd_battle_global_buff1\n1 41 0\n"
           "[g_skill_tower_unlock] id skill_id1 skill_id2\n1 3003 0\n"
-          "[g_soldiers_type] type need_item_1 need_item_2\n2 101 0\n"
-          "[g_soldiers_levelup] soldiers_type level need_item_1 need_res_type=money\n1..2 0 101\n"
+          "[g_soldiers_type] type need_item_1 need_item_2 is_default=1\n2 101 0\n"
+          "[g_soldiers_levelup] soldiers_type level need_item_1 need_item_2=101 need_item_3=101 need_item_4=101 "
+          "need_res_type=money\n1..2 0 101\n"
           "[g_battle_study] id core_profession0 core_profession1 type=study local_hero_legions_id=1 "
           "remote_hero_legions_id=1\n"
           "    rewards_id=7\n1 profession.infantry 0\n"
@@ -2006,8 +2142,11 @@ TEST_F(Pack, AValueThatItsRowsKindLeadsToNamesARowThatIsThere) {
               "[g_hero_skill_rarity] rarity\ngreen\n[g_hero_skill_select_target_type] id\nzero\n"
               "[g_story_stage] id\n1\n[g_alliance_building_type] id\njuyitang\n[g_function] id\nmall\n"
               "[g_trace_target] id function\n1 function.mall\n[g_battle_type] id duration\nstory_battle "
-              "60\nfirst_battle 60\n[g_battle] id "
-              "type=story_battle\n1\n"
+              "60\nfirst_battle 60\n[g_battle] id type=story_battle hero_legions_id=1\n1\n[g_npc_quality] id\n1\n"
+              "[g_battle_legions] id index hero_id quality_id=1 hero_actively_skill_id=4294967295 "
+              "hero_passively_skill0_id=4294967295\n"
+              "    hero_passively_skill1_id=4294967295 hero_passively_skill2_id=4294967295 "
+              "hero_passively_skill3_id=4294967295\n1 1 7\n"
               "[g_story_battle] stage_id index battle_id\n1 1 1\n[g_npc] id\n1\n[g_talk] id index\n1101 1\n"
               "[g_guide_type] id\nbattle\nnpc\nstudy\n[g_hero_nature_type] id\nforce\n");
     const std::string aim = "[g_amass_aim] id season_id need_times=1 rewards_id=7 type need_value0 need_value2\n";
