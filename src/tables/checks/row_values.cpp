@@ -6,6 +6,7 @@
 
 #include <algorithm>
 #include <array>
+#include <cmath>
 #include <iterator>
 #include <map>
 #include <optional>
@@ -693,6 +694,19 @@ constexpr Choice choices[] = {
     {"g_soldiers_type", "custom_modelNumPerCluster", kClusterModelCounts},
 };
 
+/// A float that its readers take as a whole number: the weights of the draws of grouped rewards, which the recruit and
+/// the pools' window weigh as they stand and the open box, the turnplate and its ring cut to whole ones: a weight of
+/// 0.5 would be drawn by the one and never by the other.
+struct WholeNumber {
+    std::string_view table;
+    std::string_view column;
+};
+
+constexpr WholeNumber wholeNumbers[] = {
+    {"g_rewards_groupedRandom", "prob"},
+    {"g_rewards_groupedRandom_items_weight", "weight"},
+};
+
 /// A column naming a template by the end of its name, which the client shows by the whole name: the effect of a hero's
 /// card by his stage. Empty is none.
 struct NamedTemplate {
@@ -1229,6 +1243,19 @@ public:
             findings_.push_back(
                 {table.name, keyOf(table, rows[position], position), wanted.column,
                  fmt::format("{} is none of {}, which the code takes", value, fmt::join(wanted.values, ", "))});
+        }
+    }
+
+    /// A float with a fraction, where its readers take a whole number, told at its row. One that is no finite number
+    /// is its column's to tell.
+    void checkWholeNumber(const WholeNumber& wanted) {
+        const RecordInfo& table = *tableNamed(wanted.table);
+        const std::vector<Json>& rows = rowsOf(table);
+        for (std::size_t position = 0; position < rows.size(); ++position) {
+            const double value = numberOf(rows[position].at(wanted.column));
+            if (!std::isfinite(value) || value == std::floor(value)) continue;
+            findings_.push_back({table.name, keyOf(table, rows[position], position), wanted.column,
+                                 fmt::format("{} has a fraction, which the draws that weigh by it cut off", value)});
         }
     }
 
@@ -1965,6 +1992,7 @@ std::vector<RowFinding> checkRowValues(const TableFileOf& fileOf, const ArtNames
     for (const BattleModel& wanted : battleModels) checker.checkBattleModel(wanted);
     checker.checkSoldierModels();
     for (const Choice& wanted : choices) checker.checkChoice(wanted);
+    for (const WholeNumber& wanted : wholeNumbers) checker.checkWholeNumber(wanted);
     checker.checkMountStageModels();
     for (const NamedTemplate& wanted : namedTemplates) checker.checkNamedTemplate(wanted);
     for (const NeededMembers& needed : neededMembers()) {

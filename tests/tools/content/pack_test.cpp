@@ -1225,8 +1225,9 @@ TEST_F(Pack, AValueThatTheCodeCannotTakeIsRefusedAtPackingAndAtLoading) {
 // that no hero has from the start and that no gear unlocks asked for item 0, as did a level of soldiers that needs
 // none, a story battle of no legions fought heroes of no profession, a reach of a hundred million overflowed the
 // battle's numbers, as a base health at the float's largest did, a rarity of 255 has no colour, an item sold for no
-// coin and a title of no buff stopped their windows, 255 draws of the salary a day never ended its count, and a
-// barrage was priced in item 0. Neither the packer nor the loader lets one through.
+// coin and a title of no buff stopped their windows, 255 draws of the salary a day never ended its count, a
+// barrage was priced in item 0, and a weight of a half was drawn by one draw and cut to none by another. Neither the
+// packer nor the loader lets one through.
 TEST_F(Pack, AValueThatStopsAPlayerIsRefusedAtPackingAndAtLoading) {
     using Var = E_g_global_var;
     const auto soldiersLevel = [](std::string_view column) {
@@ -1274,6 +1275,14 @@ TEST_F(Pack, AValueThatStopsAPlayerIsRefusedAtPackingAndAtLoading) {
          "salary_times", 255},
         badGlobalFloat(Var::hero_origin_hp, "10000000", 1e7, "10000000 is outside 0..1000000"),
         badGlobal(Var::send_barrage_need_item_id, 0, "0 names no row of g_item"),
+        // A weight of a half was drawn by the recruit and never by the open box.
+        {"g_rewards_groupedRandom_items_weight", "group_id index weight\n1 1 0.5",
+         "g_rewards_groupedRandom_items_weight, row 1.1, column weight: 0.5 has a fraction, which the draws that weigh "
+         "by it cut off",
+         "weight", 0.5},
+        {"g_rewards_groupedRandom", "system_id group_id prob\n1 1 2.5",
+         "g_rewards_groupedRandom, row 1.1, column prob: 2.5 has a fraction, which the draws that weigh by it cut off",
+         "prob", 2.5},
     };
     expectValuesRefused(cases);
 }

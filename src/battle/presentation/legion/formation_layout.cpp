@@ -53,6 +53,7 @@ std::vector<Vec2> getSoldiersClusterPos(float heroRadius, Vec2 legionSpawnPos, b
 
 std::vector<Vec2> getSamplePointList(int prof, int soldierType, int num) {
     const int models = g_soldiers_type_k.at(soldierType).custom_modelNumPerCluster;
+    // The counts of kClusterModelCounts, to which the tables hold the column.
     switch (models) {
         case 0: return BattleLegion::IsRider(prof) ? triangle() : Hexagon::sample(num);
         case 1: return {Vec2(0)};
