@@ -14,32 +14,43 @@ namespace {
 
 using Json = nlohmann::ordered_json;
 
-/// The targets of the sources that a hand-in of the trace lists, which name no thing.
-std::vector<E_g_trace_target> sourcesListed(const std::vector<Json>& traces, E_g_trace_type trace) {
-    std::vector<E_g_trace_target> targets;
+/// A row of g_trace that a hand-in lists: its id and where it leads.
+struct SourceListed {
+    std::int64_t id;
+    E_g_trace_target target;
+};
+
+/// The sources that a hand-in of the trace lists, which name no thing.
+std::vector<SourceListed> sourcesListed(const std::vector<Json>& traces, E_g_trace_type trace) {
+    std::vector<SourceListed> sources;
     for (const Json& row : traces) {
         if (row.at("trace_type") != static_cast<std::int64_t>(trace) || row.at("argument") != 0) continue;
-        targets.push_back(static_cast<E_g_trace_target>(row.at("target").get<std::int64_t>()));
+        sources.push_back(
+            {row.at("id").get<std::int64_t>(), static_cast<E_g_trace_target>(row.at("target").get<std::int64_t>())});
     }
-    return targets;
+    return sources;
 }
 
 std::optional<std::string> problemOfSources(std::int64_t id, E_g_item_type kind, const std::vector<Json>& traces) {
     const E_g_trace_type trace = *gearTraceOf(kind);
-    const std::vector<E_g_trace_target> targets = sourcesListed(traces, trace);
-    if (targets.empty()) {
+    const std::vector<SourceListed> sources = sourcesListed(traces, trace);
+    if (sources.empty()) {
         return fmt::format(
-            "item {} is of the kind {}, and g_trace has no source of {} that names no thing, which its "
-            "hand-in would list",
+            "item {} is of the kind {}, and g_trace has no source of {} that names no thing, a row of that "
+            "trace_type and argument 0, which its hand-in would list",
             id, enumName(kind), enumName(trace));
     }
-    if (std::ranges::any_of(targets, showsAPieceNotHeld)) return std::nullopt;
-    std::vector<std::string> names;
-    for (const E_g_trace_target target : targets) names.push_back(enumName(target));
+    if (std::ranges::any_of(sources, [](const SourceListed& source) { return showsAPieceNotHeld(source.target); }))
+        return std::nullopt;
+    std::vector<std::string> names, rows;
+    for (const SourceListed& source : sources) {
+        names.push_back(enumName(source.target));
+        rows.push_back(std::to_string(source.id));
+    }
     return fmt::format(
         "item {} is of the kind {}, whose hand-in lists no source that shows it to a player who has "
-        "none, but {}",
-        id, enumName(kind), join(names, ", "));
+        "none, but {}: the targets of g_trace, rows {}, of trace_type {} and argument 0",
+        id, enumName(kind), join(names, ", "), join(rows, ", "), enumName(trace));
 }
 
 }  // namespace

@@ -64,4 +64,14 @@ std::optional<std::vector<DaySpan>> worldBossFights(
     return fights;
 }
 
+std::vector<E_g_global_var> variablesOfWorldBossFights(const std::vector<std::size_t>& fights) {
+    std::vector<E_g_global_var> variables;
+    for (const std::size_t fight : fights) {
+        const auto& [hour, minute] = openings.at(fight);
+        variables.insert(variables.end(), {hour, minute});
+    }
+    variables.push_back(Var::world_boss_battle_continue_time);
+    return variables;
+}
+
 }  // namespace legions

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <cstddef>
 #include <cstdint>
 #include <functional>
 #include <optional>
@@ -29,5 +30,9 @@ std::optional<OpeningsProblem> problemOfTheWorldBossOpenings(
 /// or the fights are none that `problemOfTheWorldBossOpenings` lets through, which tells why.
 std::optional<std::vector<DaySpan>> worldBossFights(
     const std::function<std::optional<std::int32_t>(E_g_global_var)>& valueOf);
+
+/// The variables that make the fights of `worldBossFights`, by their places there: the hour and the minute of each,
+/// then the length of all.
+std::vector<E_g_global_var> variablesOfWorldBossFights(const std::vector<std::size_t>& fights);
 
 }  // namespace legions

@@ -8,6 +8,7 @@
 
 #include "base/text/enum_names.h"
 #include "base/text/strings.h"
+#include "tables/checks/opening_rules.h"
 #include "tables/enums.h"
 #include "tables/rules/calendar_rules.h"
 
@@ -26,6 +27,22 @@ std::string fightsText(const std::vector<DaySpan>& fights) {
     std::vector<std::string> texts;
     for (const DaySpan& fight : fights) texts.push_back(textOf(fight));
     return join(texts, " and ");
+}
+
+/// The words that name the variables which make the fights: where their author mends a time that a slot of the
+/// calendar does not tell.
+std::string sourcesText(const std::vector<std::size_t>& fights) {
+    std::vector<std::string> names;
+    for (const E_g_global_var variable : variablesOfWorldBossFights(fights)) names.push_back(enumName(variable));
+    const std::string last = names.back();
+    names.pop_back();
+    return fmt::format("as g_global_var's {} and {} tell", join(names, ", "), last);
+}
+
+std::vector<std::size_t> allFights(const std::vector<DaySpan>& fights) {
+    std::vector<std::size_t> all(fights.size());
+    for (std::size_t fight = 0; fight < fights.size(); ++fight) all[fight] = fight;
+    return all;
 }
 
 /// The fight that the slot's times tell; none for times of no fight.
@@ -53,9 +70,9 @@ std::vector<TimetableProblem> problemsOfTheTimetable(const std::vector<nlohmann:
         const std::string times = rows[n].at("times").get<std::string>();
         const std::optional<std::size_t> fight = fightOf(times, bossFights);
         if (!fight) {
-            problems.push_back(
-                {n, "times",
-                 fmt::format("\"{}\" lists the world boss, who fights at {}", times, fightsText(bossFights))});
+            problems.push_back({n, "times",
+                                fmt::format("\"{}\" lists the world boss, who fights at {}, {}", times,
+                                            fightsText(bossFights), sourcesText(allFights(bossFights)))});
         }
         for (int day = 1; day <= kCalendarDays; ++day) {
             for (int which = 0; which < 2; ++which) {
@@ -79,8 +96,9 @@ std::vector<TimetableProblem> problemsOfTheTimetable(const std::vector<nlohmann:
             const int which = rows[first].at(columnOf(day, 0)).get<std::int64_t>() == kBoss ? 0 : 1;
             problems.push_back({first, columnOf(day, which),
                                 fmt::format("{} lists the world boss, who fights on each of his days at {}, and "
-                                            "no slot of that day tells his fight of {}",
-                                            kDayNames[day - 1], fightsText(bossFights), textOf(bossFights[fight]))});
+                                            "no slot of that day tells his fight of {}, {}",
+                                            kDayNames[day - 1], fightsText(bossFights), textOf(bossFights[fight]),
+                                            sourcesText({fight}))});
         }
     }
     return problems;

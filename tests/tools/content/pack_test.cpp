@@ -431,7 +431,16 @@ TEST_F(Pack, AGearTaskAsksForPiecesWhoseSourcesItsHandInShows) {
                           "player_energy_pve, where a gear task asks for a hero's, gear's or a treasure's pieces"));
     EXPECT_THAT(packed, HasSubstr("g_alliance_task_hero, row 1.3, column item_id: item 11008 is of the kind "
                                   "hero_piece, whose hand-in lists no source that shows it to a player who has none, "
-                                  "but generals_piece, eliteBattle_search"));
+                                  "but generals_piece, eliteBattle_search: the targets of g_trace, rows 1, 2, of "
+                                  "trace_type hero_piece and argument 0"));
+    // Where g_trace lacks the kind's sources, the value to mend is there.
+    const std::string noGearSources =
+        items.substr(0, items.find("3 hero_equip_special")) + items.substr(items.find("4 hero_treasure"));
+    write("tables/bad.rows", noGearSources + "1 1 2201\n");
+    EXPECT_THAT(errorOfPacking(),
+                HasSubstr("g_alliance_task_hero, row 1.1, column item_id: item 2201 is of the kind hero_equip_piece, "
+                          "and g_trace has no source of hero_equip_special that names no thing, a row of that "
+                          "trace_type and argument 0"));
 
     TemporaryFolder loaded;
     for (const TableBase* table : tablesInLoadOrder()) {
@@ -471,19 +480,32 @@ TEST_F(Pack, ACalendarSlotTellsTheTimesThatItsFunctionsKeep) {
     write("tables/bad.rows", fights + tower + noon + evening);
     EXPECT_EQ(errorOfPacking(), "no error");
 
-    const std::pair<std::string, std::string> cases[] = {
-        {tower + calendarSlot(2, "12:30-13:30", {124, 142, 0, 0, 124, 0, 0, 0, 0, 0, 0, 0, 0, 0}) + evening,
+    // A finding of the boss's times names the variables that make his fights as well: the value to mend may be theirs.
+    const std::string bothFights =
+        "as g_global_var's world_boss_open_time1, world_boss_open_time1_minute, world_boss_open_time2, "
+        "world_boss_open_time2_minute and world_boss_battle_continue_time tell";
+    std::string eveningMoved = fights;
+    eveningMoved.replace(eveningMoved.find("time2_minute 30"), 15, "time2_minute 0");
+    const std::tuple<std::string, std::string, std::string> cases[] = {
+        {fights, tower + calendarSlot(2, "12:30-13:30", {124, 142, 0, 0, 124, 0, 0, 0, 0, 0, 0, 0, 0, 0}) + evening,
          "g_calendar_activity, row 2, column num1_value_1: climb stands in a slot of the world boss's fight, "
          "\"12:30-13:30\", whose times are the boss's alone"},
-        {tower + calendarSlot(2, "12:00-14:00", {124, 0, 0, 0, 124, 0, 0, 0, 0, 0, 0, 0, 0, 0}) + evening,
+        {fights, tower + calendarSlot(2, "12:00-14:00", {124, 0, 0, 0, 124, 0, 0, 0, 0, 0, 0, 0, 0, 0}) + evening,
          "g_calendar_activity, row 2, column times: \"12:00-14:00\" lists the world boss, who fights at "
-         "12:30-13:30 and 20:30-21:30"},
-        {tower + noon + calendarSlot(3, "20:30-21:30", {124, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0}),
+         "12:30-13:30 and 20:30-21:30, " +
+             bothFights},
+        {fights, tower + noon + calendarSlot(3, "20:30-21:30", {124, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0}),
          "g_calendar_activity, row 2, column num3_value_0: Wednesday lists the world boss, who fights on each of his "
-         "days at 12:30-13:30 and 20:30-21:30, and no slot of that day tells his fight of 20:30-21:30"},
+         "days at 12:30-13:30 and 20:30-21:30, and no slot of that day tells his fight of 20:30-21:30, as "
+         "g_global_var's world_boss_open_time2, world_boss_open_time2_minute and world_boss_battle_continue_time "
+         "tell"},
+        {eveningMoved, tower + noon + evening,
+         "g_calendar_activity, row 3, column times: \"20:30-21:30\" lists the world boss, who fights at "
+         "12:30-13:30 and 20:00-21:00, " +
+             bothFights},
     };
-    for (const auto& [rows, finding] : cases) {
-        write("tables/bad.rows", fights + rows);
+    for (const auto& [variables, rows, finding] : cases) {
+        write("tables/bad.rows", variables + rows);
         EXPECT_THAT(errorOfPacking(), HasSubstr(finding));
     }
 
