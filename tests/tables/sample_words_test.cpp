@@ -91,6 +91,16 @@ TEST_F(SampleWords, TheCalendarTellsTheWorldBossAtTheTimesItFights) {
     for (const auto& [day, times] : slots) EXPECT_EQ(times, fights) << "day " << day;
 }
 
+/// The treasure whose fragment the item is, if it is one.
+std::optional<TreasureOfAPiece> treasureOf(uint16_t item) {
+    for (const g_hero_magic_weapon_piece& piece : g_hero_magic_weapon_piece_k) {
+        if (piece.piece_item_id != item) continue;
+        const g_hero_magic_weapon& treasure = g_hero_magic_weapon_k.at(piece.weapon_id);
+        return TreasureOfAPiece{treasure.rarity, E_g_hero_magic_weapon_type(treasure.type)};
+    }
+    return std::nullopt;
+}
+
 /// A gear task asks for pieces whose sources its hand-in shows to a player who has none.
 TEST_F(SampleWords, EveryPieceThatAGearTaskAsksForHasAPlaceToBeFound) {
     ASSERT_FALSE(g_alliance_task_hero_k.empty());
@@ -102,7 +112,7 @@ TEST_F(SampleWords, EveryPieceThatAGearTaskAsksForHasAPlaceToBeFound) {
         EXPECT_FALSE(g_trace_k
                          .filter([&](const g_trace& way) {
                              return way.trace_type == *trace && way.argument == 0 &&
-                                    showsAPieceNotHeld(E_g_trace_target{way.target});
+                                    showsAPieceNotHeld(E_g_trace_target{way.target}, treasureOf(item->id));
                          })
                          .empty())
             << text(item->name) << " has no source";

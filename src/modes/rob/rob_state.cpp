@@ -16,6 +16,7 @@
 #include "player/state/player_feature.h"
 #include "protocol/messages/snapshot.h"
 #include "tables/rows.h"
+#include "tables/rules/gear_hand_in.h"
 #include "tables/table_util.h"
 #include "ui/dialogs/ui_dlg_mgr.h"
 #include "ui/dialogs/while_waiting.h"
@@ -66,10 +67,8 @@ RobState::RobState(PlayerState& player, const cs_player_state& snapshot)
     for (const g_hero_magic_weapon_piece& row : g_hero_magic_weapon_piece_k) {
         pieces[row.weapon_id].push_back(&row);
         const g_hero_magic_weapon* treasure = g_hero_magic_weapon_k.find(row.weapon_id);
-        if (treasure && treasure->rarity <= kHighestCommonRarity &&
-            E_g_hero_magic_weapon_type(treasure->type) != E_g_hero_magic_weapon_type::exp) {
+        if (treasure && robListsWithoutAFragment({treasure->rarity, E_g_hero_magic_weapon_type(treasure->type)}))
             alwaysShowTpList_.push_back(row.weapon_id);
-        }
     }
     for (auto entry = pieces.begin(); entry != pieces.end(); ++entry) {
         std::vector<const g_hero_magic_weapon_piece*>& rows = entry.value();

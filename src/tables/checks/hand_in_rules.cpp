@@ -14,6 +14,10 @@ namespace {
 
 using Json = nlohmann::ordered_json;
 
+std::int64_t numberOf(const Json& row, const char* column) {
+    return row.at(column).get<std::int64_t>();
+}
+
 /// A row of g_trace that a hand-in lists: its id and where it leads.
 struct SourceListed {
     std::int64_t id;
@@ -25,43 +29,54 @@ std::vector<SourceListed> sourcesListed(const std::vector<Json>& traces, E_g_tra
     std::vector<SourceListed> sources;
     for (const Json& row : traces) {
         if (row.at("trace_type") != static_cast<std::int64_t>(trace) || row.at("argument") != 0) continue;
-        sources.push_back(
-            {row.at("id").get<std::int64_t>(), static_cast<E_g_trace_target>(row.at("target").get<std::int64_t>())});
+        sources.push_back({numberOf(row, "id"), static_cast<E_g_trace_target>(numberOf(row, "target"))});
     }
     return sources;
 }
 
-std::optional<std::string> problemOfSources(std::int64_t id, E_g_item_type kind, const std::vector<Json>& traces) {
+/// The treasure whose fragment the item is, if it is one and the treasure is a row.
+std::optional<TreasureOfAPiece> treasureOf(std::int64_t item, const GearHandInRows& rows) {
+    const auto piece = std::ranges::find_if(rows.treasurePieces,
+                                            [&](const Json& row) { return numberOf(row, "piece_item_id") == item; });
+    if (piece == rows.treasurePieces.end()) return std::nullopt;
+    const auto treasure = std::ranges::find_if(
+        rows.treasures, [&](const Json& row) { return numberOf(row, "id") == numberOf(*piece, "weapon_id"); });
+    if (treasure == rows.treasures.end()) return std::nullopt;
+    return TreasureOfAPiece{static_cast<uint8_t>(numberOf(*treasure, "rarity")),
+                            static_cast<E_g_hero_magic_weapon_type>(numberOf(*treasure, "type"))};
+}
+
+std::optional<std::string> problemOfSources(std::int64_t id, E_g_item_type kind, const GearHandInRows& rows) {
     const E_g_trace_type trace = *gearTraceOf(kind);
-    const std::vector<SourceListed> sources = sourcesListed(traces, trace);
+    const std::vector<SourceListed> sources = sourcesListed(rows.traces, trace);
     if (sources.empty()) {
         return fmt::format(
             "item {} is of the kind {}, and g_trace has no source of {} that names no thing, a row of that "
             "trace_type and argument 0, which its hand-in would list",
             id, enumName(kind), enumName(trace));
     }
-    if (std::ranges::any_of(sources, [](const SourceListed& source) { return showsAPieceNotHeld(source.target); }))
-        return std::nullopt;
-    std::vector<std::string> names, rows;
+    const std::optional<TreasureOfAPiece> treasure = treasureOf(id, rows);
+    const auto shows = [&](const SourceListed& source) { return showsAPieceNotHeld(source.target, treasure); };
+    if (std::ranges::any_of(sources, shows)) return std::nullopt;
+    std::vector<std::string> names, ids;
     for (const SourceListed& source : sources) {
         names.push_back(enumName(source.target));
-        rows.push_back(std::to_string(source.id));
+        ids.push_back(std::to_string(source.id));
     }
     return fmt::format(
         "item {} is of the kind {}, whose hand-in lists no source that shows it to a player who has "
         "none, but {}: the targets of g_trace, rows {}, of trace_type {} and argument 0",
-        id, enumName(kind), join(names, ", "), join(rows, ", "), enumName(trace));
+        id, enumName(kind), join(names, ", "), join(ids, ", "), enumName(trace));
 }
 
 }  // namespace
 
-std::vector<HandInProblem> problemsOfGearHandIns(const std::vector<Json>& handIns, const std::vector<Json>& items,
-                                                 const std::vector<Json>& traces) {
+std::vector<HandInProblem> problemsOfGearHandIns(const GearHandInRows& rows) {
     std::map<std::int64_t, std::int64_t> kindOf;
-    for (const auto& item : items) kindOf.try_emplace(item.at("id").get<std::int64_t>(), item.at("type"));
+    for (const auto& item : rows.items) kindOf.try_emplace(numberOf(item, "id"), numberOf(item, "type"));
     std::vector<HandInProblem> problems;
-    for (std::size_t n = 0; n < handIns.size(); ++n) {
-        const auto id = handIns[n].at("item_id").get<std::int64_t>();
+    for (std::size_t n = 0; n < rows.handIns.size(); ++n) {
+        const std::int64_t id = numberOf(rows.handIns[n], "item_id");
         const auto kind = kindOf.find(id);
         if (kind == kindOf.end()) continue;
         const auto type = static_cast<E_g_item_type>(kind->second);
@@ -69,7 +84,7 @@ std::vector<HandInProblem> problemsOfGearHandIns(const std::vector<Json>& handIn
             problems.push_back({n, fmt::format("item {} is of the kind {}, where a gear task asks for a hero's, "
                                                "gear's or a treasure's pieces, whose sources its hand-in traces",
                                                id, enumName(type))});
-        } else if (std::optional<std::string> problem = problemOfSources(id, type, traces)) {
+        } else if (std::optional<std::string> problem = problemOfSources(id, type, rows)) {
             problems.push_back({n, std::move(*problem)});
         }
     }

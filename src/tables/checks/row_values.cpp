@@ -1096,8 +1096,10 @@ public:
     void checkGearHandIns() {
         const RecordInfo& table = *tableNamed("g_alliance_task_hero");
         const std::vector<Json>& rows = rowsOf(table);
-        for (HandInProblem& problem :
-             problemsOfGearHandIns(rows, rowsOf(*tableNamed("g_item")), rowsOf(*tableNamed("g_trace"))))
+        const GearHandInRows handIns{rows, rowsOf(*tableNamed("g_item")), rowsOf(*tableNamed("g_trace")),
+                                     rowsOf(*tableNamed("g_hero_magic_weapon_piece")),
+                                     rowsOf(*tableNamed("g_hero_magic_weapon"))};
+        for (HandInProblem& problem : problemsOfGearHandIns(handIns))
             findings_.push_back(
                 {table.name, keyOf(table, rows[problem.row], problem.row), "item_id", std::move(problem.words)});
     }

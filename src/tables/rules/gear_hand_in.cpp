@@ -1,6 +1,11 @@
 #include "tables/rules/gear_hand_in.h"
 
 namespace legions {
+namespace {
+
+constexpr uint8_t kHighestCommonRarity = 3;
+
+}  // namespace
 
 std::optional<E_g_trace_type> gearTraceOf(E_g_item_type kind) {
     switch (kind) {
@@ -11,20 +16,12 @@ std::optional<E_g_trace_type> gearTraceOf(E_g_item_type kind) {
     }
 }
 
-bool showsAPieceNotHeld(E_g_trace_target target) {
-    switch (target) {
-        using enum E_g_trace_target;
-        case storyBattle_top:
-        case storyBattle_search:
-        case eliteBattle_top:
-        case eliteBattle_search:
-        case hardBattle_top:
-        case hardBattle_search:
-        case drawCard_diamond_search:
-        case drawCard_diamondReal_search:
-        case generals_piece: return false;
-        default: return true;
-    }
+bool robListsWithoutAFragment(const TreasureOfAPiece& treasure) {
+    return treasure.rarity <= kHighestCommonRarity && treasure.type != E_g_hero_magic_weapon_type::exp;
+}
+
+bool showsAPieceNotHeld(E_g_trace_target target, const std::optional<TreasureOfAPiece>& treasure) {
+    return target == E_g_trace_target::rob && treasure && robListsWithoutAFragment(*treasure);
 }
 
 }  // namespace legions

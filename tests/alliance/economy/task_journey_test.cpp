@@ -262,17 +262,45 @@ TEST_F(TaskJourney, TheHandInLeadsToWhereTheGoodsAreFoundButOffersNoWayToUntrace
     EXPECT_FALSE(isShown("m_SourceBtn"));
 }
 
-// Every piece that a gear task of the sample asks for is found somewhere, and the hand-in leads there.
-TEST_F(TaskJourney, AGearTaskLeadsToWhereItsPieceIsFound) {
+/// The treasure whose fragment the item is, and the fragment's place among its own.
+const g_hero_magic_weapon_piece& fragmentOf(uint16_t item) {
+    for (const g_hero_magic_weapon_piece& row : g_hero_magic_weapon_piece_k)
+        if (row.piece_item_id == item) return row;
+    throw std::runtime_error(fmt::format("item {} is no treasure's fragment", item));
+}
+
+// Every piece that a gear task of the sample asks for is shown, to a player who has none, by a window that the
+// hand-in's Where to Find leads to: the treasure raid lists the fragment's treasure, and the fragment among its own.
+TEST_F(TaskJourney, AGearTasksPieceIsFoundThroughItsWhereToFind) {
     logIn();
     openBoard();
     tap("task_equipment/m_GetTaskBtn");
     waitFor("UI_AllianceTask_HandUp");
-    settle();
-    tap("m_SourceBtn");
-    waitFor("UI_SourceTrace");
-    settle();
-    EXPECT_FALSE(isShown("NoSource")) << "item " << own().taskValue;
+    std::set<uint16_t> pieces{static_cast<uint16_t>(own().taskValue)};
+    for (const g_alliance_task_hero& row : g_alliance_task_hero_k) pieces.insert(row.item_id);
+    for (const uint16_t piece : pieces) {
+        SCOPED_TRACE(StringUtil::ToLocal(g_item_k.at(piece).name));
+        holdGoods(piece, 0);
+        own().taskValue = piece;
+        localserver::pushMemberUpdate(server.world(), served(), veteran().id());
+        UIWindowMgr::closeAll();
+        settle();
+        open("UI_AllianceTask_HandUp");
+        settle();
+        tap("m_SourceBtn");
+        waitFor("UI_SourceTrace");
+        settle();
+        tapText(StringUtil::ToLocal("ui_trace_source_rob"));
+        waitFor("UI_Rob_Treasure");
+        settle();
+        const g_hero_magic_weapon_piece& fragment = fragmentOf(piece);
+        tapText(StringUtil::ToLocal(g_hero_magic_weapon_k.at(fragment.weapon_id).name));
+        settle();
+        Node& cells = *find("m_Piece_3/m_Pieces");
+        tap(*cells.children()[fragment.index - 1]->findDescendant("m_Item"));
+        waitForText(StringUtil::ToLocal(g_item_k.at(piece).name));
+        tap("TipsBlockPanel");
+    }
 }
 
 /// Where each kind of task is done: a search with the person found in the town, goods at the hand-in.

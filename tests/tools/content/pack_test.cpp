@@ -408,31 +408,44 @@ TEST_F(Pack, APayableOfNoPriceIsRefusedAtPackingAndAtLoading) {
 }
 
 /// A gear task asks for a hero's, gear's or a treasure's pieces, whose sources its hand-in shows to a player who has
-/// none: an energy potion, as the sample once asked, showed a count of 0 and no way to raise it, and a hero's token
-/// led only to the hero list's page of the tokens held, which lacked him. The packer refuses either at its row, and the
-/// loader another tool's file of the sample that asks for one.
+/// none: an energy potion, as the sample once asked, showed a count of 0 and no way to raise it; a hero's token led
+/// only to the hero list's page of the tokens held, which lacked him; and gear's shards and a treasure's fragments led
+/// to the auction, which sells heroes alone. The treasure raid shows the fragments of a common treasure to anyone, and
+/// a rare one's only to a player who holds one of them. The packer refuses a piece without such a source at its row,
+/// and the loader another tool's file of the sample that asks for one.
 TEST_F(Pack, AGearTaskAsksForPiecesWhoseSourcesItsHandInShows) {
     writeHeroes();
     const std::string items =
         "[g_item_type] id\nhero_piece\nhero_equip_piece\nhero_magic_weapon_piece\nplayer_energy_pve\n"
         "[g_item] id type\n11008 hero_piece\n2201 hero_equip_piece\n33011 hero_magic_weapon_piece\n"
-        "142 player_energy_pve\n[g_function] id\nauction\ncard_pack\nelite_battle\n"
+        "34011 hero_magic_weapon_piece\n142 player_energy_pve\n[g_function] id\nauction\ncard_pack\nelite_battle\nrob\n"
+        "[g_hero_magic_weapon_type] id\natk\n[g_hero_magic_weapon] id type rarity\n3301 atk 3\n3401 atk 4\n"
+        "[g_hero_magic_weapon_piece] weapon_id index piece_item_id\n3301 1 33011\n3401 1 34011\n"
+        "[g_hero_magic_weapon_levelup] weapon_id level=1\n3301\n3401\n"
+        "[g_hero_magic_weapon_upgrade] weapon_id stage=0\n3301\n3401\n"
         "[g_trace_target] id function\nauction function.auction\ngenerals_piece function.card_pack\n"
-        "eliteBattle_search function.elite_battle\n"
+        "eliteBattle_search function.elite_battle\nrob function.rob\n"
         "[g_trace] id trace_type argument target\n1 hero_piece 0 trace_target.generals_piece\n"
         "2 hero_piece 0 trace_target.eliteBattle_search\n3 hero_equip_special 0 trace_target.auction\n"
-        "4 hero_treasure 0 trace_target.auction\n[g_alliance_task_hero] round index item_id\n";
-    write("tables/bad.rows", items + "1 1 2201\n1 2 33011\n");
+        "4 hero_treasure 0 trace_target.auction\n5 hero_treasure 0 trace_target.rob\n"
+        "[g_alliance_task_hero] round index item_id\n";
+    write("tables/bad.rows", items + "1 1 33011\n");
     EXPECT_EQ(errorOfPacking(), "no error");
-    write("tables/bad.rows", items + "1 1 2201\n1 2 142\n1 3 11008\n");
+    write("tables/bad.rows", items + "1 1 2201\n1 2 142\n1 3 11008\n1 4 34011\n");
     const std::string packed = errorOfPacking();
-    EXPECT_THAT(packed,
-                HasSubstr("bad.rows:26: error: g_alliance_task_hero, row 1.2, column item_id: item 142 is of the kind "
-                          "player_energy_pve, where a gear task asks for a hero's, gear's or a treasure's pieces"));
+    EXPECT_THAT(packed, HasSubstr("g_alliance_task_hero, row 1.1, column item_id: item 2201 is of the kind "
+                                  "hero_equip_piece, whose hand-in lists no source that shows it to a player who has "
+                                  "none, but auction"));
+    EXPECT_THAT(packed, HasSubstr("g_alliance_task_hero, row 1.2, column item_id: item 142 is of the kind "
+                                  "player_energy_pve, where a gear task asks for a hero's, gear's or a treasure's "
+                                  "pieces"));
     EXPECT_THAT(packed, HasSubstr("g_alliance_task_hero, row 1.3, column item_id: item 11008 is of the kind "
                                   "hero_piece, whose hand-in lists no source that shows it to a player who has none, "
                                   "but generals_piece, eliteBattle_search: the targets of g_trace, rows 1, 2, of "
                                   "trace_type hero_piece and argument 0"));
+    EXPECT_THAT(packed, HasSubstr("g_alliance_task_hero, row 1.4, column item_id: item 34011 is of the kind "
+                                  "hero_magic_weapon_piece, whose hand-in lists no source that shows it to a player "
+                                  "who has none, but auction, rob: the targets of g_trace, rows 4, 5"));
     // Where g_trace lacks the kind's sources, the value to mend is there.
     const std::string noGearSources =
         items.substr(0, items.find("3 hero_equip_special")) + items.substr(items.find("4 hero_treasure"));
@@ -447,8 +460,12 @@ TEST_F(Pack, AGearTaskAsksForPiecesWhoseSourcesItsHandInShows) {
         const auto sample = readFile(DataTableLoader::pathOf(packedContentFolder() / "resources", table->name()));
         writeFile(DataTableLoader::pathOf(loaded.path(), table->name()), sample.value());
     }
-    for (const auto& [item, words] : {std::pair<std::int64_t, std::string>{142, "is of the kind player_energy_pve"},
-                                      {13002, "is of the kind hero_piece, whose hand-in lists no source"}}) {
+    for (const auto& [item, words] :
+         {std::pair<std::int64_t, std::string>{142, "is of the kind player_energy_pve"},
+          {13002, "is of the kind hero_piece, whose hand-in lists no source"},
+          {2201,
+           "is of the kind hero_equip_piece, whose hand-in lists no source that shows it to a player who has "
+           "none, but eliteBattle_search, auction"}}) {
         spoilRow(loaded.path(), "g_alliance_task_hero", "item_id", item);
         EXPECT_THAT(
             [&] { loadAllTables(loaded.path()); },
