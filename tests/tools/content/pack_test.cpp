@@ -1259,7 +1259,8 @@ TEST_F(Pack, AValueThatTheCodeCannotTakeIsRefusedAtPackingAndAtLoading) {
 }
 
 // A value that stops a player where he meets it: a level of no place in a line-up let no new player fight his second
-// battle, and none at all where every level had none; a hero of no kind of attack stopped his gear's window, a
+// battle, and none at all where every level had none; a hero of no kind of attack stopped his gear's window, one who
+// teaches no skill the cards of the draw and the recycling, a
 // cluster of 255 models drew no soldier, a heal below nothing killed its own legion and then gave it fury, soldiers
 // that no hero has from the start and that no gear unlocks asked for item 0, as did a level of soldiers that needs
 // none, a story battle of no legions fought heroes of no profession, a reach of a hundred million overflowed the
@@ -1281,6 +1282,12 @@ TEST_F(Pack, AValueThatStopsAPlayerIsRefusedAtPackingAndAtLoading) {
         {"g_hero", "id atk_type\n7 0", "g_hero, row 7, column atk_type: 0 is outside 1..3", "atk_type", 0},
         {"g_hero", "id atk_type\n7 255", "g_hero, row 7, column atk_type: 255 is outside 1..3", "atk_type", 255},
         {"g_hero", "id isNPC\n7 255", "g_hero, row 7, column isNPC: 255 is outside 0..1", "isNPC", 255},
+        {"g_hero",
+         "id type\n7 skill",
+         "g_hero, row 7, column passively_skill: 0 is outside 1..4294967295, for its type skill",
+         "passively_skill",
+         0,
+         {"type", 4}},
         {"g_hero_skill_level", "id level n1\n1001 1 -1",
          "g_hero_skill_level, row 1001.1, column n1: -1 is outside 0..524288", "n1", -1},
         {"g_hero_skill_level", "id level n1\n1001 1 -0.5",
