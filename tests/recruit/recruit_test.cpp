@@ -134,6 +134,46 @@ TEST_F(RecruitJourney, ATenDrawsGridListsEveryHeroDrawnAsOftenAsHeCame) {
     dismissDraw();
 }
 
+// The standing pool's ten draws bring heroes, tokens and money: the grid has a cell for each draw but money's, which
+// adds up to one figure, so ten draws can show seven cells with every hero in them, a hero drawn twice twice.
+TEST_F(RecruitJourney, AMixedTenDrawsGridHasACellForEveryDrawButMoneysOneFigure) {
+    constexpr uint32_t kRounds = 8;
+    server.player().state.permanent_draw_coin = 10 * kRounds;
+    logIn();
+    const uint32_t moneyEach = g_rewards_groupedRandom_items_k.at(17012, 3).reward_num;
+    std::set<std::string> heroNames;
+    for (const g_rewards_groupedRandom_items* row : g_rewards_groupedRandom_items_k.rowsOf(17011))
+        heroNames.insert(StringUtil::ToLocal(g_hero_k.at(row->reward_id).name1));
+    openPools(E_g_function::draw_diamond);
+    const std::string next = forceGuide::getName_Loot_OKBtn();
+    bool sawTheMixedDraw = false;
+    for (uint32_t round = 0; round < kRounds && !sawTheMixedDraw; ++round) {
+        const int heroes = player().feature<HeroRoster>().heroStates().Count();
+        const uint32_t money = held(Res::money);
+        tap(*findAll("Btn_Times").at(0));
+        waitFor("UI_Loot");
+        while (!isShown("ItemsContainer")) {
+            tap(isShown(next) ? next : "btn_skip");
+            wait(0.3f);
+        }
+        tap("btn_skip");
+        const uint32_t moneyDraws = (held(Res::money) - money) / moneyEach;
+        const auto cells = std::ranges::count_if(find("ItemsContainer")->children(),
+                                                 [](const Node* cell) { return cell->activeSelf(); });
+        const std::vector<std::string> texts = visibleTexts(*find("ItemsContainer"));
+        std::vector<std::string> heroCells;
+        std::ranges::copy_if(texts, std::back_inserter(heroCells),
+                             [&](const std::string& text) { return heroNames.contains(text); });
+        const int drawn = player().feature<HeroRoster>().heroStates().Count() - heroes;
+        EXPECT_EQ(cells, 10 - moneyDraws) << join(texts, ", ");
+        EXPECT_EQ(std::ssize(heroCells), drawn) << join(texts, ", ");
+        if (moneyDraws > 0) EXPECT_TRUE(showsText(std::to_string(moneyDraws * moneyEach)));
+        sawTheMixedDraw = moneyDraws > 0 && std::set(heroCells.begin(), heroCells.end()).size() < heroCells.size();
+        dismissDraw();
+    }
+    EXPECT_TRUE(sawTheMixedDraw) << "no ten draws brought money and a hero twice";
+}
+
 TEST_F(RecruitJourney, TheRewardsOfAFreeDrawHideTheDrawButtonsUnderTheirOwnWords) {
     logIn();
     openPools(E_g_function::draw_diamond);
