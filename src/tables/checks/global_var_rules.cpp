@@ -1,5 +1,7 @@
 #include "tables/checks/global_var_rules.h"
 
+#include <limits>
+
 #include "tables/rules/wishing_tree_rules.h"
 
 namespace legions {
@@ -25,6 +27,12 @@ constexpr GlobalVarRule byte(Var variable) {
 
 constexpr GlobalVarRule twoBytes(Var variable) {
     return {variable, Count, 0, 65535};
+}
+
+/// A price, which the client and the server read in 32 bits without a sign: below 0 it would be some four billion to
+/// the one and, to a reader that takes it for none, nothing to the other. One past what anyone holds may stand.
+constexpr GlobalVarRule price(Var variable) {
+    return {variable, Count, 0, std::numeric_limits<std::int32_t>::max()};
 }
 
 /// An hour of the day, or a minute of the hour.
@@ -303,6 +311,29 @@ constexpr GlobalVarRule rules[] = {
     count(Var::hero_comment_content_limit, 512 / 3),
     // The comments that a board's window shows before it asks for more, which the server sends a page at a time.
     count(Var::hero_comment_show_count, 100),
+    // Prices in a resource or in diamonds: creating an alliance, a world line, the recruit shop's first goods and its
+    // refresh, a draw of coins, the shops' refresh by their base and step, a gear's rebirth, a lot put up for auction,
+    // the fund, the tower's sweeps, the siege's cheer, the explorer's purchase, the hegemony's cures and occupation,
+    // and the maze's attempts.
+    price(Var::alliance_creat_need_resValue),
+    price(Var::send_world_msg_need_res_value),
+    price(Var::recruit_shop_first_need_res_value),
+    price(Var::recruit_shop_refresh_need_res_value),
+    price(Var::draw_coin_once_need_diamondReal),
+    price(Var::shop_refresh_need_res_num_base),
+    price(Var::shop_refresh_need_res_num_delta),
+    price(Var::hero_foster_rebirth_need_res_value),
+    price(Var::auction_submit_need_money),
+    price(Var::buy_fund_need_diamond_real),
+    price(Var::climb_sweep_need_res_num_base),
+    price(Var::climb_sweep_need_res_num_delta),
+    price(Var::alliance_battle_buff_need_diamond),
+    price(Var::explore_buy_consumption_res_sum),
+    price(Var::hegemony_cure_hero_need_diamond),
+    price(Var::hegemony_cure_finish_need_diamond),
+    price(Var::hegemony_occupy_need_diamond),
+    price(Var::hegemony_occupy_need_cereal),
+    price(Var::alliance_maze_buy_times_need_res_num),
     // Hours between a duel's streaks, which the readers make seconds in 32 bits; none counts no streak.
     count(Var::rtspvp_win_interval_time, 24 * 365),
     // Times of the day: the world boss's openings, the hour at which the siege's bidding closes, and the hours at

@@ -706,6 +706,10 @@ TEST_F(Pack, AValueThatTheCodeCannotTakeIsRefusedAtPackingAndAtLoading) {
         badGlobal(Var::soldier_hero_item_id, 100000000, "100000000 names no row of g_item"),
         badGlobal(Var::skill_tower_monster_baihu_stone_item_id, 65651, "65651 names no row of g_item"),
         badGlobal(Var::gab_inspire_consume, 2147483647, "2147483647 is outside 0..100000"),
+        // A price below 0: the recruit shop's refresh of -1 read as four billion diamonds, and the hegemony's
+        // occupation as none on the server.
+        badGlobal(Var::recruit_shop_refresh_need_res_value, -1, "-1 is outside 0..2147483647"),
+        badGlobal(Var::hegemony_occupy_need_diamond, -1, "-1 is outside 0..2147483647"),
         badGlobal(Var::alliance_battle_mb_join_num, 2147483647, "2147483647 is outside 0..1000"),
         badGlobal(Var::alliance_battle_delay_time, -1, "-1 is outside 0..3600"),
         badGlobal(Var::alliance_battle_fight_buff_dur, 100000000, "100000000 is outside 0..3600"),
