@@ -14,6 +14,7 @@
 #include <sys/resource.h>
 #include <unistd.h>
 
+#include <algorithm>
 #include <csignal>
 #include <cstdio>
 #include <cstdlib>
@@ -393,15 +394,17 @@ TEST(ContentCopyRound, AVisitThatTheFormerClientCannotGiveFailsBeforeItOpensItsW
     EXPECT_THAT(told, Not(HasSubstr("exception "))) << told;
 }
 
-// A visit whose staging the server refuses, as a fight in a city that the copy keeps closed, is a visit that failed:
-// the round tells it and goes on to the next window, where the program would have ended with no word of why.
+// A visit whose staging the server refuses, as a fight in a city that the copy keeps closed (Xuchang, whose visit
+// stages one there), is a visit that failed: the round tells it and goes on to the next window, where the program would
+// have ended with no word of why.
 TEST(ContentCopyRound, AVisitWhoseStagingTheServerRefusesFailsAndTheRoundGoesOn) {
     const CopiedTables tables;
     std::filesystem::create_directory_symlink(packedContentFolder() / "resources" / "script", tables.path() / "script");
     std::vector<g_hegemony_city> cities = DataTableLoader::loadRecords<g_hegemony_city>(tables.path());
-    for (g_hegemony_city& city : cities) city.is_open = 0;
+    constexpr uint8_t kXuchang = 4;
+    std::ranges::find(cities, kXuchang, &g_hegemony_city::id)->is_open = 0;
     writeFile(tables.fileOf("g_hegemony_city"), codec::asChars(codec::encode(TableFile<g_hegemony_city>{cities})));
-    tables.spoilt("every city of the hegemony closed");
+    tables.spoilt("Xuchang closed");
     const TemporaryFolder folder;
     const std::filesystem::path report = folder.path() / "report.txt";
     CopyVisits::show({tables.path(), {"UI_Hegemony_Block", "UI_Hegemony_Rank"}, report, {}});

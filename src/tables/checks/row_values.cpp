@@ -22,6 +22,7 @@
 #include "protocol/codec/protocol_reader.h"
 #include "tables/checks/global_var_rules.h"
 #include "tables/checks/hand_in_rules.h"
+#include "tables/checks/hegemony_rules.h"
 #include "tables/checks/layout_rules.h"
 #include "tables/checks/opening_rules.h"
 #include "tables/checks/timetable_rules.h"
@@ -1092,6 +1093,15 @@ public:
         }
     }
 
+    /// The sides of the hegemony against the cities that a season opens, each told at its row.
+    void checkHegemonySides() {
+        const RecordInfo& table = *tableNamed("g_hegemony_faction");
+        const std::vector<Json>& rows = rowsOf(table);
+        for (HegemonySideProblem& problem : problemsOfTheHegemonySides(rows, rowsOf(*tableNamed("g_hegemony_city"))))
+            findings_.push_back(
+                {table.name, keyOf(table, rows[problem.row], problem.row), table.key[0], std::move(problem.words)});
+    }
+
     /// The pieces that a gear task asks for, each told at its row.
     void checkGearHandIns() {
         const RecordInfo& table = *tableNamed("g_alliance_task_hero");
@@ -1973,6 +1983,7 @@ std::vector<RowFinding> checkRowValues(const TableFileOf& fileOf, const ArtNames
     for (const Places& wanted : places) checker.checkPlaces(wanted);
     for (const Layout& wanted : layouts()) checker.checkLayout(wanted);
     checker.checkGearHandIns();
+    checker.checkHegemonySides();
     checker.checkTimetable();
     checker.checkSeasonWeeks();
     checker.checkKeysOfNone();

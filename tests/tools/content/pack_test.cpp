@@ -1940,6 +1940,30 @@ TEST_F(Pack, ATableLackingARowThatTheGameReadsByNameIsRefused) {
     EXPECT_TRUE(g_hero_k.contains(13048));
 }
 
+// A season opens the cities that are open, each held by the side that it names: a side of no open main city, as with
+// its main city closed or held by none, has died out before the first fight, and its members, as the veteran who was
+// sent to it as the weakest, have no city to stand in.
+TEST_F(Pack, EachSideOfTheHegemonyHoldsAnOpenMainCity) {
+    const std::string sides =
+        "[g_hegemony_faction] id\n1\n2\n[g_hegemony_city_type] id cell_cnt=6\nnormal\nmain\n"
+        "[g_hegemony_city] id faction type is_open\n1 1 main 1\n3 2 normal 1\n";
+    write("tables/bad.rows", sides + "2 2 main 1\n");
+    EXPECT_EQ(errorOfPacking(), "no error");
+
+    const auto noMain = [](int row, int side) {
+        return fmt::format(
+            "g_hegemony_faction, row {}, column id: side {} holds no main city at a season's start: no "
+            "open row of g_hegemony_city (is_open not 0) has the faction {} and the type main",
+            row, side, side);
+    };
+    const MissingPlace cases[] = {
+        {sides + "2 2 main 0\n", noMain(2, 2), {{"g_hegemony_city", "is_open", 0, {"id", 2}}}, noMain(2, 2)},
+        {sides + "2 0 main 1\n", noMain(2, 2), {{"g_hegemony_city", "faction", 0, {"id", 3}}}, noMain(3, 3)},
+        {sides + "2 2 normal 1\n", noMain(2, 2), {{"g_hegemony_city", "faction", 2, {"id", 1}}}, noMain(1, 1)},
+    };
+    expectRefused(cases);
+}
+
 // A window that offers every row of a kind, or reads one by a number of its own, finds it there: the station's two
 // garrisons, the prison's two punishments, the hegemony's two resources, the exploration's two ways to set out, the
 // benefits' pages, a salary of each type and a maze's fight of each difficulty; a function that opens on a condition
