@@ -650,6 +650,12 @@ TEST_F(AllianceJourney, TheNoticeTheRenameAndTheLogTellWhatTheyTakeAndWhoDidWhat
     tapText("Post");
     waitForText("The notice is too long.");
     tapText("OK");
+    // Blanks of any width show the members nothing, and are told so before the server would refuse them.
+    type("UI_AllianceSetNotice/m_InputField", "\u3000\u3000 ");
+    tapText("Post");
+    waitForText("Write something valid first.");
+    tapText("OK");
+    EXPECT_EQ(server.requestCount(cs_request_type::alliance_chg_desc), 0);
     type("UI_AllianceSetNotice/m_InputField", "Donate before the war, all of you");
     tapText("Post");
     waitUntilGone("UI_AllianceSetNotice");

@@ -81,7 +81,8 @@ int AllianceState::noticeLimit() {
 AllianceState::E_CanSetNotice AllianceState::canSetNotice(const std::string& text) const {
     if (!canChgDesc()) return E_CanSetNotice::cantSet;
     if (StringUtil::GetCharLength(text) > noticeLimit()) return E_CanSetNotice::tooLong;
-    return text.empty() ? E_CanSetNotice::invalidName : E_CanSetNotice::OK;
+    // A notice of blanks alone would show the members nothing, and the server refuses it as it refuses such a name.
+    return showsNothing(text) ? E_CanSetNotice::invalidName : E_CanSetNotice::OK;
 }
 
 void AllianceState::chgDesc(const std::string& text, Answer answered) {
