@@ -58,6 +58,12 @@ std::optional<std::string> problemOfSources(std::int64_t id, E_g_item_type kind,
     const std::optional<TreasureOfAPiece> treasure = treasureOf(id, rows);
     const auto shows = [&](const SourceListed& source) { return showsAPieceNotHeld(source.target, treasure); };
     if (std::ranges::any_of(sources, shows)) return std::nullopt;
+    if (kind == E_g_item_type::hero_magic_weapon_piece && !treasure) {
+        return fmt::format(
+            "item {} is of the kind {}, and g_hero_magic_weapon_piece has no row of it, or g_hero_magic_weapon "
+            "none of its treasure, which tell whether the treasure raid shows it",
+            id, enumName(kind));
+    }
     std::vector<std::string> names, ids;
     for (const SourceListed& source : sources) {
         names.push_back(enumName(source.target));
