@@ -414,16 +414,16 @@ TEST(ContentCopyRound, AVisitWhoseStagingTheServerRefusesFailsAndTheRoundGoesOn)
     EXPECT_THAT(told, HasSubstr("visited UI_Hegemony_Rank\n"));
 }
 
-// A visit that a refusal stops is told with the refusal's words, which the sweep takes as a finding: with no place in
-// a line-up at any level, the first battle's visit meets "This line-up cannot fight." where the player does, and goes
-// no further.
+// A visit that a refusal stops is told with the refusal's words, which the sweep takes as a finding: with no room for
+// the cost of a hero in a line-up at any level, the first battle's visit meets "This line-up cannot fight." where the
+// player does, and goes no further.
 TEST(ContentCopyRound, AVisitThatARefusalStopsIsToldWithItsWords) {
     const CopiedTables tables;
     std::filesystem::create_directory_symlink(packedContentFolder() / "resources" / "script", tables.path() / "script");
     std::vector<g_player_level> levels = DataTableLoader::loadRecords<g_player_level>(tables.path());
-    for (g_player_level& level : levels) level.hero_cnt = 0;
+    for (g_player_level& level : levels) level.hero_cost_max = 0;
     writeFile(tables.fileOf("g_player_level"), codec::asChars(codec::encode(TableFile<g_player_level>{levels})));
-    tables.spoilt("no place in a line-up at any level");
+    tables.spoilt("no room for a hero's cost in a line-up at any level");
     const TemporaryFolder folder;
     const std::filesystem::path report = folder.path() / "report.txt";
     CopyVisits::show({tables.path(), {"Battle_10002"}, report, {}});
