@@ -141,7 +141,6 @@ constexpr GlobalVarRule rules[] = {
     // Held in a byte where they are read: counts, levels, kinds of resource and reward, ids of the mall's tabs, and the
     // turnplate's draws, which the super player's add to.
     byte(Var::alliance_battle_bid_city_max),
-    byte(Var::buy_fund_need_vip_level),
     byte(Var::new_turnplate_sum),
     byte(Var::super_gm_new_turnplate_num),
     byte(Var::alliance_battle_bid_need_level),
@@ -210,6 +209,8 @@ constexpr GlobalVarRule rules[] = {
     names(Var::payRwd_first_rewards_id, "g_rewards"),
     names(Var::payRwd_second_rewards_id, "g_rewards"),
     names(Var::mystic_shop_npc, "g_npc"),
+    // The VIP level that buying the fund needs: one past the last would sell it to nobody.
+    names(Var::buy_fund_need_vip_level, "g_vip"),
     names(Var::skill_tower_common_card_id, "g_hero"),
     names(Var::skill_tower_qinglong_card_id, "g_hero"),
     names(Var::skill_tower_baihu_card_id, "g_hero"),

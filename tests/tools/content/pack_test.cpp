@@ -304,7 +304,8 @@ TEST_F(Pack, ARowThatMakesNoSenseIsNamedWithTableRowAndColumn) {
     write("tables/items.rows",
           "[g_item_type] id\nhero_upgrade\n[g_item] id type=hero_upgrade\n101\n"
           "[g_res_type] id\ndiamond\ndiamond_real\nvoucher\nalliance_coin\nalliance_funds\n"
-          "[g_rewards] id index reward_type reward_id reward_num\n7 1 item 101 1\n");
+          "[g_rewards] id index reward_type reward_id reward_num\n7 1 item 101 1\n[g_vip] level discount=1 "
+          "box_rewards_id=7\n0\n");
     const std::string mall =
         "[g_mall] id reward_type=item template_id=101 num=1 need_res_type=diamond "
         "need_res_value=50 discount=1 can_buy=1\n3 ";
@@ -1228,10 +1229,19 @@ TEST_F(Pack, AValueThatTheCodeCannotTakeIsRefusedAtPackingAndAtLoading) {
          "parent", 255},
         {"g_function_unlock", "id unlock_vip\ncard_pack 255",
          "g_function_unlock, row 1, column unlock_vip: 255 names no row of g_vip", "unlock_vip", 255},
+        // A good, the fund or a sign-in's double of a VIP level past the last was shown to every player and never sold
+        // or doubled for any.
+        {"g_mall", "id need_vip_level\n1 13", "g_mall, row 1, column need_vip_level: 13 names no row of g_vip",
+         "need_vip_level", 13},
+        {"g_new_login_bonus", "group index double_vip_level\n1 1 255",
+         "g_new_login_bonus, row 1.1, column double_vip_level: 255 names no row of g_vip", "double_vip_level", 255},
+        badGlobal(Var::buy_fund_need_vip_level, 13, "13 names no row of g_vip"),
         {"g_alliance_salary_type", "id function\ntask 0",
          "g_alliance_salary_type, row 1, column function: 0 names no row of g_function", "function", 0},
-        {"g_hero_equip", "id atk_type\n2401 255", "g_hero_equip, row 2401, column atk_type: 255 is outside 0..3",
-         "atk_type", 255},
+        {"g_hero_equip", "id type atk_type\n2401 weapon 255",
+         "g_hero_equip, row 2401, column atk_type: 255 is outside 1..3, for its type weapon", "atk_type", 255},
+        {"g_hero_equip", "id type atk_type\n2401 weapon 0",
+         "g_hero_equip, row 2401, column atk_type: 0 is outside 1..3, for its type weapon", "atk_type", 0},
         // The open box priced in a coin that is not there stopped its window.
         {"g_open_pay_box", "id resources_type\n1 255",
          "g_open_pay_box, row 1, column resources_type: 255 names no row of g_res_type", "resources_type", 255},
@@ -2068,7 +2078,8 @@ TEST_F(Pack, ALevelOrAStatThatItsRowsOtherColumnsLeadToIsThere) {
               "diamond_real\nvoucher\nalliance_coin\nalliance_funds\n" +
               kBattleProps +
               "[g_hero_equip_type] id prop_type=atk\nweapon\n"
-              "[g_hero_equip] id type=weapon rarity=5 prop_type=atk intensify_prop0_type=atk inlay_prop0_type=atk "
+              "[g_hero_equip] id type=weapon atk_type=atk rarity=5 prop_type=atk intensify_prop0_type=atk "
+              "inlay_prop0_type=atk "
               "inlay_prop1_type=atk\n    piece_item_id=101 piece_item_cnt=1 piece_disintegrate_res_type=money\n2501\n"
               "[g_hero_equip_levelup_condition] equip_id level\n2501 0..2\n");
     const std::string lineUp =
