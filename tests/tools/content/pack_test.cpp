@@ -1210,6 +1210,19 @@ TEST_F(Pack, AValueThatTheCodeCannotTakeIsRefusedAtPackingAndAtLoading) {
          "id",
          0,
          {.as = Spoiling::copy}},
+        // A season of the hegemony numbered 0 was taken for none, and one past 255 was cut to another by its byte.
+        {"g_hegemony_season",
+         "id\n0",
+         "g_hegemony_season, row 0, column id: 0 is outside 1..255",
+         "id",
+         0,
+         {.as = Spoiling::copy}},
+        {"g_hegemony_season",
+         "id\n256",
+         "g_hegemony_season, row 256, column id: 256 is outside 1..255",
+         "id",
+         256,
+         {.as = Spoiling::copy}},
         // A tournament of one entrant, of no length, of a registration of years or of a price of a hundred million was
         // never made or ended as it began, and one priced in a coin that is not there stopped its window; a wish of no
         // time, a salary of no function and a function opened by a VIP level that is not there paid the salary
